@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace qorzul {
+
+// The program-wide record of the mode dialog's choices and the link state. Plain data: the mode
+// dialog, the serial link and the main window write it.
+struct ModeSettings {
+    std::uint8_t PortNumber = 0; // 1..4 once a port opened
+    bool LinkOpen = false;
+    std::string LineSettings;             // e.g. "1200,n,8,1"
+    bool IsNtsc = false;                  // true NTSC, false PAL
+    std::string ModelCode;                // "9VK" or "16VK"
+    std::string FirmwareRevision;         // "337" or "338"
+    std::array<std::uint8_t, 3> UnitId{}; // character codes of the unit address
+};
+
+} // namespace qorzul
