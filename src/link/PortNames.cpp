@@ -1,0 +1,96 @@
+#include "link/PortNames.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#ifndef _WIN32
+#include <grp.h>
+#include <sys/stat.h>
+#endif
+
+namespace qorzul {
+
+namespace {
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+#ifndef _WIN32
+// The group that owns the device, which a user must belong to in order to open it.
+std::string deviceGroup(const std::string& device) {
+    struct stat info {};
+    if (stat(device.c_str(), &info) == 0) {
+        if (const group* owner = getgrgid(info.st_gid); owner && owner->gr_name)
+            return owner->gr_name;
+    }
+    return "dialout";
+}
+#endif
+
+std::string portLabel(int port, const std::string& device) {
+    return "Com" + std::to_string(port) + " (" + device + ")";
+}
+
+} // namespace
+
+std::string ComVariableName(int port) {
+    return "QORZUL_COM" + std::to_string(port);
+}
+
+std::string ComDeviceName(int port) {
+    if (const char* value = std::getenv(ComVariableName(port).c_str()); value && *value)
+        return value;
+#ifdef _WIN32
+    return "COM" + std::to_string(port);
+#else
+    return "/dev/ttyS" + std::to_string(port - 1);
+#endif
+}
+
+std::optional<PortChoice> ParsePortArgument(const std::string& text) {
+    if (text.empty())
+        return std::nullopt;
+    const std::string lower = lowerCase(text);
+    if (lower.size() == 4 && lower.compare(0, 3, "com") == 0 && lower[3] >= '1' &&
+        lower[3] <= '4') {
+        const int port = lower[3] - '0';
+        return PortChoice{port, ComDeviceName(port)};
+    }
+    return PortChoice{1, text};
+}
+
+std::string OpenFailureMessage(int port, const std::string& device, OpenFailure failure,
+                               const std::string& description) {
+    const std::string label = portLabel(port, device);
+    const std::string variable = ComVariableName(port);
+    switch (failure) {
+    case OpenFailure::NotFound:
+        return label + " does not exist. Plug in the serial adapter, or set " + variable +
+#ifdef _WIN32
+               " to the adapter's port name (for example COM5).";
+#else
+               " to the adapter's device (for example /dev/ttyUSB0).";
+#endif
+    case OpenFailure::Permission:
+#ifdef _WIN32
+        return label + " is in use by another program or access was denied. Close the other "
+                       "program and pick the port again.";
+#else
+        return label + ": permission denied. Your user must be in the device's group \"" +
+               deviceGroup(device) + "\" (sudo usermod -aG " + deviceGroup(device) +
+               " $USER), then log out and in again.";
+#endif
+    case OpenFailure::Other:
+        break;
+    }
+    std::string reason = description;
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' '))
+        reason.pop_back();
+    return label + " could not be opened: " + reason + ". Check the serial adapter, or set " +
+           variable + " to the device that leads to the unit.";
+}
+
+} // namespace qorzul

@@ -1,0 +1,141 @@
+#include "link/SerialLink.h"
+
+#include "link/PortNames.h"
+#include "link/Timing.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace qorzul {
+
+namespace {
+
+constexpr std::uint8_t kCarriageReturn = 13;
+constexpr std::uint8_t kEscapeLead = 0xFE;
+constexpr std::uint8_t kEscapedCarriageReturn = 0x02;
+
+} // namespace
+
+SerialLink::SerialLink(ModeSettings& mode, const SerialPortFactory& factory, Clock& clock,
+                       DeviceNameFunction deviceNames)
+    : m_mode(mode)
+    , m_clock(clock)
+    , m_deviceNames(deviceNames ? std::move(deviceNames) : DeviceNameFunction(ComDeviceName)) {
+    for (int i = 0; i < kPortCount; ++i)
+        m_ports[i] = factory(i + 1);
+}
+
+std::string SerialLink::OpenPort(int port, const std::string& speed) {
+    m_mode.LineSettings = speed + ",n,8,1";
+    if (port < 1 || port > kPortCount)
+        return {};
+    const auto settings = LineSettings::Parse(m_mode.LineSettings);
+    if (!settings)
+        return "The line settings \"" + m_mode.LineSettings + "\" are not valid.";
+    SerialPort& object = *m_ports[port - 1];
+    const std::string error = object.open(m_deviceNames(port), *settings);
+    if (!error.empty())
+        return error;
+    if (!object.isOpen())
+        return "The serial port for Com" + std::to_string(port) + " did not open.";
+    m_mode.PortNumber = static_cast<std::uint8_t>(port);
+    m_mode.LinkOpen = true;
+    m_writeError.clear();
+    return {};
+}
+
+SerialPort* SerialLink::currentPort() const {
+    if (!m_mode.LinkOpen || m_mode.PortNumber < 1 || m_mode.PortNumber > kPortCount)
+        return nullptr;
+    return m_ports[m_mode.PortNumber - 1].get();
+}
+
+bool SerialLink::canSend() const {
+    return currentPort() != nullptr;
+}
+
+void SerialLink::waitForTurn() {
+    m_clock.sleepUntil(m_nextSendAt);
+}
+
+void SerialLink::writePaced(std::uint8_t byte) {
+    waitForTurn();
+    if (!currentPort()->writeByte(byte)) {
+        m_writeError = currentPort()->errorString();
+        if (m_writeError.empty())
+            m_writeError = "The serial port did not take the byte.";
+        return;
+    }
+    // The pause is counted from the moment the byte was handed over.
+    m_nextSendAt = m_clock.now() + kBytePause;
+}
+
+void SerialLink::Pause(Clock::Duration length) {
+    if (HasWriteError())
+        return;
+    // Counted from the end of the previous pause, not from the moment this sleep starts, so the
+    // lateness of one wake-up is not added to the next pause.
+    m_nextSendAt += length;
+    m_clock.sleepUntil(m_nextSendAt);
+}
+
+void SerialLink::pauseWithoutPort() {
+    // Nothing was written, so the pause starts now when the line has been quiet for longer.
+    m_nextSendAt = std::max(m_nextSendAt, m_clock.now());
+    Pause(kBytePause);
+}
+
+void SerialLink::SendByte(std::uint8_t value) {
+    if (HasWriteError())
+        return;
+    if (!canSend()) {
+        pauseWithoutPort();
+        return;
+    }
+    if (value == kCarriageReturn) {
+        writePaced(kEscapeLead);
+        if (HasWriteError())
+            return;
+        writePaced(kEscapedCarriageReturn);
+        if (HasWriteError())
+            return;
+        Pause(kBytePause); // the escape's own pause, on top of the byte pause
+    } else {
+        writePaced(value);
+        if (HasWriteError())
+            return;
+    }
+    waitForTurn();
+}
+
+void SerialLink::SendTerminator() {
+    if (HasWriteError())
+        return;
+    if (!canSend()) {
+        pauseWithoutPort();
+        return;
+    }
+    writePaced(kCarriageReturn);
+    if (HasWriteError())
+        return;
+    waitForTurn();
+}
+
+void SerialLink::PrepareReceive() {
+    // The port objects always hand over every waiting byte, so there is nothing to set here.
+}
+
+bool SerialLink::ReadInput() {
+    SerialPort* port = currentPort();
+    if (!port || port->bytesWaiting() == 0)
+        return false;
+    m_receiveBuffer = port->takeAll();
+    return true;
+}
+
+void SerialLink::DiscardInput() {
+    if (SerialPort* port = currentPort())
+        port->discardInput();
+}
+
+} // namespace qorzul

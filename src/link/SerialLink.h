@@ -1,0 +1,86 @@
+#pragma once
+
+#include "image/ModeSettings.h"
+#include "link/Clock.h"
+#include "link/SerialPort.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qorzul {
+
+// Maps a port number 1..4 to the device it opens.
+using DeviceNameFunction = std::function<std::string(int port)>;
+
+// The only code that touches the serial port: opens one of Com1..Com4, sends single bytes with
+// the line's escaping and pacing, and takes whatever the unit has sent. It works on the link
+// fields of ModeSettings (PortNumber, LinkOpen, LineSettings).
+//
+// Pacing: every write is followed by kBytePause before the next write may leave. The link keeps
+// the earliest moment the next byte may leave; each call sleeps only until that moment, so
+// pauses never fall short and never add up drift.
+class SerialLink {
+public:
+    static constexpr int kPortCount = 4;
+
+    // Creates the four port objects at once; they live as long as the link. Without a
+    // deviceNames function, ports map to devices through ComDeviceName.
+    SerialLink(ModeSettings& mode, const SerialPortFactory& factory, Clock& clock,
+               DeviceNameFunction deviceNames = {});
+
+    // LineSettings becomes speed + ",n,8,1". For port 1..4 the port object gets the settings
+    // and is opened unless it already is; on success it becomes the current port. Returns the
+    // message for a "Warning" box, empty on success or for a port outside 1..4; on failure the
+    // current port stays as it was.
+    std::string OpenPort(int port, const std::string& speed);
+
+    // A 13 travels as 0xFE 0x02 with a pause between and a pause after; any other value as
+    // itself. Always followed by kBytePause, port open or not.
+    void SendByte(std::uint8_t value);
+    // A bare 13 (the frame terminator), then kBytePause.
+    void SendTerminator();
+    // Makes the next ReadInput take every waiting byte; discards nothing.
+    void PrepareReceive();
+    // When a port is open and bytes are waiting, ReceiveBuffer becomes all of them and true is
+    // returned; otherwise ReceiveBuffer keeps its earlier reply and false is returned.
+    bool ReadInput();
+    const Bytes& ReceiveBuffer() const { return m_receiveBuffer; }
+    // Throws away bytes waiting at the current port, so that a reply is not read behind stale
+    // bytes.
+    void DiscardInput();
+
+    // Moves the earliest moment of the next write on by length and sleeps until then: a pause
+    // counted from the end of the previous pause. When the line has been quiet for longer, only
+    // what is left is slept.
+    void Pause(Clock::Duration length);
+
+    // The first failed write since the last ClearWriteError or successful OpenPort. While it is
+    // set the link writes nothing more and makes no pauses, so a transfer reaches its next
+    // check at once and stops.
+    bool HasWriteError() const { return !m_writeError.empty(); }
+    const std::string& WriteError() const { return m_writeError; }
+    void ClearWriteError() { m_writeError.clear(); }
+
+    Clock& clock() { return m_clock; }
+
+private:
+    SerialPort* currentPort() const;
+    bool canSend() const;
+    void writePaced(std::uint8_t byte);
+    void waitForTurn();
+    void pauseWithoutPort();
+
+    ModeSettings& m_mode;
+    Clock& m_clock;
+    DeviceNameFunction m_deviceNames;
+    std::array<std::unique_ptr<SerialPort>, kPortCount> m_ports;
+    Bytes m_receiveBuffer;
+    std::string m_writeError;
+    // The earliest moment the next byte may leave.
+    Clock::TimePoint m_nextSendAt{};
+};
+
+} // namespace qorzul

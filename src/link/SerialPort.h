@@ -1,0 +1,40 @@
+#pragma once
+
+#include "link/LineSettings.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qorzul {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// One serial port object. The link owns four of them (Com1..Com4) for its whole life; each is
+// driven only through these calls. Bytes travel raw, 0..255, with no translation either way.
+class SerialPort {
+public:
+    virtual ~SerialPort() = default;
+
+    // Opens the device with the settings; on a port that is already open, applies the settings
+    // again and keeps it open. Returns the message for the user, empty on success.
+    virtual std::string open(const std::string& device, const LineSettings& settings) = 0;
+    virtual bool isOpen() const = 0;
+    // Writes one byte and hands it to the line before returning. False when the write failed
+    // (for example the adapter was unplugged); errorString() then says why.
+    virtual bool writeByte(std::uint8_t byte) = 0;
+    virtual std::string errorString() const = 0;
+    // Received bytes that are waiting to be taken.
+    virtual std::size_t bytesWaiting() = 0;
+    // Takes every waiting byte, leaving the input empty.
+    virtual Bytes takeAll() = 0;
+    // Throws away every waiting byte.
+    virtual void discardInput() = 0;
+};
+
+// Creates the port object for port number 1..4.
+using SerialPortFactory = std::function<std::unique_ptr<SerialPort>(int port)>;
+
+} // namespace qorzul

@@ -1,0 +1,118 @@
+#include "link/qt/QtSerialPort.h"
+
+#include "link/PortNames.h"
+
+namespace qorzul {
+
+namespace {
+
+// A byte takes about 8 ms at 1200 baud; a write that is not on its way after a second means the
+// device has stopped taking data.
+constexpr int kWriteTimeoutMs = 1000;
+
+QSerialPort::Parity parityOf(char parity) {
+    switch (parity) {
+    case 'e':
+        return QSerialPort::EvenParity;
+    case 'o':
+        return QSerialPort::OddParity;
+    default:
+        return QSerialPort::NoParity;
+    }
+}
+
+OpenFailure failureOf(QSerialPort::SerialPortError error) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return OpenFailure::NotFound;
+    case QSerialPort::PermissionError:
+        return OpenFailure::Permission;
+    default:
+        return OpenFailure::Other;
+    }
+}
+
+} // namespace
+
+QtSerialPort::QtSerialPort(int port)
+    : m_port(port) {}
+
+SerialPortFactory QtSerialPort::factory() {
+    return [](int port) { return std::make_unique<QtSerialPort>(port); };
+}
+
+bool QtSerialPort::applySettings(const LineSettings& settings) {
+    return m_serial.setBaudRate(settings.speed) && m_serial.setParity(parityOf(settings.parity)) &&
+           m_serial.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits)) &&
+           m_serial.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop
+                                                       : QSerialPort::OneStop) &&
+           m_serial.setFlowControl(QSerialPort::NoFlowControl);
+}
+
+std::string QtSerialPort::open(const std::string& device, const LineSettings& settings) {
+    if (m_serial.isOpen()) {
+        if (applySettings(settings))
+            return {};
+        return OpenFailureMessage(m_port, device, OpenFailure::Other,
+                                  m_serial.errorString().toStdString());
+    }
+    m_serial.setPortName(QString::fromStdString(device));
+    applySettings(settings); // stored now, applied by open()
+    if (!m_serial.open(QIODevice::ReadWrite)) {
+        const std::string message = OpenFailureMessage(m_port, device, failureOf(m_serial.error()),
+                                                       m_serial.errorString().toStdString());
+        m_serial.clearError();
+        return message;
+    }
+    m_error.clear();
+    return {};
+}
+
+bool QtSerialPort::isOpen() const {
+    return m_serial.isOpen();
+}
+
+bool QtSerialPort::writeByte(std::uint8_t byte) {
+    const char data = static_cast<char>(byte);
+    if (m_serial.write(&data, 1) != 1 || !m_serial.waitForBytesWritten(kWriteTimeoutMs)) {
+        m_error = m_serial.error() == QSerialPort::NoError ||
+                          m_serial.error() == QSerialPort::TimeoutError
+                      ? "the serial port did not send the byte within a second"
+                      : m_serial.errorString().toStdString();
+        m_serial.clearError();
+        return false;
+    }
+    return true;
+}
+
+std::string QtSerialPort::errorString() const {
+    return m_error;
+}
+
+void QtSerialPort::pollInput() {
+    // Without an event loop nothing moves received bytes into the port's buffer; a zero wait
+    // does it for whatever the device holds now.
+    while (m_serial.isOpen() && m_serial.waitForReadyRead(0)) {
+    }
+    if (m_serial.error() == QSerialPort::TimeoutError)
+        m_serial.clearError();
+}
+
+std::size_t QtSerialPort::bytesWaiting() {
+    pollInput();
+    return static_cast<std::size_t>(m_serial.bytesAvailable());
+}
+
+Bytes QtSerialPort::takeAll() {
+    pollInput();
+    const QByteArray data = m_serial.readAll();
+    return Bytes(data.begin(), data.end());
+}
+
+void QtSerialPort::discardInput() {
+    pollInput();
+    m_serial.readAll();
+    m_serial.clear(QSerialPort::Input);
+}
+
+} // namespace qorzul

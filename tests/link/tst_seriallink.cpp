@@ -1,0 +1,285 @@
+#include "link/SerialLink.h"
+#include "link/Timing.h"
+#include "support/FakeSerialPort.h"
+#include "support/VirtualClock.h"
+
+#include <QTest>
+
+using namespace qorzul;
+using namespace std::chrono_literals;
+using Ms = std::chrono::milliseconds;
+
+Q_DECLARE_METATYPE(qorzul::Bytes)
+
+namespace {
+
+// A link with four fake ports on a virtual clock, every port mapped to "/dev/fake<n>".
+struct Fixture {
+    ModeSettings mode;
+    VirtualClock clock;
+    FakePorts ports{clock};
+    SerialLink link{mode, ports.factory(), clock,
+                    [](int port) { return "/dev/fake" + std::to_string(port); }};
+};
+
+// Times of the written bytes, counted from the start of the clock.
+QList<int> writeTimesMs(const FakeSerialPort& port) {
+    QList<int> times;
+    for (const auto& w : port.timeline())
+        times << int(std::chrono::duration_cast<Ms>(w.at - Clock::TimePoint{}).count());
+    return times;
+}
+
+// A clock that wakes 1 ms late from every sleep, as a busy machine does.
+class LateClock : public VirtualClock {
+public:
+    void sleepUntil(TimePoint deadline) override {
+        if (deadline > now())
+            VirtualClock::sleepUntil(deadline + 1ms);
+    }
+};
+
+constexpr int kTerminatorCall = -1;
+
+} // namespace
+
+class TestSerialLink : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pacing_data();
+    void pacing();
+    void pausesCountFromTheLastWriteWithoutDrift();
+    void idleTimeCountsAsPause();
+    void readInputKeepsTheLastReply();
+    void discardInputDropsWaitingBytes();
+    void portOutsideOneToFourOnlySetsLineSettings_data();
+    void portOutsideOneToFourOnlySetsLineSettings();
+    void reopeningAnOpenPortAppliesSettingsWithoutError();
+    void laterPortTakesTheTraffic();
+    void failedOpenKeepsTrafficOnTheEarlierPort();
+    void invalidSpeedIsRefused();
+    void failedWriteIsReportedAndStopsTheLine();
+    void lineSettingsParse_data();
+    void lineSettingsParse();
+};
+
+void TestSerialLink::pacing_data() {
+    QTest::addColumn<bool>("linkOpen");
+    QTest::addColumn<int>("call"); // byte value for SendByte, or kTerminatorCall
+    QTest::addColumn<Bytes>("bytes");
+    QTest::addColumn<QList<int>>("writeTimes");
+    QTest::addColumn<int>("durationMs");
+
+    QTest::newRow("13 escaped") << true << 13 << Bytes{0xFE, 0x02} << QList<int>{0, 10} << 30;
+    QTest::newRow("0xFE alone") << true << 0xFE << Bytes{0xFE} << QList<int>{0} << 10;
+    QTest::newRow("0x02 alone") << true << 0x02 << Bytes{0x02} << QList<int>{0} << 10;
+    QTest::newRow("zero") << true << 0 << Bytes{0x00} << QList<int>{0} << 10;
+    QTest::newRow("0xFF") << true << 0xFF << Bytes{0xFF} << QList<int>{0} << 10;
+    QTest::newRow("terminator bare")
+        << true << kTerminatorCall << Bytes{0x0D} << QList<int>{0} << 10;
+    QTest::newRow("no port, byte") << false << 0x41 << Bytes{} << QList<int>{} << 10;
+    QTest::newRow("no port, 13") << false << 13 << Bytes{} << QList<int>{} << 10;
+    QTest::newRow("no port, terminator")
+        << false << kTerminatorCall << Bytes{} << QList<int>{} << 10;
+}
+
+void TestSerialLink::pacing() {
+    QFETCH(bool, linkOpen);
+    QFETCH(int, call);
+    QFETCH(Bytes, bytes);
+    QFETCH(QList<int>, writeTimes);
+    QFETCH(int, durationMs);
+
+    Fixture f;
+    if (linkOpen)
+        QCOMPARE(f.link.OpenPort(2, "1200"), std::string());
+    if (call == kTerminatorCall)
+        f.link.SendTerminator();
+    else
+        f.link.SendByte(static_cast<std::uint8_t>(call));
+
+    for (int port = 1; port <= 4; ++port)
+        QCOMPARE(f.ports[port].written(), port == 2 ? bytes : Bytes{});
+    QCOMPARE(writeTimesMs(f.ports[2]), writeTimes);
+    QCOMPARE(f.clock.elapsed(), Clock::Duration(Ms(durationMs)));
+}
+
+void TestSerialLink::pausesCountFromTheLastWriteWithoutDrift() {
+    // Each sleep wakes 1 ms late. A pause is never shorter than asked, and the 20 ms after an
+    // escape is one pause counted from the 0x02, not two pauses that each add their lateness.
+    ModeSettings mode;
+    LateClock clock;
+    FakePorts ports(clock);
+    SerialLink link(mode, ports.factory(), clock);
+    link.OpenPort(1, "1200");
+    link.SendByte(13);
+    link.SendByte('A');
+    link.SendTerminator();
+    link.Pause(kResyncPause);
+    link.SendByte('B');
+
+    QCOMPARE(ports[1].written(), BytesOf("\xFE\x02"
+                                         "A\r"
+                                         "B"));
+    QCOMPARE(writeTimesMs(ports[1]), (QList<int>{0, 11, 32, 43, 154}));
+}
+
+void TestSerialLink::idleTimeCountsAsPause() {
+    Fixture f;
+    f.link.OpenPort(1, "1200");
+    f.link.SendByte('A');
+    f.clock.advance(5s); // the operator looks at the screen
+    f.link.SendByte('B');
+    QCOMPARE(writeTimesMs(f.ports[1]), (QList<int>{0, 5010}));
+}
+
+void TestSerialLink::readInputKeepsTheLastReply() {
+    Fixture f;
+    QVERIFY(!f.link.ReadInput()); // no port open
+    f.link.OpenPort(1, "1200");
+    QVERIFY(!f.link.ReadInput());
+    QCOMPARE(f.link.ReceiveBuffer(), Bytes{});
+
+    f.ports[1].arrive(Bytes{'r', 0, 13, 0xFE, 0xFF});
+    QVERIFY(f.link.ReadInput());
+    QCOMPARE(f.link.ReceiveBuffer(), (Bytes{'r', 0, 13, 0xFE, 0xFF}));
+    QVERIFY(!f.link.ReadInput());
+    QCOMPARE(f.link.ReceiveBuffer(), (Bytes{'r', 0, 13, 0xFE, 0xFF}));
+
+    f.ports[1].arrive("late", 1s);
+    QVERIFY(!f.link.ReadInput());
+    f.clock.advance(1s);
+    QVERIFY(f.link.ReadInput());
+    QCOMPARE(f.link.ReceiveBuffer(), BytesOf("late")); // replaced, not appended
+}
+
+void TestSerialLink::discardInputDropsWaitingBytes() {
+    Fixture f;
+    f.link.OpenPort(1, "1200");
+    f.ports[1].arrive("stale");
+    f.link.DiscardInput();
+    f.ports[1].arrive("fresh");
+    QVERIFY(f.link.ReadInput());
+    QCOMPARE(f.link.ReceiveBuffer(), BytesOf("fresh"));
+}
+
+void TestSerialLink::portOutsideOneToFourOnlySetsLineSettings_data() {
+    QTest::addColumn<int>("port");
+    QTest::newRow("0") << 0;
+    QTest::newRow("5") << 5;
+}
+
+void TestSerialLink::portOutsideOneToFourOnlySetsLineSettings() {
+    QFETCH(int, port);
+    Fixture f;
+    QCOMPARE(f.link.OpenPort(port, "1200"), std::string());
+    QCOMPARE(f.mode.LineSettings, std::string("1200,n,8,1"));
+    QCOMPARE(int(f.mode.PortNumber), 0);
+    QVERIFY(!f.mode.LinkOpen);
+    for (int p = 1; p <= 4; ++p)
+        QCOMPARE(f.ports[p].openCount(), 0);
+}
+
+void TestSerialLink::reopeningAnOpenPortAppliesSettingsWithoutError() {
+    Fixture f;
+    QCOMPARE(f.link.OpenPort(3, "1200"), std::string());
+    QCOMPARE(f.link.OpenPort(3, "2400"), std::string());
+    QVERIFY(f.ports[3].isOpen());
+    QCOMPARE(f.ports[3].openCount(), 1);
+    QCOMPARE(f.ports[3].device(), std::string("/dev/fake3"));
+    QCOMPARE(f.ports[3].settings()->speed, 2400);
+    QCOMPARE(f.ports[3].settings()->parity, 'n');
+    QCOMPARE(f.ports[3].settings()->dataBits, 8);
+    QCOMPARE(f.ports[3].settings()->stopBits, 1);
+    QCOMPARE(int(f.mode.PortNumber), 3);
+    QVERIFY(f.mode.LinkOpen);
+}
+
+void TestSerialLink::laterPortTakesTheTraffic() {
+    Fixture f;
+    f.link.OpenPort(1, "1200");
+    f.link.OpenPort(3, "1200");
+    f.link.SendByte('x');
+    QVERIFY(f.ports[1].isOpen()); // opening one port never closes another
+    QCOMPARE(f.ports[1].written(), Bytes{});
+    QCOMPARE(f.ports[3].written(), BytesOf("x"));
+    QCOMPARE(int(f.mode.PortNumber), 3);
+}
+
+void TestSerialLink::failedOpenKeepsTrafficOnTheEarlierPort() {
+    Fixture f;
+    f.link.OpenPort(1, "1200");
+    f.ports[2].failOpen("Com2 (/dev/fake2) does not exist.");
+    QCOMPARE(f.link.OpenPort(2, "1200"), std::string("Com2 (/dev/fake2) does not exist."));
+    QCOMPARE(int(f.mode.PortNumber), 1);
+    QVERIFY(f.mode.LinkOpen);
+    f.link.SendByte('x');
+    QCOMPARE(f.ports[1].written(), BytesOf("x"));
+    QCOMPARE(f.ports[2].written(), Bytes{});
+}
+
+void TestSerialLink::invalidSpeedIsRefused() {
+    Fixture f;
+    const std::string message = f.link.OpenPort(1, "fast");
+    QVERIFY(message.find("fast,n,8,1") != std::string::npos);
+    QCOMPARE(f.ports[1].openCount(), 0);
+    QVERIFY(!f.mode.LinkOpen);
+}
+
+void TestSerialLink::failedWriteIsReportedAndStopsTheLine() {
+    Fixture f;
+    f.link.OpenPort(1, "1200");
+    f.ports[1].failWritesAfter(2, "Input/output error");
+    f.link.SendByte('a');
+    f.link.SendByte(13); // 0xFE goes, 0x02 fails
+    QVERIFY(f.link.HasWriteError());
+    QCOMPARE(f.link.WriteError(), std::string("Input/output error"));
+    const auto failedAt = f.clock.elapsed();
+
+    // Nothing more is written and no time is spent until the error is cleared.
+    f.link.SendByte('b');
+    f.link.SendTerminator();
+    f.link.Pause(kReplyWait);
+    QCOMPARE(f.ports[1].written(), (Bytes{'a', 0xFE}));
+    QCOMPARE(f.clock.elapsed(), failedAt);
+
+    f.link.ClearWriteError();
+    QVERIFY(!f.link.HasWriteError());
+}
+
+void TestSerialLink::lineSettingsParse_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QChar>("parity");
+    QTest::addColumn<int>("dataBits");
+    QTest::addColumn<int>("stopBits");
+
+    QTest::newRow("usual") << "1200,n,8,1" << true << 1200 << QChar('n') << 8 << 1;
+    QTest::newRow("upper-case parity") << "9600,E,7,2" << true << 9600 << QChar('e') << 7 << 2;
+    QTest::newRow("empty speed") << ",n,8,1" << false << 0 << QChar() << 0 << 0;
+    QTest::newRow("word speed") << "fast,n,8,1" << false << 0 << QChar() << 0 << 0;
+    QTest::newRow("zero speed") << "0,n,8,1" << false << 0 << QChar() << 0 << 0;
+    QTest::newRow("bad parity") << "1200,x,8,1" << false << 0 << QChar() << 0 << 0;
+    QTest::newRow("nine bits") << "1200,n,9,1" << false << 0 << QChar() << 0 << 0;
+    QTest::newRow("three stop bits") << "1200,n,8,3" << false << 0 << QChar() << 0 << 0;
+    QTest::newRow("missing field") << "1200,n,8" << false << 0 << QChar() << 0 << 0;
+    QTest::newRow("trailing text") << "1200,n,8,1x" << false << 0 << QChar() << 0 << 0;
+}
+
+void TestSerialLink::lineSettingsParse() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const auto settings = LineSettings::Parse(text.toStdString());
+    QCOMPARE(settings.has_value(), valid);
+    if (!valid)
+        return;
+    QTEST(settings->speed, "speed");
+    QTEST(QChar(settings->parity), "parity");
+    QTEST(settings->dataBits, "dataBits");
+    QTEST(settings->stopBits, "stopBits");
+}
+
+QTEST_APPLESS_MAIN(TestSerialLink)
+#include "tst_seriallink.moc"
