@@ -8,14 +8,6 @@
 
 namespace qorzul {
 
-namespace {
-
-constexpr std::uint8_t kCarriageReturn = 13;
-constexpr std::uint8_t kEscapeLead = 0xFE;
-constexpr std::uint8_t kEscapedCarriageReturn = 0x02;
-
-} // namespace
-
 SerialLink::SerialLink(ModeSettings& mode, const SerialPortFactory& factory, Clock& clock,
                        DeviceNameFunction deviceNames)
     : m_mode(mode)
@@ -92,11 +84,11 @@ void SerialLink::SendByte(std::uint8_t value) {
         pauseWithoutPort();
         return;
     }
-    if (value == kCarriageReturn) {
+    if (value == kTerminator) {
         writePaced(kEscapeLead);
         if (HasWriteError())
             return;
-        writePaced(kEscapedCarriageReturn);
+        writePaced(kEscapedTerminator);
         if (HasWriteError())
             return;
         Pause(kBytePause); // the escape's own pause, on top of the byte pause
@@ -115,7 +107,7 @@ void SerialLink::SendTerminator() {
         pauseWithoutPort();
         return;
     }
-    writePaced(kCarriageReturn);
+    writePaced(kTerminator);
     if (HasWriteError())
         return;
     waitForTurn();

@@ -25,6 +25,10 @@ using DeviceNameFunction = std::function<std::string(int port)>;
 class SerialLink {
 public:
     static constexpr int kPortCount = 4;
+    // The frame terminator, and the pair that carries a 13 inside a frame.
+    static constexpr std::uint8_t kTerminator = 13;
+    static constexpr std::uint8_t kEscapeLead = 0xFE;
+    static constexpr std::uint8_t kEscapedTerminator = 0x02;
 
     // Creates the four port objects at once; they live as long as the link. Without a
     // deviceNames function, ports map to devices through ComDeviceName.

@@ -1,5 +1,6 @@
 #include "link/SerialLink.h"
 #include "link/Timing.h"
+#include "support/ExpectedLine.h"
 #include "support/FakeSerialPort.h"
 #include "support/VirtualClock.h"
 
@@ -10,8 +11,11 @@ using namespace std::chrono_literals;
 using Ms = std::chrono::milliseconds;
 
 Q_DECLARE_METATYPE(qorzul::Bytes)
+Q_DECLARE_METATYPE(std::vector<long long>)
 
 namespace {
+
+using Times = std::vector<long long>;
 
 // A link with four fake ports on a virtual clock, every port mapped to "/dev/fake<n>".
 struct Fixture {
@@ -21,14 +25,6 @@ struct Fixture {
     SerialLink link{mode, ports.factory(), clock,
                     [](int port) { return "/dev/fake" + std::to_string(port); }};
 };
-
-// Times of the written bytes, counted from the start of the clock.
-QList<int> writeTimesMs(const FakeSerialPort& port) {
-    QList<int> times;
-    for (const auto& w : port.timeline())
-        times << int(std::chrono::duration_cast<Ms>(w.at - Clock::TimePoint{}).count());
-    return times;
-}
 
 // A clock that wakes 1 ms late from every sleep, as a busy machine does.
 class LateClock : public VirtualClock {
@@ -68,27 +64,25 @@ void TestSerialLink::pacing_data() {
     QTest::addColumn<bool>("linkOpen");
     QTest::addColumn<int>("call"); // byte value for SendByte, or kTerminatorCall
     QTest::addColumn<Bytes>("bytes");
-    QTest::addColumn<QList<int>>("writeTimes");
+    QTest::addColumn<Times>("writeTimes");
     QTest::addColumn<int>("durationMs");
 
-    QTest::newRow("13 escaped") << true << 13 << Bytes{0xFE, 0x02} << QList<int>{0, 10} << 30;
-    QTest::newRow("0xFE alone") << true << 0xFE << Bytes{0xFE} << QList<int>{0} << 10;
-    QTest::newRow("0x02 alone") << true << 0x02 << Bytes{0x02} << QList<int>{0} << 10;
-    QTest::newRow("zero") << true << 0 << Bytes{0x00} << QList<int>{0} << 10;
-    QTest::newRow("0xFF") << true << 0xFF << Bytes{0xFF} << QList<int>{0} << 10;
-    QTest::newRow("terminator bare")
-        << true << kTerminatorCall << Bytes{0x0D} << QList<int>{0} << 10;
-    QTest::newRow("no port, byte") << false << 0x41 << Bytes{} << QList<int>{} << 10;
-    QTest::newRow("no port, 13") << false << 13 << Bytes{} << QList<int>{} << 10;
-    QTest::newRow("no port, terminator")
-        << false << kTerminatorCall << Bytes{} << QList<int>{} << 10;
+    QTest::newRow("13 escaped") << true << 13 << Bytes{0xFE, 0x02} << Times{0, 10} << 30;
+    QTest::newRow("0xFE alone") << true << 0xFE << Bytes{0xFE} << Times{0} << 10;
+    QTest::newRow("0x02 alone") << true << 0x02 << Bytes{0x02} << Times{0} << 10;
+    QTest::newRow("zero") << true << 0 << Bytes{0x00} << Times{0} << 10;
+    QTest::newRow("0xFF") << true << 0xFF << Bytes{0xFF} << Times{0} << 10;
+    QTest::newRow("terminator bare") << true << kTerminatorCall << Bytes{0x0D} << Times{0} << 10;
+    QTest::newRow("no port, byte") << false << 0x41 << Bytes{} << Times{} << 10;
+    QTest::newRow("no port, 13") << false << 13 << Bytes{} << Times{} << 10;
+    QTest::newRow("no port, terminator") << false << kTerminatorCall << Bytes{} << Times{} << 10;
 }
 
 void TestSerialLink::pacing() {
     QFETCH(bool, linkOpen);
     QFETCH(int, call);
     QFETCH(Bytes, bytes);
-    QFETCH(QList<int>, writeTimes);
+    QFETCH(Times, writeTimes);
     QFETCH(int, durationMs);
 
     Fixture f;
@@ -101,7 +95,7 @@ void TestSerialLink::pacing() {
 
     for (int port = 1; port <= 4; ++port)
         QCOMPARE(f.ports[port].written(), port == 2 ? bytes : Bytes{});
-    QCOMPARE(writeTimesMs(f.ports[2]), writeTimes);
+    QCOMPARE(WriteTimesMs(f.ports[2]), writeTimes);
     QCOMPARE(f.clock.elapsed(), Clock::Duration(Ms(durationMs)));
 }
 
@@ -122,7 +116,7 @@ void TestSerialLink::pausesCountFromTheLastWriteWithoutDrift() {
     QCOMPARE(ports[1].written(), BytesOf("\xFE\x02"
                                          "A\r"
                                          "B"));
-    QCOMPARE(writeTimesMs(ports[1]), (QList<int>{0, 11, 32, 43, 154}));
+    QCOMPARE(WriteTimesMs(ports[1]), (Times{0, 11, 32, 43, 154}));
 }
 
 void TestSerialLink::idleTimeCountsAsPause() {
@@ -131,7 +125,7 @@ void TestSerialLink::idleTimeCountsAsPause() {
     f.link.SendByte('A');
     f.clock.advance(5s); // the operator looks at the screen
     f.link.SendByte('B');
-    QCOMPARE(writeTimesMs(f.ports[1]), (QList<int>{0, 5010}));
+    QCOMPARE(WriteTimesMs(f.ports[1]), (Times{0, 5010}));
 }
 
 void TestSerialLink::readInputKeepsTheLastReply() {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "image/ModeSettings.h"
+#include "link/SerialLink.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+
+namespace qorzul {
+
+// The character codes of the three unit-address characters.
+using UnitAddress = std::array<std::uint8_t, 3>;
+// Supplies the unit address as shown to the user at this moment (the GUI's three address lists).
+using UnitAddressSource = std::function<UnitAddress()>;
+
+// How the data bytes of a frame carry a 13: through SendByte (0xFE 0x02 with 20 ms after) or as
+// the explicit pair SendByte(0xFE), SendByte(0x02) (10 ms after). The bytes on the line are the
+// same; the unit's firmware was built against these exact pauses.
+enum class Escape { SendByte, ExplicitPair };
+
+// One exchange with the unit: two bare carriage returns and a pause to resynchronise, "=" and
+// the unit address, a four-character command code, parameters, data and a carriage return.
+// There is no length field, checksum or acknowledgement.
+class UnitCommand {
+public:
+    UnitCommand(SerialLink& link, ModeSettings& mode)
+        : m_link(link)
+        , m_mode(mode) {}
+
+    // Two terminators, then kResyncPause: the unit drops any half frame.
+    void Resync();
+    // Main-window form: UnitId becomes the address shown now, then "=" and UnitId are sent.
+    // An empty source leaves UnitId as it is.
+    void SendUnitAddress(const UnitAddressSource& shown);
+    // Stored form: "=" and UnitId as it is.
+    void SendUnitAddress();
+    void SendCode(std::string_view code);
+    void SendBytes(std::span<const std::uint8_t> bytes, Escape escape);
+    void SendTerminator() { m_link.SendTerminator(); }
+    // Directly after the terminator: lets the unit answer for kReplyWait and takes the reply
+    // into the link's ReceiveBuffer. False when nothing arrived (the buffer keeps its old reply).
+    bool TakeReply();
+
+    // Resync, the main-window address and the code: the start of every transfer frame.
+    void Start(std::string_view code, const UnitAddressSource& shown);
+    // A whole request: stale input discarded, frame sent, reply taken. See TakeReply.
+    bool Request(std::string_view code, const UnitAddressSource& shown);
+    // A whole store frame: parameters as explicit pairs, data with the escape given.
+    void Store(std::string_view code, std::span<const std::uint8_t> parameters,
+               std::span<const std::uint8_t> data, Escape dataEscape,
+               const UnitAddressSource& shown);
+    // A key press, with the stored address.
+    void Key(std::uint8_t keyCode);
+
+    SerialLink& link() { return m_link; }
+
+private:
+    void sendStoredAddress();
+
+    SerialLink& m_link;
+    ModeSettings& m_mode;
+};
+
+} // namespace qorzul
