@@ -1,0 +1,248 @@
+#include "files/FileIo.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <system_error>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace qorzul {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An errno value of our own for "not a regular file", which the system has no code for.
+constexpr int kNotRegularFile = -1;
+constexpr const char* kNotRegularFileReason = "it is not a regular file";
+
+// The few system calls that standard C++ lacks (exclusive create, flush to the device), behind
+// one small seam per platform.
+#ifdef _WIN32
+int openForReading(const fs::path& path) {
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+int createNew(const fs::path& path) {
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+long readSome(int fd, char* buffer, std::size_t size) {
+    return _read(fd, buffer, unsigned(size));
+}
+long writeSome(int fd, const char* data, std::size_t size) {
+    return _write(fd, data, unsigned(size));
+}
+int flushToDevice(int fd) {
+    return _commit(fd);
+}
+int closeFile(int fd) {
+    return _close(fd);
+}
+// Windows refuses to rename over a read-only file by itself.
+bool mayReplace(const fs::path&) {
+    return true;
+}
+void keepModeOf(const fs::path&, int) {}
+void flushFolder(const fs::path&) {}
+#else
+// Opens without waiting, so that a FIFO chosen by mistake cannot hang the program; anything but
+// a regular file is refused.
+int openForReading(const fs::path& path) {
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+int createNew(const fs::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+long readSome(int fd, char* buffer, std::size_t size) {
+    return long(::read(fd, buffer, size));
+}
+long writeSome(int fd, const char* data, std::size_t size) {
+    return long(::write(fd, data, size));
+}
+int flushToDevice(int fd) {
+    return ::fsync(fd);
+}
+int closeFile(int fd) {
+    return ::close(fd);
+}
+// A rename would replace a file the owner made read-only; honour the protection instead.
+bool mayReplace(const fs::path& path) {
+    return ::access(path.c_str(), W_OK) == 0 || errno == ENOENT;
+}
+// The new file keeps the permissions of the one it replaces.
+void keepModeOf(const fs::path& target, int fd) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0)
+        (void)::fchmod(fd, st.st_mode & 07777);
+}
+// Makes the rename itself durable; a folder that cannot be flushed changes nothing.
+void flushFolder(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+#endif
+
+std::string systemReason(int error) {
+    if (error == kNotRegularFile)
+        return kNotRegularFileReason;
+    return std::generic_category().message(error);
+}
+
+std::string quoted(const fs::path& path) {
+    return "\"" + DisplayName(path) + "\"";
+}
+
+FileResult failure(const char* what, const fs::path& path, const std::string& reason) {
+    return {false, std::string(what) + " " + quoted(path) + ": " + reason};
+}
+
+// A name in the target's folder that no other save uses at the same moment.
+fs::path temporaryName(const fs::path& target, int attempt) {
+    static std::atomic<unsigned> counter{0};
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::array<char, 40> name{};
+    std::snprintf(name.data(), name.size(), ".qorzul-%08x-%d.tmp",
+                  unsigned(ticks) ^ (counter++ * 2654435761u), attempt);
+    return target.parent_path() / name.data();
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const long written = writeSome(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+} // namespace
+
+std::string DisplayName(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+FileResult ReplaceFileContents(const fs::path& path, std::string_view bytes) {
+    constexpr const char* kSave = "Cannot save";
+    std::error_code ec;
+    fs::path target = path;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec)
+            return failure(kSave, path, ec.message());
+    }
+
+    // A missing target is a new file; the folder's own faults show when it is created.
+    const fs::file_status status = fs::status(target, ec);
+    if (status.type() != fs::file_type::not_found) {
+        if (ec)
+            return failure(kSave, path, ec.message());
+        if (fs::is_directory(status))
+            return failure(kSave, path, systemReason(EISDIR));
+        if (!fs::is_regular_file(status))
+            return failure(kSave, path, kNotRegularFileReason);
+        if (!mayReplace(target))
+            return failure(kSave, path, systemReason(errno));
+    }
+
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temporary = temporaryName(target, attempt);
+        fd = createNew(temporary);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return failure(kSave, path, systemReason(errno));
+
+    keepModeOf(target, fd);
+    bool written = writeAll(fd, bytes) && flushToDevice(fd) == 0;
+    int error = errno;
+    if (closeFile(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written) {
+        fs::rename(temporary, target, ec);
+        if (!ec) {
+            flushFolder(target.parent_path());
+            return {true, {}};
+        }
+    }
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return failure(kSave, path, written ? ec.message() : systemReason(error));
+}
+
+FileContents ReadFileUpTo(const fs::path& path, std::size_t limit) {
+    constexpr const char* kRead = "Cannot read";
+    FileContents contents;
+    const int fd = openForReading(path);
+    if (fd < 0) {
+        contents.result = failure("Cannot open", path, systemReason(errno));
+        return contents;
+    }
+    // Read one byte past the limit to tell a file of exactly the limit from a larger one;
+    // devices and pipes without a size are bounded the same way.
+    std::string bytes;
+    std::array<char, 65536> buffer;
+    for (;;) {
+        const std::size_t want = std::min(buffer.size(), limit + 1 - bytes.size());
+        const long got = readSome(fd, buffer.data(), want);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            contents.result = failure(kRead, path, systemReason(errno));
+            closeFile(fd);
+            return contents;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer.data(), std::size_t(got));
+        if (bytes.size() > limit) {
+            contents.tooLarge = true;
+            contents.result =
+                failure(kRead, path, "it is larger than " + std::to_string(limit) + " bytes");
+            closeFile(fd);
+            return contents;
+        }
+    }
+    closeFile(fd);
+    contents.bytes = std::move(bytes);
+    contents.result.ok = true;
+    return contents;
+}
+
+} // namespace qorzul

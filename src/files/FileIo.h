@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qorzul {
+
+// The outcome of a file operation: on failure a plain message that names the file and gives the
+// system's reason.
+struct FileResult {
+    bool ok = false;
+    std::string message;
+};
+
+// The path as UTF-8 text, for messages.
+std::string DisplayName(const std::filesystem::path& path);
+
+// Replaces the file at path by bytes so that a reader sees either the old file whole or the new
+// one whole: the bytes go to a new file in the same folder, are flushed to the device and only
+// then renamed over the target. On any failure the new file is removed and the old one is left
+// as it was. A target that exists must be a writable regular file (a link is followed).
+FileResult ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
+
+struct FileContents {
+    FileResult result;
+    std::string bytes;     // at most the limit
+    bool tooLarge = false; // the file holds more than the limit; bytes is then empty
+};
+
+// Reads a whole file of at most limit bytes; a larger file is not read into memory.
+FileContents ReadFileUpTo(const std::filesystem::path& path, std::size_t limit);
+
+} // namespace qorzul
