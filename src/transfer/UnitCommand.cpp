@@ -62,8 +62,9 @@ void UnitCommand::Start(std::string_view code, const UnitAddressSource& shown) {
 }
 
 bool UnitCommand::Request(std::string_view code, const UnitAddressSource& shown) {
-    m_link.DiscardInput();
     Start(code, shown);
+    // The unit answers only after the terminator, so nothing of the reply can be lost here.
+    m_link.DiscardInput();
     SendTerminator();
     return TakeReply();
 }

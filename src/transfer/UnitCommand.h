@@ -46,7 +46,9 @@ public:
 
     // Resync, the main-window address and the code: the start of every transfer frame.
     void Start(std::string_view code, const UnitAddressSource& shown);
-    // A whole request: stale input discarded, frame sent, reply taken. See TakeReply.
+    // A whole request: frame sent, reply taken (see TakeReply). Whatever waits at the port when
+    // the request is complete is stale (a late answer to an earlier frame) and is thrown away
+    // just before the terminator, so the reply is never read behind it.
     bool Request(std::string_view code, const UnitAddressSource& shown);
     // A whole store frame: parameters as explicit pairs, data with the escape given.
     void Store(std::string_view code, std::span<const std::uint8_t> parameters,

@@ -1,0 +1,135 @@
+#include "transfer/ReadConfiguration.h"
+
+#include "transfer/CommandSet.h"
+#include "transfer/TransferMessages.h"
+
+#include <optional>
+#include <string>
+
+namespace qorzul {
+
+namespace {
+
+const std::string kReadAgainAdvice = "Check the cable and the adapter, then read again.";
+
+// The reply character at 1-based position p.
+std::uint8_t at(const Bytes& reply, int position) {
+    return reply[position - 1];
+}
+
+class Reader {
+public:
+    Reader(SerialLink& link, ModeSettings& mode, const UnitAddressSource& shown)
+        : m_link(link)
+        , m_command(link, mode)
+        , m_shown(shown) {}
+
+    // The reply to one request, or the failure that ended it.
+    std::optional<Bytes> request(std::string_view code, const std::string& block, int length) {
+        const bool replied = m_command.Request(code, m_shown);
+        if (m_link.HasWriteError()) {
+            m_failure = PortWriteFailedMessage(m_link.WriteError(), kReadAgainAdvice);
+            return std::nullopt;
+        }
+        const Bytes& reply = m_link.ReceiveBuffer();
+        if (!replied) {
+            m_failure = "No reply from the unit for " + block + ". Check that the unit is on, " +
+                        "that the cable leads to it and that the unit address is right.";
+            return std::nullopt;
+        }
+        if (reply.size() < static_cast<std::size_t>(length)) {
+            m_failure = "The reply from the unit for " + block + " was too short (" +
+                        std::to_string(reply.size()) + " of " + std::to_string(length) +
+                        " characters). Nothing of it was taken; read again.";
+            return std::nullopt;
+        }
+        return reply;
+    }
+
+    TransferResult failure() const { return TransferResult::Failure(m_failure); }
+
+private:
+    SerialLink& m_link;
+    UnitCommand m_command;
+    const UnitAddressSource& m_shown;
+    std::string m_failure;
+};
+
+void copyCamera(const Bytes& reply, CameraRecord& record) {
+    // Positions 9..32 hold bytes 0..23; position 33 is not used; 34..141 hold bytes 26..133.
+    // Bytes 24, 25 and 134..137 are not in the reply and keep their values.
+    for (int k = 0; k <= 23; ++k)
+        record[k] = at(reply, kReplyDataStart + k);
+    for (int k = 26; k <= 133; ++k)
+        record[k] = at(reply, 34 + (k - 26));
+}
+
+void copyTable(const Bytes& reply, int tableNumber, Table& table) {
+    const int first = kReplyDataStart + kTableSize * tableNumber;
+    for (int i = 0; i < kTableSize; ++i)
+        table[i] = at(reply, first + i);
+}
+
+void copyTables(const Bytes& reply, ConfigImage& image) {
+    for (int t = 0; t < kSeqTableCount; ++t)
+        copyTable(reply, kSeqTableNumbers[t], image.SeqTable[t]);
+    for (int t = 0; t < kDispTableCount; ++t)
+        copyTable(reply, kDispTableNumbers[t], image.DispTable[t]);
+}
+
+void copySystem(const Bytes& reply, ConfigImage& image) {
+    for (int i = 0; i < kSysDataSize; ++i)
+        image.SysData[i] = at(reply, kReplyDataStart + i);
+}
+
+} // namespace
+
+TransferResult ReadConfiguration(SerialLink& link, ModeSettings& mode, ConfigImage& image,
+                                 const UnitAddressSource& shown, TransferObserver& observer) {
+    if (!mode.LinkOpen)
+        return TransferResult::Failure(NoPortOpenMessage("nothing was read from the unit"));
+    link.ClearWriteError();
+    Reader reader(link, mode, shown);
+    observer.progress(10);
+
+    for (int c = 0; c < kCameraCount; ++c) {
+        const auto reply = reader.request(RequestCameraCode(c), "camera " + std::to_string(c + 1),
+                                          kCameraReplyLength);
+        if (!reply) {
+            if (c > 0)
+                observer.refresh(RefreshPoint::Cameras); // the cameras already read are shown
+            return reader.failure();
+        }
+        copyCamera(*reply, image.CamData[c]);
+        if (c % 4 == 3)
+            observer.progress(20 + 10 * (c / 4));
+    }
+    observer.refresh(RefreshPoint::Cameras);
+    observer.progress(70);
+
+    struct Block {
+        std::string_view code;
+        const char* name;
+        int length;
+        void (*copy)(const Bytes& reply, ConfigImage& image);
+        RefreshPoint refresh;
+        int progress;
+    };
+    const Block blocks[] = {
+        {kRequestTablesCode, "the sequence and display tables", kTablesReplyLength, copyTables,
+         RefreshPoint::Tables, 80},
+        {kRequestSystemCode, "the system settings", kSystemReplyLength, copySystem,
+         RefreshPoint::System, 100},
+    };
+    for (const Block& block : blocks) {
+        const auto reply = reader.request(block.code, block.name, block.length);
+        if (!reply)
+            return reader.failure();
+        block.copy(*reply, image);
+        observer.refresh(block.refresh);
+        observer.progress(block.progress);
+    }
+    return TransferResult::Success();
+}
+
+} // namespace qorzul

@@ -1,0 +1,13 @@
+#include "transfer/TransferMessages.h"
+
+namespace qorzul {
+
+std::string NoPortOpenMessage(const std::string& what) {
+    return "No serial port is open, so " + what + ". Pick the port that leads to the unit first.";
+}
+
+std::string PortWriteFailedMessage(const std::string& reason, const std::string& advice) {
+    return "The serial port stopped taking data (" + reason + "). " + advice;
+}
+
+} // namespace qorzul

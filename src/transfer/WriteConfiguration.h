@@ -1,0 +1,31 @@
+#pragma once
+
+#include "image/ConfigImage.h"
+#include "image/ModeSettings.h"
+#include "link/SerialLink.h"
+#include "transfer/TransferObserver.h"
+#include "transfer/TransferResult.h"
+#include "transfer/UnitCommand.h"
+
+#include <vector>
+
+namespace qorzul {
+
+// The camera indices written for a firmware revision: "337" cannot take the block of camera
+// index 13 and skips it; every other revision takes all sixteen.
+std::vector<int> CamerasWritten(const std::string& firmwareRevision);
+
+// Stores the whole image in the unit: the camera blocks (CamerasWritten), the ten table frames
+// (tables 12 and 13 in one), and the system block, about 31 s at the line's pace. Each frame's
+// address is taken from `shown` at that moment. Nothing is read back and the image is not
+// changed.
+//
+// Progress: 10, 30 after the cameras, 70 after the tables, 80 between the system frame's
+// parameters and its data, 100.
+//
+// Without an open port it stops at once; when the port stops taking bytes it stops with the
+// port's reason.
+TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
+                                  const UnitAddressSource& shown, TransferObserver& observer);
+
+} // namespace qorzul
