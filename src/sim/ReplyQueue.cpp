@@ -1,0 +1,25 @@
+#include "sim/ReplyQueue.h"
+
+namespace qorzul {
+
+void ReplyQueue::Push(TimePoint now, std::chrono::milliseconds delay, std::vector<Byte> bytes,
+                      std::string text) {
+    m_replies.push_back({now + delay, std::move(bytes), std::move(text)});
+}
+
+std::optional<ReplyQueue::TimePoint> ReplyQueue::NextDue() const {
+    if (m_replies.empty())
+        return std::nullopt;
+    return m_replies.front().due;
+}
+
+std::vector<ReplyQueue::Reply> ReplyQueue::TakeDue(TimePoint now) {
+    std::vector<Reply> due;
+    while (!m_replies.empty() && m_replies.front().due <= now) {
+        due.push_back(std::move(m_replies.front()));
+        m_replies.pop_front();
+    }
+    return due;
+}
+
+} // namespace qorzul

@@ -1,0 +1,120 @@
+#include "sim/SimOptions.h"
+
+#include <charconv>
+
+namespace qorzul {
+
+namespace {
+
+// The characters of the unit-address lists.
+constexpr std::string_view kAddressCharacters =
+    "0123456789:<>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ,-./";
+
+// Ten minutes: longer than any wait of the program, short enough to be a mistake beyond.
+constexpr long long kLongestValue = 600000;
+
+bool parseNumber(const std::string& text, long long& value) {
+    const char* last = text.data() + text.size();
+    auto [end, error] = std::from_chars(text.data(), last, value);
+    return !text.empty() && error == std::errc() && end == last;
+}
+
+// "BLOCK:N" with BLOCK "camera:N", "tables" or "system"; the number after the last colon.
+bool parseBlockValue(const std::string& text, ReplyBlock& block, long long& value) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos)
+        return false;
+    const auto parsed = ParseReplyBlock(text.substr(0, colon));
+    if (!parsed || !parseNumber(text.substr(colon + 1), value) || value < 0)
+        return false;
+    block = *parsed;
+    return true;
+}
+
+} // namespace
+
+bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
+                     std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--trace") {
+            options.trace = true;
+        } else if (arg == "--silent") {
+            options.faults.silent = true;
+        } else if (arg == "--image") {
+            if (!value(options.imagePath))
+                return false;
+        } else if (arg == "--save") {
+            if (!value(options.savePath))
+                return false;
+        } else if (arg == "--link") {
+            if (!value(options.linkPath))
+                return false;
+        } else if (arg == "--unit-id") {
+            if (!value(text))
+                return false;
+            if (text.size() != 3 ||
+                text.find_first_not_of(kAddressCharacters) != std::string::npos) {
+                error = "the unit id \"" + text +
+                        "\" is not three characters of the unit-address lists";
+                return false;
+            }
+            std::copy(text.begin(), text.end(), options.unitId.begin());
+        } else if (arg == "--short-reply" || arg == "--late") {
+            if (!value(text))
+                return false;
+            ReplyBlock block;
+            long long number = 0;
+            if (!parseBlockValue(text, block, number) || number > kLongestValue) {
+                const std::string what = arg == "--late" ? "MS" : "N";
+                error = arg + " takes camera:N:" + what + " (N 1..16), tables:" + what +
+                        " or system:" + what + ", not \"" + text + "\"";
+                return false;
+            }
+            if (arg == "--late")
+                options.faults.late[block] = std::chrono::milliseconds(number);
+            else
+                options.faults.shortReply[block] = int(number);
+        } else {
+            error = "unknown argument \"" + arg + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* SimUsage() {
+    return R"(usage: qorzul-sim [options]
+
+A virtual QOR unit on a pseudo-terminal. Prints the terminal's device path on its first
+line, then one line for each thing the unit does (stores, key presses, answers).
+
+  --image FILE          start with the settings in FILE (default: the factory settings
+                        of a QOR-16VK, NTSC, with the computer's clock)
+  --save FILE           write the unit's settings to FILE when it ends (also on Ctrl+C)
+  --link PATH           also make PATH a symlink to the device (an old symlink is replaced)
+  --unit-id XYZ         the unit address the unit answers to (default 000)
+  --trace               print each frame received and each reply in hex on stderr
+  --silent              answer no request (frames are still taken and stored)
+  --short-reply BLOCK:N answer BLOCK with only its first N characters
+  --late BLOCK:MS       answer BLOCK MS milliseconds after its request (the program waits
+                        2500 ms)
+  --help                show this text
+
+BLOCK is camera:N with N the camera number 1..16, tables or system. --short-reply and --late
+may be given more than once.
+)";
+}
+
+} // namespace qorzul

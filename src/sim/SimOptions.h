@@ -1,0 +1,29 @@
+#pragma once
+
+#include "image/ConfigImage.h"
+#include "sim/UnitFaults.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace qorzul {
+
+// The command line of qorzul-sim.
+struct SimOptions {
+    std::string imagePath; // empty: the factory defaults of a 16VK NTSC unit
+    std::string savePath;  // empty: nothing saved at the end
+    std::string linkPath;  // empty: no symlink to the device
+    bool trace = false;
+    bool help = false;
+    std::array<Byte, 3> unitId{'0', '0', '0'};
+    UnitFaults faults;
+};
+
+// Reads the arguments after the program name. On a bad argument returns false with the reason
+// in error; options is then incomplete.
+bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
+
+const char* SimUsage();
+
+} // namespace qorzul

@@ -1,0 +1,292 @@
+#include "sim/UnitModel.h"
+
+#include "image/Conversions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <utility>
+
+namespace qorzul {
+
+namespace {
+
+constexpr Byte kCarriageReturn = 13;
+constexpr Byte kEscapeFirst = 0xFE;
+constexpr Byte kEscapeSecond = 0x02;
+constexpr std::size_t kHeaderLength = 8; // "=", the address, the command code
+
+constexpr Byte kCameraKind = 0x01;
+constexpr Byte kTableKind = 0x04;
+constexpr Byte kSystemKind = 0x02;
+
+// The camera record as the unit holds it: the program's 138 bytes with each fixed pair as one 13.
+constexpr std::size_t kUnitCameraLength = kCameraRecordSize - 2;
+constexpr int kFirstPair = 24;   // program bytes 24, 25; unit byte 24
+constexpr int kSecondPair = 135; // program bytes 135, 136; unit byte 134
+constexpr int kUnitTableCount = 15;
+// What the table slots 4..7 hold in a new unit: not zero, so a reader that takes them shows it.
+constexpr Byte kSpareTableFill = 0xEE;
+
+std::vector<Byte> unescaped(const std::vector<Byte>& line) {
+    std::vector<Byte> out;
+    out.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == kEscapeFirst && i + 1 < line.size() && line[i + 1] == kEscapeSecond) {
+            out.push_back(kCarriageReturn);
+            ++i;
+        } else {
+            out.push_back(line[i]);
+        }
+    }
+    return out;
+}
+
+std::string printable(std::span<const Byte> bytes) {
+    std::string text;
+    for (Byte b : bytes)
+        text += std::isprint(b) ? char(b) : '.';
+    return text;
+}
+
+std::string hexByte(int value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", value & 0xFF);
+    return text;
+}
+
+// Camera codes of the request "0E": the index below 9, index + 1 from 9 on ("09" is no camera).
+std::optional<int> cameraOfCode(Byte high, Byte low) {
+    if (!std::isxdigit(high) || !std::isxdigit(low))
+        return std::nullopt;
+    const int value = 16 * HexDigitValue(char(high)) + HexDigitValue(char(low));
+    if (value <= 8)
+        return value;
+    if (value >= 10 && value <= kCameraCount)
+        return value - 1;
+    return std::nullopt;
+}
+
+void log(std::vector<UnitEvent>& events, std::string text) {
+    events.push_back({UnitEvent::Kind::Log, std::move(text), {}, {}});
+}
+
+std::string lengthMismatch(const std::string& what, std::size_t got, std::size_t expected) {
+    std::string text = what + " not stored: " + std::to_string(got) +
+                       " bytes after undoing the escape where it holds " + std::to_string(expected);
+    if (got < expected)
+        text += " (a byte 254 followed by a byte 2 cannot be told from an escaped 13)";
+    return text;
+}
+
+} // namespace
+
+UnitModel::UnitModel(const ConfigImage& image, const std::array<Byte, 3>& unitId,
+                     const UnitFaults& faults)
+    : m_image(image)
+    , m_unitId(unitId)
+    , m_faults(faults) {
+    for (Table& table : m_spareTables)
+        table.fill(kSpareTableFill);
+}
+
+const Table& UnitModel::UnitTable(int t) const {
+    if (t < kSeqTableCount)
+        return m_image.SeqTable[t];
+    if (t < 8)
+        return m_spareTables[t - kSeqTableCount];
+    return m_image.DispTable[t - 8];
+}
+
+Table& UnitModel::MutableTable(int t) {
+    return const_cast<Table&>(std::as_const(*this).UnitTable(t));
+}
+
+std::vector<UnitEvent> UnitModel::Receive(std::span<const Byte> bytes) {
+    std::vector<UnitEvent> events;
+    for (Byte b : bytes) {
+        if (b == kCarriageReturn) {
+            if (m_inFrame)
+                EndFrame(events);
+            m_inFrame = true;
+            m_frame.clear();
+            m_overflow = false;
+        } else if (m_inFrame && !m_overflow) {
+            if (m_frame.size() < kMaxFrameLength) {
+                m_frame.push_back(b);
+            } else {
+                m_overflow = true;
+                m_frame.clear();
+                log(events, "ignored: more than " + std::to_string(kMaxFrameLength) +
+                                " bytes without a carriage return");
+            }
+        }
+    }
+    return events;
+}
+
+void UnitModel::EndFrame(std::vector<UnitEvent>& events) {
+    if (m_frame.empty() || m_overflow)
+        return;
+    const std::vector<Byte> body = unescaped(m_frame);
+    const std::size_t shown = std::min(body.size(), kHeaderLength);
+    events.push_back(
+        {UnitEvent::Kind::Frame, printable(std::span(body).first(shown)), m_frame, {}});
+    HandleFrame(body, events);
+}
+
+void UnitModel::HandleFrame(const std::vector<Byte>& body, std::vector<UnitEvent>& events) {
+    if (body.size() < kHeaderLength || body[0] != '=') {
+        log(events, "ignored: a frame that is no command (" + printable(body) + ")");
+        return;
+    }
+    if (!std::equal(m_unitId.begin(), m_unitId.end(), body.begin() + 1)) {
+        log(events, "ignored: a frame for unit " + printable(std::span(body).subspan(1, 3)));
+        return;
+    }
+    const std::string code(body.begin() + 4, body.begin() + kHeaderLength);
+    const std::span<const Byte> rest = std::span(body).subspan(kHeaderLength);
+
+    const bool request =
+        code == "0D00" || code == "0F00" || code.rfind("0E", 0) == 0 || code.rfind("00", 0) == 0;
+    if (request && !rest.empty()) {
+        log(events, "ignored: " + code + " with " + std::to_string(rest.size()) +
+                        " bytes after the command");
+        return;
+    }
+    if (code == "0D00")
+        return Answer(ReplyBlock::System(), code, events);
+    if (code == "0F00")
+        return Answer(ReplyBlock::Tables(), code, events);
+    if (code.rfind("0E", 0) == 0) {
+        if (auto camera = cameraOfCode(code[2], code[3]))
+            return Answer(ReplyBlock::Camera(*camera), code, events);
+        return log(events, "ignored: " + code + " names no camera");
+    }
+    if (code.rfind("00", 0) == 0 && std::isxdigit(Byte(code[2])) && std::isxdigit(Byte(code[3]))) {
+        const int key = 16 * HexDigitValue(code[2]) + HexDigitValue(code[3]);
+        return log(events, "key " + hexByte(key));
+    }
+    if (code == "3500")
+        return StoreCamera(rest, events);
+    if (code == "3510" || code == "3520")
+        return StoreTables(code, rest, events);
+    if (code == "3558")
+        return StoreSystem(rest, events);
+    log(events, "ignored: unknown command " + printable(std::span(body).subspan(4, 4)));
+}
+
+void UnitModel::StoreCamera(std::span<const Byte> rest, std::vector<UnitEvent>& events) {
+    if (rest.size() < 2 || rest[0] != kCameraKind || rest[1] >= kCameraCount) {
+        log(events, "ignored: 3500 without a camera index 0..15");
+        return;
+    }
+    const int camera = rest[1];
+    const std::string what = ReplyBlock::Camera(camera).Name();
+    const std::span<const Byte> data = rest.subspan(2);
+    if (data.size() != kUnitCameraLength) {
+        log(events, lengthMismatch(what, data.size(), kUnitCameraLength));
+        return;
+    }
+    if (data[kFirstPair] != kCarriageReturn || data[kSecondPair - 1] != kCarriageReturn) {
+        log(events, what + " not stored: its fixed pairs are not where a camera record has them");
+        return;
+    }
+    CameraRecord& record = m_image.CamData[camera];
+    std::copy_n(data.begin(), kFirstPair, record.begin());
+    std::copy(data.begin() + kFirstPair + 1, data.begin() + kSecondPair - 1,
+              record.begin() + kFirstPair + 2);
+    record[kCameraRecordSize - 1] = data.back();
+    for (int k : {kFirstPair, kSecondPair}) {
+        record[k] = kEscapeFirst;
+        record[k + 1] = kEscapeSecond;
+    }
+    log(events, "stored " + what);
+}
+
+void UnitModel::StoreTables(const std::string& code, std::span<const Byte> rest,
+                            std::vector<UnitEvent>& events) {
+    const int count = code == "3520" ? 2 : 1;
+    if (rest.size() < 2 || rest[0] != kTableKind || rest[1] + count > kUnitTableCount) {
+        log(events, "ignored: " + code + " without a table number");
+        return;
+    }
+    const int first = rest[1];
+    const std::string what =
+        count == 1 ? "table " + std::to_string(first)
+                   : "tables " + std::to_string(first) + " and " + std::to_string(first + 1);
+    const std::span<const Byte> data = rest.subspan(2);
+    if (data.size() != std::size_t(count * kTableSize)) {
+        log(events, lengthMismatch(what, data.size(), count * kTableSize));
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        std::copy_n(data.begin() + i * kTableSize, kTableSize, MutableTable(first + i).begin());
+    log(events, "stored " + what);
+}
+
+void UnitModel::StoreSystem(std::span<const Byte> rest, std::vector<UnitEvent>& events) {
+    if (rest.size() < 2 || rest[0] != kSystemKind || rest[1] != 0) {
+        log(events, "ignored: 3558 without its parameters 0x02 0x00");
+        return;
+    }
+    const std::span<const Byte> data = rest.subspan(2);
+    if (data.size() != std::size_t(kSysDataSize)) {
+        log(events, lengthMismatch("system block", data.size(), kSysDataSize));
+        return;
+    }
+    std::copy(data.begin(), data.end(), m_image.SysData.begin());
+    log(events, "stored system block");
+}
+
+std::vector<Byte> UnitModel::ReplyData(const ReplyBlock& block) const {
+    std::vector<Byte> data;
+    switch (block.kind) {
+    case ReplyBlock::Kind::Camera: {
+        const CameraRecord& record = m_image.CamData[block.camera];
+        data.assign(record.begin(), record.begin() + kFirstPair);
+        data.push_back(kCarriageReturn);
+        data.insert(data.end(), record.begin() + kFirstPair + 2, record.begin() + 134);
+        break;
+    }
+    case ReplyBlock::Kind::Tables:
+        for (int t = 0; t < kUnitTableCount; ++t)
+            data.insert(data.end(), UnitTable(t).begin(), UnitTable(t).end());
+        break;
+    case ReplyBlock::Kind::System:
+        data.assign(m_image.SysData.begin(), m_image.SysData.end());
+        break;
+    }
+    return data;
+}
+
+void UnitModel::Answer(const ReplyBlock& block, const std::string& code,
+                       std::vector<UnitEvent>& events) {
+    if (m_faults.silent) {
+        log(events, "not answering " + block.Name() + " (silent)");
+        return;
+    }
+    std::vector<Byte> reply{'='};
+    reply.insert(reply.end(), m_unitId.begin(), m_unitId.end());
+    reply.insert(reply.end(), code.begin(), code.end());
+    const std::vector<Byte> data = ReplyData(block);
+    reply.insert(reply.end(), data.begin(), data.end());
+
+    const std::size_t full = reply.size();
+    std::string text = "answered " + block.Name() + " with ";
+    if (auto it = m_faults.shortReply.find(block);
+        it != m_faults.shortReply.end() && std::size_t(it->second) < full) {
+        reply.resize(it->second);
+        text += std::to_string(reply.size()) + " of " + std::to_string(full) + " characters";
+    } else {
+        text += std::to_string(full) + " characters";
+    }
+    std::chrono::milliseconds delay{0};
+    if (auto it = m_faults.late.find(block); it != m_faults.late.end()) {
+        delay = it->second;
+        text += " after " + std::to_string(delay.count()) + " ms";
+    }
+    events.push_back({UnitEvent::Kind::Reply, std::move(text), std::move(reply), delay});
+}
+
+} // namespace qorzul

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "image/ConfigImage.h"
+#include "sim/ReplyBlock.h"
+#include "sim/UnitEvent.h"
+#include "sim/UnitFaults.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qorzul {
+
+// The unit's side of the line: it is fed the bytes it receives, in pieces of any size, and says
+// what it did and what it sends back.
+//
+// A frame starts after a bare carriage return and ends at the next one; bytes before the first
+// carriage return are noise. Inside a frame the pair 0xFE 0x02 stands for a 13. The unit answers
+// only frames that start with "=" and its own address.
+//
+// The unit keeps a camera record's fixed pairs (bytes 24, 25 and 135, 136, each 0xFE 0x02) as the
+// one byte 13 the line makes of them, so a camera store carries 136 bytes and a camera reply
+// sends that 13 at position 33. The image it holds keeps the program's layout, with the pairs
+// back in their place, so that a settings file saved from it opens in the program.
+class UnitModel {
+public:
+    // The longest frame taken; a longer run of bytes without a carriage return is dropped.
+    static constexpr std::size_t kMaxFrameLength = 1024;
+
+    UnitModel(const ConfigImage& image, const std::array<Byte, 3>& unitId,
+              const UnitFaults& faults = {});
+
+    std::vector<UnitEvent> Receive(std::span<const Byte> bytes);
+
+    const ConfigImage& Image() const { return m_image; }
+    // The unit's table t (0..14) as the tables reply carries it; tables 4..7 are not the
+    // program's but the unit holds and sends them all the same.
+    const Table& UnitTable(int t) const;
+
+private:
+    Table& MutableTable(int t);
+    void EndFrame(std::vector<UnitEvent>& events);
+    void HandleFrame(const std::vector<Byte>& body, std::vector<UnitEvent>& events);
+    void StoreCamera(std::span<const Byte> rest, std::vector<UnitEvent>& events);
+    void StoreTables(const std::string& code, std::span<const Byte> rest,
+                     std::vector<UnitEvent>& events);
+    void StoreSystem(std::span<const Byte> rest, std::vector<UnitEvent>& events);
+    void Answer(const ReplyBlock& block, const std::string& code, std::vector<UnitEvent>& events);
+    std::vector<Byte> ReplyData(const ReplyBlock& block) const;
+
+    ConfigImage m_image;
+    std::array<Table, 4> m_spareTables{};
+    std::array<Byte, 3> m_unitId{};
+    UnitFaults m_faults;
+    bool m_inFrame = false;  // a carriage return has been seen since the start
+    bool m_overflow = false; // the frame under way grew past kMaxFrameLength
+    std::vector<Byte> m_frame;
+};
+
+} // namespace qorzul

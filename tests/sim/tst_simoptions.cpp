@@ -1,0 +1,92 @@
+#include "sim/ReplyQueue.h"
+#include "sim/SimOptions.h"
+
+#include <QTest>
+
+using namespace qorzul;
+using namespace std::chrono_literals;
+
+class TestSimOptions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aFullCommandLine() {
+        SimOptions options;
+        std::string error;
+        QVERIFY(ParseSimOptions({"--image", "in.txt", "--save", "out.txt", "--link", "/tmp/qor",
+                                 "--unit-id", "A/z", "--trace", "--silent", "--short-reply",
+                                 "camera:6:20", "--short-reply", "tables:0", "--late",
+                                 "system:3000", "--late", "camera:16:10"},
+                                options, error));
+        QCOMPARE(options.imagePath, "in.txt");
+        QCOMPARE(options.savePath, "out.txt");
+        QCOMPARE(options.linkPath, "/tmp/qor");
+        QCOMPARE(std::string(options.unitId.begin(), options.unitId.end()), "A/z");
+        QVERIFY(options.trace && options.faults.silent && !options.help);
+        // Camera numbers are the ones a user sees: camera 6 is index 5.
+        const std::map<ReplyBlock, int> shortReply{{ReplyBlock::Camera(5), 20},
+                                                   {ReplyBlock::Tables(), 0}};
+        QVERIFY(options.faults.shortReply == shortReply);
+        const std::map<ReplyBlock, std::chrono::milliseconds> late{{ReplyBlock::System(), 3000ms},
+                                                                   {ReplyBlock::Camera(15), 10ms}};
+        QVERIFY(options.faults.late == late);
+    }
+
+    void theDefaults() {
+        SimOptions options;
+        std::string error;
+        QVERIFY(ParseSimOptions({}, options, error));
+        QCOMPARE(std::string(options.unitId.begin(), options.unitId.end()), "000");
+        QVERIFY(options.imagePath.empty() && options.savePath.empty() && !options.trace);
+        QVERIFY(!options.faults.silent && options.faults.late.empty());
+    }
+
+    void badArgumentsAreRefused_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unknown") << QStringList{"--fast"} << "unknown argument";
+        QTest::newRow("missing value") << QStringList{"--image"} << "needs a value";
+        QTest::newRow("unit id too long") << QStringList{"--unit-id", "0000"} << "unit id";
+        QTest::newRow("unit id character") << QStringList{"--unit-id", "0_0"} << "unit id";
+        QTest::newRow("camera 0") << QStringList{"--late", "camera:0:5"} << "--late takes";
+        QTest::newRow("camera 17") << QStringList{"--late", "camera:17:5"} << "--late takes";
+        QTest::newRow("no number") << QStringList{"--short-reply", "tables"} << "takes";
+        QTest::newRow("negative") << QStringList{"--short-reply", "system:-1"} << "takes";
+        QTest::newRow("not a block") << QStringList{"--late", "cameras:5"} << "takes";
+        QTest::newRow("camera without number") << QStringList{"--late", "camera:5"} << "takes";
+        QTest::newRow("trailing text") << QStringList{"--late", "system:5ms"} << "takes";
+    }
+    void badArgumentsAreRefused() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, reason);
+        std::vector<std::string> list;
+        for (const QString& a : args)
+            list.push_back(a.toStdString());
+        SimOptions options;
+        std::string error;
+        QVERIFY(!ParseSimOptions(list, options, error));
+        QVERIFY2(error.find(reason.toStdString()) != std::string::npos, error.c_str());
+    }
+
+    // Replies leave when due and never overtake one asked for earlier.
+    void repliesLeaveInOrderWhenDue() {
+        const ReplyQueue::TimePoint t0{};
+        ReplyQueue queue;
+        QVERIFY(!queue.NextDue());
+        queue.Push(t0, 3000ms, {1}, "late");
+        queue.Push(t0 + 200ms, 0ms, {2}, "prompt");
+        queue.Push(t0 + 5000ms, 0ms, {3}, "after");
+        QCOMPARE(*queue.NextDue(), t0 + 3000ms);
+        QVERIFY(queue.TakeDue(t0 + 2999ms).empty());
+        const auto due = queue.TakeDue(t0 + 3000ms);
+        QCOMPARE(due.size(), std::size_t(2));
+        QCOMPARE(due[0].text, "late");
+        QCOMPARE(due[1].text, "prompt");
+        QCOMPARE(*queue.NextDue(), t0 + 5000ms);
+        QCOMPARE(queue.TakeDue(t0 + 5000ms).size(), std::size_t(1));
+        QVERIFY(!queue.NextDue());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSimOptions)
+#include "tst_simoptions.moc"

@@ -1,0 +1,465 @@
+#include "sim/UnitModel.h"
+
+#include <QTest>
+
+#include <string>
+
+using namespace qorzul;
+
+namespace {
+
+using Bytes = std::vector<Byte>;
+const std::array<Byte, 3> kUnit{'0', '0', '0'};
+
+// One frame as the program's link puts it on the line: two carriage returns, then every body
+// byte sent alone with 13 as the pair 0xFE 0x02, then the terminator.
+Bytes frame(const std::string& address, const std::string& code, const Bytes& params = {},
+            std::span<const Byte> data = {}) {
+    Bytes line{13, 13};
+    auto send = [&](Byte b) {
+        if (b == 13) {
+            line.push_back(0xFE);
+            line.push_back(0x02);
+        } else {
+            line.push_back(b);
+        }
+    };
+    send('=');
+    for (char c : address + code)
+        send(Byte(c));
+    for (Byte b : params)
+        send(b);
+    for (Byte b : data)
+        send(b);
+    line.push_back(13);
+    return line;
+}
+
+void append(Bytes& to, const Bytes& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+// Every frame of a whole write, in the program's order. Firmware 337 leaves camera index 13 out.
+Bytes writeStream(const ConfigImage& image, bool firmware338, const std::string& address = "000") {
+    Bytes line;
+    for (int c = 0; c < kCameraCount; ++c) {
+        if (c == 13 && !firmware338)
+            continue;
+        append(line, frame(address, "3500", {0x01, Byte(c)}, image.CamData[c]));
+    }
+    for (int t = 0; t < kSeqTableCount; ++t)
+        append(line, frame(address, "3510", {0x04, Byte(t)}, image.SeqTable[t]));
+    for (int t = 0; t < 4; ++t)
+        append(line, frame(address, "3510", {0x04, Byte(8 + t)}, image.DispTable[t]));
+    Bytes pair(image.DispTable[4].begin(), image.DispTable[4].end());
+    pair.insert(pair.end(), image.DispTable[5].begin(), image.DispTable[5].end());
+    append(line, frame(address, "3520", {0x04, 0x0C}, pair));
+    append(line, frame(address, "3510", {0x04, 14}, image.DispTable[6]));
+    append(line, frame(address, "3558", {0x02, 0x00}, image.SysData));
+    return line;
+}
+
+// An image whose every byte differs from its neighbours' pattern, with 13s and 254s in the
+// camera titles, tables and system block, and the record's fixed pairs in place. A byte 254 is
+// never followed by a 2: the line cannot carry that pair (see storeRefusesWhatTheLineBlurs).
+ConfigImage patterned(unsigned seed) {
+    std::uint32_t state = seed * 2654435761u + 1;
+    auto random = [&] {
+        state = state * 1664525u + 1013904223u; // a plain linear congruential generator
+        return Byte(state >> 24);
+    };
+    ConfigImage image;
+    auto fill = [&](auto& bytes) {
+        for (Byte& b : bytes)
+            b = random();
+    };
+    auto unblur = [](auto& bytes, bool keepFixedPairs = false) {
+        for (std::size_t i = 1; i < bytes.size(); ++i)
+            if (bytes[i - 1] == 254 && bytes[i] == 2 && !(keepFixedPairs && (i == 25 || i == 136)))
+                bytes[i] = 3;
+    };
+    for (auto& record : image.CamData) {
+        fill(record);
+        record[5] = 13;
+        record[6] = 254;
+        record[24] = record[135] = 254;
+        record[25] = record[136] = 2;
+        unblur(record, true);
+    }
+    for (auto& table : image.SeqTable)
+        fill(table);
+    for (auto& table : image.DispTable)
+        fill(table);
+    fill(image.SysData);
+    image.SeqTable[1][15] = 13;
+    image.DispTable[6][0] = 254;
+    image.SysData[0] = 13;
+    image.SysData[100] = 254;
+    for (auto& table : image.SeqTable)
+        unblur(table);
+    for (auto& table : image.DispTable)
+        unblur(table);
+    unblur(image.SysData);
+    return image;
+}
+
+std::vector<UnitEvent> feed(UnitModel& unit, const Bytes& line, std::size_t chunk) {
+    std::vector<UnitEvent> events;
+    for (std::size_t at = 0; at < line.size(); at += chunk) {
+        const auto piece = std::span(line).subspan(at, std::min(chunk, line.size() - at));
+        for (UnitEvent& e : unit.Receive(piece))
+            events.push_back(std::move(e));
+    }
+    return events;
+}
+
+std::vector<UnitEvent> only(const std::vector<UnitEvent>& events, UnitEvent::Kind kind) {
+    std::vector<UnitEvent> kept;
+    for (const UnitEvent& e : events)
+        if (e.kind == kind)
+            kept.push_back(e);
+    return kept;
+}
+
+Bytes replyTo(UnitModel& unit, const std::string& code) {
+    const auto replies = only(unit.Receive(frame("000", code)), UnitEvent::Kind::Reply);
+    if (replies.size() != 1)
+        return {};
+    return replies.front().bytes;
+}
+
+std::string cameraCode(int camera) {
+    const char* codes[] = {"00", "01", "02", "03", "04", "05", "06", "07",
+                           "08", "0A", "0B", "0C", "0D", "0E", "0F", "10"};
+    return std::string("0E") + codes[camera];
+}
+
+// The program's copy of a reply into the image: character positions are 1-based.
+bool copyReply(const ReplyBlock& block, const Bytes& reply, ConfigImage& image) {
+    auto at = [&](int position) { return reply[position - 1]; };
+    switch (block.kind) {
+    case ReplyBlock::Kind::Camera:
+        if (reply.size() < 141)
+            return false;
+        for (int k = 0; k <= 23; ++k)
+            image.CamData[block.camera][k] = at(9 + k);
+        for (int k = 26; k <= 133; ++k)
+            image.CamData[block.camera][k] = at(34 + k - 26);
+        return true;
+    case ReplyBlock::Kind::Tables:
+        if (reply.size() < 248)
+            return false;
+        for (int i = 0; i < kTableSize; ++i) {
+            for (int t = 0; t < kSeqTableCount; ++t)
+                image.SeqTable[t][i] = at(9 + 16 * t + i);
+            for (int t = 0; t < kDispTableCount; ++t)
+                image.DispTable[t][i] = at(9 + 16 * (8 + t) + i);
+        }
+        return true;
+    case ReplyBlock::Kind::System:
+        if (reply.size() < 109)
+            return false;
+        for (int i = 0; i < kSysDataSize; ++i)
+            image.SysData[i] = at(9 + i);
+        return true;
+    }
+    return false;
+}
+
+// The differences between two images over every byte a read carries, as "camera 3 byte 7".
+QStringList readableDifferences(const ConfigImage& a, const ConfigImage& b) {
+    QStringList out;
+    for (int c = 0; c < kCameraCount; ++c)
+        for (int k = 0; k < 134; ++k)
+            if (k != 24 && k != 25 && a.CamData[c][k] != b.CamData[c][k])
+                out << QString("camera index %1 byte %2").arg(c).arg(k);
+    for (int t = 0; t < kSeqTableCount; ++t)
+        if (a.SeqTable[t] != b.SeqTable[t])
+            out << QString("SeqTable%1").arg(t + 1);
+    for (int t = 0; t < kDispTableCount; ++t)
+        if (a.DispTable[t] != b.DispTable[t])
+            out << QString("DispTable%1").arg(t + 1);
+    for (int i = 0; i < kSysDataSize; ++i)
+        if (a.SysData[i] != b.SysData[i])
+            out << QString("SysData %1").arg(i);
+    return out;
+}
+
+} // namespace
+
+class TestUnitModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A write followed by a read gives back every byte a read carries, whatever way the bytes
+    // arrive: one at a time, in odd pieces, or all at once.
+    void writeThenReadGivesBackEveryByte_data() {
+        QTest::addColumn<bool>("firmware338");
+        QTest::addColumn<int>("chunk");
+        QTest::newRow("338, byte by byte") << true << 1;
+        QTest::newRow("338, pieces of 7") << true << 7;
+        QTest::newRow("337, pieces of 64") << false << 64;
+        QTest::newRow("338, all at once") << true << 100000;
+    }
+    void writeThenReadGivesBackEveryByte() {
+        QFETCH(bool, firmware338);
+        QFETCH(int, chunk);
+        const ConfigImage written = patterned(1);
+        const ConfigImage before = patterned(2);
+        UnitModel unit(before, kUnit);
+
+        const auto events = feed(unit, writeStream(written, firmware338), std::size_t(chunk));
+        QVERIFY(only(events, UnitEvent::Kind::Reply).empty());
+        QCOMPARE(int(only(events, UnitEvent::Kind::Frame).size()), firmware338 ? 27 : 26);
+
+        ConfigImage read = patterned(3);
+        for (int c = 0; c < kCameraCount; ++c)
+            QVERIFY(copyReply(ReplyBlock::Camera(c), replyTo(unit, cameraCode(c)), read));
+        QVERIFY(copyReply(ReplyBlock::Tables(), replyTo(unit, "0F00"), read));
+        QVERIFY(copyReply(ReplyBlock::System(), replyTo(unit, "0D00"), read));
+
+        ConfigImage expected = written;
+        if (!firmware338)
+            expected.CamData[13] = before.CamData[13]; // 337 never writes camera index 13
+        QCOMPARE(readableDifferences(read, expected), QStringList());
+        // What the unit holds saves to the file the program wrote, fixed pairs and all.
+        QVERIFY(unit.Image().SameTables(expected));
+    }
+
+    void repliesAreLaidOutForTheReader_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("length");
+        QTest::newRow("camera index 0") << "0E00" << 141;
+        QTest::newRow("camera index 9 is 0A") << "0E0A" << 141;
+        QTest::newRow("camera index 15 is 10") << "0E10" << 141;
+        QTest::newRow("tables") << "0F00" << 248;
+        QTest::newRow("system") << "0D00" << 109;
+    }
+    void repliesAreLaidOutForTheReader() {
+        QFETCH(QString, code);
+        QFETCH(int, length);
+        const ConfigImage image = patterned(4);
+        UnitModel unit(image, kUnit);
+        const Bytes reply = replyTo(unit, code.toStdString());
+        QCOMPARE(int(reply.size()), length);
+        QCOMPARE(std::string(reply.begin(), reply.begin() + 8), "=000" + code.toStdString());
+        if (code == "0E0A") {
+            QCOMPARE(reply[8], image.CamData[9][0]);
+            QCOMPARE(reply[32], Byte(13)); // the fixed pair as the unit holds it
+            QCOMPARE(reply[140], image.CamData[9][133]);
+        }
+        if (code == "0F00") {
+            // Positions 73..136 are the unit's tables 4..7, which the program never writes.
+            QCOMPARE(reply[72], unit.UnitTable(4)[0]);
+            QVERIFY(unit.UnitTable(4)[0] != 0);
+            QCOMPARE(reply[136], image.DispTable[0][0]);
+        }
+    }
+
+    // Only what follows a bare carriage return is a frame; noise before, between and inside
+    // the resync changes nothing.
+    void framesStartAfterABareCarriageReturn_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("nothing before") << QByteArray() << true;
+        QTest::newRow("noise before") << QByteArray("\xFF\x00xyz=000", 8) << true;
+        QTest::newRow("extra carriage returns") << QByteArray("\r\r\r\r") << true;
+        QTest::newRow("half a frame before") << QByteArray("=000352") << true;
+    }
+    void framesStartAfterABareCarriageReturn() {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, answered);
+        UnitModel unit(patterned(5), kUnit);
+        Bytes line(before.begin(), before.end());
+        append(line, frame("000", "0D00"));
+        const auto replies = only(feed(unit, line, 1), UnitEvent::Kind::Reply);
+        QCOMPARE(replies.size() == 1, answered);
+        QCOMPARE(unit.Image().SysData, patterned(5).SysData);
+    }
+
+    void noFrameWithoutACarriageReturnFirst() {
+        UnitModel unit(patterned(5), kUnit);
+        const std::string bare = "=0000D00\r";
+        QVERIFY(
+            only(unit.Receive(Bytes(bare.begin(), bare.end())), UnitEvent::Kind::Reply).empty());
+        // The carriage return that ended the noise starts the next frame.
+        QCOMPARE(only(unit.Receive(Bytes(bare.begin(), bare.end())), UnitEvent::Kind::Reply).size(),
+                 std::size_t(1));
+    }
+
+    void theEscapeIsUndone() {
+        UnitModel unit(patterned(6), kUnit);
+        const Bytes table{13, 254, 254, 13, 2, 0, 13, 13, 254, 1, 2, 3, 4, 5, 6, 254};
+        unit.Receive(frame("000", "3510", {0x04, 9}, table));
+        QCOMPARE(Bytes(unit.Image().DispTable[1].begin(), unit.Image().DispTable[1].end()), table);
+
+        // Camera index 13 travels as the parameter 0xFE 0x02.
+        CameraRecord record = patterned(7).CamData[0];
+        record[4] = 13;
+        record[23] = 254;
+        unit.Receive(frame("000", "3500", {0x01, 13}, record));
+        QCOMPARE(unit.Image().CamData[13], record);
+    }
+
+    void answersOnlyItsOwnAddress_data() {
+        QTest::addColumn<QString>("unitId");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("000 to 000") << "000"
+                                    << "000" << true;
+        QTest::newRow("001 to 000") << "000"
+                                    << "001" << false;
+        QTest::newRow("A/z to A/z") << "A/z"
+                                    << "A/z" << true;
+        QTest::newRow("a/z to A/z") << "A/z"
+                                    << "a/z" << false;
+    }
+    void answersOnlyItsOwnAddress() {
+        QFETCH(QString, unitId);
+        QFETCH(QString, address);
+        QFETCH(bool, answered);
+        const std::string id = unitId.toStdString();
+        UnitModel unit(patterned(8), {Byte(id[0]), Byte(id[1]), Byte(id[2])});
+        const ConfigImage written = patterned(9);
+        const auto events = unit.Receive(writeStream(written, true, address.toStdString()));
+        QCOMPARE(unit.Image().SameTables(written), answered);
+        QCOMPARE(unit.Image().SameTables(patterned(8)), !answered);
+        const auto replies =
+            only(unit.Receive(frame(address.toStdString(), "0D00")), UnitEvent::Kind::Reply);
+        QCOMPARE(replies.size() == 1, answered);
+        if (answered)
+            QCOMPARE(std::string(replies[0].bytes.begin(), replies[0].bytes.begin() + 4), "=" + id);
+    }
+
+    // A frame whose length after undoing the escape is not what its block holds is not stored:
+    // a byte 254 followed by a 2 leaves the program as 0xFE 0x02, which the unit reads as a 13.
+    void storeRefusesWhatTheLineBlurs_data() {
+        QTest::addColumn<int>("which"); // 0 camera trigger 766, 1 camera pair missing,
+                                        // 2 table, 3 system
+        QTest::newRow("camera with a trigger level of 766") << 0;
+        QTest::newRow("camera without its fixed pair") << 1;
+        QTest::newRow("table with 254, 2") << 2;
+        QTest::newRow("system block with 254, 2") << 3;
+    }
+    void storeRefusesWhatTheLineBlurs() {
+        QFETCH(int, which);
+        const ConfigImage before = patterned(10);
+        UnitModel unit(before, kUnit);
+        CameraRecord record = patterned(11).CamData[2];
+        Bytes line;
+        if (which == 0) {
+            record[31] = 254;
+            record[32] = 2;
+            line = frame("000", "3500", {0x01, 2}, record);
+        } else if (which == 1) {
+            record[24] = record[25] = 0;
+            line = frame("000", "3500", {0x01, 2}, record);
+        } else if (which == 2) {
+            const Bytes table{1, 254, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+            line = frame("000", "3510", {0x04, 0}, table);
+        } else {
+            Bytes system(kSysDataSize, 7);
+            system[40] = 254;
+            system[41] = 2;
+            line = frame("000", "3558", {0x02, 0x00}, system);
+        }
+        const auto logs = only(unit.Receive(line), UnitEvent::Kind::Log);
+        QCOMPARE(logs.size(), std::size_t(1));
+        QVERIFY2(logs[0].text.find("not stored") != std::string::npos, logs[0].text.c_str());
+        QVERIFY(unit.Image().SameTables(before));
+    }
+
+    void keyPressesAreLogged_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("camera 10") << "000A"
+                                   << "key 0x0A";
+        QTest::newRow("Print Log") << "00FD"
+                                   << "key 0xFD";
+    }
+    void keyPressesAreLogged() {
+        QFETCH(QString, code);
+        QFETCH(QString, logged);
+        UnitModel unit(patterned(12), kUnit);
+        const auto events = unit.Receive(frame("000", code.toStdString()));
+        const auto logs = only(events, UnitEvent::Kind::Log);
+        QCOMPARE(logs.size(), std::size_t(1));
+        QVERIFY2(logs[0].text.rfind(logged.toStdString(), 0) == 0, logs[0].text.c_str());
+        QVERIFY(only(events, UnitEvent::Kind::Reply).empty());
+    }
+
+    void oddFramesAreIgnored_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("camera code 09") << QByteArray("\r=0000E09\r");
+        QTest::newRow("request with a tail") << QByteArray("\r=0000D00x\r");
+        QTest::newRow("unknown command") << QByteArray("\r=0007777\r");
+        QTest::newRow("no address") << QByteArray("\r0D00\r");
+        QTest::newRow("table 15") << QByteArray("\r=0003510\x04\x0F" + QByteArray(16, 'a') + "\r");
+        QTest::newRow("3520 past the last table")
+            << QByteArray("\r=0003520\x04\x0E" + QByteArray(32, 'a') + "\r");
+        QTest::newRow("camera 16")
+            << QByteArray("\r=0003500\x01\x10" + QByteArray(136, 'a') + "\r");
+        QTest::newRow("camera kind wrong")
+            << QByteArray("\r=0003500\x04\x01" + QByteArray(136, 'a') + "\r");
+    }
+    void oddFramesAreIgnored() {
+        QFETCH(QByteArray, line);
+        const ConfigImage before = patterned(13);
+        UnitModel unit(before, kUnit);
+        const auto events = unit.Receive(Bytes(line.begin(), line.end()));
+        QVERIFY(only(events, UnitEvent::Kind::Reply).empty());
+        QCOMPARE(only(events, UnitEvent::Kind::Log).size(), std::size_t(1));
+        QVERIFY(unit.Image().SameTables(before));
+    }
+
+    void anOverlongRunIsDroppedAndTheNextFrameTaken() {
+        UnitModel unit(patterned(14), kUnit);
+        Bytes line{13};
+        line.insert(line.end(), 3 * UnitModel::kMaxFrameLength, 'x');
+        append(line, frame("000", "0D00"));
+        QCOMPARE(only(feed(unit, line, 100), UnitEvent::Kind::Reply).size(), std::size_t(1));
+    }
+
+    void faultsChangeOnlyTheAnswers_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("length"); // -1: no reply
+        QTest::addColumn<int>("delay");
+        QTest::newRow("silent") << "0E05" << true << -1 << 0;
+        QTest::newRow("short camera 6") << "0E05" << false << 20 << 0;
+        QTest::newRow("other camera whole") << "0E06" << false << 141 << 0;
+        QTest::newRow("short tables, none at all") << "0F00" << false << 0 << 0;
+        QTest::newRow("late system") << "0D00" << false << 109 << 3000;
+    }
+    void faultsChangeOnlyTheAnswers() {
+        QFETCH(QString, code);
+        QFETCH(bool, silent);
+        QFETCH(int, length);
+        QFETCH(int, delay);
+        UnitFaults faults;
+        faults.silent = silent;
+        faults.shortReply[ReplyBlock::Camera(5)] = 20;
+        faults.shortReply[ReplyBlock::Tables()] = 0;
+        faults.late[ReplyBlock::System()] = std::chrono::milliseconds(3000);
+        const ConfigImage image = patterned(15);
+        UnitModel faulty(image, kUnit, faults);
+        UnitModel sound(image, kUnit);
+
+        const auto replies =
+            only(faulty.Receive(frame("000", code.toStdString())), UnitEvent::Kind::Reply);
+        QCOMPARE(replies.empty(), length < 0);
+        if (length >= 0) {
+            QCOMPARE(int(replies[0].bytes.size()), length);
+            const Bytes whole = replyTo(sound, code.toStdString());
+            QCOMPARE(replies[0].bytes, Bytes(whole.begin(), whole.begin() + length));
+            QCOMPARE(replies[0].delay.count(), delay);
+        }
+        // Stores still work under every fault.
+        const ConfigImage written = patterned(16);
+        faulty.Receive(writeStream(written, true));
+        QVERIFY(faulty.Image().SameTables(written));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestUnitModel)
+#include "tst_unitmodel.moc"
