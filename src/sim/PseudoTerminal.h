@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace qorzul {
+
+// The unit's end of a pseudo-terminal. The other end, the device a serial program opens, stays
+// open here too, so the unit's end never sees a hang-up between two programs' runs.
+class PseudoTerminal {
+public:
+    PseudoTerminal() = default;
+    ~PseudoTerminal();
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    // Opens a new pseudo-terminal, raw (no echo, no line editing, no translation of carriage
+    // returns), the unit's end not blocking. Returns the reason on failure, empty on success.
+    std::string Open();
+    int UnitFd() const { return m_unitFd; }
+    const std::string& DevicePath() const { return m_devicePath; }
+
+    // A program that ends without closing the device leaves it marked exclusive, and as this end
+    // keeps the device open the mark would stay and lock every later program out. Clearing it
+    // now and then lets the next program in.
+    void ClearExclusive();
+
+    // Makes path a symlink to the device. An existing symlink is replaced; anything else at
+    // path is left alone and refused. The link goes again when this object ends, unless it was
+    // changed meanwhile. Returns the reason on failure, empty on success.
+    std::string MakeLink(const std::string& path);
+
+private:
+    int m_unitFd = -1;
+    int m_deviceFd = -1;
+    std::string m_devicePath;
+    std::string m_linkPath;
+};
+
+} // namespace qorzul

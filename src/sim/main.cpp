@@ -1,0 +1,180 @@
+// qorzul-sim: a virtual unit on a pseudo-terminal, for tests and for training an installer.
+
+#include "files/SettingsFile.h"
+#include "image/FactoryDefaults.h"
+#include "sim/PseudoTerminal.h"
+#include "sim/ReplyQueue.h"
+#include "sim/SimOptions.h"
+#include "sim/UnitModel.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+using namespace qorzul;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The longest the loop sleeps, so the device's exclusive mark is cleared at least this often.
+constexpr std::chrono::milliseconds kLongestSleep{1000};
+
+int gSignalPipe[2] = {-1, -1};
+
+extern "C" void onSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] auto written = ::write(gSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// SIGINT, SIGTERM and SIGHUP end the run through the poll loop, so the image is saved.
+bool catchSignals() {
+    if (::pipe(gSignalPipe) != 0)
+        return false;
+    for (int fd : gSignalPipe) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    struct sigaction action{};
+    action.sa_handler = onSignal;
+    ::sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+    return true;
+}
+
+void printHex(const char* direction, const std::string& text, const std::vector<Byte>& bytes) {
+    std::fprintf(stderr, "%s %s (%zu bytes):", direction, text.c_str(), bytes.size());
+    for (Byte b : bytes)
+        std::fprintf(stderr, " %02X", b);
+    std::fputc('\n', stderr);
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "qorzul-sim: %s\n\n%s", message.c_str(), SimUsage());
+    return 2;
+}
+
+bool loadImage(const SimOptions& options, ConfigImage& image) {
+    if (options.imagePath.empty()) {
+        image = FactoryDefaultsImage("16VK", true, ClockFieldsNow());
+        return true;
+    }
+    const SettingsReadResult read = ReadSettingsFile(options.imagePath);
+    if (!read.ok()) {
+        std::fprintf(stderr, "qorzul-sim: %s\n", read.message.c_str());
+        return false;
+    }
+    ApplySettingsValues(read.values, image);
+    return true;
+}
+
+// Runs the unit until a signal ends it.
+void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
+    ReplyQueue queue;
+    std::vector<Byte> outgoing; // reply bytes the terminal has not taken yet
+    for (;;) {
+        terminal.ClearExclusive();
+        auto sleep = kLongestSleep;
+        if (auto due = queue.NextDue())
+            sleep = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()),
+                               std::chrono::milliseconds(0), kLongestSleep);
+        pollfd fds[2] = {{terminal.UnitFd(), short(POLLIN | (outgoing.empty() ? 0 : POLLOUT)), 0},
+                         {gSignalPipe[0], POLLIN, 0}};
+        if (::poll(fds, 2, int(sleep.count())) < 0 && errno != EINTR) {
+            std::fprintf(stderr, "qorzul-sim: poll: %s\n", std::strerror(errno));
+            return;
+        }
+        if (fds[1].revents & POLLIN)
+            return;
+
+        if (fds[0].revents & POLLIN) {
+            Byte buffer[4096];
+            const ssize_t got = ::read(terminal.UnitFd(), buffer, sizeof buffer);
+            if (got > 0) {
+                for (const UnitEvent& event :
+                     unit.Receive(std::span<const Byte>(buffer, std::size_t(got)))) {
+                    switch (event.kind) {
+                    case UnitEvent::Kind::Frame:
+                        if (options.trace)
+                            printHex("rx", event.text, event.bytes);
+                        break;
+                    case UnitEvent::Kind::Log:
+                        std::printf("%s\n", event.text.c_str());
+                        break;
+                    case UnitEvent::Kind::Reply:
+                        queue.Push(Clock::now(), event.delay, event.bytes, event.text);
+                        break;
+                    }
+                }
+            } else if (got < 0 && errno == EIO) {
+                // No program has the device open right now; wait for the next one.
+                ::poll(nullptr, 0, 50);
+            }
+        }
+
+        for (ReplyQueue::Reply& reply : queue.TakeDue(Clock::now())) {
+            if (options.trace)
+                printHex("tx", reply.text, reply.bytes);
+            std::printf("%s\n", reply.text.c_str());
+            outgoing.insert(outgoing.end(), reply.bytes.begin(), reply.bytes.end());
+        }
+        if (!outgoing.empty()) {
+            const ssize_t sent = ::write(terminal.UnitFd(), outgoing.data(), outgoing.size());
+            if (sent > 0)
+                outgoing.erase(outgoing.begin(), outgoing.begin() + sent);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    SimOptions options;
+    std::string error;
+    if (!ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), options, error))
+        return usageError(error);
+    if (options.help) {
+        std::fputs(SimUsage(), stdout);
+        return 0;
+    }
+
+    ConfigImage image;
+    if (!loadImage(options, image))
+        return 1;
+    if (!catchSignals()) {
+        std::fprintf(stderr, "qorzul-sim: cannot catch signals: %s\n", std::strerror(errno));
+        return 1;
+    }
+    PseudoTerminal terminal;
+    if (error = terminal.Open(); error.empty() && !options.linkPath.empty())
+        error = terminal.MakeLink(options.linkPath);
+    if (!error.empty()) {
+        std::fprintf(stderr, "qorzul-sim: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", terminal.DevicePath().c_str());
+    std::fflush(stdout);
+
+    UnitModel unit(image, options.unitId, options.faults);
+    run(options, terminal, unit);
+
+    if (!options.savePath.empty()) {
+        const FileResult saved = WriteSettingsFile(options.savePath, unit.Image());
+        if (!saved.ok) {
+            std::fprintf(stderr, "qorzul-sim: %s\n", saved.message.c_str());
+            return 1;
+        }
+        std::printf("saved %s\n", options.savePath.c_str());
+    }
+    return 0;
+}
