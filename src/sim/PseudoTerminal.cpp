@@ -63,7 +63,7 @@ void PseudoTerminal::ClearExclusive() {
 }
 
 std::string PseudoTerminal::MakeLink(const std::string& path) {
-    struct stat status{};
+    struct stat status {};
     if (::lstat(path.c_str(), &status) == 0) {
         if (!S_ISLNK(status.st_mode))
             return path + " exists and is not a symlink: not replaced";

@@ -1,6 +1,7 @@
 #include "sim/UnitModel.h"
 
 #include "image/Conversions.h"
+#include "transfer/CommandSet.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,10 +16,6 @@ constexpr Byte kCarriageReturn = 13;
 constexpr Byte kEscapeFirst = 0xFE;
 constexpr Byte kEscapeSecond = 0x02;
 constexpr std::size_t kHeaderLength = 8; // "=", the address, the command code
-
-constexpr Byte kCameraKind = 0x01;
-constexpr Byte kTableKind = 0x04;
-constexpr Byte kSystemKind = 0x02;
 
 // The camera record as the unit holds it: the program's 138 bytes with each fixed pair as one 13.
 constexpr std::size_t kUnitCameraLength = kCameraRecordSize - 2;
@@ -55,16 +52,15 @@ std::string hexByte(int value) {
     return text;
 }
 
-// Camera codes of the request "0E": the index below 9, index + 1 from 9 on ("09" is no camera).
-std::optional<int> cameraOfCode(Byte high, Byte low) {
-    if (!std::isxdigit(high) || !std::isxdigit(low))
+std::optional<int> cameraOfCode(std::string_view code) {
+    const auto found = std::find(kCameraCodes.begin(), kCameraCodes.end(), code);
+    if (found == kCameraCodes.end())
         return std::nullopt;
-    const int value = 16 * HexDigitValue(char(high)) + HexDigitValue(char(low));
-    if (value <= 8)
-        return value;
-    if (value >= 10 && value <= kCameraCount)
-        return value - 1;
-    return std::nullopt;
+    return int(found - kCameraCodes.begin());
+}
+
+bool startsWith(const std::string& text, std::string_view prefix) {
+    return text.rfind(prefix, 0) == 0;
 }
 
 void log(std::vector<UnitEvent>& events, std::string text) {
@@ -147,37 +143,38 @@ void UnitModel::HandleFrame(const std::vector<Byte>& body, std::vector<UnitEvent
     const std::string code(body.begin() + 4, body.begin() + kHeaderLength);
     const std::span<const Byte> rest = std::span(body).subspan(kHeaderLength);
 
-    const bool request =
-        code == "0D00" || code == "0F00" || code.rfind("0E", 0) == 0 || code.rfind("00", 0) == 0;
+    const bool key = startsWith(code, kKeyPrefix);
+    const bool request = code == kRequestSystemCode || code == kRequestTablesCode ||
+                         startsWith(code, kRequestCameraPrefix) || key;
     if (request && !rest.empty()) {
         log(events, "ignored: " + code + " with " + std::to_string(rest.size()) +
                         " bytes after the command");
         return;
     }
-    if (code == "0D00")
+    if (code == kRequestSystemCode)
         return Answer(ReplyBlock::System(), code, events);
-    if (code == "0F00")
+    if (code == kRequestTablesCode)
         return Answer(ReplyBlock::Tables(), code, events);
-    if (code.rfind("0E", 0) == 0) {
-        if (auto camera = cameraOfCode(code[2], code[3]))
+    if (startsWith(code, kRequestCameraPrefix)) {
+        if (auto camera = cameraOfCode(std::string_view(code).substr(2)))
             return Answer(ReplyBlock::Camera(*camera), code, events);
         return log(events, "ignored: " + code + " names no camera");
     }
-    if (code.rfind("00", 0) == 0 && std::isxdigit(Byte(code[2])) && std::isxdigit(Byte(code[3]))) {
-        const int key = 16 * HexDigitValue(code[2]) + HexDigitValue(code[3]);
-        return log(events, "key " + hexByte(key));
+    if (key && std::isxdigit(Byte(code[2])) && std::isxdigit(Byte(code[3]))) {
+        const int keyCode = 16 * HexDigitValue(code[2]) + HexDigitValue(code[3]);
+        return log(events, "key " + hexByte(keyCode));
     }
-    if (code == "3500")
+    if (code == kStoreCameraCode)
         return StoreCamera(rest, events);
-    if (code == "3510" || code == "3520")
+    if (code == kStoreTableCode || code == kStoreDoubleTableCode)
         return StoreTables(code, rest, events);
-    if (code == "3558")
+    if (code == kStoreSystemCode)
         return StoreSystem(rest, events);
     log(events, "ignored: unknown command " + printable(std::span(body).subspan(4, 4)));
 }
 
 void UnitModel::StoreCamera(std::span<const Byte> rest, std::vector<UnitEvent>& events) {
-    if (rest.size() < 2 || rest[0] != kCameraKind || rest[1] >= kCameraCount) {
+    if (rest.size() < 2 || rest[0] != kStoreCameraParameter || rest[1] >= kCameraCount) {
         log(events, "ignored: 3500 without a camera index 0..15");
         return;
     }
@@ -206,8 +203,8 @@ void UnitModel::StoreCamera(std::span<const Byte> rest, std::vector<UnitEvent>& 
 
 void UnitModel::StoreTables(const std::string& code, std::span<const Byte> rest,
                             std::vector<UnitEvent>& events) {
-    const int count = code == "3520" ? 2 : 1;
-    if (rest.size() < 2 || rest[0] != kTableKind || rest[1] + count > kUnitTableCount) {
+    const int count = code == kStoreDoubleTableCode ? 2 : 1;
+    if (rest.size() < 2 || rest[0] != kStoreTableParameter || rest[1] + count > kUnitTableCount) {
         log(events, "ignored: " + code + " without a table number");
         return;
     }
@@ -226,7 +223,8 @@ void UnitModel::StoreTables(const std::string& code, std::span<const Byte> rest,
 }
 
 void UnitModel::StoreSystem(std::span<const Byte> rest, std::vector<UnitEvent>& events) {
-    if (rest.size() < 2 || rest[0] != kSystemKind || rest[1] != 0) {
+    if (rest.size() < 2 ||
+        !std::equal(kStoreSystemParameters.begin(), kStoreSystemParameters.end(), rest.begin())) {
         log(events, "ignored: 3558 without its parameters 0x02 0x00");
         return;
     }

@@ -1,4 +1,5 @@
 #include "sim/UnitModel.h"
+#include "transfer/CommandSet.h"
 
 #include <QTest>
 
@@ -128,12 +129,6 @@ Bytes replyTo(UnitModel& unit, const std::string& code) {
     return replies.front().bytes;
 }
 
-std::string cameraCode(int camera) {
-    const char* codes[] = {"00", "01", "02", "03", "04", "05", "06", "07",
-                           "08", "0A", "0B", "0C", "0D", "0E", "0F", "10"};
-    return std::string("0E") + codes[camera];
-}
-
 // The program's copy of a reply into the image: character positions are 1-based.
 bool copyReply(const ReplyBlock& block, const Bytes& reply, ConfigImage& image) {
     auto at = [&](int position) { return reply[position - 1]; };
@@ -214,7 +209,7 @@ private slots:
 
         ConfigImage read = patterned(3);
         for (int c = 0; c < kCameraCount; ++c)
-            QVERIFY(copyReply(ReplyBlock::Camera(c), replyTo(unit, cameraCode(c)), read));
+            QVERIFY(copyReply(ReplyBlock::Camera(c), replyTo(unit, RequestCameraCode(c)), read));
         QVERIFY(copyReply(ReplyBlock::Tables(), replyTo(unit, "0F00"), read));
         QVERIFY(copyReply(ReplyBlock::System(), replyTo(unit, "0D00"), read));
 
