@@ -2,6 +2,7 @@
 
 #include "image/Conversions.h"
 #include "transfer/CommandSet.h"
+#include "transfer/RemoteKeys.h"
 
 #include <algorithm>
 #include <cctype>
@@ -57,6 +58,18 @@ std::optional<int> cameraOfCode(std::string_view code) {
     if (found == kCameraCodes.end())
         return std::nullopt;
     return int(found - kCameraCodes.begin());
+}
+
+// "key 0x0A "10"": the code and the caption of the key on the unit's keyboard.
+std::string keyText(int code) {
+    std::string text = "key " + hexByte(code);
+    const auto key = std::find_if(kRemoteKeys.begin(), kRemoteKeys.end(),
+                                  [code](const RemoteKey& k) { return k.code == code; });
+    if (key != kRemoteKeys.end())
+        text += " \"" + std::string(key->caption) + "\"";
+    else
+        text += " (no key of the keyboard)";
+    return text;
 }
 
 bool startsWith(const std::string& text, std::string_view prefix) {
@@ -162,7 +175,7 @@ void UnitModel::HandleFrame(const std::vector<Byte>& body, std::vector<UnitEvent
     }
     if (key && std::isxdigit(Byte(code[2])) && std::isxdigit(Byte(code[3]))) {
         const int keyCode = 16 * HexDigitValue(code[2]) + HexDigitValue(code[3]);
-        return log(events, "key " + hexByte(keyCode));
+        return log(events, keyText(keyCode));
     }
     if (code == kStoreCameraCode)
         return StoreCamera(rest, events);

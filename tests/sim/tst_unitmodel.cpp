@@ -1,3 +1,5 @@
+#include "sim/SimOptions.h"
+#include "sim/SimRig.h"
 #include "sim/UnitModel.h"
 #include "transfer/CommandSet.h"
 
@@ -9,7 +11,6 @@ using namespace qorzul;
 
 namespace {
 
-using Bytes = std::vector<Byte>;
 const std::array<Byte, 3> kUnit{'0', '0', '0'};
 
 // One frame as the program's link puts it on the line: two carriage returns, then every body
@@ -40,68 +41,13 @@ void append(Bytes& to, const Bytes& more) {
     to.insert(to.end(), more.begin(), more.end());
 }
 
-// Every frame of a whole write, in the program's order. Firmware 337 leaves camera index 13 out.
-Bytes writeStream(const ConfigImage& image, bool firmware338, const std::string& address = "000") {
-    Bytes line;
-    for (int c = 0; c < kCameraCount; ++c) {
-        if (c == 13 && !firmware338)
-            continue;
-        append(line, frame(address, "3500", {0x01, Byte(c)}, image.CamData[c]));
-    }
-    for (int t = 0; t < kSeqTableCount; ++t)
-        append(line, frame(address, "3510", {0x04, Byte(t)}, image.SeqTable[t]));
-    for (int t = 0; t < 4; ++t)
-        append(line, frame(address, "3510", {0x04, Byte(8 + t)}, image.DispTable[t]));
-    Bytes pair(image.DispTable[4].begin(), image.DispTable[4].end());
-    pair.insert(pair.end(), image.DispTable[5].begin(), image.DispTable[5].end());
-    append(line, frame(address, "3520", {0x04, 0x0C}, pair));
-    append(line, frame(address, "3510", {0x04, 14}, image.DispTable[6]));
-    append(line, frame(address, "3558", {0x02, 0x00}, image.SysData));
-    return line;
-}
-
-// An image whose every byte differs from its neighbours' pattern, with 13s and 254s in the
-// camera titles, tables and system block, and the record's fixed pairs in place. A byte 254 is
-// never followed by a 2: the line cannot carry that pair (see storeRefusesWhatTheLineBlurs).
-ConfigImage patterned(unsigned seed) {
-    std::uint32_t state = seed * 2654435761u + 1;
-    auto random = [&] {
-        state = state * 1664525u + 1013904223u; // a plain linear congruential generator
-        return Byte(state >> 24);
-    };
-    ConfigImage image;
-    auto fill = [&](auto& bytes) {
-        for (Byte& b : bytes)
-            b = random();
-    };
-    auto unblur = [](auto& bytes, bool keepFixedPairs = false) {
-        for (std::size_t i = 1; i < bytes.size(); ++i)
-            if (bytes[i - 1] == 254 && bytes[i] == 2 && !(keepFixedPairs && (i == 25 || i == 136)))
-                bytes[i] = 3;
-    };
-    for (auto& record : image.CamData) {
-        fill(record);
-        record[5] = 13;
-        record[6] = 254;
-        record[24] = record[135] = 254;
-        record[25] = record[136] = 2;
-        unblur(record, true);
-    }
-    for (auto& table : image.SeqTable)
-        fill(table);
-    for (auto& table : image.DispTable)
-        fill(table);
-    fill(image.SysData);
-    image.SeqTable[1][15] = 13;
-    image.DispTable[6][0] = 254;
-    image.SysData[0] = 13;
-    image.SysData[100] = 254;
-    for (auto& table : image.SeqTable)
-        unblur(table);
-    for (auto& table : image.DispTable)
-        unblur(table);
-    unblur(image.SysData);
-    return image;
+// The bytes the program's write puts on the line for the image.
+Bytes lineOfWrite(const ConfigImage& image, const std::string& firmware = "338",
+                  const std::string& address = "000") {
+    SimRig program(nullptr, firmware);
+    std::copy(address.begin(), address.end(), program.mode.UnitId.begin());
+    const TransferResult result = program.Write(image);
+    return result ? program.ports[1].written() : Bytes();
 }
 
 std::vector<UnitEvent> feed(UnitModel& unit, const Bytes& line, std::size_t chunk) {
@@ -129,96 +75,82 @@ Bytes replyTo(UnitModel& unit, const std::string& code) {
     return replies.front().bytes;
 }
 
-// The program's copy of a reply into the image: character positions are 1-based.
-bool copyReply(const ReplyBlock& block, const Bytes& reply, ConfigImage& image) {
-    auto at = [&](int position) { return reply[position - 1]; };
-    switch (block.kind) {
-    case ReplyBlock::Kind::Camera:
-        if (reply.size() < 141)
-            return false;
-        for (int k = 0; k <= 23; ++k)
-            image.CamData[block.camera][k] = at(9 + k);
-        for (int k = 26; k <= 133; ++k)
-            image.CamData[block.camera][k] = at(34 + k - 26);
-        return true;
-    case ReplyBlock::Kind::Tables:
-        if (reply.size() < 248)
-            return false;
-        for (int i = 0; i < kTableSize; ++i) {
-            for (int t = 0; t < kSeqTableCount; ++t)
-                image.SeqTable[t][i] = at(9 + 16 * t + i);
-            for (int t = 0; t < kDispTableCount; ++t)
-                image.DispTable[t][i] = at(9 + 16 * (8 + t) + i);
-        }
-        return true;
-    case ReplyBlock::Kind::System:
-        if (reply.size() < 109)
-            return false;
-        for (int i = 0; i < kSysDataSize; ++i)
-            image.SysData[i] = at(9 + i);
-        return true;
-    }
-    return false;
-}
-
-// The differences between two images over every byte a read carries, as "camera 3 byte 7".
-QStringList readableDifferences(const ConfigImage& a, const ConfigImage& b) {
-    QStringList out;
-    for (int c = 0; c < kCameraCount; ++c)
-        for (int k = 0; k < 134; ++k)
-            if (k != 24 && k != 25 && a.CamData[c][k] != b.CamData[c][k])
-                out << QString("camera index %1 byte %2").arg(c).arg(k);
-    for (int t = 0; t < kSeqTableCount; ++t)
-        if (a.SeqTable[t] != b.SeqTable[t])
-            out << QString("SeqTable%1").arg(t + 1);
-    for (int t = 0; t < kDispTableCount; ++t)
-        if (a.DispTable[t] != b.DispTable[t])
-            out << QString("DispTable%1").arg(t + 1);
-    for (int i = 0; i < kSysDataSize; ++i)
-        if (a.SysData[i] != b.SysData[i])
-            out << QString("SysData %1").arg(i);
-    return out;
-}
-
 } // namespace
 
 class TestUnitModel : public QObject {
     Q_OBJECT
 
 private slots:
-    // A write followed by a read gives back every byte a read carries, whatever way the bytes
-    // arrive: one at a time, in odd pieces, or all at once.
+    // The program's write followed by the program's read gives back every byte a read carries,
+    // whatever way the written bytes reach the unit: one at a time, in odd pieces, or at once.
     void writeThenReadGivesBackEveryByte_data() {
-        QTest::addColumn<bool>("firmware338");
+        QTest::addColumn<QString>("firmware");
         QTest::addColumn<int>("chunk");
-        QTest::newRow("338, byte by byte") << true << 1;
-        QTest::newRow("338, pieces of 7") << true << 7;
-        QTest::newRow("337, pieces of 64") << false << 64;
-        QTest::newRow("338, all at once") << true << 100000;
+        QTest::newRow("338, byte by byte") << "338" << 1;
+        QTest::newRow("338, pieces of 7") << "338" << 7;
+        QTest::newRow("337, pieces of 64") << "337" << 64;
+        QTest::newRow("338, all at once") << "338" << 100000;
     }
     void writeThenReadGivesBackEveryByte() {
-        QFETCH(bool, firmware338);
+        QFETCH(QString, firmware);
         QFETCH(int, chunk);
-        const ConfigImage written = patterned(1);
-        const ConfigImage before = patterned(2);
+        const ConfigImage written = PatternedImage(1);
+        const ConfigImage before = PatternedImage(2);
         UnitModel unit(before, kUnit);
 
-        const auto events = feed(unit, writeStream(written, firmware338), std::size_t(chunk));
+        const Bytes line = lineOfWrite(written, firmware.toStdString());
+        const auto events = feed(unit, line, std::size_t(chunk));
         QVERIFY(only(events, UnitEvent::Kind::Reply).empty());
-        QCOMPARE(int(only(events, UnitEvent::Kind::Frame).size()), firmware338 ? 27 : 26);
+        QCOMPARE(int(only(events, UnitEvent::Kind::Frame).size()), firmware == "338" ? 27 : 26);
 
-        ConfigImage read = patterned(3);
-        for (int c = 0; c < kCameraCount; ++c)
-            QVERIFY(copyReply(ReplyBlock::Camera(c), replyTo(unit, RequestCameraCode(c)), read));
-        QVERIFY(copyReply(ReplyBlock::Tables(), replyTo(unit, "0F00"), read));
-        QVERIFY(copyReply(ReplyBlock::System(), replyTo(unit, "0D00"), read));
+        ConfigImage read = PatternedImage(3);
+        SimRig program(&unit);
+        const TransferResult result = program.Read(read);
+        QVERIFY2(result.ok, result.message.c_str());
 
         ConfigImage expected = written;
-        if (!firmware338)
+        if (firmware == "337")
             expected.CamData[13] = before.CamData[13]; // 337 never writes camera index 13
-        QCOMPARE(readableDifferences(read, expected), QStringList());
+        QCOMPARE(ReadableDifferences(read, expected), QStringList());
         // What the unit holds saves to the file the program wrote, fixed pairs and all.
         QVERIFY(unit.Image().SameTables(expected));
+    }
+
+    // The fault switches as the program's read meets them, from the command line on.
+    void theReadMeetsEachFault_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message"); // empty: the read succeeds
+        const QString noReply = "No reply from the unit for ";
+        QTest::newRow("no fault") << QStringList() << "";
+        QTest::newRow("silent") << QStringList{"--silent"} << noReply + "camera 1.";
+        QTest::newRow("camera 6 short") << QStringList{"--short-reply", "camera:6:140"}
+                                        << "for camera 6 was too short (140 of 141";
+        QTest::newRow("camera 6 late, in time") << QStringList{"--late", "camera:6:2400"} << "";
+        QTest::newRow("camera 6 too late")
+            << QStringList{"--late", "camera:6:2600"} << noReply + "camera 6.";
+        QTest::newRow("no tables")
+            << QStringList{"--short-reply", "tables:0"} << noReply + "the sequence and display";
+        QTest::newRow("system too late")
+            << QStringList{"--late", "system:4000"} << noReply + "the system settings.";
+    }
+    void theReadMeetsEachFault() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        std::vector<std::string> list;
+        for (const QString& a : args)
+            list.push_back(a.toStdString());
+        SimOptions options;
+        std::string error;
+        QVERIFY2(ParseSimOptions(list, options, error), error.c_str());
+
+        UnitModel unit(PatternedImage(20), options.unitId, options.faults);
+        SimRig program(&unit);
+        ConfigImage read = PatternedImage(21);
+        const TransferResult result = program.Read(read);
+        QCOMPARE(result.ok, message.isEmpty());
+        QVERIFY2(QString::fromStdString(result.message).contains(message), result.message.c_str());
+        if (result.ok)
+            QCOMPARE(ReadableDifferences(read, PatternedImage(20)), QStringList());
     }
 
     void repliesAreLaidOutForTheReader_data() {
@@ -233,7 +165,7 @@ private slots:
     void repliesAreLaidOutForTheReader() {
         QFETCH(QString, code);
         QFETCH(int, length);
-        const ConfigImage image = patterned(4);
+        const ConfigImage image = PatternedImage(4);
         UnitModel unit(image, kUnit);
         const Bytes reply = replyTo(unit, code.toStdString());
         QCOMPARE(int(reply.size()), length);
@@ -264,16 +196,16 @@ private slots:
     void framesStartAfterABareCarriageReturn() {
         QFETCH(QByteArray, before);
         QFETCH(bool, answered);
-        UnitModel unit(patterned(5), kUnit);
+        UnitModel unit(PatternedImage(5), kUnit);
         Bytes line(before.begin(), before.end());
         append(line, frame("000", "0D00"));
         const auto replies = only(feed(unit, line, 1), UnitEvent::Kind::Reply);
         QCOMPARE(replies.size() == 1, answered);
-        QCOMPARE(unit.Image().SysData, patterned(5).SysData);
+        QCOMPARE(unit.Image().SysData, PatternedImage(5).SysData);
     }
 
     void noFrameWithoutACarriageReturnFirst() {
-        UnitModel unit(patterned(5), kUnit);
+        UnitModel unit(PatternedImage(5), kUnit);
         const std::string bare = "=0000D00\r";
         QVERIFY(
             only(unit.Receive(Bytes(bare.begin(), bare.end())), UnitEvent::Kind::Reply).empty());
@@ -283,13 +215,13 @@ private slots:
     }
 
     void theEscapeIsUndone() {
-        UnitModel unit(patterned(6), kUnit);
+        UnitModel unit(PatternedImage(6), kUnit);
         const Bytes table{13, 254, 254, 13, 2, 0, 13, 13, 254, 1, 2, 3, 4, 5, 6, 254};
         unit.Receive(frame("000", "3510", {0x04, 9}, table));
         QCOMPARE(Bytes(unit.Image().DispTable[1].begin(), unit.Image().DispTable[1].end()), table);
 
         // Camera index 13 travels as the parameter 0xFE 0x02.
-        CameraRecord record = patterned(7).CamData[0];
+        CameraRecord record = PatternedImage(7).CamData[0];
         record[4] = 13;
         record[23] = 254;
         unit.Receive(frame("000", "3500", {0x01, 13}, record));
@@ -314,11 +246,11 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, answered);
         const std::string id = unitId.toStdString();
-        UnitModel unit(patterned(8), {Byte(id[0]), Byte(id[1]), Byte(id[2])});
-        const ConfigImage written = patterned(9);
-        const auto events = unit.Receive(writeStream(written, true, address.toStdString()));
+        UnitModel unit(PatternedImage(8), {Byte(id[0]), Byte(id[1]), Byte(id[2])});
+        const ConfigImage written = PatternedImage(9);
+        const auto events = unit.Receive(lineOfWrite(written, "338", address.toStdString()));
         QCOMPARE(unit.Image().SameTables(written), answered);
-        QCOMPARE(unit.Image().SameTables(patterned(8)), !answered);
+        QCOMPARE(unit.Image().SameTables(PatternedImage(8)), !answered);
         const auto replies =
             only(unit.Receive(frame(address.toStdString(), "0D00")), UnitEvent::Kind::Reply);
         QCOMPARE(replies.size() == 1, answered);
@@ -338,9 +270,9 @@ private slots:
     }
     void storeRefusesWhatTheLineBlurs() {
         QFETCH(int, which);
-        const ConfigImage before = patterned(10);
+        const ConfigImage before = PatternedImage(10);
         UnitModel unit(before, kUnit);
-        CameraRecord record = patterned(11).CamData[2];
+        CameraRecord record = PatternedImage(11).CamData[2];
         Bytes line;
         if (which == 0) {
             record[31] = 254;
@@ -368,18 +300,22 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("logged");
         QTest::newRow("camera 10") << "000A"
-                                   << "key 0x0A";
+                                   << "key 0x0A \"10\"";
+        QTest::newRow("Mov B") << "0021"
+                               << "key 0x21 \"Mov B\"";
         QTest::newRow("Print Log") << "00FD"
-                                   << "key 0xFD";
+                                   << "key 0xFD \"Print Log\"";
+        QTest::newRow("no such key") << "0037"
+                                     << "key 0x37 (no key of the keyboard)";
     }
     void keyPressesAreLogged() {
         QFETCH(QString, code);
         QFETCH(QString, logged);
-        UnitModel unit(patterned(12), kUnit);
+        UnitModel unit(PatternedImage(12), kUnit);
         const auto events = unit.Receive(frame("000", code.toStdString()));
         const auto logs = only(events, UnitEvent::Kind::Log);
         QCOMPARE(logs.size(), std::size_t(1));
-        QVERIFY2(logs[0].text.rfind(logged.toStdString(), 0) == 0, logs[0].text.c_str());
+        QCOMPARE(QString::fromStdString(logs[0].text), logged);
         QVERIFY(only(events, UnitEvent::Kind::Reply).empty());
     }
 
@@ -399,7 +335,7 @@ private slots:
     }
     void oddFramesAreIgnored() {
         QFETCH(QByteArray, line);
-        const ConfigImage before = patterned(13);
+        const ConfigImage before = PatternedImage(13);
         UnitModel unit(before, kUnit);
         const auto events = unit.Receive(Bytes(line.begin(), line.end()));
         QVERIFY(only(events, UnitEvent::Kind::Reply).empty());
@@ -408,7 +344,7 @@ private slots:
     }
 
     void anOverlongRunIsDroppedAndTheNextFrameTaken() {
-        UnitModel unit(patterned(14), kUnit);
+        UnitModel unit(PatternedImage(14), kUnit);
         Bytes line{13};
         line.insert(line.end(), 3 * UnitModel::kMaxFrameLength, 'x');
         append(line, frame("000", "0D00"));
@@ -436,7 +372,7 @@ private slots:
         faults.shortReply[ReplyBlock::Camera(5)] = 20;
         faults.shortReply[ReplyBlock::Tables()] = 0;
         faults.late[ReplyBlock::System()] = std::chrono::milliseconds(3000);
-        const ConfigImage image = patterned(15);
+        const ConfigImage image = PatternedImage(15);
         UnitModel faulty(image, kUnit, faults);
         UnitModel sound(image, kUnit);
 
@@ -450,8 +386,8 @@ private slots:
             QCOMPARE(replies[0].delay.count(), delay);
         }
         // Stores still work under every fault.
-        const ConfigImage written = patterned(16);
-        faulty.Receive(writeStream(written, true));
+        const ConfigImage written = PatternedImage(16);
+        faulty.Receive(lineOfWrite(written));
         QVERIFY(faulty.Image().SameTables(written));
     }
 };
