@@ -28,8 +28,7 @@ inline ConfigImage PatternedImage(unsigned seed) {
     };
     auto unblur = [](auto& bytes, bool keepFixedPairs = false) {
         for (std::size_t i = 1; i < bytes.size(); ++i)
-            if (bytes[i - 1] == 254 && bytes[i] == 2 &&
-                !(keepFixedPairs && (i == 25 || i == 136)))
+            if (bytes[i - 1] == 254 && bytes[i] == 2 && !(keepFixedPairs && (i == 25 || i == 136)))
                 bytes[i] = 3;
     };
     ConfigImage image;
