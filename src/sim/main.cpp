@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace qorzul;
@@ -51,11 +52,28 @@ bool catchSignals() {
     return true;
 }
 
+// A log that nobody reads must not stop the unit: while it runs, writes to a full pipe give up
+// instead of waiting, and the lines that do not fit are lost. The last words wait again.
+void waitOnFullPipe(std::FILE* stream, bool wait) {
+    const int fd = ::fileno(stream);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode))
+        return;
+    const int flags = ::fcntl(fd, F_GETFL);
+    ::fcntl(fd, F_SETFL, wait ? flags & ~O_NONBLOCK : flags | O_NONBLOCK);
+}
+
+void logLine(const std::string& text) {
+    std::printf("%s\n", text.c_str());
+    std::clearerr(stdout);
+}
+
 void printHex(const char* direction, const std::string& text, const std::vector<Byte>& bytes) {
     std::fprintf(stderr, "%s %s (%zu bytes):", direction, text.c_str(), bytes.size());
     for (Byte b : bytes)
         std::fprintf(stderr, " %02X", b);
     std::fputc('\n', stderr);
+    std::clearerr(stderr);
 }
 
 int usageError(const std::string& message) {
@@ -108,7 +126,7 @@ void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
                             printHex("rx", event.text, event.bytes);
                         break;
                     case UnitEvent::Kind::Log:
-                        std::printf("%s\n", event.text.c_str());
+                        logLine(event.text);
                         break;
                     case UnitEvent::Kind::Reply:
                         queue.Push(Clock::now(), event.delay, event.bytes, event.text);
@@ -124,7 +142,7 @@ void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
         for (ReplyQueue::Reply& reply : queue.TakeDue(Clock::now())) {
             if (options.trace)
                 printHex("tx", reply.text, reply.bytes);
-            std::printf("%s\n", reply.text.c_str());
+            logLine(reply.text);
             outgoing.insert(outgoing.end(), reply.bytes.begin(), reply.bytes.end());
         }
         if (!outgoing.empty()) {
@@ -164,9 +182,13 @@ int main(int argc, char** argv) {
     }
     std::printf("%s\n", terminal.DevicePath().c_str());
     std::fflush(stdout);
+    for (std::FILE* stream : {stdout, stderr})
+        waitOnFullPipe(stream, false);
 
     UnitModel unit(image, options.unitId, options.faults);
     run(options, terminal, unit);
+    for (std::FILE* stream : {stdout, stderr})
+        waitOnFullPipe(stream, true);
 
     if (!options.savePath.empty()) {
         const FileResult saved = WriteSettingsFile(options.savePath, unit.Image());
