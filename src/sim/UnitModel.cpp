@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace qorzul {
@@ -18,13 +20,25 @@ constexpr Byte kEscapeFirst = 0xFE;
 constexpr Byte kEscapeSecond = 0x02;
 constexpr std::size_t kHeaderLength = 8; // "=", the address, the command code
 
-// The camera record as the unit holds it: the program's 138 bytes with each fixed pair as one 13.
+// The camera record as the unit holds it: the program's 138 bytes with each fixed pair (0xFE 0x02
+// in the program's record, the escape of a 13 on the line) as one 13.
 constexpr std::size_t kUnitCameraLength = kCameraRecordSize - 2;
 constexpr int kFirstPair = 24;   // program bytes 24, 25; unit byte 24
 constexpr int kSecondPair = 135; // program bytes 135, 136; unit byte 134
-constexpr int kUnitTableCount = 15;
+constexpr int kFirstDispTable = kDispTableNumbers.front();
+constexpr int kUnitTableCount = kDispTableNumbers.back() + 1;
 // What the table slots 4..7 hold in a new unit: not zero, so a reader that takes them shows it.
 constexpr Byte kSpareTableFill = 0xEE;
+
+// The program's record as the unit holds it.
+std::vector<Byte> unitRecord(const CameraRecord& record) {
+    std::vector<Byte> out(record.begin(), record.begin() + kFirstPair);
+    out.push_back(kCarriageReturn);
+    out.insert(out.end(), record.begin() + kFirstPair + 2, record.begin() + kSecondPair);
+    out.push_back(kCarriageReturn);
+    out.push_back(record.back());
+    return out;
+}
 
 std::vector<Byte> unescaped(const std::vector<Byte>& line) {
     std::vector<Byte> out;
@@ -102,9 +116,9 @@ UnitModel::UnitModel(const ConfigImage& image, const std::array<Byte, 3>& unitId
 const Table& UnitModel::UnitTable(int t) const {
     if (t < kSeqTableCount)
         return m_image.SeqTable[t];
-    if (t < 8)
+    if (t < kFirstDispTable)
         return m_spareTables[t - kSeqTableCount];
-    return m_image.DispTable[t - 8];
+    return m_image.DispTable[t - kFirstDispTable];
 }
 
 Table& UnitModel::MutableTable(int t) {
@@ -253,13 +267,11 @@ void UnitModel::StoreSystem(std::span<const Byte> rest, std::vector<UnitEvent>& 
 std::vector<Byte> UnitModel::ReplyData(const ReplyBlock& block) const {
     std::vector<Byte> data;
     switch (block.kind) {
-    case ReplyBlock::Kind::Camera: {
-        const CameraRecord& record = m_image.CamData[block.camera];
-        data.assign(record.begin(), record.begin() + kFirstPair);
-        data.push_back(kCarriageReturn);
-        data.insert(data.end(), record.begin() + kFirstPair + 2, record.begin() + 134);
+    case ReplyBlock::Kind::Camera:
+        // As far as the program reads: its bytes 0..133 with the first pair as one character.
+        data = unitRecord(m_image.CamData[block.camera]);
+        data.resize(kCameraReplyLength - kHeaderLength);
         break;
-    }
     case ReplyBlock::Kind::Tables:
         for (int t = 0; t < kUnitTableCount; ++t)
             data.insert(data.end(), UnitTable(t).begin(), UnitTable(t).end());
