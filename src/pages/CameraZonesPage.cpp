@@ -66,8 +66,8 @@ ZoneArray& CameraZonesPage::cellsOf(ZoneGrid grid) {
     return grid == ZoneGrid::Motion ? image().ZoneMotion : image().ZoneActivity;
 }
 
-void CameraZonesPage::paintCell(ZoneGrid grid, int index) {
-    cell(grid, index)
+bool CameraZonesPage::shadeCell(ZoneGrid grid, int index) {
+    return cell(grid, index)
         ->setShade(cellsOf(grid)[index] == kZoneMarked ? ZoneCell::Shade::Marked
                                                        : ZoneCell::Shade::Clear);
 }
@@ -79,9 +79,12 @@ void CameraZonesPage::RefreshZoneGrids(int camera) {
     const CameraRecord& record = image().CamData[camera];
     for (int j = 0; j < kZoneBytes; ++j)
         UnpackZoneByte(record[cam::kZones + j], j, image().ZoneMotion, image().ZoneActivity);
-    for (int index = 0; index < kZoneCells; ++index) {
-        paintCell(ZoneGrid::Motion, index);
-        paintCell(ZoneGrid::Activity, index);
+    for (ZoneGrid grid : {ZoneGrid::Motion, ZoneGrid::Activity}) {
+        bool changed = false;
+        for (int index = 0; index < kZoneCells; ++index)
+            changed = shadeCell(grid, index) || changed;
+        if (changed)
+            cell(grid, 0)->parentWidget()->update();
     }
 }
 
@@ -90,7 +93,8 @@ void CameraZonesPage::ToggleZoneCell(ZoneGrid grid, int cell, Qt::MouseButton bu
         return;
     int& state = cellsOf(grid)[cell];
     state = state == kZoneMarked ? kZoneClear : kZoneMarked;
-    paintCell(grid, cell);
+    if (shadeCell(grid, cell))
+        this->cell(grid, cell)->update();
     PackZoneByte(zoneByteOfCell(cell));
 }
 

@@ -35,7 +35,8 @@ public:
 private:
     void buildGrid(ZoneGrid grid, const char* frameName, const QString& caption, int leftTwips);
     ZoneArray& cellsOf(ZoneGrid grid);
-    void paintCell(ZoneGrid grid, int index);
+    // Gives a cell the shade of its array entry; true when that changed what it shows.
+    bool shadeCell(ZoneGrid grid, int index);
 
     int m_camera = -1;
     std::array<ZoneCell*, kZoneCells> m_motion{};

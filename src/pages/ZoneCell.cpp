@@ -1,6 +1,7 @@
 #include "pages/ZoneCell.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace qorzul {
 
@@ -8,16 +9,23 @@ ZoneCell::ZoneCell(QWidget* parent)
     : QLabel(parent) {
     setFrameShape(QFrame::Box);
     setLineWidth(1);
-    setAutoFillBackground(true);
 }
 
-void ZoneCell::setShade(Shade shade) {
+bool ZoneCell::setShade(Shade shade) {
     if (shade == m_shade)
-        return;
+        return false;
     m_shade = shade;
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, shade == Shade::Marked ? Qt::black : Qt::white);
-    setPalette(colours);
+    return true;
+}
+
+void ZoneCell::paintEvent(QPaintEvent*) {
+    // A plain fill and a one-pixel border: neighbouring cells overlap by one pixel, so their
+    // borders make single grid lines.
+    QPainter painter(this);
+    if (m_shade != Shade::Unpainted)
+        painter.fillRect(rect(), m_shade == Shade::Marked ? Qt::black : Qt::white);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void ZoneCell::mousePressEvent(QMouseEvent* event) {
