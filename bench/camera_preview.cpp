@@ -1,6 +1,8 @@
 // Shows the two camera tabs over the factory defaults, with a few zone cells marked, for
 // screenshots: camera_preview setup|zones [seconds]. Under Xvfb the window sits at the top left
-// of the screen without decorations.
+// of the screen without decorations, so a shot is, for example:
+//   xvfb-run -a -s "-screen 0 1024x768x24" sh -c "build/bench/camera_preview zones 4 &
+//     sleep 2.5; import -window root -trim +repage docs/page-camera-zones.png"
 #include "image/CameraLayout.h"
 #include "image/FactoryDefaults.h"
 #include "image/ZoneCells.h"

@@ -89,7 +89,8 @@ void CameraZonesPage::RefreshZoneGrids(int camera) {
 }
 
 void CameraZonesPage::ToggleZoneCell(ZoneGrid grid, int cell, Qt::MouseButton button) {
-    if (button != Qt::LeftButton)
+    // With no camera shown a press would change what the screen shows and nothing else.
+    if (button != Qt::LeftButton || !isCamera(m_camera))
         return;
     int& state = cellsOf(grid)[cell];
     state = state == kZoneMarked ? kZoneClear : kZoneMarked;

@@ -6,10 +6,7 @@
 namespace qorzul {
 
 ZoneCell::ZoneCell(QWidget* parent)
-    : QLabel(parent) {
-    setFrameShape(QFrame::Box);
-    setLineWidth(1);
-}
+    : QLabel(parent) {}
 
 bool ZoneCell::setShade(Shade shade) {
     if (shade == m_shade)

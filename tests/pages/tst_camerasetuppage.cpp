@@ -276,6 +276,7 @@ private slots:
         h.find<QCheckBox>("chkBuzzer")->click();
         h.find<QSpinBox>("udnActSens")->stepUp();
         QTest::mouseClick(h.find("lblMDZ(0)"), Qt::LeftButton);
+        QCOMPARE(h.cellColour("lblMDZ(0)"), QColor(Qt::white));
         QVERIFY(h.image.SameTables(before));
         QVERIFY(!h.image.bDataChanged);
         // The caller's selection then refreshes both tabs.
