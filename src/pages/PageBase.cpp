@@ -1,18 +1,30 @@
 #include "pages/PageBase.h"
 
+#include "image/Conversions.h"
+#include "image/LayoutGrid.h"
 #include "pages/SpinTextPair.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace qorzul {
 
 PageBase::PageBase(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     : QWidget(parent)
     , m_image(image)
-    , m_mode(mode) {}
+    , m_mode(mode) {
+    // The pages are laid out for a small 8-point face (positions in twips); a slightly narrowed
+    // 11-pixel face keeps every caption and two-digit box readable at those positions.
+    QFont compact = font();
+    compact.setPixelSize(11);
+    compact.setStretch(85);
+    setFont(compact);
+}
 
 bool PageBase::isNineCamera() const {
     return m_mode.ModelCode == "9VK";
@@ -26,6 +38,24 @@ PageBase::RefreshGuard::RefreshGuard(ConfigImage& image)
 
 PageBase::RefreshGuard::~RefreshGuard() {
     m_image.bRefreshing = m_previous;
+}
+
+Byte PageBase::byteOf(long long value) {
+    return static_cast<Byte>(std::clamp<long long>(value, 0, 255));
+}
+
+void PageBase::storeSysByte(long long value, int index) {
+    m_image.SetSysData(byteOf(value), index);
+}
+
+void PageBase::storeSysWord(long long value, int lowIndex) {
+    m_image.SetSysData(LowByteOf(value), lowIndex);
+    m_image.SetSysData(HighByteOf(value), lowIndex + 1);
+}
+
+int PageBase::sysWord(int lowIndex) const {
+    return WordOf(m_image.SysData[std::size_t(lowIndex)],
+                  m_image.SysData[std::size_t(lowIndex + 1)]);
 }
 
 QString PageBase::indexedName(const QString& base, int index) {
@@ -51,6 +81,33 @@ QComboBox* PageBase::makeList(const QString& name, const QStringList& items, QWi
     list->setEditable(false);
     fillList(list, items);
     return list;
+}
+
+QGridLayout* PageBase::makeCameraGrid(const QString& base, CameraLists& lists) {
+    constexpr int kListWidth = 72;
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    for (int i = 0; i < LayoutGrid::kListCount; ++i) {
+        QComboBox* list = makeList(indexedName(base, i), {});
+        list->setFixedWidth(kListWidth);
+        grid->addWidget(list, i / LayoutGrid::kColumns, i % LayoutGrid::kColumns);
+        lists[std::size_t(i)] = list;
+    }
+    return grid;
+}
+
+void PageBase::layoutCameraLists(const CameraLists& lists, bool nineCamera) {
+    const QStringList items = cameraItems(nineCamera ? 9 : 16);
+    for (int i = 0; i < LayoutGrid::kListCount; ++i) {
+        QComboBox* list = lists[std::size_t(i)];
+        list->setEnabled(true);
+        fillList(list, items);
+    }
+    if (nineCamera)
+        for (int i = 0; i < LayoutGrid::kListCount; ++i)
+            if (LayoutGrid::entryOfList(i, 3) < 0)
+                lists[std::size_t(i)]->setEnabled(false);
 }
 
 void PageBase::fillList(QComboBox* list, const QStringList& items) {

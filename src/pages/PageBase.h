@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 
 namespace qorzul {
@@ -65,6 +66,24 @@ public:
     };
 
 protected:
+    // A value a text box shows, as the byte the image stores; every path that fills these boxes
+    // keeps them within 0..255, a larger or negative number is held at the nearer end.
+    static Byte byteOf(long long value);
+    // Stores a number into SysData through the setter, as one byte or as a 16-bit pair (low
+    // byte at `lowIndex`, high byte behind it; 0, 0 outside 0..65535).
+    void storeSysByte(long long value, int index);
+    void storeSysWord(long long value, int lowIndex);
+    // low + 256 x high of the 16-bit pair at `lowIndex`.
+    int sysWord(int lowIndex) const;
+
+    // The sixteen camera lists of the sequence and display pages: four rows of four, list i in
+    // row i div 4, column i mod 4, each named base(i).
+    using CameraLists = std::array<QComboBox*, 16>;
+    QGridLayout* makeCameraGrid(const QString& base, CameraLists& lists);
+    // Fills every list with the model's cameras and enables it; on the nine-camera model
+    // disables the lists outside the upper left three by three.
+    static void layoutCameraLists(const CameraLists& lists, bool nineCamera);
+
     // A non-editable list with its items, in order, and no item selected.
     QComboBox* makeList(const QString& name, const QStringList& items, QWidget* parent);
     QComboBox* makeList(const QString& name, const QStringList& items) {

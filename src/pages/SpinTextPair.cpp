@@ -1,6 +1,5 @@
 #include "pages/SpinTextPair.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -76,6 +75,10 @@ SpinTextPair::SpinTextPair(const QString& name, int minimum, int maximum, int in
     , m_spinner(new UpDown(this)) {
     m_text->setObjectName(QStringLiteral("txt") + name);
     m_text->setReadOnly(true);
+    // A thin border leaves room for the digits in the narrow boxes of the System page.
+    m_text->setFrame(false);
+    m_text->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid palette(mid); padding: 0px; background: palette(base); }"));
     m_text->setFixedWidth(kDefaultTextWidth);
     m_text->setText(numberText(initial));
     m_spinner->setObjectName(QStringLiteral("udn") + name);
@@ -83,12 +86,8 @@ SpinTextPair::SpinTextPair(const QString& name, int minimum, int maximum, int in
     m_spinner->setValue(initial);
     m_spinner->setBoundText(m_text);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_text);
-    layout->addWidget(m_spinner);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    placeParts();
 
     connect(m_text, &QLineEdit::textChanged, this, &SpinTextPair::textChanged);
     connect(m_spinner, &QSpinBox::valueChanged, this, &SpinTextPair::spinnerValueChanged);
@@ -111,8 +110,23 @@ void SpinTextPair::setBound(bool bound) {
     m_spinner->setBoundText(bound ? m_text : nullptr);
 }
 
+void SpinTextPair::placeParts() {
+    // The spinner stands right behind the text box; both have the height of a list.
+    const int height = std::max(m_text->sizeHint().height(), m_spinner->sizeHint().height());
+    const int width = m_text->width();
+    m_text->setGeometry(0, 0, width, height);
+    m_spinner->setGeometry(width, 0, kSpinnerWidth, height);
+    setFixedSize(width + kSpinnerWidth, height);
+}
+
 void SpinTextPair::setTextWidth(int pixels) {
     m_text->setFixedWidth(pixels);
+    placeParts();
+    if (pixels < kDefaultTextWidth) {
+        // A box this narrow holds its two digits only without inner margins.
+        m_text->setTextMargins(-1, 0, -1, 0);
+        m_text->setAlignment(Qt::AlignCenter);
+    }
 }
 
 } // namespace qorzul

@@ -84,6 +84,8 @@ signals:
     void spinnerValueChanged(int value);
 
 private:
+    void placeParts();
+
     QLineEdit* m_text = nullptr;
     UpDown* m_spinner = nullptr;
 };

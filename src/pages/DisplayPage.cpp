@@ -1,0 +1,260 @@
+#include "pages/DisplayPage.h"
+
+#include "image/LayoutGrid.h"
+#include "image/SystemLayout.h"
+#include "pages/SpinTextPair.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace qorzul {
+
+namespace {
+
+// Cells across one side of a page of each mode, and the first of its tables (DispTable1 = 0).
+struct ModeShape {
+    int width;
+    int firstTable;
+    int pages; // pages that have a table
+};
+constexpr ModeShape kShapes[] = {{2, 0, 4}, {3, 4, 2}, {4, 6, 1}};
+
+} // namespace
+
+DisplayPage::DisplayPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
+    : PageBase(image, mode, parent) {
+    setObjectName(QStringLiteral("Frame3"));
+    buildControls();
+    layoutLists(isNineCamera());
+}
+
+QButtonGroup* DisplayPage::makeOptions(const QString& base, const QStringList& captions,
+                                       QWidget* box, std::vector<QRadioButton*>& buttons) {
+    auto* group = new QButtonGroup(this);
+    auto* row = new QHBoxLayout(box);
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* option = new QRadioButton(captions[i], box);
+        option->setObjectName(indexedName(base, i));
+        group->addButton(option, i);
+        row->addWidget(option);
+        buttons.push_back(option);
+    }
+    return group;
+}
+
+void DisplayPage::buildControls() {
+    auto* setBox = new QGroupBox(QStringLiteral("Set Display"), this);
+    m_modeGroup = makeOptions(QStringLiteral("optSetDisp"),
+                              {QStringLiteral("4X"), QStringLiteral("9X"), QStringLiteral("16X")},
+                              setBox, m_modeOptions);
+    auto* selectBox = new QGroupBox(QStringLiteral("Select Display"), this);
+    m_pageGroup = makeOptions(
+        QStringLiteral("optSelectDisp"),
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+        selectBox, m_pageOptions);
+
+    QGridLayout* grid = makeCameraGrid(QStringLiteral("cmbDigiCam"), m_cells);
+    for (int i = 0; i < LayoutGrid::kListCount; ++i)
+        connect(m_cells[std::size_t(i)], &QComboBox::currentIndexChanged, this,
+                [this, i] { SetLayoutCell(i); });
+
+    // Dwell time and picture adjustments. The dwell time is one byte per field, each picture
+    // adjustment a 16-bit pair.
+    struct FieldRow {
+        SpinTextPair* DisplayPage::*member;
+        const char* caption;
+        PairSpec spec;
+        int index;
+        bool word;
+    };
+    const FieldRow rows[] = {
+        {&DisplayPage::m_dwellMinute,
+         "Minute",
+         {"DWellDigiMinute", 0, 10, 0},
+         sys::kDWellDigiMinute,
+         false},
+        {&DisplayPage::m_dwellSecond,
+         "Second",
+         {"DWellDigiSecond", 0, 59, 5},
+         sys::kDWellDigiSecond,
+         false},
+        {&DisplayPage::m_hue, "Hue", {"Hue", 0, 65535, 128}, sys::kHue, true},
+        {&DisplayPage::m_contrast, "Contrast", {"Contrast", 0, 65535, 216}, sys::kContrast, true},
+        {&DisplayPage::m_saturation,
+         "Saturation",
+         {"Saturation", 0, 65535, 320},
+         sys::kSaturation,
+         true},
+        {&DisplayPage::m_brightness,
+         "Brightness",
+         {"Brightness", 0, 65535, 128},
+         sys::kBrightness,
+         true},
+    };
+    auto* fields = new QGridLayout;
+    fields->setVerticalSpacing(8);
+    fields->addWidget(makeLabel(QStringLiteral("DWell Time")), 0, 0, 1, 2);
+    int line = 1;
+    for (const FieldRow& row : rows) {
+        if (row.word && line == 3) {
+            fields->setRowMinimumHeight(line, 12); // a gap between dwell time and pictures
+            ++line;
+        }
+        SpinTextPair* pair = makePair(row.spec);
+        pair->setTextWidth(row.word ? 40 : 24);
+        fields->addWidget(makeLabel(QString::fromLatin1(row.caption)), line, 0);
+        fields->addWidget(pair, line, 1);
+        ++line;
+        this->*row.member = pair;
+        connect(pair, &SpinTextPair::spinnerValueChanged, this,
+                [this, pair, index = row.index, word = row.word](int v) {
+                    pair->showValue(v);
+                    if (word)
+                        storeSysWord(pair->shownValue(), index);
+                    else
+                        storeSysByte(pair->shownValue(), index);
+                });
+    }
+    fields->setRowStretch(line, 1);
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(setBox);
+    options->addWidget(selectBox);
+    options->addStretch(1);
+    auto* left = new QVBoxLayout;
+    left->addLayout(options);
+    left->addSpacing(8);
+    left->addLayout(grid);
+    left->addStretch(1);
+    auto* page = new QHBoxLayout(this);
+    page->addLayout(left);
+    page->addSpacing(24);
+    page->addLayout(fields);
+    page->addStretch(1);
+
+    connect(m_modeGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            RefreshDisplayMode(id);
+    });
+    connect(m_pageGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            RefreshDisplayPage(id + 1);
+    });
+}
+
+void DisplayPage::layoutLists(bool nineCamera) {
+    m_nineLayout = nineCamera;
+    layoutCameraLists(m_cells, nineCamera);
+    // "16X" stays as it is on the sixteen-camera model.
+    if (nineCamera)
+        m_modeOptions[Sixteen]->setEnabled(false);
+}
+
+void DisplayPage::applyModelLayout(bool nineCamera) {
+    layoutLists(nineCamera);
+    selectDisplayMode(Quad);
+    selectDisplayPage(1);
+}
+
+void DisplayPage::restartModeAndPage() {
+    selectDisplayMode(Nine);
+    selectDisplayMode(Quad);
+    selectDisplayPage(2);
+    selectDisplayPage(1);
+}
+
+void DisplayPage::selectDisplayMode(Mode mode) {
+    m_modeOptions[std::size_t(mode)]->setChecked(true);
+}
+
+void DisplayPage::selectDisplayPage(int page) {
+    if (page >= 1 && page <= kPageCount)
+        m_pageOptions[std::size_t(page - 1)]->setChecked(true);
+}
+
+int DisplayPage::selectedMode() const {
+    return m_modeGroup->checkedId();
+}
+
+int DisplayPage::selectedPage() const {
+    return m_pageGroup->checkedId() + 1;
+}
+
+void DisplayPage::RefreshDisplayMode(int mode) {
+    if (mode < Quad || mode > Sixteen)
+        return;
+    // Page options first: selecting page "1" shows it when it was not selected already.
+    for (int p = 0; p < kPageCount; ++p) {
+        const bool enabled =
+            mode == Quad || (mode == Nine && (p == 0 || (p == 1 && !m_nineLayout)));
+        m_pageOptions[std::size_t(p)]->setEnabled(enabled);
+    }
+    if (mode != Sixteen)
+        selectDisplayPage(1);
+    const ModeShape& shape = kShapes[mode];
+    enableListsFor(shape.width);
+    showTable(shape.firstTable, shape.width);
+}
+
+void DisplayPage::enableListsFor(int width) {
+    for (int i = 0; i < LayoutGrid::kListCount; ++i)
+        m_cells[std::size_t(i)]->setEnabled(LayoutGrid::entryOfList(i, width) >= 0);
+}
+
+void DisplayPage::RefreshDisplayPage(int page) {
+    const int mode = selectedMode();
+    if (page < 1 || page > kPageCount || mode < 0 || mode == Sixteen)
+        return;
+    const ModeShape& shape = kShapes[mode];
+    if (page <= shape.pages)
+        showTable(shape.firstTable + page - 1, shape.width);
+}
+
+void DisplayPage::showTable(int table, int width) {
+    const Table& entries = image().DispTable[std::size_t(table)];
+    for (int e = 0; e < width * width; ++e)
+        showEntry(LayoutGrid::listOfEntry(e, width), entries[std::size_t(e)]);
+}
+
+void DisplayPage::showEntry(int list, int value) {
+    // Camera k is item k - 1; an empty cell, or a camera the list has no item for, shows blank.
+    QComboBox* cell = m_cells[std::size_t(list)];
+    cell->setCurrentIndex(value >= 1 && value <= cell->count() ? value - 1 : -1);
+}
+
+void DisplayPage::SetLayoutCell(int list) {
+    const int value = m_cells[std::size_t(list)]->currentIndex() + 1;
+    // A list goes blank only when a refresh shows an empty cell or a camera it has no item for;
+    // the operator cannot choose "no camera". Writing 0 back would lose such a camera number.
+    if (value == 0)
+        return;
+    const int mode = selectedMode();
+    if (mode < 0)
+        return;
+    const ModeShape& shape = kShapes[mode];
+    const int page = mode == Sixteen ? 1 : selectedPage();
+    const int entry = LayoutGrid::entryOfList(list, shape.width);
+    if (entry < 0 || page < 1 || page > shape.pages)
+        return;
+    image().SetDispTable(shape.firstTable + page - 1, static_cast<Byte>(value), entry);
+}
+
+void DisplayPage::ShowDwellTime() {
+    m_dwellSecond->showValue(image().SysData[sys::kDWellDigiSecond]);
+    m_dwellMinute->showValue(image().SysData[sys::kDWellDigiMinute]);
+}
+
+void DisplayPage::ShowPictureAdjustments() {
+    m_contrast->showValue(sysWord(sys::kContrast));
+    m_saturation->showValue(sysWord(sys::kSaturation));
+    m_brightness->showValue(sysWord(sys::kBrightness));
+    m_hue->showValue(sysWord(sys::kHue));
+}
+
+} // namespace qorzul

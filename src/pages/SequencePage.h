@@ -1,0 +1,39 @@
+#pragma once
+
+#include "pages/PageBase.h"
+
+#include <array>
+
+namespace qorzul {
+
+// The "Sequence" tab: the four camera sequences, one shown at a time, each step a list of the
+// cameras. On the nine-camera model a sequence has nine steps, shown in the upper left three by
+// three lists. Choices store through the sequence table setters unless a refresh is running.
+class SequencePage : public PageBase {
+    Q_OBJECT
+
+public:
+    SequencePage(ConfigImage& image, ModeSettings& mode, QWidget* parent = nullptr);
+
+    // Fills the step lists for the model and disables the lists a nine-camera sequence lacks. The
+    // page maps lists to steps by the layout it was last given.
+    void applyModelLayout(bool nineCamera);
+    // After the image was replaced: "02" then "01" into the sequence number, so that sequence 1 of
+    // the new image shows even when sequence 1 was shown before.
+    void restartSequenceNumber();
+
+    // Shows the sequence numbered in txtSeqNo; changes nothing in the image.
+    void RefreshSequencePage();
+    // Stores a camera number into entry `entry` of the sequence numbered in txtSeqNo.
+    void SetSequenceStep(Byte value, int entry);
+
+private:
+    int stepWidth() const { return m_nineLayout ? 3 : 4; }
+    void onStepChosen(int list, int position);
+
+    bool m_nineLayout = false;
+    SpinTextPair* m_seqNo = nullptr;
+    CameraLists m_steps{};
+};
+
+} // namespace qorzul

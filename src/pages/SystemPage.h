@@ -1,0 +1,98 @@
+#pragma once
+
+#include "image/SystemFlags.h"
+#include "pages/PageBase.h"
+
+class QCheckBox;
+class QTimer;
+
+namespace qorzul {
+
+class DisplayPage;
+class PcClock;
+class TimersPage;
+
+// The "System" tab: unit-wide settings, the unit's clock, the access code, the record rates and
+// the unit address. Its handlers store at once and do not look at bRefreshing, so the refresh
+// runs them too. The refresh also fills the Digital Display page's dwell and picture fields and
+// shows timer 1 of both timer sets again; the main window hands those pages over.
+class SystemPage : public PageBase {
+    Q_OBJECT
+
+public:
+    static constexpr int kClockInterval = 5000; // ms between two looks at the PC clock
+
+    SystemPage(ConfigImage& image, ModeSettings& mode, const PcClock& clock,
+               QWidget* parent = nullptr);
+    SystemPage(ConfigImage& image, ModeSettings& mode, QWidget* parent = nullptr);
+
+    void setDisplayPage(DisplayPage* page) { m_displayPage = page; }
+    void setTimersPage(TimersPage* page) { m_timersPage = page; }
+
+    // Loads the image into the page, and into the fields of the other pages it fills.
+    void RefreshSystemPage();
+    // Puts the computer's local date and time into the clock fields, which store them.
+    void CopyPcClock();
+    // Rebuild SysData 16 and 18 from the controls and store them.
+    void PackSystemFlagsA();
+    void PackSystemFlagsB();
+
+    // "QOR-9VK" or "QOR-16VK" in lblModel.
+    void applyModelLayout(bool nineCamera);
+    // Selects "0" in the three unit-address lists and takes their characters as the address.
+    void resetUnitId();
+
+    // One tick of Timer1: copies the PC clock while "Current Time" is checked and the clock is
+    // not suspended. A transfer suspends it so that the image does not change under it.
+    void onClockTick();
+    void setClockSuspended(bool suspended) { m_clockSuspended = suspended; }
+    bool isClockSuspended() const { return m_clockSuspended; }
+
+private:
+    void buildControls();
+    void connectHandlers();
+    SystemFlagsA flagsAFromControls() const;
+    SystemFlagsB flagsBFromControls() const;
+    void placeDateFields(bool europe);
+    void showByte(SpinTextPair* pair, int index);
+    static void selectIfBelow(QComboBox* list, int value, int count, int offset = 0);
+
+    const PcClock& m_clock;
+    DisplayPage* m_displayPage = nullptr;
+    TimersPage* m_timersPage = nullptr;
+    QTimer* m_timer = nullptr;
+    bool m_clockSuspended = false;
+
+    QLabel* m_model = nullptr;
+    QLabel* m_dmy = nullptr;
+    std::array<QComboBox*, 3> m_uid{};
+    std::array<SpinTextPair*, 4> m_code{};
+    SpinTextPair* m_timeHour = nullptr;
+    SpinTextPair* m_timeMinute = nullptr;
+    SpinTextPair* m_prnHour = nullptr;
+    SpinTextPair* m_prnMinute = nullptr;
+    SpinTextPair* m_hAlarmPosition = nullptr;
+    SpinTextPair* m_vAlarmPosition = nullptr;
+    SpinTextPair* m_day = nullptr;
+    SpinTextPair* m_month = nullptr;
+    SpinTextPair* m_year = nullptr;
+    SpinTextPair* m_recRateNormal = nullptr;
+    SpinTextPair* m_recRateAlarm = nullptr;
+    QComboBox* m_format = nullptr;
+    QComboBox* m_language = nullptr;
+    QComboBox* m_dateFormat = nullptr;
+    QComboBox* m_alarmPics = nullptr;
+    QComboBox* m_clearAlarm = nullptr;
+    QComboBox* m_timeFormat = nullptr;
+    QComboBox* m_prnType = nullptr;
+    QComboBox* m_dow = nullptr;
+    QComboBox* m_recType = nullptr;
+    QComboBox* m_vcrType = nullptr;
+    QCheckBox* m_alarmDisp = nullptr;
+    QCheckBox* m_annotateAlarm = nullptr;
+    QCheckBox* m_prnLog = nullptr;
+    QCheckBox* m_prnPic = nullptr;
+    QCheckBox* m_timeOnCom = nullptr;
+};
+
+} // namespace qorzul
