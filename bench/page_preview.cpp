@@ -1,6 +1,9 @@
-// Shows one editor page over the factory defaults, for looking at its layout:
-//   page_preview <system|sequence|display|timers> [9VK|16VK] [shot.png]
-// With a file name it saves a picture of the page and ends; without, it stays open.
+// Shows the System, Sequence, Digital Display and Timers tabs over the factory defaults, with the
+// named one in front, for looking at their layout:
+//   page_preview system|sequence|display|timers [9VK|16VK] [seconds]
+// Under Xvfb the window sits at the top left of the screen without decorations, so a shot is:
+//   xvfb-run -a -s "-screen 0 1024x768x24" sh -c "build/bench/page_preview timers 16VK 4 &
+//     sleep 2.5; import -window root -trim +repage docs/page-timers.png"
 #include "image/FactoryDefaults.h"
 #include "pages/DisplayPage.h"
 #include "pages/PcClock.h"
@@ -9,7 +12,7 @@
 #include "pages/TimersPage.h"
 
 #include <QApplication>
-#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -32,7 +35,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     const QString which = args.value(1, QStringLiteral("system"));
     const std::string model = args.value(2, QStringLiteral("16VK")).toStdString();
-    const QString shot = args.value(3);
+    const int seconds = args.value(3, QStringLiteral("0")).toInt();
 
     ModeSettings mode;
     mode.ModelCode = model;
@@ -40,16 +43,17 @@ int main(int argc, char** argv) {
     ConfigImage image;
     const FixedClock clock;
 
-    QStackedWidget pages;
+    QTabWidget pages;
     auto* system = new SystemPage(image, mode, clock);
     auto* sequence = new SequencePage(image, mode);
     auto* display = new DisplayPage(image, mode);
     auto* timers = new TimersPage(image, mode);
     system->setDisplayPage(display);
     system->setTimersPage(timers);
-    for (QWidget* page : {static_cast<QWidget*>(system), static_cast<QWidget*>(sequence),
-                          static_cast<QWidget*>(display), static_cast<QWidget*>(timers)})
-        pages.addWidget(page);
+    pages.addTab(system, QStringLiteral("System"));
+    pages.addTab(sequence, QStringLiteral("Sequence"));
+    pages.addTab(display, QStringLiteral("Digital Display"));
+    pages.addTab(timers, QStringLiteral("Timers"));
 
     // The start-up of the main window, in short.
     const bool nine = model == "9VK";
@@ -78,14 +82,9 @@ int main(int argc, char** argv) {
     }
     pages.setCurrentIndex(index);
     pages.setWindowTitle(QStringLiteral("%1 (%2)").arg(which, QString::fromStdString(model)));
-    pages.resize(pages.currentWidget()->sizeHint().expandedTo(QSize(480, 344)));
+    pages.move(0, 0);
     pages.show();
-    if (!shot.isEmpty()) {
-        QTimer::singleShot(300, &app, [&] {
-            const bool saved = pages.grab().save(shot);
-            std::printf("%s %s\n", saved ? "saved" : "could not save", qPrintable(shot));
-            app.exit(saved ? 0 : 1);
-        });
-    }
+    if (seconds > 0)
+        QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     return app.exec();
 }

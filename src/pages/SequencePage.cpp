@@ -29,7 +29,10 @@ SequencePage::SequencePage(ConfigImage& image, ModeSettings& mode, QWidget* pare
     auto* page = new QVBoxLayout(this);
     page->addLayout(number);
     page->addSpacing(12);
-    page->addLayout(grid);
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(grid);
+    lists->addStretch(1);
+    page->addLayout(lists);
     page->addStretch(1);
 
     connect(m_seqNo, &SpinTextPair::spinnerValueChanged, this,

@@ -98,7 +98,10 @@ QGroupBox* TimersPage::buildTimer(const TimerNames& names, TimerControls& contro
         ++row;
     }
     grid->addWidget(controls.on, 4, 0, 1, 3);
-    grid->setColumnMinimumWidth(3, 24);
+    // The same columns in both groups, so that the two timer sets line up.
+    const int columns[] = {72, 48, 48, 24, 64, 80};
+    for (int c = 0; c < 6; ++c)
+        grid->setColumnMinimumWidth(c, columns[c]);
     grid->setColumnStretch(6, 1);
     return box;
 }
