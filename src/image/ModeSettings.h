@@ -3,8 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qorzul {
+
+// The 70 characters a unit-address character can be, in the order of the address lists.
+inline constexpr std::string_view kUnitAddressCharacters =
+    "0123456789:<>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ,-./";
 
 // The program-wide record of the mode dialog's choices and the link state. Plain data: the mode
 // dialog, the serial link and the main window write it.

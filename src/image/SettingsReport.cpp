@@ -344,7 +344,7 @@ std::vector<SettingChange> SettingsReport::Differences(const ConfigImage& before
     std::vector<SettingChange> changes;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i].value != b[i].value)
-            changes.push_back({a[i].name, a[i].value, b[i].value});
+            changes.push_back({a[i].name, a[i].value, b[i].value, a[i].kind});
     return changes;
 }
 

@@ -25,6 +25,7 @@ struct SettingChange {
     std::string name;
     std::string before;
     std::string after;
+    Setting::Kind kind = Setting::Kind::Word;
 };
 
 // Every setting of an image by name, in a fixed order: the system settings, the timers, the

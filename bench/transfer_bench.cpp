@@ -1,0 +1,268 @@
+// A real write and a real read against qorzul-sim over pseudo-terminals, timed against the least
+// time the line's pacing allows. Between the program and the sim sits a relay on a second
+// pseudo-terminal that stamps every byte the program sends, so the spacing on the line is
+// measured where the unit would see it.
+//
+//     cmake --build build --target transfer_bench && build/bench/transfer_bench
+//     [path/to/qorzul-sim]
+
+#include "image/FactoryDefaults.h"
+#include "link/SerialLink.h"
+#include "link/SteadyClock.h"
+#include "link/qt/QtSerialPort.h"
+#include "transfer/ReadConfiguration.h"
+#include "transfer/TransferDuration.h"
+#include "transfer/WriteConfiguration.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace qorzul;
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+namespace {
+
+void makeRaw(int fd) {
+    termios settings{};
+    ::tcgetattr(fd, &settings);
+    ::cfmakeraw(&settings);
+    ::tcsetattr(fd, TCSANOW, &settings);
+}
+
+// Passes bytes both ways between the program's pseudo-terminal and the sim's device, stamping
+// each byte the program sends with the moment the relay took it.
+class Relay {
+public:
+    bool open(const std::string& simDevice) {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+            return false;
+        m_programDevice = ::ptsname(m_master);
+        // Hold the program's side open, so the master never sees a hang-up between runs.
+        m_programHold = ::open(m_programDevice.c_str(), O_RDWR | O_NOCTTY);
+        makeRaw(m_programHold);
+        m_sim = ::open(simDevice.c_str(), O_RDWR | O_NOCTTY);
+        if (m_sim < 0)
+            return false;
+        makeRaw(m_sim);
+        m_thread = std::thread([this] { run(); });
+        return true;
+    }
+    ~Relay() {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        for (int fd : {m_master, m_programHold, m_sim})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    const std::string& programDevice() const { return m_programDevice; }
+
+    // The stamps taken since the last call.
+    std::vector<SteadyTime> takeStamps() {
+        std::lock_guard lock(m_mutex);
+        return std::exchange(m_stamps, {});
+    }
+
+private:
+    void run() {
+        while (!m_stop) {
+            pollfd fds[2] = {{m_master, POLLIN, 0}, {m_sim, POLLIN, 0}};
+            if (::poll(fds, 2, 50) <= 0)
+                continue;
+            unsigned char buffer[512];
+            if (fds[0].revents & POLLIN) {
+                const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+                const SteadyTime now = std::chrono::steady_clock::now();
+                if (n > 0) {
+                    {
+                        std::lock_guard lock(m_mutex);
+                        m_stamps.insert(m_stamps.end(), std::size_t(n), now);
+                    }
+                    [[maybe_unused]] auto w = ::write(m_sim, buffer, std::size_t(n));
+                }
+            }
+            if (fds[1].revents & POLLIN) {
+                const ssize_t n = ::read(m_sim, buffer, sizeof buffer);
+                if (n > 0) {
+                    [[maybe_unused]] auto w = ::write(m_master, buffer, std::size_t(n));
+                }
+            }
+        }
+    }
+
+    int m_master = -1;
+    int m_programHold = -1;
+    int m_sim = -1;
+    std::string m_programDevice;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_mutex;
+    std::vector<SteadyTime> m_stamps;
+};
+
+// The program's side: stamps each byte at the moment it is handed to the port, before the
+// write call, which is where the link's pacing applies.
+class StampingPort : public SerialPort {
+public:
+    StampingPort(std::unique_ptr<SerialPort> port, std::vector<SteadyTime>& stamps)
+        : m_port(std::move(port))
+        , m_stamps(stamps) {}
+    std::string open(const std::string& device, const LineSettings& settings) override {
+        return m_port->open(device, settings);
+    }
+    bool isOpen() const override { return m_port->isOpen(); }
+    bool writeByte(std::uint8_t byte) override {
+        m_stamps.push_back(std::chrono::steady_clock::now());
+        return m_port->writeByte(byte);
+    }
+    std::string errorString() const override { return m_port->errorString(); }
+    std::size_t bytesWaiting() override { return m_port->bytesWaiting(); }
+    Bytes takeAll() override { return m_port->takeAll(); }
+    void discardInput() override { m_port->discardInput(); }
+
+private:
+    std::unique_ptr<SerialPort> m_port;
+    std::vector<SteadyTime>& m_stamps;
+};
+
+struct Spacing {
+    double least = 0;
+    double median = 0;
+    double most = 0;
+    std::size_t below10 = 0;
+};
+
+// Gaps between consecutive bytes in milliseconds. The gaps of a read include the 2.5 s reply
+// waits; the least gap is what matters.
+Spacing spacingOf(const std::vector<SteadyTime>& stamps) {
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < stamps.size(); ++i)
+        gaps.push_back(
+            std::chrono::duration<double, std::milli>(stamps[i] - stamps[i - 1]).count());
+    Spacing s;
+    if (gaps.empty())
+        return s;
+    std::sort(gaps.begin(), gaps.end());
+    s.least = gaps.front();
+    s.median = gaps[gaps.size() / 2];
+    s.most = gaps.back();
+    s.below10 =
+        std::size_t(std::count_if(gaps.begin(), gaps.end(), [](double g) { return g < 10.0; }));
+    return s;
+}
+
+void report(const char* what, std::chrono::steady_clock::duration took,
+            std::chrono::steady_clock::duration least, const std::vector<SteadyTime>& programStamps,
+            const std::vector<SteadyTime>& lineStamps, double goal) {
+    using ms = std::chrono::duration<double, std::milli>;
+    const double ratio = ms(took).count() / ms(least).count();
+    std::printf("%-5s %9.1f ms  least %9.1f ms  ratio %.4f (goal <= %.2f: %s)\n", what,
+                ms(took).count(), ms(least).count(), ratio, goal, ratio <= goal ? "met" : "missed");
+    const Spacing p = spacingOf(programStamps);
+    std::printf("      at the port:  %zu bytes, spacing least %.3f ms, median %.3f ms, %zu gaps "
+                "under 10 ms\n",
+                programStamps.size(), p.least, p.median, p.below10);
+    // The relay wakes when the system lets it, so under load its stamps jitter by the scheduling
+    // delay; a short gap here after a long one is that jitter, not the program.
+    const Spacing l = spacingOf(lineStamps);
+    std::printf("      at the relay: %zu bytes, spacing least %.3f ms, median %.3f ms, %zu gaps "
+                "under 10 ms\n",
+                lineStamps.size(), l.least, l.median, l.below10);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString sim = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                 : QCoreApplication::applicationDirPath() + "/../src/qorzul-sim";
+    if (!QFileInfo(sim).isExecutable()) {
+        std::fprintf(stderr, "transfer_bench: no qorzul-sim at %s; build it or name it.\n",
+                     qPrintable(sim));
+        return 1;
+    }
+    QProcess simProcess;
+    simProcess.start(sim, {});
+    if (!simProcess.waitForStarted() || !simProcess.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "transfer_bench: qorzul-sim did not start.\n");
+        return 1;
+    }
+    const std::string simDevice = simProcess.readLine().trimmed().toStdString();
+
+    int status = 0;
+    {
+        Relay relay;
+        if (!relay.open(simDevice)) {
+            std::fprintf(stderr, "transfer_bench: cannot open the relay to %s.\n",
+                         simDevice.c_str());
+            status = 1;
+        } else {
+            ModeSettings mode;
+            mode.UnitId = {'0', '0', '0'};
+            mode.FirmwareRevision = "338";
+            SteadyClock clock;
+            const std::string device = relay.programDevice();
+            std::vector<SteadyTime> programStamps;
+            const SerialPortFactory real = QtSerialPort::factory();
+            const SerialPortFactory stamping = [&](int port) -> std::unique_ptr<SerialPort> {
+                return std::make_unique<StampingPort>(real(port), programStamps);
+            };
+            SerialLink link(mode, stamping, clock, [&](int) { return device; });
+            if (const std::string error = link.OpenPort(1, "1200"); !error.empty()) {
+                std::fprintf(stderr, "transfer_bench: %s\n", error.c_str());
+                status = 1;
+            } else {
+                ConfigImage image = FactoryDefaultsImage("16VK", true, ClockFieldsNow());
+                image.CamData[4][30] = 13; // one escaped 13 in a camera record
+                TransferObserver quiet;
+
+                auto start = std::chrono::steady_clock::now();
+                const TransferResult written = WriteConfiguration(link, mode, image, {}, quiet);
+                const auto writeTook = std::chrono::steady_clock::now() - start;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                const auto writeStamps = relay.takeStamps();
+                const auto writeProgramStamps = std::exchange(programStamps, {});
+
+                start = std::chrono::steady_clock::now();
+                ConfigImage back = FactoryDefaultsImage("16VK", true, ClockFieldsNow());
+                const TransferResult read = ReadConfiguration(link, mode, back, {}, quiet);
+                const auto readTook = std::chrono::steady_clock::now() - start;
+                const auto readStamps = relay.takeStamps();
+
+                if (!written.ok || !read.ok) {
+                    std::fprintf(stderr, "transfer_bench: %s\n",
+                                 (written.ok ? read.message : written.message).c_str());
+                    status = 1;
+                } else {
+                    std::printf("transfer over a pseudo-terminal against qorzul-sim\n");
+                    report("write", writeTook, TransferDuration::Write(image, "338"),
+                           writeProgramStamps, writeStamps, 1.02);
+                    report("read", readTook, TransferDuration::Read(), programStamps, readStamps,
+                           1.01);
+                }
+            }
+        }
+    }
+    simProcess.terminate();
+    if (!simProcess.waitForFinished(5000)) {
+        simProcess.kill();
+        simProcess.waitForFinished();
+    }
+    return status;
+}

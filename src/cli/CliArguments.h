@@ -1,0 +1,43 @@
+#pragma once
+
+#include "image/FactoryDefaults.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qorzul {
+
+// What one run of qorzul-cli was asked to do. Parsing checks every choice up front, so a command
+// that talks to the unit never starts with an argument it would refuse halfway.
+struct CliArguments {
+    std::string command;
+    std::string model = "16VK";
+    bool isNtsc = true;
+    std::optional<ClockFields> clock; // none: the computer's clock now
+    std::string output;
+    std::string port;
+    std::array<std::uint8_t, 3> unitId{'0', '0', '0'};
+    std::string firmware = "338";
+    bool trace = false;
+    bool progress = false;
+    bool json = false;
+    bool help = false;
+    std::vector<std::string> operands; // files or keys
+
+    // The arguments after the program name. On a usage error the message says what was wrong;
+    // the caller adds the usage text.
+    struct Parsed;
+    static Parsed Parse(const std::vector<std::string>& args);
+
+    static const char* UsageText();
+};
+
+struct CliArguments::Parsed {
+    CliArguments arguments;
+    std::string error; // empty when the arguments are usable
+};
+
+} // namespace qorzul

@@ -1,0 +1,247 @@
+#include "cli/UnitCommands.h"
+
+#include "cli/FileCommands.h"
+#include "cli/ProgressBar.h"
+#include "cli/ProgressClock.h"
+#include "cli/TracingPort.h"
+#include "files/SettingsFile.h"
+#include "image/FactoryDefaults.h"
+#include "image/SettingsReport.h"
+#include "link/PortNames.h"
+#include "link/SerialLink.h"
+#include "link/SteadyClock.h"
+#include "link/qt/QtSerialPort.h"
+#include "transfer/ReadConfiguration.h"
+#include "transfer/RemoteKeys.h"
+#include "transfer/TransferDuration.h"
+#include "transfer/WriteConfiguration.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+namespace qorzul {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kLineSpeed = "1200";
+// How often the progress bar is redrawn while the line waits.
+constexpr auto kRedrawInterval = 250ms;
+
+std::string addressText(const std::array<std::uint8_t, 3>& id) {
+    return std::string(id.begin(), id.end());
+}
+
+// Progress as the command line shows it: a bar on a terminal, else one line per step.
+class CliObserver : public TransferObserver {
+public:
+    CliObserver(std::ostream& err, std::string label, bool lines)
+        : m_err(err)
+        , m_label(std::move(label))
+        , m_lines(lines) {}
+
+    void progress(int value) override {
+        if (m_lines)
+            m_err << m_label << ": " << value << "%" << std::endl;
+    }
+
+private:
+    std::ostream& m_err;
+    std::string m_label;
+    bool m_lines;
+};
+
+} // namespace
+
+// The open line to the unit for one run: the port, its pacing clock and the progress display.
+class UnitCommands::Session {
+public:
+    Session(const CliArguments& arguments, ModeSettings& mode, std::ostream& err)
+        : m_err(err)
+        , m_progressClock(
+              m_steady, [this](Clock::TimePoint now) { drawBar(now); }, kRedrawInterval) {
+        const auto choice = ParsePortArgument(arguments.port);
+        if (!choice) {
+            m_error = "\"" + arguments.port + "\" is not a port: give a device path or Com1..Com4.";
+            return;
+        }
+        SerialPortFactory factory = QtSerialPort::factory();
+        if (arguments.trace)
+            factory = TracingPort::wrap(std::move(factory), err);
+        const PortChoice port = *choice;
+        DeviceNameFunction devices = [port](int number) {
+            return number == port.port ? port.device : ComDeviceName(number);
+        };
+        // A terminal bar and trace lines would overwrite each other: with --trace the progress
+        // comes as lines.
+        m_barWanted = arguments.progress && !arguments.trace && isatty(fileno(stderr));
+        m_stepLines = arguments.progress && !m_barWanted;
+        Clock& clock = m_barWanted ? static_cast<Clock&>(m_progressClock) : m_steady;
+        m_link = std::make_unique<SerialLink>(mode, factory, clock, devices);
+        m_error = m_link->OpenPort(port.port, kLineSpeed);
+        m_device = port.device;
+    }
+
+    bool ok() const { return m_error.empty(); }
+    const std::string& error() const { return m_error; }
+    const std::string& device() const { return m_device; }
+    SerialLink& link() { return *m_link; }
+
+    // Shows progress for a transfer of the given length, from now on.
+    CliObserver observe(const std::string& label, Clock::Duration total) {
+        if (m_barWanted)
+            m_bar.emplace(m_err, label, m_steady.now(), total);
+        return CliObserver(m_err, label, m_stepLines);
+    }
+    void finish(bool succeeded) {
+        if (m_bar)
+            m_bar->Finish(m_steady.now(), succeeded);
+        m_bar.reset();
+    }
+
+private:
+    void drawBar(Clock::TimePoint now) {
+        if (m_bar)
+            m_bar->Draw(now);
+    }
+
+    std::ostream& m_err;
+    SteadyClock m_steady;
+    ProgressClock m_progressClock;
+    std::unique_ptr<SerialLink> m_link;
+    std::optional<ProgressBar> m_bar;
+    bool m_barWanted = false;
+    bool m_stepLines = false;
+    std::string m_error;
+    std::string m_device;
+};
+
+UnitCommands::UnitCommands(const CliArguments& arguments, std::ostream& out, std::ostream& err)
+    : m_arguments(arguments)
+    , m_out(out)
+    , m_err(err) {
+    m_mode.UnitId = arguments.unitId;
+    m_mode.FirmwareRevision = arguments.firmware;
+    m_mode.ModelCode = "16VK";
+    m_mode.IsNtsc = true;
+}
+
+UnitCommands::~UnitCommands() = default;
+
+std::string UnitCommands::CheckKeys() const {
+    for (const std::string& key : m_arguments.operands)
+        if (!ParseRemoteKey(key))
+            return "\"" + key +
+                   "\" is not a key of the remote keyboard; nothing was sent. Give a caption "
+                   "such as 10, \"Mon A\" or Setup, or a key code such as 0x20.";
+    return {};
+}
+
+bool UnitCommands::open() {
+    m_session = std::make_unique<Session>(m_arguments, m_mode, m_err);
+    if (m_session->ok())
+        return true;
+    m_err << "qorzul-cli: " << m_session->error() << "\n";
+    return false;
+}
+
+bool UnitCommands::failed(const TransferResult& result) {
+    m_session->finish(result.ok);
+    if (result.ok)
+        return false;
+    m_err << "qorzul-cli: " << result.message << "\n";
+    return true;
+}
+
+bool UnitCommands::readUnit(ConfigImage& image) {
+    CliObserver observer = m_session->observe("read", TransferDuration::Read());
+    return !failed(ReadConfiguration(m_session->link(), m_mode, image, {}, observer));
+}
+
+int UnitCommands::Read() {
+    if (!open())
+        return 1;
+    // The read fills what the unit sends into the settings of a new unit; the bytes no reply
+    // carries keep those.
+    ConfigImage image = FactoryDefaultsImage("16VK", true, ClockFieldsNow());
+    if (!readUnit(image))
+        return 1;
+    const FileResult written = WriteSettingsFile(m_arguments.output, image);
+    if (!written.ok) {
+        m_err << "qorzul-cli: The unit was read, but " << written.message << "\n";
+        return 1;
+    }
+    m_out << "Read the configuration of unit " << addressText(m_mode.UnitId) << " on "
+          << m_session->device() << " into " << m_arguments.output << ".\n";
+    return 0;
+}
+
+int UnitCommands::Write() {
+    const std::string& file = m_arguments.operands[0];
+    ConfigImage image;
+    if (!FileCommands::Load(file, image, m_err)) {
+        m_err << "qorzul-cli: Nothing was sent to the unit.\n";
+        return 1;
+    }
+    if (!open())
+        return 1;
+    CliObserver observer =
+        m_session->observe("write", TransferDuration::Write(image, m_mode.FirmwareRevision));
+    if (failed(WriteConfiguration(m_session->link(), m_mode, image, {}, observer)))
+        return 1;
+    m_out << "Wrote " << file << " into unit " << addressText(m_mode.UnitId) << " on "
+          << m_session->device()
+          << ". The unit does not confirm what it stores; qorzul-cli verify reads it back.\n";
+    return 0;
+}
+
+int UnitCommands::Key() {
+    if (!open())
+        return 1;
+    for (const std::string& key : m_arguments.operands) {
+        const std::uint8_t code = *ParseRemoteKey(key);
+        if (failed(SendRemoteKey(m_session->link(), m_mode, code)))
+            return 1;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", code);
+        m_out << "Pressed " << key << " (" << hex << ").\n";
+    }
+    return 0;
+}
+
+int UnitCommands::Verify() {
+    const std::string& file = m_arguments.operands[0];
+    ConfigImage expected;
+    if (!FileCommands::Load(file, expected, m_err))
+        return 1;
+    if (!open())
+        return 1;
+    // Read over a copy of the file, so that the bytes no reply carries compare equal and only
+    // what the unit holds can differ.
+    ConfigImage held = expected;
+    if (!readUnit(held))
+        return 1;
+    const std::vector<SettingChange> changes = SettingsReport::Differences(expected, held);
+    if (changes.empty()) {
+        m_out << "The unit holds the settings of " << file << ".\n";
+        return 0;
+    }
+    m_out << "The unit differs from " << file << " in " << changes.size()
+          << (changes.size() == 1 ? " setting" : " settings") << " (file -> unit):\n";
+    FileCommands::PrintChanges(changes, m_out);
+    return 1;
+}
+
+} // namespace qorzul

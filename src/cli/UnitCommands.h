@@ -1,0 +1,44 @@
+#pragma once
+
+#include "cli/CliArguments.h"
+#include "image/ConfigImage.h"
+#include "image/ModeSettings.h"
+#include "transfer/TransferResult.h"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+namespace qorzul {
+
+// The commands that talk to the unit: read, write, key and verify. Each returns the exit status.
+// A file or a key that cannot be used is refused before the port is opened, so nothing is sent.
+class UnitCommands {
+public:
+    UnitCommands(const CliArguments& arguments, std::ostream& out, std::ostream& err);
+    ~UnitCommands();
+
+    // The message for the first key that is not on the remote keyboard; empty when all are.
+    std::string CheckKeys() const;
+
+    int Read();
+    int Write();
+    int Key();
+    int Verify();
+
+private:
+    class Session;
+
+    bool open();
+    // Ends the progress display; on failure writes the message.
+    bool failed(const TransferResult& result);
+    bool readUnit(ConfigImage& image);
+
+    const CliArguments& m_arguments;
+    std::ostream& m_out;
+    std::ostream& m_err;
+    ModeSettings m_mode;
+    std::unique_ptr<Session> m_session;
+};
+
+} // namespace qorzul

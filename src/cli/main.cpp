@@ -1,0 +1,62 @@
+#include "cli/CliArguments.h"
+#include "cli/FileCommands.h"
+#include "cli/UnitCommands.h"
+
+#include <QCoreApplication>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace qorzul;
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int usageError(const std::string& message) {
+    std::cerr << "qorzul-cli: " << message << "\n\n" << CliArguments::UsageText();
+    return kUsageError;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The serial port needs a core application; no window is ever made.
+    QCoreApplication app(argc, argv);
+
+    std::vector<std::string> args;
+    for (const QString& arg : app.arguments().mid(1))
+        args.push_back(arg.toStdString());
+
+    const CliArguments::Parsed parsed = CliArguments::Parse(args);
+    if (!parsed.error.empty())
+        return usageError(parsed.error);
+    const CliArguments& arguments = parsed.arguments;
+    if (arguments.help) {
+        std::cout << CliArguments::UsageText();
+        return 0;
+    }
+
+    const std::string& command = arguments.command;
+    if (command == "defaults")
+        return FileCommands::Defaults(arguments, std::cout, std::cerr);
+    if (command == "check")
+        return FileCommands::Check(arguments, std::cout, std::cerr);
+    if (command == "show")
+        return FileCommands::Show(arguments, std::cout, std::cerr);
+    if (command == "diff")
+        return FileCommands::Diff(arguments, std::cout, std::cerr);
+
+    UnitCommands unit(arguments, std::cout, std::cerr);
+    if (command == "key") {
+        if (std::string unknown = unit.CheckKeys(); !unknown.empty())
+            return usageError(unknown);
+        return unit.Key();
+    }
+    if (command == "read")
+        return unit.Read();
+    if (command == "write")
+        return unit.Write();
+    return unit.Verify();
+}

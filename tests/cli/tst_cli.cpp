@@ -1,0 +1,333 @@
+#include "files/SettingsFile.h"
+#include "image/FactoryDefaults.h"
+#include "support/CliProcess.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace qorzul;
+using qorzul::test::runCli;
+
+namespace {
+
+ConfigImage defaultsImage() {
+    return FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2024, 3, 5, 23, 5));
+}
+
+// A pseudo-terminal standing in for the unit's port: whatever the tool sends can be read back.
+class PortListener {
+public:
+    PortListener() {
+        m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0)
+            return;
+        m_path = QString::fromLocal8Bit(::ptsname(m_master));
+        // Raw, so that every byte arrives as it was written.
+        const int slave = ::open(::ptsname(m_master), O_RDWR | O_NOCTTY);
+        termios settings{};
+        ::tcgetattr(slave, &settings);
+        ::cfmakeraw(&settings);
+        ::tcsetattr(slave, TCSANOW, &settings);
+        ::close(slave);
+    }
+    ~PortListener() {
+        if (m_master >= 0)
+            ::close(m_master);
+    }
+    QString path() const { return m_path; }
+    // Every byte that reached the port.
+    QByteArray received() {
+        QByteArray bytes;
+        pollfd waiting{m_master, POLLIN, 0};
+        while (::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN)) {
+            char chunk[256];
+            const ssize_t n = ::read(m_master, chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            bytes.append(chunk, n);
+        }
+        return bytes;
+    }
+
+private:
+    int m_master = -1;
+    QString m_path;
+};
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString file(const QString& name) const { return m_dir.filePath(name); }
+
+    QString writeText(const QString& name, const QByteArray& text) const {
+        QFile f(file(name));
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write fixture");
+        f.write(text);
+        return f.fileName();
+    }
+
+    QString writeImage(const QString& name, const ConfigImage& image) const {
+        return writeText(name, QByteArray::fromStdString(SettingsText(image)));
+    }
+
+    static QList<QByteArray> lines(const QByteArray& text) {
+        QList<QByteArray> all = text.split('\n');
+        if (!all.isEmpty() && all.last().isEmpty())
+            all.removeLast();
+        return all;
+    }
+
+private slots:
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("no command") << QStringList{} << "No command given";
+        QTest::addRow("unknown command") << QStringList{"upload"} << "Unknown command \"upload\"";
+        QTest::addRow("read without port") << QStringList{"read", "-o", "x"} << "needs --port";
+        QTest::addRow("read without -o") << QStringList{"read", "--port", "Com1"} << "needs -o";
+        QTest::addRow("write without file") << QStringList{"write", "--port", "Com1"} << "missing";
+        QTest::addRow("write two files")
+            << QStringList{"write", "--port", "Com1", "a", "b"} << "too many";
+        QTest::addRow("firmware 339")
+            << QStringList{"write", "--port", "Com1", "--firmware", "339", "a"} << "338 or 337";
+        QTest::addRow("unit id of two")
+            << QStringList{"key", "--port", "Com1", "--unit-id", "00", "1"} << "three characters";
+        QTest::addRow("unit id with #")
+            << QStringList{"key", "--port", "Com1", "--unit-id", "0#0", "1"} << "three characters";
+        QTest::addRow("key without keys") << QStringList{"key", "--port", "Com1"} << "takes KEY";
+        QTest::addRow("30 February")
+            << QStringList{"defaults", "--clock", "2024-02-30T10:00", "-o", "x"} << "YYYY-MM-DD";
+        QTest::addRow("clock without time")
+            << QStringList{"defaults", "--clock", "2024-02-03", "-o", "x"} << "YYYY-MM-DD";
+        QTest::addRow("model 12VK")
+            << QStringList{"defaults", "--model", "12VK", "-o", "x"} << "16VK or 9VK";
+        QTest::addRow("option of another command")
+            << QStringList{"show", "--port", "Com1", "f"} << "takes no option --port";
+        QTest::addRow("option twice") << QStringList{"show", "--json", "--json", "f"} << "twice";
+        QTest::addRow("flag with a value") << QStringList{"show", "--json=yes", "f"} << "no value";
+        QTest::addRow("option without value") << QStringList{"defaults", "-o"} << "needs a value";
+        QTest::addRow("diff of one file") << QStringList{"diff", "a"} << "FILE1 FILE2";
+    }
+    void usageErrors() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        const auto run = runCli(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(reason.toUtf8()), run.err.constData());
+        QVERIFY(run.err.contains("usage:\n  qorzul-cli defaults"));
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void helpGoesToStandardOutput() {
+        const auto run = runCli({"--help"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith("usage:"));
+        QVERIFY(run.err.isEmpty());
+    }
+
+    // Lines of the written file (1-based) against what the settings of a new unit hold.
+    void defaultsFollowTheChoices_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QByteArray>("text");
+        const QStringList tuesday{"--clock", "2024-03-05T23:05"};
+        QTest::addRow("camera 0 byte 0") << tuesday << 1 << QByteArray(" 11 ");
+        QTest::addRow("minute") << tuesday << 2385 + 8 << QByteArray(" 5 ");
+        QTest::addRow("hour") << tuesday << 2385 + 9 << QByteArray(" 23 ");
+        QTest::addRow("day of week from the date") << tuesday << 2385 + 10 << QByteArray(" 3 ");
+        QTest::addRow("year") << tuesday << 2385 + 13 << QByteArray(" 24 ");
+        QTest::addRow("Sunday 2000")
+            << QStringList{"--clock", "2000-01-02T00:00"} << 2385 + 10 << QByteArray(" 1 ");
+        QTest::addRow("year 2000")
+            << QStringList{"--clock", "2000-01-02T00:00"} << 2385 + 13 << QByteArray(" 0 ");
+        QTest::addRow("16VK by default") << tuesday << 2385 + 83 << QByteArray(" 2 ");
+        QTest::addRow("9VK") << (tuesday + QStringList{"--model", "9vk"}) << 2385 + 83
+                             << QByteArray(" 1 ");
+        QTest::addRow("NTSC by default") << tuesday << 2385 + 16 << QByteArray(" 51 ");
+        QTest::addRow("PAL") << (tuesday + QStringList{"--video", "PAL"}) << 2385 + 16
+                             << QByteArray(" 19 ");
+    }
+    void defaultsFollowTheChoices() {
+        QFETCH(QStringList, options);
+        QFETCH(int, line);
+        QFETCH(QByteArray, text);
+        const QString out = file("defaults.txt");
+        const auto run = runCli(QStringList{"defaults", "-o", out} + options);
+        QCOMPARE(run.exitCode, 0);
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> all = f.readAll().split('\n');
+        QCOMPARE(all.size(), 2486); // 2485 lines, each ended by CR LF
+        QCOMPARE(all[line - 1], text + "\r");
+    }
+
+    void defaultsAreTheSettingsFileOfTheImage() {
+        const QString out = file("tuesday.txt");
+        QCOMPARE(runCli({"defaults", "--clock", "2024-03-05T23:05", "-o", out}).exitCode, 0);
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray::fromStdString(SettingsText(defaultsImage())));
+    }
+
+    void checkNamesTheLineAtFault_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("where");
+        QByteArray valid = QByteArray::fromStdString(SettingsText(defaultsImage()));
+        QByteArray letters = valid;
+        letters.replace(valid.indexOf("\r\n", valid.indexOf("\r\n") + 2) + 2, 4, " x1 ");
+        QTest::addRow("letters on line 3") << letters << ":3: ";
+        QByteArray big = valid;
+        big.replace(0, 4, " 256");
+        QTest::addRow("256 on line 1") << big << ":1: ";
+        QTest::addRow("one line short") << valid.left(valid.lastIndexOf(" 0 \r\n")) << ":2484: ";
+        QTest::addRow("empty file") << QByteArray() << ":";
+    }
+    void checkNamesTheLineAtFault() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, where);
+        const QString path = writeText("bad.txt", text);
+        const auto run = runCli({"check", path});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith((path + where).toUtf8()), run.err.constData());
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void checkAcceptsAValidFile() {
+        const auto run = runCli({"check", writeImage("good.txt", defaultsImage())});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void checkOfAMissingFileFails() {
+        const auto run = runCli({"check", file("absent.txt")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains("absent.txt"));
+    }
+
+    void showNamesEverySetting() {
+        ConfigImage image = defaultsImage();
+        const char door[] = "DOOR";
+        std::copy(door, door + 4, image.CamData[2].begin() + 4);
+        const QString path = writeImage("door.txt", image);
+
+        const auto text = runCli({"show", path});
+        QCOMPARE(text.exitCode, 0);
+        const QList<QByteArray> shown = lines(text.out);
+        QVERIFY(shown.contains("camera03.title: \"DOORRA-03           \""));
+        QVERIFY(shown.contains("system.clock: 23:05 Tuesday, day 05, month 03, year 24"));
+        const int row = shown.indexOf("camera01.motion-zone.row01: ........................");
+        QVERIFY(row >= 0);
+        QVERIFY(shown[row + 11].startsWith("camera01.motion-zone.row12: "));
+
+        const auto json = runCli({"show", "--json", path});
+        QCOMPARE(json.exitCode, 0);
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(json.out, &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject object = document.object();
+        QCOMPARE(object.size(), shown.size()); // the same settings, once each
+        QCOMPARE(object["camera03.title"].toString(), QString("DOORRA-03           "));
+        QCOMPARE(object["display.saturation"].toInt(-1), 320);
+        QCOMPARE(object["system.video-mode"].toString(), QString("NTSC"));
+    }
+
+    void showRefusesAnInvalidFile() {
+        const auto run = runCli({"show", writeText("short.txt", " 1 \r\n")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void diffNamesWhatDiffers_data() {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addRow("equal") << 0 << QByteArray();
+        QTest::addRow("title and video mode")
+            << 1
+            << QByteArray("system.video-mode: NTSC -> PAL\n"
+                          "camera03.title: \"CAMERA-03           \" -> \"DOORRA-03           \"\n");
+    }
+    void diffNamesWhatDiffers() {
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, expected);
+        ConfigImage changed = defaultsImage();
+        if (exitCode != 0) {
+            const char door[] = "DOOR";
+            std::copy(door, door + 4, changed.CamData[2].begin() + 4);
+            changed.SysData[16] = 19;
+        }
+        const auto run =
+            runCli({"diff", writeImage("a.txt", defaultsImage()), writeImage("b.txt", changed)});
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, expected);
+    }
+
+    void diffOfAnInvalidFileIsAnError() {
+        const auto run =
+            runCli({"diff", writeImage("a.txt", defaultsImage()), writeText("empty.txt", "")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.contains("empty.txt"));
+    }
+
+    // Address "Q7/" and key "10": two bare carriage returns, "=", the address, "000A", and the
+    // terminator, in the trace exactly as on the line.
+    void keyFrameReachesThePortAndTheTrace() {
+        PortListener port;
+        const auto run =
+            runCli({"key", "--port", port.path(), "--unit-id", "Q7/", "--trace", "10"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(port.received(), QByteArray("\r\r=Q7/000A\r"));
+        QVERIFY2(run.err.contains("sent  (11 bytes): 0D 0D 3D 51 37 2F 30 30 30 41 0D\n"),
+                 run.err.constData());
+    }
+
+    void aMissingPortIsNamed() {
+        const auto run = runCli({"key", "--port", file("no-such-tty"), "1"});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("no-such-tty"), run.err.constData());
+    }
+
+    // A refused command sends nothing at all: the port stays silent.
+    void refusedCommandsSendNothing_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("reason");
+        QTest::addRow("write of an invalid file") << QStringList{"write", "FIXTURE"} << 1 << ":2: ";
+        QTest::addRow("unknown key among known ones")
+            << QStringList{"key", "1", "Mon A", "Mov C"} << 2 << "Mov C";
+        QTest::addRow("key code past a byte") << QStringList{"key", "0x100"} << 2 << "0x100";
+    }
+    void refusedCommandsSendNothing() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, reason);
+        QByteArray broken = QByteArray::fromStdString(SettingsText(defaultsImage()));
+        broken.replace(broken.indexOf("\r\n") + 2, 4, " -1 ");
+        const QString fixture = writeText("broken.txt", broken);
+        arguments.replaceInStrings("FIXTURE", fixture);
+
+        PortListener port;
+        QVERIFY(!port.path().isEmpty());
+        const auto run =
+            runCli(QStringList{arguments[0], "--port", port.path()} + arguments.mid(1));
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.contains(reason.toUtf8()), run.err.constData());
+        QCOMPARE(port.received(), QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

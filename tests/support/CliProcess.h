@@ -1,0 +1,45 @@
+#pragma once
+
+// Runs the command-line tools built beside the tests. Header only: the support library itself
+// links no Qt.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace qorzul::test {
+
+// The folder CTest names in QORZUL_BUILD_DIR; the tools are in its src/.
+inline QString toolPath(const QString& name) {
+    return qEnvironmentVariable("QORZUL_BUILD_DIR") + "/src/" + name;
+}
+
+struct CliResult {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+    bool finished = false;
+};
+
+inline CliResult runCli(const QStringList& arguments, int timeoutMs = 30000) {
+    QProcess process;
+    process.start(toolPath("qorzul-cli"), arguments);
+    CliResult result;
+    if (!process.waitForStarted()) {
+        result.err = "qorzul-cli did not start: " + process.errorString().toUtf8();
+        return result;
+    }
+    result.finished = process.waitForFinished(timeoutMs);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+} // namespace qorzul::test
