@@ -1,0 +1,41 @@
+#include "app/Application.h"
+
+#include "app/MainWindow.h"
+#include "app/ModeDialog.h"
+#include "app/Prompts.h"
+#include "link/PortNames.h"
+
+namespace qorzul {
+
+Application::Application(Services services)
+    : m_services(std::move(services))
+    , m_link(m_mode, m_services.ports, m_services.transferClock) {
+    m_modeDialog = std::make_unique<ModeDialog>(
+        m_mode, [this](int port) { return QString::fromStdString(m_link.OpenPort(port, "1200")); },
+        [](int port) { return QString::fromStdString(ComDeviceName(port)); });
+    connect(m_modeDialog.get(), &ModeDialog::portFailed, this, [this](const QString& reason) {
+        m_services.prompts.warning(m_modeDialog.get(), reason);
+    });
+    connect(m_modeDialog.get(), &ModeDialog::showMainWindow, this, &Application::showMainWindow);
+    connect(m_modeDialog.get(), &ModeDialog::exitProgram, this, &Application::quitRequested);
+}
+
+Application::~Application() = default;
+
+void Application::start() {
+    m_modeDialog->show();
+}
+
+void Application::showMainWindow() {
+    if (!m_mainWindow) {
+        m_mainWindow = std::make_unique<MainWindow>(
+            MainWindow::Services{m_mode, m_link, m_services.prompts, m_services.pcClock,
+                                 m_services.backups, *m_modeDialog});
+        connect(m_mainWindow.get(), &MainWindow::quitRequested, this, &Application::quitRequested);
+        m_mainWindow->Load();
+    }
+    m_mainWindow->show();
+    m_mainWindow->raise();
+}
+
+} // namespace qorzul

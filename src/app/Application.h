@@ -1,0 +1,60 @@
+#pragma once
+
+#include "image/ModeSettings.h"
+#include "link/SerialLink.h"
+#include "link/SerialPort.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace qorzul {
+
+class Backups;
+class Clock;
+class MainWindow;
+class ModeDialog;
+class PcClock;
+class Prompts;
+
+// The whole program: the mode record, the serial link with its four ports, the mode dialog and
+// the main window, created on the dialog's first OK. The port, clocks, dialogs and backup place
+// are handed in, so tests run the real program over a fake port and answer its questions.
+class Application : public QObject {
+    Q_OBJECT
+
+public:
+    struct Services {
+        SerialPortFactory ports;
+        Clock& transferClock;
+        Prompts& prompts;
+        const PcClock& pcClock;
+        Backups& backups;
+    };
+
+    explicit Application(Services services);
+    ~Application() override;
+
+    ModeSettings& mode() { return m_mode; }
+    SerialLink& link() { return m_link; }
+    ModeDialog& modeDialog() { return *m_modeDialog; }
+    // Null until the mode dialog's first OK with a port picked.
+    MainWindow* mainWindow() { return m_mainWindow.get(); }
+
+    void start();
+
+signals:
+    // The program is to end now, with no further question.
+    void quitRequested();
+
+private:
+    void showMainWindow();
+
+    Services m_services;
+    ModeSettings m_mode;
+    SerialLink m_link;
+    std::unique_ptr<ModeDialog> m_modeDialog;
+    std::unique_ptr<MainWindow> m_mainWindow;
+};
+
+} // namespace qorzul

@@ -1,0 +1,55 @@
+#include "app/Backups.h"
+
+#include "app/FilePath.h"
+#include "files/SettingsFile.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace qorzul {
+
+namespace {
+
+// Characters of a unit address that cannot stand in a file name on every system.
+QString fileSafe(QString text) {
+    for (QChar& c : text) {
+        if (!c.isLetterOrNumber())
+            c = QLatin1Char('_');
+    }
+    return text;
+}
+
+} // namespace
+
+Backups::Backups(QString folder)
+    : m_folder(folder.isEmpty()
+                   ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                         QStringLiteral("/backups")
+                   : std::move(folder)) {}
+
+QString Backups::save(const ConfigImage& image, Direction direction, const QString& unitAddress,
+                      const QDateTime& when) {
+    if (!QDir().mkpath(m_folder))
+        return QStringLiteral("Cannot create the backup folder %1.").arg(m_folder);
+    const QString name =
+        QStringLiteral("%1_unit-%2_%3.txt")
+            .arg(when.toString(QStringLiteral("yyyy-MM-dd_HHmmss-zzz")), fileSafe(unitAddress),
+                 direction == Direction::Upload ? QStringLiteral("upload")
+                                                : QStringLiteral("download"));
+    const FileResult written = WriteSettingsFile(ToPath(QDir(m_folder).filePath(name)), image);
+    if (!written.ok)
+        return QString::fromStdString(written.message);
+    prune();
+    return QString();
+}
+
+void Backups::prune() const {
+    // Names begin with the date and time, so the name order is the age order.
+    QDir dir(m_folder);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*_unit-*_*.txt")}, QDir::Files, QDir::Name | QDir::Reversed);
+    for (int i = kKeep; i < names.size(); ++i)
+        dir.remove(names[i]);
+}
+
+} // namespace qorzul

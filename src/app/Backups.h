@@ -1,0 +1,31 @@
+#pragma once
+
+#include "image/ConfigImage.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace qorzul {
+
+// Keeps a settings file of every image read from a unit and of every image about to be written
+// to one, so that no configuration is ever lost to a mistaken transfer. The newest kKeep stay.
+class Backups {
+public:
+    static constexpr int kKeep = 200;
+    enum class Direction { Upload, Download };
+
+    // folder empty: the user's data folder, "backups" inside it.
+    explicit Backups(QString folder = QString());
+
+    QString folder() const { return m_folder; }
+    // Writes the backup and prunes old ones. Returns the reason it failed, empty on success.
+    QString save(const ConfigImage& image, Direction direction, const QString& unitAddress,
+                 const QDateTime& when = QDateTime::currentDateTime());
+
+private:
+    void prune() const;
+
+    QString m_folder;
+};
+
+} // namespace qorzul

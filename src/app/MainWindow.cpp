@@ -1,0 +1,473 @@
+#include "app/MainWindow.h"
+
+#include "app/Backups.h"
+#include "app/FilePath.h"
+#include "app/GuiClock.h"
+#include "app/InputBlocker.h"
+#include "app/ModeDialog.h"
+#include "app/Prompts.h"
+#include "app/RemoteKeyboard.h"
+#include "files/SettingsFile.h"
+#include "image/FactoryDefaults.h"
+#include "link/SerialLink.h"
+#include "pages/CameraSetupPage.h"
+#include "pages/CameraZonesPage.h"
+#include "pages/DisplayPage.h"
+#include "pages/SequencePage.h"
+#include "pages/SpinTextPair.h"
+#include "pages/SystemPage.h"
+#include "pages/TimersPage.h"
+#include "transfer/ReadConfiguration.h"
+#include "transfer/WriteConfiguration.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace qorzul {
+
+namespace {
+
+const QString kFileFilter = QStringLiteral("Text Files(*.txt);;All Files(*.*)");
+
+bool isNineCamera(const ModeSettings& mode) {
+    return mode.ModelCode == "9VK";
+}
+
+// The sequence lists that the nine-camera model uses, in the order the defaults fill them.
+constexpr int kNineCameraLists[] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+ClockFields MainWindow::shownClockFields() const {
+    // The numbers the System page's clock fields show (0 for an empty text).
+    auto shown = [this](const char* name) {
+        return findChild<QLineEdit*>(QString::fromLatin1(name))->text().trimmed().toInt();
+    };
+    ClockFields clock;
+    clock.minute = shown("txtTimeMinute");
+    clock.hour = shown("txtTimeHour");
+    clock.dayOfWeekIndex = findChild<QComboBox*>(QStringLiteral("cmbDOW"))->currentIndex();
+    clock.day = shown("txtDay");
+    clock.month = shown("txtMonth");
+    clock.year = shown("txtYear");
+    return clock;
+}
+
+MainWindow::MainWindow(Services services, QWidget* parent)
+    : QMainWindow(parent)
+    , m_services(services) {
+    setObjectName(QStringLiteral("QOR"));
+    setWindowTitle(QStringLiteral("QOR Upload/Download"));
+    buildPages();
+    buildMenus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildPages() {
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+
+    ModeSettings& mode = m_services.mode;
+    m_system = new SystemPage(m_image, mode, m_services.pcClock);
+    m_sequence = new SequencePage(m_image, mode);
+    m_display = new DisplayPage(m_image, mode);
+    m_timers = new TimersPage(m_image, mode);
+    m_cameraZones = new CameraZonesPage(m_image, mode);
+    m_cameraSetup = new CameraSetupPage(m_image, mode, *m_cameraZones);
+    m_system->setDisplayPage(m_display);
+    m_system->setTimersPage(m_timers);
+
+    const std::pair<QWidget*, const char*> tabs[] = {
+        {m_system, "Frame1"}, {m_sequence, "Frame2"},    {m_display, "Frame3"},
+        {m_timers, "Frame5"}, {m_cameraSetup, "Frame8"}, {m_cameraZones, "Frame9"},
+    };
+    const QString captions[] = {
+        QStringLiteral("System"),          QStringLiteral("Sequence"),
+        QStringLiteral("Digital Display"), QStringLiteral("Timers"),
+        QStringLiteral("Camera : Setup"),  QStringLiteral("Camera : Zones"),
+    };
+    for (int i = 0; i < 6; ++i) {
+        tabs[i].first->setObjectName(QString::fromLatin1(tabs[i].second));
+        m_tabs->addTab(tabs[i].first, captions[i]);
+    }
+    layout->addWidget(m_tabs);
+
+    m_pbr = new QProgressBar;
+    m_pbr->setObjectName(QStringLiteral("Pbr"));
+    m_pbr->setRange(0, 100);
+    m_pbr->hide();
+    layout->addWidget(m_pbr);
+    setCentralWidget(central);
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    connect(addItem(file, "mnuOpen", QStringLiteral("&Open")), &QAction::triggered, this,
+            &MainWindow::OpenSettingsFile);
+    connect(addItem(file, "mnuSave", QStringLiteral("&Save")), &QAction::triggered, this,
+            &MainWindow::SaveSettingsFile);
+    connect(addItem(file, "mnuSaveAs", QStringLiteral("Save &As")), &QAction::triggered, this,
+            &MainWindow::SaveSettingsFileAs);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine"));
+    connect(addItem(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &MainWindow::ExitProcedure);
+
+    QMenu* comm = menuBar()->addMenu(QStringLiteral("&Communication"));
+    comm->setObjectName(QStringLiteral("mnuComm"));
+    connect(addItem(comm, "mnuComPort", QStringLiteral("Setting")), &QAction::triggered, this,
+            &MainWindow::showModeDialog);
+    connect(addItem(comm, "mnuRemote", QStringLiteral("&Remote Keyboard")), &QAction::triggered,
+            this, &MainWindow::showRemoteKeyboard);
+    // The names point the other way from the captions: "&Upload" reads from the unit.
+    connect(addItem(comm, "mnuDownload", QStringLiteral("&Upload")), &QAction::triggered, this,
+            &MainWindow::ReadFromUnit);
+    connect(addItem(comm, "mnuUpload", QStringLiteral("&Download")), &QAction::triggered, this,
+            &MainWindow::WriteToUnit);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(addItem(help, "mnuManual", QStringLiteral("Manual")), &QAction::triggered, this,
+            &MainWindow::showManual);
+    connect(addItem(help, "mnuAbout", QStringLiteral("About")), &QAction::triggered, this,
+            &MainWindow::showAbout);
+}
+
+void MainWindow::Load() {
+    m_system->resetUnitId();
+    applyModelLayout();
+    m_system->CopyPcClock();
+    LoadFactoryDefaults();
+    m_system->RefreshSystemPage();
+    m_image.bDataChanged = false;
+}
+
+void MainWindow::applyModelLayout() {
+    const bool nine = isNineCamera(m_services.mode);
+    m_system->applyModelLayout(nine);
+    m_sequence->applyModelLayout(nine);
+    m_display->applyModelLayout(nine);
+}
+
+void MainWindow::LoadFactoryDefaults() {
+    const ModeSettings& mode = m_services.mode;
+    const bool nine = isNineCamera(mode);
+
+    m_cameraSetup->fillCameraList(nine);
+    for (int c = 0; c < kCameraCount; ++c)
+        m_image.CamData[std::size_t(c)] = DefaultCameraRecord(c);
+    m_cameraSetup->cameraSelector()->setCurrentIndex(0);
+
+    // The camera page's own handlers store these; with the records above they change nothing.
+    const std::pair<const char*, int> cameraChoices[] = {
+        {"cmbAlarmInput", 0},    {"cmbAlarmType", 0},      {"cmbActDet", 2},
+        {"cmbAlarmTimerDay", 8}, {"cmbAlarmTimerType", 0},
+    };
+    for (const auto& [name, index] : cameraChoices)
+        findChild<QComboBox*>(QString::fromLatin1(name))->setCurrentIndex(index);
+
+    m_display->selectDisplayMode(DisplayPage::Quad);
+
+    // Step lists, each through its handler, as an operator would choose them.
+    if (nine) {
+        for (int i = 0; i < 9; ++i)
+            findChild<QComboBox*>(QStringLiteral("cmbSeqCam(%1)").arg(kNineCameraLists[i]))
+                ->setCurrentIndex(i);
+    } else {
+        for (int i = 0; i < kTableSize; ++i)
+            findChild<QComboBox*>(QStringLiteral("cmbSeqCam(%1)").arg(i))->setCurrentIndex(i);
+    }
+
+    m_image.SeqTable = DefaultSeqTables();
+    m_image.DispTable = DefaultDispTables();
+
+    m_display->selectDisplayMode(DisplayPage::Quad);
+    m_display->selectDisplayPage(1);
+    m_display->RefreshDisplayPage(1);
+
+    m_image.SysData = DefaultSysData(mode.ModelCode, mode.IsNtsc, shownClockFields());
+}
+
+// Each page shows the replaced image through its own selectors, moved away and back.
+void MainWindow::refreshCameraPages() {
+    QComboBox* cameras = m_cameraSetup->cameraSelector();
+    cameras->setCurrentIndex(1);
+    cameras->setCurrentIndex(0);
+}
+
+void MainWindow::refreshTablePages() {
+    m_display->restartModeAndPage();
+    m_sequence->restartSequenceNumber();
+}
+
+void MainWindow::refreshAfterOpen() {
+    refreshTablePages();
+    m_system->RefreshSystemPage();
+    refreshCameraPages();
+}
+
+// ---- files -------------------------------------------------------------------------------
+
+void MainWindow::OpenSettingsFile() {
+    const QString name = m_services.prompts.openFileName(this, kFileFilter);
+    if (name.isEmpty())
+        return;
+    // The whole file is checked before anything changes: a bad file leaves the image and the
+    // current file name as they were.
+    const SettingsReadResult read = ReadSettingsFile(ToPath(name));
+    if (!read.ok()) {
+        // The message names the file and the line at fault.
+        m_services.prompts.warning(this, QString::fromStdString(read.message));
+        return;
+    }
+    m_currentFileName = name;
+    ApplySettingsValues(read.values, m_image);
+    refreshAfterOpen();
+}
+
+bool MainWindow::writeImageTo(const QString& path) {
+    const FileResult result = WriteSettingsFile(ToPath(path), m_image);
+    if (!result.ok) {
+        // The old file is still whole: the new one replaces it only once it is written.
+        m_services.prompts.warning(this, QStringLiteral("The settings were not saved. %1")
+                                             .arg(QString::fromStdString(result.message)));
+        return false;
+    }
+    m_image.bDataChanged = false;
+    return true;
+}
+
+MainWindow::SaveOutcome MainWindow::saveAs() {
+    const QString name = m_services.prompts.saveFileName(this, kFileFilter);
+    if (name.isEmpty())
+        return SaveOutcome::Cancelled;
+    m_currentFileName = name;
+    return writeImageTo(name) ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+bool MainWindow::SaveSettingsFileAs() {
+    return saveAs() == SaveOutcome::Saved;
+}
+
+bool MainWindow::SaveSettingsFile() {
+    if (m_currentFileName.trimmed().isEmpty())
+        return SaveSettingsFileAs();
+    return writeImageTo(m_currentFileName);
+}
+
+// ---- transfers ---------------------------------------------------------------------------
+
+// Moves the progress bar and refreshes the pages at the points the read reports.
+class MainWindow::TransferProgress : public TransferObserver {
+public:
+    explicit TransferProgress(MainWindow& window)
+        : m_window(window) {}
+    void progress(int value) override {
+        m_window.m_pbr->setValue(value);
+        m_window.m_pbr->repaint();
+    }
+    void refresh(RefreshPoint point) override {
+        switch (point) {
+        case RefreshPoint::Cameras:
+            m_window.refreshCameraPages();
+            break;
+        case RefreshPoint::Tables:
+            m_window.refreshTablePages();
+            break;
+        case RefreshPoint::System:
+            m_window.m_system->RefreshSystemPage();
+            break;
+        }
+    }
+
+private:
+    MainWindow& m_window;
+};
+
+UnitAddress MainWindow::shownUnitAddress() const {
+    UnitAddress address{};
+    for (int i = 0; i < 3; ++i) {
+        const QString text =
+            findChild<QComboBox*>(QStringLiteral("cmbUID%1").arg(i + 1))->currentText();
+        address[std::size_t(i)] = text.isEmpty() ? 0 : std::uint8_t(text.at(0).toLatin1());
+    }
+    return address;
+}
+
+template <typename Run> TransferResult MainWindow::runTransfer(Run run) {
+    // The transfer runs inside its menu command: the window paints and the bar moves, but no
+    // input is taken and the System page's clock does not write the image meanwhile.
+    const InputBlocker blocker;
+    const GuiClock::PaintScope painting;
+    m_transferRunning = true;
+    m_system->setClockSuspended(true);
+    m_pbr->setRange(0, 100);
+    m_pbr->setValue(0);
+    m_pbr->show();
+    TransferProgress observer(*this);
+    const TransferResult result = run(observer);
+    m_pbr->hide();
+    m_system->setClockSuspended(false);
+    m_transferRunning = false;
+    return result;
+}
+
+void MainWindow::backUp(Backups::Direction direction) {
+    const UnitAddress id = m_services.mode.UnitId;
+    const QString address = QString::fromLatin1(reinterpret_cast<const char*>(id.data()), 3);
+    const QString reason = m_services.backups.save(m_image, direction, address);
+    if (!reason.isEmpty() && !m_backupWarned) {
+        // Said once a run: a backup that cannot be kept never stops a transfer.
+        m_backupWarned = true;
+        m_services.prompts.warning(
+            this, QStringLiteral("No backup of the configuration could be kept in %1. %2")
+                      .arg(m_services.backups.folder(), reason));
+    }
+}
+
+void MainWindow::ReadFromUnit() {
+    const Prompts::Answer model =
+        m_services.prompts.ask(this, QStringLiteral("Download"),
+                               QStringLiteral("Do you use QOR-16VK"), Prompts::Buttons::YesNo);
+    m_services.mode.ModelCode = model == Prompts::Answer::Yes ? "16VK" : "9VK";
+    // A save that failed (not one the operator cancelled) stops here: the read would replace
+    // the unsaved changes.
+    if (m_image.bDataChanged && saveAs() == SaveOutcome::Failed)
+        return;
+
+    const ConfigImage before = m_image;
+    const TransferResult result = runTransfer([this](TransferObserver& observer) {
+        return ReadConfiguration(
+            m_services.link, m_services.mode, m_image, [this] { return shownUnitAddress(); },
+            observer);
+    });
+    // The image no longer comes from the file it was opened from.
+    if (result.ok || !m_image.SameTables(before))
+        m_currentFileName.clear();
+    if (!result.ok) {
+        m_services.prompts.warning(this, QString::fromStdString(result.message));
+        return;
+    }
+    backUp(Backups::Direction::Upload);
+}
+
+void MainWindow::WriteToUnit() {
+    backUp(Backups::Direction::Download);
+    const TransferResult result = runTransfer([this](TransferObserver& observer) {
+        return WriteConfiguration(
+            m_services.link, m_services.mode, m_image, [this] { return shownUnitAddress(); },
+            observer);
+    });
+    if (!result.ok)
+        m_services.prompts.warning(this, QString::fromStdString(result.message));
+}
+
+// ---- windows -----------------------------------------------------------------------------
+
+void MainWindow::showModeDialog() {
+    ModeDialog& dialog = m_services.modeDialog;
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+void MainWindow::showRemoteKeyboard() {
+    if (!m_remote)
+        m_remote = new RemoteKeyboard(m_services.link, m_services.mode, m_services.prompts, this);
+    m_remote->show();
+    m_remote->raise();
+    m_remote->activateWindow();
+}
+
+void MainWindow::showManual() {
+    // A missing help file or viewer is not reported.
+    m_services.prompts.showHelp(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/Help_QOR.hlp"));
+}
+
+void MainWindow::showAbout() {
+    m_services.prompts.ask(
+        this, QStringLiteral("QOR"),
+        QStringLiteral("qorzul %1 - configuration for QOR-9VK and QOR-16VK multiplexers")
+            .arg(QStringLiteral(QORZUL_VERSION)),
+        Prompts::Buttons::Ok);
+}
+
+// ---- exit --------------------------------------------------------------------------------
+
+void MainWindow::endProgram() {
+    m_services.modeDialog.hide();
+    if (m_remote)
+        m_remote->hide();
+    m_ending = true;
+    emit quitRequested();
+}
+
+void MainWindow::ExitProcedure() {
+    if (m_image.bDataChanged) {
+        switch (m_services.prompts.ask(this, QStringLiteral("Warning"),
+                                       QStringLiteral("Do you want to save the changes"),
+                                       Prompts::Buttons::YesNoCancel)) {
+        case Prompts::Answer::Yes:
+            // The program stays open: the operator sees the save happen and leaves again.
+            SaveSettingsFileAs();
+            return;
+        case Prompts::Answer::No:
+            break;
+        default:
+            return;
+        }
+    }
+    endProgram();
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    if (m_transferRunning) {
+        event->ignore();
+        return;
+    }
+    if (m_image.bDataChanged) {
+        switch (m_services.prompts.ask(this, QStringLiteral("Warning"),
+                                       QStringLiteral("Do you want to save the changes"),
+                                       Prompts::Buttons::YesNoCancel)) {
+        case Prompts::Answer::Yes:
+            // A save that was cancelled or failed keeps the window open: ending now would
+            // lose the changes.
+            if (!SaveSettingsFileAs()) {
+                event->ignore();
+                return;
+            }
+            break;
+        case Prompts::Answer::No:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    endProgram();
+}
+
+} // namespace qorzul

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "app/Backups.h"
+#include "image/ConfigImage.h"
+#include "image/FactoryDefaults.h"
+#include "image/ModeSettings.h"
+#include "transfer/TransferResult.h"
+#include "transfer/UnitCommand.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QProgressBar;
+class QTabWidget;
+
+namespace qorzul {
+
+class CameraSetupPage;
+class CameraZonesPage;
+class DisplayPage;
+class ModeDialog;
+class PcClock;
+class Prompts;
+class RemoteKeyboard;
+class SequencePage;
+class SerialLink;
+class SystemPage;
+class TimersPage;
+
+// QOR: the six editor pages on one tab control, the transfer progress bar and the menus. It owns
+// the one configuration image for its whole life.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    struct Services {
+        ModeSettings& mode;
+        SerialLink& link;
+        Prompts& prompts;
+        const PcClock& pcClock;
+        Backups& backups;
+        ModeDialog& modeDialog;
+    };
+
+    explicit MainWindow(Services services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The load sequence, run once when the window is created.
+    void Load();
+    void LoadFactoryDefaults();
+
+    // File commands. SaveSettingsFileAs returns true when the image was written.
+    void OpenSettingsFile();
+    bool SaveSettingsFile();
+    bool SaveSettingsFileAs();
+
+    // "&Upload" reads the unit, "&Download" writes it.
+    void ReadFromUnit();
+    void WriteToUnit();
+
+    // "E&xit" of the File menu.
+    void ExitProcedure();
+
+    ConfigImage& image() { return m_image; }
+    const QString& CurrentFileName() const { return m_currentFileName; }
+    RemoteKeyboard* remoteKeyboard() { return m_remote; }
+    bool transferRunning() const { return m_transferRunning; }
+
+signals:
+    // The program is to end now, with no further question.
+    void quitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildPages();
+    void applyModelLayout();
+    ClockFields shownClockFields() const;
+    void refreshCameraPages();
+    void refreshTablePages();
+    void refreshAfterOpen();
+    bool writeImageTo(const QString& path);
+    void showRemoteKeyboard();
+    void showModeDialog();
+    void showManual();
+    void showAbout();
+    enum class SaveOutcome { Saved, Cancelled, Failed };
+    SaveOutcome saveAs();
+    class TransferProgress;
+    UnitAddress shownUnitAddress() const;
+    template <typename Run> TransferResult runTransfer(Run run);
+    void backUp(Backups::Direction direction);
+    void endProgram();
+
+    Services m_services;
+    ConfigImage m_image;
+    QString m_currentFileName;
+    bool m_transferRunning = false;
+    bool m_ending = false;
+    bool m_backupWarned = false;
+
+    QTabWidget* m_tabs = nullptr;
+    QProgressBar* m_pbr = nullptr;
+    SystemPage* m_system = nullptr;
+    SequencePage* m_sequence = nullptr;
+    DisplayPage* m_display = nullptr;
+    TimersPage* m_timers = nullptr;
+    CameraSetupPage* m_cameraSetup = nullptr;
+    CameraZonesPage* m_cameraZones = nullptr;
+    RemoteKeyboard* m_remote = nullptr;
+};
+
+} // namespace qorzul

@@ -1,0 +1,119 @@
+#include "app/ModeDialog.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace qorzul {
+
+namespace {
+
+// One captionless frame holding an option pair; the first option starts selected.
+QRadioButton* addOptionPair(QVBoxLayout* into, const QString& name1, const QString& caption1,
+                            const QString& name2, const QString& caption2) {
+    auto* frame = new QGroupBox;
+    auto* row = new QHBoxLayout(frame);
+    auto* first = new QRadioButton(caption1);
+    auto* second = new QRadioButton(caption2);
+    first->setObjectName(name1);
+    second->setObjectName(name2);
+    auto* group = new QButtonGroup(frame);
+    group->addButton(first);
+    group->addButton(second);
+    first->setChecked(true);
+    row->addWidget(first);
+    row->addWidget(second);
+    into->addWidget(frame);
+    return first;
+}
+
+} // namespace
+
+ModeDialog::ModeDialog(ModeSettings& mode, std::function<QString(int)> openPort,
+                       std::function<QString(int)> deviceName, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_mode(mode)
+    , m_openPort(std::move(openPort)) {
+    setObjectName(QStringLiteral("frmMode"));
+    setWindowTitle(QStringLiteral("Mode"));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("Please Select Comport"));
+    label->setObjectName(QStringLiteral("Label"));
+    layout->addWidget(label);
+
+    m_cmbSelect = new QComboBox;
+    m_cmbSelect->setObjectName(QStringLiteral("cmbSelect"));
+    for (int port = 1; port <= 4; ++port) {
+        m_cmbSelect->addItem(QStringLiteral("Com%1").arg(port));
+        // An installer with a USB adapter sees here where ComN leads on this machine.
+        m_cmbSelect->setItemData(port - 1,
+                                 QStringLiteral("Com%1 is %2").arg(port).arg(deviceName(port)),
+                                 Qt::ToolTipRole);
+    }
+    m_cmbSelect->setCurrentIndex(-1);
+    layout->addWidget(m_cmbSelect);
+    auto* devices = new QLabel;
+    devices->setObjectName(QStringLiteral("lblDevices"));
+    QStringList lines;
+    for (int port = 1; port <= 4; ++port)
+        lines << QStringLiteral("Com%1 = %2").arg(port).arg(deviceName(port));
+    devices->setText(lines.join(QLatin1Char('\n')));
+    devices->setStyleSheet(QStringLiteral("color: gray"));
+    layout->addWidget(devices);
+
+    auto* frame = new QGroupBox(QStringLiteral("Mode"));
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto* options = new QVBoxLayout(frame);
+    m_ntsc = addOptionPair(options, QStringLiteral("Option1"), QStringLiteral("NTSC"),
+                           QStringLiteral("Option2"), QStringLiteral("PAL"));
+    m_model16 = addOptionPair(options, QStringLiteral("Option3"), QStringLiteral("QOR-16VK"),
+                              QStringLiteral("Option4"), QStringLiteral("QOR-9VK"));
+    m_rev338 = addOptionPair(options, QStringLiteral("Option5"), QStringLiteral("Rev 3.38"),
+                             QStringLiteral("Option6"), QStringLiteral("Rev 3.37"));
+    layout->addWidget(frame);
+
+    auto* buttons = new QHBoxLayout;
+    auto* ok = new QPushButton(QStringLiteral("&OK"));
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    auto* exit = new QPushButton(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("cmdExit"));
+    buttons->addWidget(ok);
+    buttons->addWidget(exit);
+    layout->addLayout(buttons);
+
+    connect(m_cmbSelect, &QComboBox::activated, this, &ModeDialog::portPicked);
+    connect(ok, &QPushButton::clicked, this, &ModeDialog::okClicked);
+    connect(exit, &QPushButton::clicked, this, &ModeDialog::exitProgram);
+}
+
+void ModeDialog::portPicked(int index) {
+    if (index < 0 || index > 3)
+        return;
+    const QString reason = m_openPort(index + 1);
+    if (!reason.isEmpty())
+        emit portFailed(reason);
+}
+
+void ModeDialog::okClicked() {
+    m_mode.IsNtsc = m_ntsc->isChecked();
+    m_mode.ModelCode = m_model16->isChecked() ? "16VK" : "9VK";
+    m_mode.FirmwareRevision = m_rev338->isChecked() ? "338" : "337";
+    if (m_cmbSelect->currentIndex() < 0)
+        return;
+    emit showMainWindow();
+    hide();
+}
+
+void ModeDialog::closeEvent(QCloseEvent* event) {
+    // The close box is refused: the dialog leaves only through OK or Exit.
+    event->ignore();
+}
+
+} // namespace qorzul

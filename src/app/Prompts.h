@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace qorzul {
+
+// Every question, message box, file dialog and help request of the program goes through this
+// interface, so tests answer them without a person.
+class Prompts {
+public:
+    enum class Answer { Yes, No, Cancel, Ok };
+    enum class Buttons { Ok, YesNo, YesNoCancel };
+
+    virtual ~Prompts() = default;
+    // A box with no icon, as the unit's own tools show them.
+    virtual Answer ask(QWidget* parent, const QString& title, const QString& text,
+                       Buttons buttons) = 0;
+    // Empty when cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
+    // Asks the desktop to show a help file; false when it could not.
+    virtual bool showHelp(const QString& path) = 0;
+
+    void warning(QWidget* parent, const QString& text) {
+        ask(parent, QStringLiteral("Warning"), text, Buttons::Ok);
+    }
+};
+
+// The real dialogs: Qt's standard message boxes and file dialogs.
+class QtPrompts : public Prompts {
+public:
+    Answer ask(QWidget* parent, const QString& title, const QString& text,
+               Buttons buttons) override;
+    QString openFileName(QWidget* parent, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& filter) override;
+    bool showHelp(const QString& path) override;
+};
+
+} // namespace qorzul

@@ -1,0 +1,59 @@
+#include "app/RemoteKeyboard.h"
+
+#include "app/Prompts.h"
+#include "transfer/RemoteKeys.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace qorzul {
+
+RemoteKeyboard::RemoteKeyboard(SerialLink& link, ModeSettings& mode, Prompts& prompts,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_link(link)
+    , m_mode(mode)
+    , m_prompts(prompts) {
+    setObjectName(QStringLiteral("frmRemote"));
+    setWindowTitle(QStringLiteral("Remote Keyboard"));
+
+    auto* functions = new QGroupBox(QStringLiteral("Varnholt"));
+    functions->setObjectName(QStringLiteral("Frame3"));
+    auto* functionGrid = new QGridLayout(functions);
+    auto* cameras = new QGroupBox(QStringLiteral("Camera Button"));
+    cameras->setObjectName(QStringLiteral("Frame1"));
+    auto* cameraGrid = new QGridLayout(cameras);
+
+    int functionCount = 0;
+    for (const RemoteKey& key : kRemoteKeys) {
+        auto* button =
+            new QPushButton(QString::fromLatin1(key.caption.data(), qsizetype(key.caption.size())));
+        button->setObjectName(
+            QString::fromLatin1(key.objectName.data(), qsizetype(key.objectName.size())));
+        button->setMinimumWidth(64);
+        const std::uint8_t code = key.code;
+        connect(button, &QPushButton::clicked, this, [this, code] { press(code); });
+        if (key.group == KeyGroup::Camera) {
+            cameraGrid->addWidget(button, (key.code - 1) / 4, (key.code - 1) % 4);
+        } else {
+            functionGrid->addWidget(button, functionCount / 4, functionCount % 4);
+            ++functionCount;
+        }
+    }
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(functions);
+    layout->addWidget(cameras);
+}
+
+void RemoteKeyboard::press(std::uint8_t keyCode) {
+    // A press blocks the windows for its 210 ms; a click meanwhile waits in the queue and sends
+    // its own whole frame afterwards.
+    const TransferResult result = SendRemoteKey(m_link, m_mode, keyCode);
+    if (!result.ok)
+        m_prompts.warning(this, QString::fromStdString(result.message));
+}
+
+} // namespace qorzul

@@ -1,0 +1,29 @@
+#include "app/Application.h"
+#include "app/Backups.h"
+#include "app/GuiClock.h"
+#include "app/Prompts.h"
+#include "app/StartupProbe.h"
+#include "link/qt/QtSerialPort.h"
+#include "pages/PcClock.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qorzul"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    qorzul::GuiClock clock;
+    qorzul::QtPrompts prompts;
+    qorzul::Backups backups;
+    qorzul::Application program(
+        {qorzul::QtSerialPort::factory(), clock, prompts, qorzul::PcClock::local(), backups});
+    QObject::connect(&program, &qorzul::Application::quitRequested, &app, &QApplication::quit);
+    std::unique_ptr<qorzul::StartupProbe> probe;
+    if (qEnvironmentVariableIsSet("QORZUL_BENCH_STARTUP"))
+        probe = std::make_unique<qorzul::StartupProbe>(program);
+    program.start();
+    return app.exec();
+}

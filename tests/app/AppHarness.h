@@ -1,0 +1,130 @@
+#pragma once
+
+// The real program over a fake port, a virtual clock, a fixed PC clock and scripted dialogs.
+
+#include "app/Application.h"
+#include "app/Backups.h"
+#include "app/MainWindow.h"
+#include "app/ModeDialog.h"
+#include "app/Prompts.h"
+#include "app/RemoteKeyboard.h"
+#include "pages/PcClock.h"
+#include "support/FakeSerialPort.h"
+#include "support/VirtualClock.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+
+namespace qorzul {
+
+// Answers every question from a script and records what was asked.
+class ScriptedPrompts : public Prompts {
+public:
+    struct Asked {
+        QString title;
+        QString text;
+        Buttons buttons;
+    };
+
+    Answer ask(QWidget*, const QString& title, const QString& text, Buttons buttons) override {
+        asked.push_back({title, text, buttons});
+        if (answers.empty())
+            return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QString openFileName(QWidget*, const QString& filter) override {
+        filters.push_back(filter);
+        return next(openNames);
+    }
+    QString saveFileName(QWidget*, const QString& filter) override {
+        filters.push_back(filter);
+        ++saveDialogs;
+        return next(saveNames);
+    }
+    bool showHelp(const QString& path) override {
+        helpPaths.push_back(path);
+        return false;
+    }
+
+    std::deque<Answer> answers;
+    std::deque<QString> openNames; // an empty name is a cancelled dialog
+    std::deque<QString> saveNames;
+    std::vector<Asked> asked;
+    std::vector<QString> filters;
+    std::vector<QString> helpPaths;
+    int saveDialogs = 0;
+
+private:
+    static QString next(std::deque<QString>& names) {
+        if (names.empty())
+            return QString();
+        QString name = names.front();
+        names.pop_front();
+        return name;
+    }
+};
+
+class FixedPcClock : public PcClock {
+public:
+    QDateTime currentDateTime() const override { return time; }
+    // Tuesday 5 March 2024, 23:05.
+    QDateTime time{QDate(2024, 3, 5), QTime(23, 5)};
+};
+
+struct AppHarness {
+    VirtualClock clock;
+    FakePorts ports{clock};
+    ScriptedPrompts prompts;
+    FixedPcClock pcClock;
+    QTemporaryDir dir;
+    Backups backups{dir.path() + QStringLiteral("/backups")};
+    Application app{{ports.factory(), clock, prompts, pcClock, backups}};
+    bool quit = false;
+
+    AppHarness() {
+        QObject::connect(&app, &Application::quitRequested, [this] { quit = true; });
+        app.start();
+    }
+
+    template <typename T> T* find(const QString& name) {
+        if (T* found = app.modeDialog().findChild<T*>(name))
+            return found;
+        return app.mainWindow() ? app.mainWindow()->findChild<T*>(name) : nullptr;
+    }
+
+    // Picks a port (0..3, -1 none) and the three options, then presses OK.
+    MainWindow* startWith(int portIndex, bool model16 = true, bool ntsc = true,
+                          bool rev338 = true) {
+        ModeDialog& dialog = app.modeDialog();
+        if (portIndex >= 0) {
+            auto* ports = dialog.findChild<QComboBox*>(QStringLiteral("cmbSelect"));
+            ports->setCurrentIndex(portIndex);
+            emit ports->activated(portIndex);
+        }
+        dialog
+            .findChild<QRadioButton*>(ntsc ? QStringLiteral("Option1") : QStringLiteral("Option2"))
+            ->setChecked(true);
+        dialog
+            .findChild<QRadioButton*>(model16 ? QStringLiteral("Option3")
+                                              : QStringLiteral("Option4"))
+            ->setChecked(true);
+        dialog
+            .findChild<QRadioButton*>(rev338 ? QStringLiteral("Option5")
+                                             : QStringLiteral("Option6"))
+            ->setChecked(true);
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        return app.mainWindow();
+    }
+
+    QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+};
+
+} // namespace qorzul

@@ -1,0 +1,197 @@
+#include "AppHarness.h"
+
+#include "image/FactoryDefaults.h"
+#include "transfer/WriteConfiguration.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QProgressBar>
+
+using namespace qorzul;
+
+namespace {
+
+using Answer = Prompts::Answer;
+
+// Replies of a unit holding `unit`, laid out at the positions the program reads.
+Bytes replyFor(const ConfigImage& unit, const Bytes& body) {
+    Bytes reply(8, 'R');
+    if (body.size() < 8)
+        return {};
+    const std::string code(body.begin() + 4, body.begin() + 8);
+    if (code == "0D00") {
+        reply.insert(reply.end(), unit.SysData.begin(), unit.SysData.end());
+    } else if (code == "0F00") {
+        for (int t = 0; t < 15; ++t) {
+            Table table{};
+            if (t < 4)
+                table = unit.SeqTable[std::size_t(t)];
+            else if (t >= 8)
+                table = unit.DispTable[std::size_t(t - 8)];
+            else
+                table.fill(0x5A); // tables the program does not use
+            reply.insert(reply.end(), table.begin(), table.end());
+        }
+    } else if (code.starts_with("0E")) {
+        const int number = std::stoi(code.substr(2), nullptr, 16);
+        const int camera = number <= 8 ? number : number - 1;
+        const CameraRecord& record = unit.CamData[std::size_t(camera)];
+        reply.insert(reply.end(), record.begin(), record.begin() + 24);
+        reply.push_back(13);
+        reply.insert(reply.end(), record.begin() + 26, record.begin() + 134);
+    } else {
+        return {};
+    }
+    return reply;
+}
+
+ConfigImage knownUnit() {
+    ConfigImage unit = FactoryDefaultsImage("16VK", false, ClockFieldsFrom(2031, 7, 8, 9, 10));
+    const std::string title = "DOOR";
+    for (int c = 0; c < kCameraCount; ++c)
+        for (int k = 26; k < 134; k += 7)
+            unit.CamData[std::size_t(c)][std::size_t(k)] = Byte(c * 7 + k);
+    std::copy(title.begin(), title.end(), unit.CamData[5].begin() + 4);
+    unit.SeqTable[2][3] = 9;
+    unit.DispTable[6][0] = 16;
+    unit.SysData[99] = 3;
+    return unit;
+}
+
+} // namespace
+
+class TestAppTransfers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void uploadBringsTheUnitsImageOntoEveryPage() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        const ConfigImage unit = knownUnit();
+        h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(replyFor(unit, body)); });
+        h.prompts.answers.push_back(Answer::Yes);
+        h.find<QComboBox>(QStringLiteral("CmbCam"))->setCurrentIndex(3);
+
+        window->findChild<QAction*>(QStringLiteral("mnuDownload"))->trigger();
+
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Download"));
+        QCOMPARE(h.prompts.asked[0].text, QStringLiteral("Do you use QOR-16VK"));
+        // Every byte a read carries came over; bytes 24, 25 and 134..137 are the unit's own.
+        QVERIFY(window->image().SameTables(unit));
+        QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
+        QVERIFY(window->CurrentFileName().isEmpty());
+        QCOMPARE(h.find<QComboBox>(QStringLiteral("CmbCam"))->currentIndex(), 0);
+        QCOMPARE(h.find<QLineEdit>(QStringLiteral("txtSeqNo"))->text(), QStringLiteral("01"));
+        QCOMPARE(h.find<QLineEdit>(QStringLiteral("txtHAlarmPosition"))->text(),
+                 QStringLiteral("03"));
+        QCOMPARE(h.find<QComboBox>(QStringLiteral("cmbFormat"))->currentIndex(), 1); // PAL
+        // The image read is kept as a backup.
+        QCOMPARE(QDir(h.backups.folder()).entryList(QDir::Files).size(), 1);
+    }
+
+    void uploadAnsweredNoReadsSixteenCamerasAsTheNineCameraModel() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        const ConfigImage unit = knownUnit();
+        h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(replyFor(unit, body)); });
+        h.prompts.answers.push_back(Answer::No);
+        window->ReadFromUnit();
+        QCOMPARE(h.app.mode().ModelCode, std::string("9VK"));
+        QCOMPARE(h.find<QComboBox>(QStringLiteral("cmbSeqCam(15)"))->count(), 16);
+        QVERIFY(window->image().SameTables(unit));
+    }
+
+    void silentUnitIsNamedAndTheFileNameKept() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        const QString name = h.path(QStringLiteral("unit.txt"));
+        h.prompts.saveNames.push_back(name);
+        window->SaveSettingsFileAs();
+        const ConfigImage before = window->image();
+        h.prompts.answers.push_back(Answer::Yes);
+        window->ReadFromUnit();
+        QCOMPARE(h.prompts.asked.size(), std::size_t(2));
+        QCOMPARE(h.prompts.asked[1].title, QStringLiteral("Warning"));
+        QVERIFY2(h.prompts.asked[1].text.contains(QStringLiteral("camera 1")),
+                 qPrintable(h.prompts.asked[1].text));
+        QVERIFY(window->image().SameTables(before));
+        QCOMPARE(window->CurrentFileName(), name);
+        QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
+    }
+
+    void unsavedChangesAreSavedFirstAndAFailedSaveStopsTheRead() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        window->image().SetSysData(42, 14);
+        h.prompts.answers.push_back(Answer::Yes);
+        h.prompts.saveNames.push_back(h.path(QStringLiteral("no/such/folder/unit.txt")));
+        window->ReadFromUnit();
+        QCOMPARE(h.prompts.saveDialogs, 1);
+        QVERIFY(h.ports[1].written().empty()); // nothing was asked of the unit
+        QCOMPARE(window->image().SysData[14], Byte(42));
+
+        // A cancelled save does not stop it.
+        h.prompts.answers.push_back(Answer::Yes);
+        window->ReadFromUnit();
+        QCOMPARE(h.prompts.saveDialogs, 2);
+        QVERIFY(!h.ports[1].written().empty());
+    }
+
+    void downloadSendsWhatTheWriteSequenceSends_data() {
+        QTest::addColumn<bool>("rev338");
+        QTest::newRow("3.38") << true;
+        QTest::newRow("3.37") << false;
+    }
+    void downloadSendsWhatTheWriteSequenceSends() {
+        QFETCH(bool, rev338);
+        AppHarness h;
+        MainWindow* window = h.startWith(0, true, true, rev338);
+        window->image().SetCamData(13, 2, 40); // a 13 to escape
+        window->image().bDataChanged = false;
+        window->findChild<QAction*>(QStringLiteral("mnuUpload"))->trigger();
+        QVERIFY(h.prompts.asked.empty());
+        QVERIFY(!window->image().bDataChanged);
+        QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
+
+        // The same image written by the sequence alone on a link of its own.
+        VirtualClock clock;
+        FakePorts ports(clock);
+        ModeSettings mode = h.app.mode();
+        SerialLink link(mode, ports.factory(), clock);
+        QVERIFY(link.OpenPort(1, "1200").empty());
+        TransferObserver quiet;
+        QVERIFY(WriteConfiguration(link, mode, window->image(), {}, quiet).ok);
+        QCOMPARE(h.ports[1].written(), ports[1].written());
+        QCOMPARE(QDir(h.backups.folder()).entryList(QDir::Files).size(), 1);
+    }
+
+    void downloadWithoutPortSaysSo() {
+        AppHarness h;
+        h.ports[1].failOpen("gone");
+        MainWindow* window = h.startWith(0);
+        h.prompts.asked.clear();
+        window->WriteToUnit();
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QVERIFY(h.prompts.asked[0].text.contains(QStringLiteral("No serial port is open")));
+    }
+
+    void remoteKeyCarriesTheAddressChosenOnTheSystemPage() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        auto* uid1 = h.find<QComboBox>(QStringLiteral("cmbUID1"));
+        uid1->setCurrentIndex(uid1->findText(QStringLiteral("A")));
+        window->findChild<QAction*>(QStringLiteral("mnuRemote"))->trigger();
+        window->remoteKeyboard()->findChild<QPushButton*>(QStringLiteral("cmdCam10"))->click();
+        window->remoteKeyboard()->findChild<QPushButton*>(QStringLiteral("cmdMonB"))->click();
+        const std::vector<Bytes> frames = FrameBodies(h.ports[1].written());
+        QCOMPARE(frames.size(), std::size_t(2));
+        QCOMPARE(frames[0], BytesOf("=A00000A"));
+        QCOMPARE(frames[1], BytesOf("=A000021"));
+        QVERIFY(!window->image().bDataChanged);
+    }
+};
+
+QTEST_MAIN(TestAppTransfers)
+#include "tst_apptransfers.moc"

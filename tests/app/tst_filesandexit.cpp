@@ -1,0 +1,194 @@
+#include "AppHarness.h"
+
+#include "files/SettingsFile.h"
+#include "image/FactoryDefaults.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+
+using namespace qorzul;
+
+namespace {
+
+using Answer = Prompts::Answer;
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeText(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+} // namespace
+
+class TestFilesAndExit : public QObject {
+    Q_OBJECT
+
+private slots:
+    // How each way out behaves with and without unsaved changes. saveAs: "" cancels the save
+    // dialog, "bad" names a file that cannot be written, "good" one that can.
+    void exitPaths_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs");
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<bool>("prompted");
+        const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel);
+        QTest::newRow("menu, clean") << false << false << 0 << "" << true << false;
+        QTest::newRow("menu, yes, saved") << false << true << yes << "good" << false << true;
+        QTest::newRow("menu, yes, cancelled") << false << true << yes << "" << false << true;
+        QTest::newRow("menu, no") << false << true << no << "" << true << true;
+        QTest::newRow("menu, cancel") << false << true << cancel << "" << false << true;
+        QTest::newRow("close, clean") << true << false << 0 << "" << true << false;
+        QTest::newRow("close, yes, saved") << true << true << yes << "good" << true << true;
+        // Ending here would lose the changes: the window stays.
+        QTest::newRow("close, yes, cancelled") << true << true << yes << "" << false << true;
+        QTest::newRow("close, yes, failed") << true << true << yes << "bad" << false << true;
+        QTest::newRow("close, no") << true << true << no << "" << true << true;
+        QTest::newRow("close, cancel") << true << true << cancel << "" << false << true;
+    }
+    void exitPaths() {
+        QFETCH(bool, closeBox);
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, ends);
+        QFETCH(bool, prompted);
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        if (changed)
+            window->image().SetSysData(42, 14);
+        h.prompts.answers.push_back(Answer(answer));
+        if (saveAs == QStringLiteral("good"))
+            h.prompts.saveNames.push_back(h.path(QStringLiteral("saved.txt")));
+        else if (saveAs == QStringLiteral("bad"))
+            h.prompts.saveNames.push_back(h.path(QStringLiteral("missing/folder/saved.txt")));
+
+        if (closeBox)
+            window->close();
+        else
+            window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+
+        QCOMPARE(h.quit, ends);
+        QCOMPARE(window->isVisible(), !ends);
+        QCOMPARE(!h.prompts.asked.empty(), prompted);
+        if (prompted) {
+            QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Warning"));
+            QCOMPARE(h.prompts.asked[0].text, QStringLiteral("Do you want to save the changes"));
+            QVERIFY(h.prompts.asked[0].buttons == Prompts::Buttons::YesNoCancel);
+        }
+        QCOMPARE(h.prompts.saveDialogs, prompted && answer == int(Answer::Yes) ? 1 : 0);
+        if (ends)
+            QVERIFY(!h.app.modeDialog().isVisible());
+    }
+
+    void saveAsWritesTheFileAndClearsTheFlag() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        window->image().SetSysData(42, 14);
+        const QString name = h.path(QStringLiteral("unit.txt"));
+        h.prompts.saveNames.push_back(name);
+        window->findChild<QAction*>(QStringLiteral("mnuSaveAs"))->trigger();
+        QCOMPARE(window->CurrentFileName(), name);
+        QVERIFY(!window->image().bDataChanged);
+        QCOMPARE(contents(name), QByteArray::fromStdString(SettingsText(window->image())));
+        QCOMPARE(h.prompts.filters.back(), QStringLiteral("Text Files(*.txt);;All Files(*.*)"));
+
+        // Save writes to the same file without asking.
+        window->image().SetSysData(43, 14);
+        window->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
+        QCOMPARE(h.prompts.saveDialogs, 1);
+        QVERIFY(!window->image().bDataChanged);
+        QCOMPARE(contents(name), QByteArray::fromStdString(SettingsText(window->image())));
+    }
+
+    void saveWithoutNameAsksAndCancelChangesNothing() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        window->image().SetSysData(42, 14);
+        window->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger(); // cancelled
+        QCOMPARE(h.prompts.saveDialogs, 1);
+        QVERIFY(window->image().bDataChanged);
+        QVERIFY(window->CurrentFileName().isEmpty());
+        QVERIFY(h.prompts.asked.empty());
+    }
+
+    void failedSaveSaysWhyAndKeepsTheOldFile() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        const QString name = h.path(QStringLiteral("unit.txt"));
+        h.prompts.saveNames.push_back(name);
+        window->SaveSettingsFileAs();
+        const QByteArray before = contents(name);
+        // The folder of the file turns into something no file can be written into.
+        QFile::remove(name);
+        QVERIFY(QDir().mkpath(name)); // a folder where the file was
+        window->image().SetSysData(42, 14);
+        QVERIFY(!window->SaveSettingsFile());
+        QVERIFY(window->image().bDataChanged);
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Warning"));
+        QVERIFY(h.prompts.asked[0].text.contains(QStringLiteral("not saved")));
+        QVERIFY(!before.isEmpty());
+    }
+
+    void openReplacesTheImageAndRefreshesEveryPage() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        ConfigImage other = FactoryDefaultsImage("16VK", false, ClockFieldsFrom(2030, 1, 2, 3, 4));
+        other.CamData[0][4] = 'D';
+        other.CamData[1][4] = 'X';
+        other.SeqTable[0][0] = 7;
+        other.SysData[99] = 12;
+        const QString name = h.path(QStringLiteral("other.txt"));
+        writeText(name, QByteArray::fromStdString(SettingsText(other)));
+
+        // Show camera 2, sequence 2 and timer 3 first, so the refresh has something to undo.
+        h.find<QComboBox>(QStringLiteral("CmbCam"))->setCurrentIndex(1);
+        h.prompts.openNames.push_back(name);
+        window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+
+        QVERIFY(window->image().SameTables(other));
+        QCOMPARE(window->CurrentFileName(), name);
+        QCOMPARE(h.find<QComboBox>(QStringLiteral("CmbCam"))->currentIndex(), 0);
+        QVERIFY(h.find<QLineEdit>(QStringLiteral("txtEditTitle"))->text().startsWith('D'));
+        QCOMPARE(h.find<QLineEdit>(QStringLiteral("txtSeqNo"))->text(), QStringLiteral("01"));
+        QCOMPARE(h.find<QComboBox>(QStringLiteral("cmbSeqCam(0)"))->currentIndex(), 6);
+        QVERIFY(h.find<QRadioButton>(QStringLiteral("optSetDisp(0)"))->isChecked());
+        QVERIFY(h.find<QRadioButton>(QStringLiteral("optSelectDisp(0)"))->isChecked());
+        QCOMPARE(h.find<QLineEdit>(QStringLiteral("txtHAlarmPosition"))->text(),
+                 QStringLiteral("12"));
+        QCOMPARE(h.find<QLineEdit>(QStringLiteral("txtSeqTimerNo"))->text(), QStringLiteral("01"));
+        QCOMPARE(h.find<QLineEdit>(QStringLiteral("txtFSTTimerNo"))->text(), QStringLiteral("01"));
+    }
+
+    void malformedFileIsRefusedWithItsLine() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        const ConfigImage before = window->image();
+        // Line 3 becomes 256.
+        const QString name = h.path(QStringLiteral("bad.txt"));
+        QByteArray bytes = QByteArray::fromStdString(SettingsText(before));
+        QList<QByteArray> lines = bytes.split('\n');
+        lines[2] = " 256 \r";
+        writeText(name, lines.join('\n'));
+
+        h.prompts.openNames.push_back(name);
+        window->OpenSettingsFile();
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Warning"));
+        QVERIFY2(h.prompts.asked[0].text.contains(QStringLiteral("Line 3")),
+                 qPrintable(h.prompts.asked[0].text));
+        QVERIFY(window->image().SameTables(before));
+        QVERIFY(window->CurrentFileName().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFilesAndExit)
+#include "tst_filesandexit.moc"
