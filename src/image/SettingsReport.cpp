@@ -5,6 +5,8 @@
 #include "image/CameraTitle.h"
 #include "image/Conversions.h"
 #include "image/DayCode.h"
+#include "image/SystemFlags.h"
+#include "image/SystemLayout.h"
 #include "image/ZoneCells.h"
 
 #include <array>
@@ -23,35 +25,8 @@ constexpr std::array<std::string_view, 7> kWeekdays{"Sunday",   "Monday", "Tuesd
 constexpr std::array<std::string_view, 5> kAlarmInputs{"OFF", "MD", "HC", "BOTH", "OR"};
 constexpr std::array<std::string_view, 4> kActivityDet{"REC OFF", "OFF", "ON", "ONLY"};
 
-// SysData positions.
-constexpr int kClockMinute = 8;
-constexpr int kClockHour = 9;
-constexpr int kClockDayOfWeek = 10;
-constexpr int kClockDay = 11;
-constexpr int kClockMonth = 12;
-constexpr int kClockYear = 13;
-constexpr int kDWellSecond = 14;
-constexpr int kDWellMinute = 15;
-constexpr int kFlagsA = 16;
-constexpr int kLanguage = 17;
-constexpr int kFlagsB = 18;
-constexpr int kAlarmPicsIndex = 22;
-constexpr int kPrintMinute = 23;
-constexpr int kPrintHour = 24;
-constexpr int kPrintType = 25;
-constexpr int kSequenceTimers = 27;
-constexpr int kFrameSwitcherTimers = 55;
-constexpr int kTimerSize = 7;
-constexpr int kTimerCount = 4;
+// The model byte: no page edits it, the factory defaults set it.
 constexpr int kModel = 83;
-constexpr int kContrast = 87;
-constexpr int kSaturation = 89;
-constexpr int kBrightness = 91;
-constexpr int kHue = 93;
-constexpr int kRecRateNormal = 95;
-constexpr int kRecRateAlarm = 97;
-constexpr int kHAlarmPosition = 99;
-constexpr int kVAlarmPosition = 100;
 constexpr std::array kSysNotEdited{4, 5, 6, 7, 19, 20, 21, 26, 84, 85, 86};
 constexpr std::array kCamNotEdited{24, 25, 33, 34, 38, 39, 56, 57, 58, 135, 136, 137};
 
@@ -144,76 +119,88 @@ private:
     std::vector<Setting> m_settings;
 };
 
-void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& sys) {
-    const int model = sys[kModel];
+void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& data) {
+    const int model = data[kModel];
     out.word("system.model", model == 1   ? "QOR-9VK"
                              : model == 2 ? "QOR-16VK"
                                           : std::to_string(model) + " (unknown)");
 
-    const int flagsA = sys[kFlagsA];
-    out.word("system.video-mode", flagsA & 32 ? "NTSC" : "PAL");
-    out.word("system.language", itemOf(kLanguages, sys[kLanguage]));
-    out.word("system.access-code", twoDigits(sys[0]) + " " + twoDigits(sys[1]) + " " +
-                                       twoDigits(sys[2]) + " " + twoDigits(sys[3]));
+    const Byte flagsAByte = data[sys::kFlagsA];
+    const SystemFlagsA flagsA = DecodeSystemFlagsA(flagsAByte);
+    out.word("system.video-mode", flagsA.ntsc ? "NTSC" : "PAL");
+    out.word("system.language", itemOf(kLanguages, data[sys::kLanguage]));
+    out.word("system.access-code", twoDigits(data[sys::kAccessCode]) + " " +
+                                       twoDigits(data[sys::kAccessCode + 1]) + " " +
+                                       twoDigits(data[sys::kAccessCode + 2]) + " " +
+                                       twoDigits(data[sys::kAccessCode + 3]));
 
-    const int dayOfWeek = sys[kClockDayOfWeek];
+    const int dayOfWeek = data[sys::kDayOfWeek];
     const std::string weekday =
         dayOfWeek >= 1 && dayOfWeek <= 7
             ? std::string(kWeekdays[static_cast<std::size_t>(dayOfWeek - 1)])
             : "day of week " + std::to_string(dayOfWeek) + " (unknown)";
-    out.word("system.clock", clockTime(sys[kClockHour], sys[kClockMinute]) + " " + weekday +
-                                 ", day " + twoDigits(sys[kClockDay]) + ", month " +
-                                 twoDigits(sys[kClockMonth]) + ", year " +
-                                 twoDigits(sys[kClockYear]));
+    out.word("system.clock", clockTime(data[sys::kTimeHour], data[sys::kTimeMinute]) + " " +
+                                 weekday + ", day " + twoDigits(data[sys::kDay]) + ", month " +
+                                 twoDigits(data[sys::kMonth]) + ", year " +
+                                 twoDigits(data[sys::kYear]));
 
-    out.word("system.date-format", flagsA & 8 ? "Europe" : "USA");
-    out.word("system.time-format", flagsA & 4 ? "Military" : "Normal");
-    out.word("system.record-type", flagsA & 1 ? "HOUR" : "FIELD");
-    out.word("system.vcr-type", flagsA & 64 ? "SVHS" : "COMP");
-    out.word("system.alarm-display", onOff(flagsA & 16));
-    out.word("system.annotate-alarm", onOff(flagsA & 2));
-    out.number("system.flags-a-spare-bits", flagsA & 128);
+    out.word("system.date-format", flagsA.europe ? "Europe" : "USA");
+    out.word("system.time-format", flagsA.military ? "Military" : "Normal");
+    out.word("system.record-type", flagsA.recordHour ? "HOUR" : "FIELD");
+    out.word("system.vcr-type", flagsA.svhs ? "SVHS" : "COMP");
+    out.word("system.alarm-display", onOff(flagsA.alarmDisplay));
+    out.word("system.annotate-alarm", onOff(flagsA.annotateAlarm));
+    // The bits no control represents: what is left when the represented ones are packed again.
+    out.number("system.flags-a-spare-bits", flagsAByte & ~EncodeSystemFlagsA(flagsA) & 0xFF);
 
-    const int flagsB = sys[kFlagsB];
-    out.word("system.clear-alarm", flagsB & 8 ? "Manual" : "Auto");
-    out.word("system.print-log-every-24-hour", onOff(flagsB & 2));
-    out.word("system.print-picture", onOff(flagsB & 4));
-    out.number("system.flags-b-spare-bits", flagsB & 0xF1);
+    const Byte flagsBByte = data[sys::kFlagsB];
+    const SystemFlagsB flagsB = DecodeSystemFlagsB(flagsBByte);
+    out.word("system.clear-alarm", flagsB.clearManual ? "Manual" : "Auto");
+    out.word("system.print-log-every-24-hour", onOff(flagsB.printLog));
+    out.word("system.print-picture", onOff(flagsB.printPicture));
+    out.number("system.flags-b-spare-bits", flagsBByte & ~EncodeSystemFlagsB(flagsB) & 0xFF);
 
-    out.word("system.alarm-pics", itemOf(kAlarmPics, sys[kAlarmPicsIndex]));
-    out.word("system.print-time", clockTime(sys[kPrintHour], sys[kPrintMinute]));
-    out.word("system.print-type", itemOf(kPrintTypes, sys[kPrintType]));
-    out.word("system.alarm-position", position(sys[kHAlarmPosition], sys[kVAlarmPosition]));
-    out.number("system.record-rate-normal", WordOf(sys[kRecRateNormal], sys[kRecRateNormal + 1]));
-    out.number("system.record-rate-alarm", WordOf(sys[kRecRateAlarm], sys[kRecRateAlarm + 1]));
+    out.word("system.alarm-pics", itemOf(kAlarmPics, data[sys::kAlarmPics]));
+    out.word("system.print-time", clockTime(data[sys::kPrnHour], data[sys::kPrnMinute]));
+    out.word("system.print-type", itemOf(kPrintTypes, data[sys::kPrnType]));
+    out.word("system.alarm-position",
+             position(data[sys::kHAlarmPosition], data[sys::kVAlarmPosition]));
+    out.number("system.record-rate-normal",
+               WordOf(data[sys::kRecRateNormal], data[sys::kRecRateNormal + 1]));
+    out.number("system.record-rate-alarm",
+               WordOf(data[sys::kRecRateAlarm], data[sys::kRecRateAlarm + 1]));
     for (int index : kSysNotEdited)
-        out.number("system.byte" + std::to_string(index), sys[static_cast<std::size_t>(index)]);
+        out.number("system.byte" + std::to_string(index), data[static_cast<std::size_t>(index)]);
 }
 
 // The four start/stop bytes and the day byte (with its "on" flag) shared by both timer kinds.
 void addTimerTimes(Builder& out, const std::string& prefix, const Byte* timer) {
-    out.word(prefix + ".on", onOff(timer[4] & DayCode::kOnFlag));
-    out.word(prefix + ".days", daysOf(timer[4] & ~DayCode::kOnFlag & 0xFF));
-    out.word(prefix + ".start", clockTime(timer[1], timer[0]));
-    out.word(prefix + ".stop", clockTime(timer[3], timer[2]));
+    const Byte days = timer[sys::kTimerDays];
+    out.word(prefix + ".on", onOff(days & DayCode::kOnFlag));
+    out.word(prefix + ".days", daysOf(days & ~DayCode::kOnFlag & 0xFF));
+    out.word(prefix + ".start",
+             clockTime(timer[sys::kTimerStartHour], timer[sys::kTimerStartMinute]));
+    out.word(prefix + ".stop", clockTime(timer[sys::kTimerStopHour], timer[sys::kTimerStopMinute]));
 }
 
-void addTimers(Builder& out, const std::array<Byte, kSysDataSize>& sys) {
-    for (int n = 1; n <= kTimerCount; ++n) {
-        const Byte* timer = &sys[static_cast<std::size_t>(kSequenceTimers + kTimerSize * (n - 1))];
+void addTimers(Builder& out, const std::array<Byte, kSysDataSize>& data) {
+    for (int n = 1; n <= sys::kTimerCount; ++n) {
+        const Byte* timer =
+            &data[static_cast<std::size_t>(sys::timerBase(sys::kSequenceTimers, n))];
         const std::string prefix = "sequence-timer" + std::to_string(n);
         addTimerTimes(out, prefix, timer);
-        out.word(prefix + ".monitor", timer[5] == 2   ? "A"
-                                      : timer[5] == 3 ? "B"
-                                                      : notAnItem(timer[5]));
-        out.number(prefix + ".sequence", timer[6]);
+        const Byte monitor = timer[sys::kTimerMonitor];
+        out.word(prefix + ".monitor", monitor == sys::kMonitorA   ? "A"
+                                      : monitor == sys::kMonitorB ? "B"
+                                                                  : notAnItem(monitor));
+        out.number(prefix + ".sequence", timer[sys::kTimerSequence]);
     }
-    for (int n = 1; n <= kTimerCount; ++n) {
+    for (int n = 1; n <= sys::kTimerCount; ++n) {
         const Byte* timer =
-            &sys[static_cast<std::size_t>(kFrameSwitcherTimers + kTimerSize * (n - 1))];
+            &data[static_cast<std::size_t>(sys::timerBase(sys::kFrameSwitcherTimers, n))];
         const std::string prefix = "frame-switcher-timer" + std::to_string(n);
         addTimerTimes(out, prefix, timer);
-        out.number(prefix + ".rate", WordOf(timer[5], timer[6]));
+        out.number(prefix + ".rate", WordOf(timer[sys::kTimerRateLow], timer[sys::kTimerRateHigh]));
     }
 }
 
@@ -225,12 +212,13 @@ void addSequences(Builder& out, const ConfigImage& image) {
 }
 
 void addDisplay(Builder& out, const ConfigImage& image) {
-    const auto& sys = image.SysData;
-    out.word("display.dwell-time", minutesSeconds(sys[kDWellMinute], sys[kDWellSecond]));
-    out.number("display.contrast", WordOf(sys[kContrast], sys[kContrast + 1]));
-    out.number("display.saturation", WordOf(sys[kSaturation], sys[kSaturation + 1]));
-    out.number("display.brightness", WordOf(sys[kBrightness], sys[kBrightness + 1]));
-    out.number("display.hue", WordOf(sys[kHue], sys[kHue + 1]));
+    const auto& data = image.SysData;
+    out.word("display.dwell-time",
+             minutesSeconds(data[sys::kDWellDigiMinute], data[sys::kDWellDigiSecond]));
+    out.number("display.contrast", WordOf(data[sys::kContrast], data[sys::kContrast + 1]));
+    out.number("display.saturation", WordOf(data[sys::kSaturation], data[sys::kSaturation + 1]));
+    out.number("display.brightness", WordOf(data[sys::kBrightness], data[sys::kBrightness + 1]));
+    out.number("display.hue", WordOf(data[sys::kHue], data[sys::kHue + 1]));
 
     // The pages of each mode: tables 1..4 are 4X pages 1..4, 5 and 6 the 9X pages, 7 the 16X page.
     // Entries a page does not show are still carried by the image and named as "unused".
