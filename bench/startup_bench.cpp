@@ -4,6 +4,7 @@
 //
 // Usage: startup_bench [runs]   (binaries found beside this one and in ../src)
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +38,9 @@ Run runOnce(const std::string& program) {
     const pid_t child = fork();
     if (child == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
+        // The platform's notes on stderr are not part of the measurement.
+        if (const int null = open("/dev/null", O_WRONLY); null >= 0)
+            dup2(null, STDERR_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
         setenv("QORZUL_BENCH_STARTUP", "1", 1);

@@ -114,7 +114,11 @@ std::string systemReason(int error) {
 }
 
 std::string quoted(const fs::path& path) {
-    return "\"" + DisplayName(path) + "\"";
+    // Built by appending: GCC 12 warns falsely on a literal + std::string at -O2.
+    std::string text(1, '"');
+    text += DisplayName(path);
+    text += '"';
+    return text;
 }
 
 FileResult failure(const char* what, const fs::path& path, const std::string& reason) {

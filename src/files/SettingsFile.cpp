@@ -149,8 +149,12 @@ SettingsReadResult ReadSettingsFile(const std::filesystem::path& path) {
         return fault(0, contents.result.message);
     else
         result = ParseSettingsText(contents.bytes);
-    if (!result.ok())
-        result.message = "\"" + DisplayName(path) + "\" is not a settings file. " + result.message;
+    if (!result.ok()) {
+        std::string prefix(1, '"');
+        prefix += DisplayName(path);
+        prefix += "\" is not a settings file. ";
+        result.message.insert(0, prefix);
+    }
     return result;
 }
 

@@ -31,7 +31,8 @@ constexpr std::array kSysNotEdited{4, 5, 6, 7, 19, 20, 21, 26, 84, 85, 86};
 constexpr std::array kCamNotEdited{24, 25, 33, 34, 38, 39, 56, 57, 58, 135, 136, 137};
 
 std::string twoDigits(int v) {
-    return (v < 10 ? "0" : "") + std::to_string(v);
+    std::string text(v >= 0 && v < 10 ? 1 : 0, '0');
+    return text.append(std::to_string(v));
 }
 
 std::string clockTime(int hour, int minute) {

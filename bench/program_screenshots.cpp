@@ -1,0 +1,83 @@
+// Takes the README's screenshots of the program: the Mode dialog, each tab of the main window
+// over a new unit's settings (a few zone cells marked), and the remote keyboard.
+//
+//     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/program_screenshots docs
+
+#include "app/Application.h"
+#include "app/Backups.h"
+#include "app/GuiClock.h"
+#include "app/MainWindow.h"
+#include "app/ModeDialog.h"
+#include "app/Prompts.h"
+#include "app/RemoteKeyboard.h"
+#include "link/qt/QtSerialPort.h"
+#include "pages/PcClock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+void settle() {
+    for (int i = 0; i < 20; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+bool shoot(QWidget* widget, const QString& path) {
+    settle();
+    const bool saved = widget->window()->grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    QDir().mkpath(out);
+
+    QTemporaryDir scratch;
+    qorzul::GuiClock clock;
+    qorzul::QtPrompts prompts;
+    qorzul::Backups backups(scratch.filePath(QStringLiteral("backups")));
+    qorzul::Application program({qorzul::QtSerialPort::factory(), clock, prompts,
+                                 qorzul::PcClock::local(), backups});
+    program.start();
+    qorzul::ModeDialog& dialog = program.modeDialog();
+    auto* ports = dialog.findChild<QComboBox*>(QStringLiteral("cmbSelect"));
+    ports->setCurrentIndex(0); // chosen, not opened: no port is needed for pictures
+    bool ok = shoot(&dialog, out + QStringLiteral("/mode-dialog.png"));
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+
+    qorzul::MainWindow* window = program.mainWindow();
+    window->resize(window->sizeHint().expandedTo(QSize(760, 560)));
+    // A few zone cells of camera 1, so the zones tab shows both colours.
+    auto& record = window->image().CamData[0];
+    for (int k : {63 + 27, 63 + 28, 63 + 33, 63 + 34, 63 + 39, 63 + 40})
+        record[std::size_t(k)] = 0x0F;
+    auto* cameras = window->findChild<QComboBox*>(QStringLiteral("CmbCam"));
+    cameras->setCurrentIndex(1);
+    cameras->setCurrentIndex(0);
+
+    const char* names[] = {"system", "sequence", "display", "timers", "camera-setup",
+                           "camera-zones"};
+    auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        ok &= shoot(window, out + QStringLiteral("/tab-%1.png").arg(QLatin1String(names[i])));
+    }
+    window->findChild<QAction*>(QStringLiteral("mnuRemote"))->trigger();
+    ok &= shoot(window->remoteKeyboard(), out + QStringLiteral("/remote-keyboard.png"));
+    return ok ? 0 : 1;
+}

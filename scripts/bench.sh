@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds an optimised tree in build-release/ and runs the benchmarks; each prints its figures.
+# ./scripts/bench.sh [startup|camera|transfer]...   (default: all three)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+which=("$@")
+[ ${#which[@]} -gt 0 ] || which=(startup camera transfer)
+for b in "${which[@]}"; do
+    case "$b" in
+    startup)
+        cmake --build build-release --target startup_bench qorzul minimal_window
+        build-release/bench/startup_bench 21 ;;
+    camera)
+        cmake --build build-release --target camera_switch
+        build-release/bench/camera_switch ;;
+    transfer)
+        cmake --build build-release --target transfer_bench qorzul-sim
+        build-release/bench/transfer_bench ;;
+    *) echo "unknown benchmark: $b" >&2; exit 2 ;;
+    esac
+done
