@@ -51,8 +51,8 @@ int main(int argc, char* argv[]) {
     qorzul::GuiClock clock;
     qorzul::QtPrompts prompts;
     qorzul::Backups backups(scratch.filePath(QStringLiteral("backups")));
-    qorzul::Application program({qorzul::QtSerialPort::factory(), clock, prompts,
-                                 qorzul::PcClock::local(), backups});
+    qorzul::Application program(
+        {qorzul::QtSerialPort::factory(), clock, prompts, qorzul::PcClock::local(), backups});
     program.start();
     qorzul::ModeDialog& dialog = program.modeDialog();
     auto* ports = dialog.findChild<QComboBox*>(QStringLiteral("cmbSelect"));
@@ -70,8 +70,8 @@ int main(int argc, char* argv[]) {
     cameras->setCurrentIndex(1);
     cameras->setCurrentIndex(0);
 
-    const char* names[] = {"system", "sequence", "display", "timers", "camera-setup",
-                           "camera-zones"};
+    const char* names[] = {"system", "sequence",     "display",
+                           "timers", "camera-setup", "camera-zones"};
     auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
