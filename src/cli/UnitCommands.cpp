@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -90,14 +91,33 @@ public:
         m_stepLines = arguments.progress && !m_barWanted;
         Clock& clock = m_barWanted ? static_cast<Clock&>(m_progressClock) : m_steady;
         m_link = std::make_unique<SerialLink>(mode, factory, clock, devices);
+#ifndef _WIN32
+        // A device named on the command line that is not there: say so in the command line's
+        // terms (the link's message speaks of Com1 and its environment variable).
+        std::error_code ec;
+        if (port.device == arguments.port && !std::filesystem::exists(port.device, ec)) {
+            m_error = "There is no serial device " + port.device +
+                      ". Plug in the adapter and give its device (such as /dev/ttyUSB0), or "
+                      "Com1..Com4.";
+            return;
+        }
+#endif
         m_error = m_link->OpenPort(port.port, kLineSpeed);
         m_device = port.device;
     }
 
-    bool ok() const { return m_error.empty(); }
-    const std::string& error() const { return m_error; }
-    const std::string& device() const { return m_device; }
-    SerialLink& link() { return *m_link; }
+    bool ok() const {
+        return m_error.empty();
+    }
+    const std::string& error() const {
+        return m_error;
+    }
+    const std::string& device() const {
+        return m_device;
+    }
+    SerialLink& link() {
+        return *m_link;
+    }
 
     // Shows progress for a transfer of the given length, from now on.
     CliObserver observe(const std::string& label, Clock::Duration total) {

@@ -300,6 +300,32 @@ private slots:
         QVERIFY2(run.err.contains("no-such-tty"), run.err.constData());
     }
 
+    // A unit that does not answer is named as such, and the file is neither created nor
+    // replaced. The port answers nothing, so the read ends after the first request's 2.7 s.
+    void readOfASilentUnitLeavesTheFile_data() {
+        QTest::addColumn<bool>("fileExists");
+        QTest::addRow("no file yet") << false;
+        QTest::addRow("file from before") << true;
+    }
+    void readOfASilentUnitLeavesTheFile() {
+        QFETCH(bool, fileExists);
+        const QString out = file(fileExists ? "before.txt" : "never.txt");
+        if (fileExists)
+            writeText("before.txt", "kept\n");
+        PortListener port;
+        const auto run = runCli({"read", "--port", port.path(), "-o", out});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("No reply from the unit for camera 1."), run.err.constData());
+        QCOMPARE(QFile::exists(out), fileExists);
+        if (fileExists) {
+            QFile kept(out);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("kept\n"));
+        }
+        QVERIFY(port.received().startsWith("\r\r=000"
+                                           "0E00\r"));
+    }
+
     // A refused command sends nothing at all: the port stays silent.
     void refusedCommandsSendNothing_data() {
         QTest::addColumn<QStringList>("arguments");
