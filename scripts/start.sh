@@ -4,7 +4,7 @@
 # Pick "Com1" in the Mode dialog, press OK, then use &Upload and &Download at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/build.sh
+./scripts/build.sh qorzul qorzul-sim qorzul-cli
 
 bin=build/src
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/qorzul.XXXXXX")
