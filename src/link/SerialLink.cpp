@@ -52,14 +52,16 @@ void SerialLink::waitForTurn() {
 
 void SerialLink::writePaced(std::uint8_t byte) {
     waitForTurn();
+    // The pause is counted from the moment the byte leaves for the port: handing it over takes
+    // a little time, and counting from after that would add it to every byte of a transfer.
+    const Clock::TimePoint leaves = m_clock.now();
     if (!currentPort()->writeByte(byte)) {
         m_writeError = currentPort()->errorString();
         if (m_writeError.empty())
             m_writeError = "The serial port did not take the byte.";
         return;
     }
-    // The pause is counted from the moment the byte was handed over.
-    m_nextSendAt = m_clock.now() + kBytePause;
+    m_nextSendAt = leaves + kBytePause;
 }
 
 void SerialLink::Pause(Clock::Duration length) {
