@@ -1,8 +1,11 @@
 #include "transfer/WriteConfiguration.h"
 
 #include "transfer/CommandSet.h"
+#include "transfer/EscapePairs.h"
+#include "transfer/TableFrame.h"
 #include "transfer/TransferMessages.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qorzul {
@@ -13,30 +16,14 @@ const std::string kWriteAgainAdvice =
     "The unit holds only part of the configuration: check the cable and the adapter, then "
     "write again.";
 
-constexpr int kDispTable5 = 4; // index of DispTable5 in ConfigImage::DispTable
-constexpr int kDispTable7 = 6;
-
-// The table frames in the order they are sent: table number and the tables' bytes.
-struct TableFrame {
-    std::uint8_t number;
-    Bytes data;
-};
-
-std::vector<TableFrame> tableFrames(const ConfigImage& image) {
-    std::vector<TableFrame> frames;
-    for (int t = 0; t < kSeqTableCount; ++t)
-        frames.push_back(
-            {kSeqTableNumbers[t], Bytes(image.SeqTable[t].begin(), image.SeqTable[t].end())});
-    for (int t = 0; t < kDispTable5; ++t)
-        frames.push_back(
-            {kDispTableNumbers[t], Bytes(image.DispTable[t].begin(), image.DispTable[t].end())});
-    TableFrame both{kDoubleTableNumber, {}};
-    for (int t : {kDispTable5, kDispTable5 + 1})
-        both.data.insert(both.data.end(), image.DispTable[t].begin(), image.DispTable[t].end());
-    frames.push_back(both);
-    frames.push_back({kDispTableNumbers[kDispTable7], Bytes(image.DispTable[kDispTable7].begin(),
-                                                            image.DispTable[kDispTable7].end())});
-    return frames;
+// The pairs of the frames this write sends: a camera the revision skips does not count.
+std::vector<EscapePair> pairsSent(const ConfigImage& image, const std::vector<int>& cameras) {
+    std::vector<EscapePair> pairs = FindEscapePairs(image);
+    std::erase_if(pairs, [&cameras](const EscapePair& pair) {
+        return pair.block == EscapePair::Block::Camera &&
+               std::find(cameras.begin(), cameras.end(), pair.index) == cameras.end();
+    });
+    return pairs;
 }
 
 } // namespace
@@ -53,6 +40,10 @@ std::vector<int> CamerasWritten(const std::string& firmwareRevision) {
 
 TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
                                   const UnitAddressSource& shown, TransferObserver& observer) {
+    const std::vector<int> cameras = CamerasWritten(mode.FirmwareRevision);
+    // Checked before the port: the image cannot be written as it stands, whatever the link.
+    if (const std::vector<EscapePair> pairs = pairsSent(image, cameras); !pairs.empty())
+        return TransferResult::Failure(EscapePairsMessage(image, pairs));
     if (!mode.LinkOpen)
         return TransferResult::Failure(NoPortOpenMessage("nothing was sent to the unit"));
     link.ClearWriteError();
@@ -63,7 +54,7 @@ TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const Co
     };
     observer.progress(10);
 
-    for (int c : CamerasWritten(mode.FirmwareRevision)) {
+    for (int c : cameras) {
         const std::array<std::uint8_t, 2> parameters{kStoreCameraParameter,
                                                      static_cast<std::uint8_t>(c)};
         command.Store(kStoreCameraCode, parameters, image.CamData[c], Escape::SendByte, shown);
@@ -72,7 +63,7 @@ TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const Co
     }
     observer.progress(30);
 
-    for (const TableFrame& frame : tableFrames(image)) {
+    for (const TableFrame& frame : TableFrames(image)) {
         const std::array<std::uint8_t, 2> parameters{kStoreTableParameter, frame.number};
         command.Store(frame.number == kDoubleTableNumber ? kStoreDoubleTableCode : kStoreTableCode,
                       parameters, frame.data, Escape::ExplicitPair, shown);

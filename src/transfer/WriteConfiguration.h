@@ -23,8 +23,9 @@ std::vector<int> CamerasWritten(const std::string& firmwareRevision);
 // Progress: 10, 30 after the cameras, 70 after the tables, 80 between the system frame's
 // parameters and its data, 100.
 //
-// Without an open port it stops at once; when the port stops taking bytes it stops with the
-// port's reason.
+// An image holding a 254 followed by a 2 inside a frame it would send (FindEscapePairs) is
+// refused before anything is sent, with EscapePairsMessage. Without an open port it stops at once;
+// when the port stops taking bytes it stops with the port's reason.
 TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
                                   const UnitAddressSource& shown, TransferObserver& observer);
 

@@ -1,3 +1,4 @@
+#include "image/Conversions.h"
 #include "support/FakeSerialPort.h"
 #include "support/RecordingObserver.h"
 #include "support/TransferChecks.h"
@@ -6,6 +7,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 using namespace qorzul;
@@ -142,7 +144,7 @@ struct Fixture {
     FakePorts ports{clock};
     SerialLink link{mode, ports.factory(), clock, [](int) { return std::string("/dev/fake"); }};
     RecordingObserver observer;
-    const ConfigImage image = sampleImage();
+    ConfigImage image = sampleImage();
 
     Fixture() { link.OpenPort(1, "1200"); }
     TransferResult write() {
@@ -155,7 +157,16 @@ struct Fixture {
     }
 };
 
+using ImageEdit = std::function<void(ConfigImage&)>;
+
+void setWord(std::uint8_t* bytes, int value) {
+    bytes[0] = LowByteOf(value);
+    bytes[1] = HighByteOf(value);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ImageEdit)
 
 class TestWriteConfiguration : public QObject {
     Q_OBJECT
@@ -166,6 +177,9 @@ private slots:
     void progressEightyIsBetweenSystemParametersAndData();
     void noOpenPortStopsAtOnce();
     void failedPortWriteStops();
+    void byte254Before2_data();
+    void byte254Before2();
+    void manyPairsAreListedAndCounted();
 };
 
 void TestWriteConfiguration::framesAndPauses_data() {
@@ -231,6 +245,120 @@ void TestWriteConfiguration::failedPortWriteStops() {
     QCOMPARE(f.observer.events, std::vector<std::string>{"10"});
     // Stopped where the port failed, not after the full 31 s.
     QCOMPARE(f.clock.elapsed(), f.ports[1].timeline().back().at - Clock::TimePoint{} + 10ms);
+}
+
+void TestWriteConfiguration::byte254Before2_data() {
+    QTest::addColumn<ImageEdit>("edit");
+    QTest::addColumn<QString>("revision");
+    // Empty: the image is written.
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("day motion trigger level 766")
+        << ImageEdit([](ConfigImage& i) { setWord(&i.CamData[2][31], 766); }) << "338"
+        << "Camera 3 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766); the unit "
+           "would read them as one byte. Nothing was sent to the unit: change that setting and "
+           "write again.";
+    QTest::newRow("zone bytes") << ImageEdit([](ConfigImage& i) {
+        i.CamData[0][70] = 254;
+        i.CamData[0][71] = 2;
+    }) << "338"
+                                << "Camera 1 holds 254 and 2 at bytes 70 and 71 (motion zone row";
+    QTest::newRow("system record rate 766")
+        << ImageEdit([](ConfigImage& i) { setWord(&i.SysData[95], 766); }) << "338"
+        << "The system settings hold 254 and 2 at bytes 95 and 96 (record rate normal 766)";
+    QTest::newRow("display rate word")
+        << ImageEdit([](ConfigImage& i) { setWord(&i.SysData[87], 766); }) << "338"
+        << "The system settings hold 254 and 2 at bytes 87 and 88 (display contrast 766)";
+    QTest::newRow("adjacent sequence entries")
+        << ImageEdit([](ConfigImage& i) {
+               i.SeqTable[3][6] = 254;
+               i.SeqTable[3][7] = 2;
+           })
+        << "338"
+        << "Sequence 4 holds 254 and 2 at bytes 6 and 7 (sequence4)";
+    QTest::newRow("DispTable5 end, DispTable6 start: one frame")
+        << ImageEdit([](ConfigImage& i) {
+               i.DispTable[4][15] = 254;
+               i.DispTable[5][0] = 2;
+           })
+        << "338"
+        << "Display tables 5 and 6 (sent together) hold 254 and 2 at bytes 15 and 16 (display 9x "
+           "page1 unused, display 9x page2)";
+    QTest::newRow("camera 14 on 3.38")
+        << ImageEdit([](ConfigImage& i) { setWord(&i.CamData[13][36], 766); }) << "338"
+        << "Camera 14 holds 254 and 2 at bytes 36 and 37 (night motion trigger level 766)";
+
+    QTest::newRow("fixed pairs alone") << ImageEdit([](ConfigImage& i) {
+        for (CameraRecord& record : i.CamData) {
+            record[24] = 254;
+            record[25] = 2;
+            record[135] = 254;
+            record[136] = 2;
+        }
+    }) << "338"
+                                       << "";
+    QTest::newRow("title ending in 254 before the fixed pair") << ImageEdit([](ConfigImage& i) {
+        i.CamData[0][23] = 254;
+        i.CamData[0][134] = 254;
+    }) << "338"
+                                                               << "";
+    QTest::newRow("SeqTable1 end, SeqTable2 start: two frames") << ImageEdit([](ConfigImage& i) {
+        i.SeqTable[0][15] = 254;
+        i.SeqTable[1][0] = 2;
+    }) << "338"
+                                                                << "";
+    QTest::newRow("camera record end, next record start") << ImageEdit([](ConfigImage& i) {
+        i.CamData[4][137] = 254;
+        i.CamData[5][0] = 2;
+    }) << "338"
+                                                          << "";
+    QTest::newRow("2 before 254") << ImageEdit([](ConfigImage& i) {
+        setWord(&i.SysData[95], 2 + 254 * 256);
+    }) << "338"
+                                  << "";
+    QTest::newRow("camera 14 skipped by 3.37")
+        << ImageEdit([](ConfigImage& i) { setWord(&i.CamData[13][36], 766); }) << "337"
+        << "";
+}
+
+void TestWriteConfiguration::byte254Before2() {
+    QFETCH(ImageEdit, edit);
+    QFETCH(QString, revision);
+    QFETCH(QString, refusal);
+    Fixture f;
+    f.mode.FirmwareRevision = revision.toStdString();
+    edit(f.image);
+
+    const TransferResult result = f.write();
+    if (refusal.isEmpty()) {
+        QVERIFY2(result.ok, result.message.c_str());
+        QCOMPARE(FrameBodies(f.ports[1].written()).size(),
+                 std::size_t(revision == "337" ? 26 : 27));
+        return;
+    }
+    QVERIFY_FAILED_WITH(result, refusal.toStdString());
+    QVERIFY(f.ports[1].written().empty());
+    QCOMPARE(f.clock.elapsed(), Clock::Duration::zero());
+    QVERIFY(f.observer.events.empty());
+}
+
+void TestWriteConfiguration::manyPairsAreListedAndCounted() {
+    Fixture f;
+    for (CameraRecord& record : f.image.CamData)
+        setWord(&record[31], 766);
+    const TransferResult result = f.write();
+    QVERIFY(!result.ok);
+    const std::string expected =
+        "Camera 1 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).\n"
+        "Camera 2 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).\n"
+        "Camera 3 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).\n"
+        "Camera 4 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).\n"
+        "Camera 5 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).\n"
+        "And 11 more places like these.\n"
+        "The unit would read each 254 and 2 as one byte. Nothing was sent to the unit: change "
+        "those settings and write again.";
+    QCOMPARE(result.message, expected);
+    QVERIFY(f.ports[1].written().empty());
 }
 
 QTEST_APPLESS_MAIN(TestWriteConfiguration)

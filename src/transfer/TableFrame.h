@@ -1,0 +1,24 @@
+#pragma once
+
+#include "image/ConfigImage.h"
+#include "link/SerialPort.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qorzul {
+
+// One table store frame: its table number and the tables' bytes.
+struct TableFrame {
+    std::uint8_t number;
+    Bytes data;
+};
+
+// The ten table frames in the order they are sent: SeqTable1..4, DispTable1..4, DispTable5 and
+// DispTable6 together in one frame (number 12), DispTable7.
+std::vector<TableFrame> TableFrames(const ConfigImage& image);
+
+// The byte of the image that travels at position `position` of the data of table frame `number`.
+Byte& TableFrameByte(ConfigImage& image, std::uint8_t number, int position);
+
+} // namespace qorzul
