@@ -148,7 +148,7 @@ const char* CliArguments::UsageText() {
             or a key code 0xNN
   show      every setting of FILE by name (--json: as one JSON object)
   diff      the settings that differ between two files
-  check     check that FILE is a settings file
+  check     check that FILE is a settings file a unit can take
   verify    read the unit and compare what it holds with FILE
 
   PORT      a device path (/dev/ttyUSB0, COM5) or Com1..Com4

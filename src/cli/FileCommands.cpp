@@ -3,6 +3,7 @@
 #include "files/FileIo.h"
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
+#include "transfer/EscapePairs.h"
 
 #include <cstdio>
 #include <ostream>
@@ -84,6 +85,18 @@ int FileCommands::Check(const CliArguments& arguments, std::ostream& out, std::o
     ConfigImage image;
     if (!Load(arguments.operands[0], image, err))
         return 1;
+    // Readable is not enough: the file is checked before it goes to a unit, and write refuses
+    // these pairs, so check fails on them too.
+    const std::vector<EscapePair> pairs = FindEscapePairs(image);
+    if (!pairs.empty()) {
+        err << arguments.operands[0]
+            << ": a valid settings file, but a unit would misread it as it stands:\n";
+        for (const EscapePair& pair : pairs)
+            err << EscapePairText(image, pair) << ".\n";
+        err << "The unit reads each 254 followed by 2 as one byte, so write refuses the file. "
+               "Change those settings first.\n";
+        return 1;
+    }
     out << arguments.operands[0] << ": a valid settings file.\n";
     return 0;
 }

@@ -23,6 +23,17 @@ ConfigImage defaultsImage() {
     return FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2024, 3, 5, 23, 5));
 }
 
+// Valid settings a unit would misread: camera 3's day motion trigger level 766 is stored as 254, 2,
+// and so is the system's normal record rate.
+ConfigImage pairsImage() {
+    ConfigImage image = defaultsImage();
+    image.CamData[2][31] = 254;
+    image.CamData[2][32] = 2;
+    image.SysData[95] = 254;
+    image.SysData[96] = 2;
+    return image;
+}
+
 // A pseudo-terminal standing in for the unit's port: whatever the tool sends can be read back.
 class PortListener {
 public:
@@ -212,6 +223,21 @@ private slots:
         QVERIFY(run.err.isEmpty());
     }
 
+    // write refuses such a file, so check, which is run before going to the unit, fails on it.
+    void checkNamesBytesTheUnitWouldMisread() {
+        const QString path = writeImage("pairs.txt", pairsImage());
+        const auto run = runCli({"check", path});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.out.isEmpty());
+        const QList<QByteArray> expected{
+            (path + ": a valid settings file, but a unit would misread it as it stands:").toUtf8(),
+            "Camera 3 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).",
+            "The system settings hold 254 and 2 at bytes 95 and 96 (record rate normal 766).",
+            "The unit reads each 254 followed by 2 as one byte, so write refuses the file. Change "
+            "those settings first."};
+        QCOMPARE(lines(run.err), expected);
+    }
+
     void checkOfAMissingFileFails() {
         const auto run = runCli({"check", file("absent.txt")});
         QCOMPARE(run.exitCode, 1);
@@ -332,6 +358,9 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("reason");
         QTest::addRow("write of an invalid file") << QStringList{"write", "FIXTURE"} << 1 << ":2: ";
+        QTest::addRow("write of a file the unit would misread")
+            << QStringList{"write", "PAIRS"} << 1
+            << "Camera 3 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).";
         QTest::addRow("unknown key among known ones")
             << QStringList{"key", "1", "Mon A", "Mov C"} << 2 << "Mov C";
         QTest::addRow("key code past a byte") << QStringList{"key", "0x100"} << 2 << "0x100";
@@ -344,6 +373,7 @@ private slots:
         broken.replace(broken.indexOf("\r\n") + 2, 4, " -1 ");
         const QString fixture = writeText("broken.txt", broken);
         arguments.replaceInStrings("FIXTURE", fixture);
+        arguments.replaceInStrings("PAIRS", writeImage("pairs.txt", pairsImage()));
 
         PortListener port;
         QVERIFY(!port.path().isEmpty());
