@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QSpinBox>
 
 using namespace qorzul;
 
@@ -165,6 +166,24 @@ private slots:
         QVERIFY(WriteConfiguration(link, mode, window->image(), {}, quiet).ok);
         QCOMPARE(h.ports[1].written(), ports[1].written());
         QCOMPARE(QDir(h.backups.folder()).entryList(QDir::Files).size(), 1);
+    }
+
+    // A trigger level of 766 is stored as 254, 2, which the unit would take for one 13.
+    void downloadOfBytesTheUnitWouldMisreadWarnsAndSendsNothing() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        h.prompts.asked.clear();
+        h.find<QSpinBox>(QStringLiteral("udnDayMotionTrigger"))->setValue(766);
+        QCOMPARE(window->image().CamData[0][31], Byte(254));
+        window->findChild<QAction*>(QStringLiteral("mnuUpload"))->trigger();
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Warning"));
+        QVERIFY2(h.prompts.asked[0].text.startsWith(
+                     QStringLiteral("Camera 1 holds 254 and 2 at bytes 31 and 32 (day motion "
+                                    "trigger level 766)")),
+                 qPrintable(h.prompts.asked[0].text));
+        QVERIFY(h.ports[1].written().empty());
+        QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
     }
 
     void downloadWithoutPortSaysSo() {
