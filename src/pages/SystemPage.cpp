@@ -1,6 +1,7 @@
 #include "pages/SystemPage.h"
 
 #include "image/FactoryDefaults.h"
+#include "image/ModeSettings.h"
 #include "image/SystemLayout.h"
 #include "pages/DisplayPage.h"
 #include "pages/PcClock.h"
@@ -28,19 +29,11 @@ constexpr int kRowHeight = 315; // a list's height; a label beside a control is 
 constexpr int kPageWidth = 7200;
 constexpr int kPageHeight = 5160;
 
-// The 70 characters of a unit address, in list order.
+// The unit-address characters, one list item each.
 QStringList unitIdCharacters() {
     QStringList items;
-    const auto addRange = [&](char first, char last) {
-        for (char c = first; c <= last; ++c)
-            items << QString(QLatin1Char(c));
-    };
-    addRange('0', '9');
-    items << QStringLiteral(":") << QStringLiteral("<") << QStringLiteral(">");
-    addRange('A', 'Z');
-    addRange('a', 'z');
-    items << QStringLiteral(" ") << QStringLiteral(",") << QStringLiteral("-")
-          << QStringLiteral(".") << QStringLiteral("/");
+    for (char c : kUnitAddressCharacters)
+        items << QString(QLatin1Char(c));
     return items;
 }
 

@@ -1,14 +1,12 @@
 #include "sim/SimOptions.h"
 
+#include "image/ModeSettings.h"
+
 #include <charconv>
 
 namespace qorzul {
 
 namespace {
-
-// The characters of the unit-address lists.
-constexpr std::string_view kAddressCharacters =
-    "0123456789:<>ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz ,-./";
 
 // Ten minutes: longer than any wait of the program, short enough to be a mistake beyond.
 constexpr long long kLongestValue = 600000;
@@ -65,7 +63,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
             if (!value(text))
                 return false;
             if (text.size() != 3 ||
-                text.find_first_not_of(kAddressCharacters) != std::string::npos) {
+                text.find_first_not_of(kUnitAddressCharacters) != std::string::npos) {
                 error = "the unit id \"" + text +
                         "\" is not three characters of the unit-address lists";
                 return false;
