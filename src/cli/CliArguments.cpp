@@ -178,7 +178,7 @@ CliArguments::Parsed CliArguments::Parse(const std::vector<std::string>& args) {
         return parsed;
     }
     out.command = args[0];
-    const CommandSpec& spec = found->second;
+    const CommandSpec& shape = found->second;
 
     std::set<std::string> given;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -198,7 +198,7 @@ CliArguments::Parsed CliArguments::Parse(const std::vector<std::string>& args) {
             arg.resize(equals);
             valueInline = true;
         }
-        if (!spec.options.contains(arg)) {
+        if (!shape.options.contains(arg)) {
             parsed.error = "The command " + out.command + " takes no option " + arg + ".";
             return parsed;
         }
@@ -221,7 +221,7 @@ CliArguments::Parsed CliArguments::Parse(const std::vector<std::string>& args) {
             return parsed;
         }
     }
-    for (const std::string& option : spec.required) {
+    for (const std::string& option : shape.required) {
         if (!given.contains(option)) {
             parsed.error = "The command " + out.command + " needs " + option +
                            (option == "-o" ? " FILE." : " PORT.");
@@ -229,12 +229,12 @@ CliArguments::Parsed CliArguments::Parse(const std::vector<std::string>& args) {
         }
     }
     const int operands = static_cast<int>(out.operands.size());
-    if (operands < spec.leastOperands || operands > spec.mostOperands) {
+    if (operands < shape.leastOperands || operands > shape.mostOperands) {
         parsed.error =
-            spec.mostOperands == 0
+            shape.mostOperands == 0
                 ? "The command " + out.command + " takes no file name but -o FILE."
-                : "The command " + out.command + " takes " + spec.operandName +
-                      (operands < spec.leastOperands ? "; missing." : "; too many given.");
+                : "The command " + out.command + " takes " + shape.operandName +
+                      (operands < shape.leastOperands ? "; missing." : "; too many given.");
         return parsed;
     }
     return parsed;

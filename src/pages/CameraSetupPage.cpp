@@ -220,8 +220,8 @@ QWidget* CameraSetupPage::buildRightColumn() {
     return column;
 }
 
-SpinTextPair* CameraSetupPage::addByteField(const PairSpec& spec, int k) {
-    SpinTextPair* pair = makePair(spec);
+SpinTextPair* CameraSetupPage::addByteField(const PairSpec& shape, int k) {
+    SpinTextPair* pair = makePair(shape);
     m_byteFields.push_back({pair, k});
     connect(pair, &SpinTextPair::spinnerValueChanged, this, [this, pair, k](int value) {
         pair->showValue(value);

@@ -50,7 +50,7 @@ private:
     QWidget* buildLeftColumn();
     QWidget* buildMiddleColumn();
     QWidget* buildRightColumn();
-    SpinTextPair* addByteField(const PairSpec& spec, int k);
+    SpinTextPair* addByteField(const PairSpec& shape, int k);
     SpinTextPair* addTriggerField(const char* name, int lowK);
     SpinTextPair* addTimerField(const char* name, int maximum, int offset);
     void connectFlagControls();

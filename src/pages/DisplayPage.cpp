@@ -69,7 +69,7 @@ void DisplayPage::buildControls() {
     struct FieldRow {
         SpinTextPair* DisplayPage::*member;
         const char* caption;
-        PairSpec spec;
+        PairSpec shape;
         int index;
         bool word;
     };
@@ -106,7 +106,7 @@ void DisplayPage::buildControls() {
             fields->setRowMinimumHeight(line, 12); // a gap between dwell time and pictures
             ++line;
         }
-        SpinTextPair* pair = makePair(row.spec);
+        SpinTextPair* pair = makePair(row.shape);
         pair->setTextWidth(row.word ? 40 : 24);
         fields->addWidget(makeLabel(QString::fromLatin1(row.caption)), line, 0);
         fields->addWidget(pair, line, 1);

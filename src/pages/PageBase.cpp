@@ -118,9 +118,9 @@ void PageBase::fillList(QComboBox* list, const QStringList& items) {
     list->setCurrentIndex(-1);
 }
 
-SpinTextPair* PageBase::makePair(const PairSpec& spec, QWidget* parent) {
-    return new SpinTextPair(QString::fromLatin1(spec.name), spec.minimum, spec.maximum,
-                            spec.initial, parent);
+SpinTextPair* PageBase::makePair(const PairSpec& shape, QWidget* parent) {
+    return new SpinTextPair(QString::fromLatin1(shape.name), shape.minimum, shape.maximum,
+                            shape.initial, parent);
 }
 
 QLabel* PageBase::makeLabel(const QString& caption, QWidget* parent) {

@@ -89,8 +89,8 @@ protected:
     QComboBox* makeList(const QString& name, const QStringList& items) {
         return makeList(name, items, this);
     }
-    SpinTextPair* makePair(const PairSpec& spec, QWidget* parent);
-    SpinTextPair* makePair(const PairSpec& spec) { return makePair(spec, this); }
+    SpinTextPair* makePair(const PairSpec& shape, QWidget* parent);
+    SpinTextPair* makePair(const PairSpec& shape) { return makePair(shape, this); }
     QLabel* makeLabel(const QString& caption, QWidget* parent);
     QLabel* makeLabel(const QString& caption) { return makeLabel(caption, this); }
 

@@ -143,7 +143,7 @@ void SystemPage::buildControls() {
 
     struct PairRow {
         SpinTextPair* SystemPage::*member;
-        PairSpec spec;
+        PairSpec shape;
         Place at;
         int textWidth;
     };
@@ -161,7 +161,7 @@ void SystemPage::buildControls() {
         {&SystemPage::m_recRateAlarm, {"RecRateAlarm", 0, 65535, 0}, {5640, 4320}, kRateText},
     };
     for (const PairRow& row : pairs) {
-        SpinTextPair* pair = makePair(row.spec);
+        SpinTextPair* pair = makePair(row.shape);
         pair->setTextWidth(row.textWidth);
         placeAt(pair, row.at.left, row.at.top);
         this->*row.member = pair;
