@@ -9,6 +9,7 @@
 #include "app/RemoteKeyboard.h"
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
+#include "image/LayoutGrid.h"
 #include "link/SerialLink.h"
 #include "pages/CameraSetupPage.h"
 #include "pages/CameraZonesPage.h"
@@ -39,9 +40,6 @@ const QString kFileFilter = QStringLiteral("Text Files(*.txt);;All Files(*.*)");
 bool isNineCamera(const ModeSettings& mode) {
     return mode.ModelCode == "9VK";
 }
-
-// The sequence lists that the nine-camera model uses, in the order the defaults fill them.
-constexpr int kNineCameraLists[] = {0, 1, 2, 4, 5, 6, 8, 9, 10};
 
 QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
@@ -184,15 +182,13 @@ void MainWindow::LoadFactoryDefaults() {
 
     m_display->selectDisplayMode(DisplayPage::Quad);
 
-    // Step lists, each through its handler, as an operator would choose them.
-    if (nine) {
-        for (int i = 0; i < 9; ++i)
-            findChild<QComboBox*>(QStringLiteral("cmbSeqCam(%1)").arg(kNineCameraLists[i]))
-                ->setCurrentIndex(i);
-    } else {
-        for (int i = 0; i < kTableSize; ++i)
-            findChild<QComboBox*>(QStringLiteral("cmbSeqCam(%1)").arg(i))->setCurrentIndex(i);
-    }
+    // Step lists, each through its handler, as an operator would choose them: entry i of the
+    // layout the model uses gets camera i + 1.
+    const int width = nine ? 3 : 4;
+    for (int i = 0; i < width * width; ++i)
+        findChild<QComboBox*>(
+            QStringLiteral("cmbSeqCam(%1)").arg(LayoutGrid::listOfEntry(i, width)))
+            ->setCurrentIndex(i);
 
     m_image.SeqTable = DefaultSeqTables();
     m_image.DispTable = DefaultDispTables();
