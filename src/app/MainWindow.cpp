@@ -19,6 +19,7 @@
 #include "pages/SystemPage.h"
 #include "pages/TimersPage.h"
 #include "transfer/ReadConfiguration.h"
+#include "transfer/UnitCommand.h"
 #include "transfer/WriteConfiguration.h"
 
 #include <QCloseEvent>
@@ -296,16 +297,6 @@ private:
     MainWindow& m_window;
 };
 
-UnitAddress MainWindow::shownUnitAddress() const {
-    UnitAddress address{};
-    for (int i = 0; i < 3; ++i) {
-        const QString text =
-            findChild<QComboBox*>(QStringLiteral("cmbUID%1").arg(i + 1))->currentText();
-        address[std::size_t(i)] = text.isEmpty() ? 0 : std::uint8_t(text.at(0).toLatin1());
-    }
-    return address;
-}
-
 template <typename Run> TransferResult MainWindow::runTransfer(Run run) {
     // The transfer runs inside its menu command: the window paints and the bar moves, but no
     // input is taken and the System page's clock does not write the image meanwhile.
@@ -350,8 +341,8 @@ void MainWindow::ReadFromUnit() {
     const ConfigImage before = m_image;
     const TransferResult result = runTransfer([this](TransferObserver& observer) {
         return ReadConfiguration(
-            m_services.link, m_services.mode, m_image, [this] { return shownUnitAddress(); },
-            observer);
+            m_services.link, m_services.mode, m_image,
+            [this] { return m_system->shownUnitAddress(); }, observer);
     });
     // The image no longer comes from the file it was opened from.
     if (result.ok || !m_image.SameTables(before))
@@ -367,8 +358,8 @@ void MainWindow::WriteToUnit() {
     backUp(Backups::Direction::Download);
     const TransferResult result = runTransfer([this](TransferObserver& observer) {
         return WriteConfiguration(
-            m_services.link, m_services.mode, m_image, [this] { return shownUnitAddress(); },
-            observer);
+            m_services.link, m_services.mode, m_image,
+            [this] { return m_system->shownUnitAddress(); }, observer);
     });
     if (!result.ok)
         m_services.prompts.warning(this, QString::fromStdString(result.message));

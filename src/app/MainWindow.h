@@ -5,7 +5,6 @@
 #include "image/FactoryDefaults.h"
 #include "image/ModeSettings.h"
 #include "transfer/TransferResult.h"
-#include "transfer/UnitCommand.h"
 
 #include <QMainWindow>
 
@@ -91,7 +90,6 @@ private:
     enum class SaveOutcome { Saved, Cancelled, Failed };
     SaveOutcome saveAs();
     class TransferProgress;
-    UnitAddress shownUnitAddress() const;
     template <typename Run> TransferResult runTransfer(Run run);
     void backUp(Backups::Direction direction);
     void endProgram();

@@ -315,10 +315,18 @@ void SystemPage::applyModelLayout(bool nineCamera) {
 }
 
 void SystemPage::resetUnitId() {
+    for (QComboBox* list : m_uid)
+        list->setCurrentIndex(0);
+    mode().UnitId = shownUnitAddress();
+}
+
+std::array<std::uint8_t, 3> SystemPage::shownUnitAddress() const {
+    std::array<std::uint8_t, 3> address{};
     for (std::size_t i = 0; i < m_uid.size(); ++i) {
-        m_uid[i]->setCurrentIndex(0);
-        mode().UnitId[i] = static_cast<std::uint8_t>(m_uid[i]->currentText().at(0).toLatin1());
+        const QString text = m_uid[i]->currentText();
+        address[i] = text.isEmpty() ? 0 : static_cast<std::uint8_t>(text.at(0).toLatin1());
     }
+    return address;
 }
 
 void SystemPage::showByte(SpinTextPair* pair, int index) {

@@ -41,6 +41,8 @@ public:
     void applyModelLayout(bool nineCamera);
     // Selects "0" in the three unit-address lists and takes their characters as the address.
     void resetUnitId();
+    // The character codes of the three unit-address lists as shown now (0 for an empty list).
+    std::array<std::uint8_t, 3> shownUnitAddress() const;
 
     // One tick of Timer1: copies the PC clock while "Current Time" is checked and the clock is
     // not suspended. A transfer suspends it so that the image does not change under it.

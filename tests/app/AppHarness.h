@@ -8,7 +8,7 @@
 #include "app/ModeDialog.h"
 #include "app/Prompts.h"
 #include "app/RemoteKeyboard.h"
-#include "pages/PcClock.h"
+#include "pages/PageTestSupport.h"
 #include "support/FakeSerialPort.h"
 #include "support/VirtualClock.h"
 
@@ -72,18 +72,11 @@ private:
     }
 };
 
-class FixedPcClock : public PcClock {
-public:
-    QDateTime currentDateTime() const override { return time; }
-    // Tuesday 5 March 2024, 23:05.
-    QDateTime time{QDate(2024, 3, 5), QTime(23, 5)};
-};
-
 struct AppHarness {
     VirtualClock clock;
     FakePorts ports{clock};
     ScriptedPrompts prompts;
-    FixedPcClock pcClock;
+    test::SetClock pcClock; // Tuesday 5 March 2024, 23:05
     QTemporaryDir dir;
     Backups backups{dir.path() + QStringLiteral("/backups")};
     Application app{{ports.factory(), clock, prompts, pcClock, backups}};
