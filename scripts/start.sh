@@ -4,9 +4,9 @@
 # Pick "Com1" in the Mode dialog, press OK, then use &Upload and &Download at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/build.sh qorzul qorzul-sim qorzul-cli
+./scripts/build-release.sh qorzul qorzul-sim qorzul-cli
 
-bin=build/src
+bin=build-release/src
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/qorzul.XXXXXX")
 link="$runtime/com1"
 unit="$runtime/unit.txt"

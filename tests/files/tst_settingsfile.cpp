@@ -19,6 +19,8 @@
 using namespace qorzul;
 namespace fs = std::filesystem;
 
+Q_DECLARE_METATYPE(ConfigImage)
+
 namespace {
 
 ConfigImage defaults() {
@@ -451,8 +453,6 @@ private slots:
         QCOMPARE(contentsOf(old), QByteArray("old contents\r\n"));
     }
 };
-
-Q_DECLARE_METATYPE(ConfigImage)
 
 QTEST_APPLESS_MAIN(TestSettingsFile)
 #include "tst_settingsfile.moc"

@@ -53,7 +53,7 @@ public:
                 break;
             default:
                 if (text[at] == ' ')
-                    text.insert(at, below(2) ? " " : "\t");
+                    text.insert(text.begin() + std::ptrdiff_t(at), below(2) ? ' ' : '\t');
                 break;
             }
         }

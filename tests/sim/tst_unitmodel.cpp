@@ -45,7 +45,8 @@ void append(Bytes& to, const Bytes& more) {
 Bytes lineOfWrite(const ConfigImage& image, const std::string& firmware = "338",
                   const std::string& address = "000") {
     SimRig program(nullptr, firmware);
-    std::copy(address.begin(), address.end(), program.mode.UnitId.begin());
+    for (std::size_t i = 0; i < program.mode.UnitId.size() && i < address.size(); ++i)
+        program.mode.UnitId[i] = std::uint8_t(address[i]);
     const TransferResult result = program.Write(image);
     return result ? program.ports[1].written() : Bytes();
 }
@@ -345,8 +346,8 @@ private slots:
 
     void anOverlongRunIsDroppedAndTheNextFrameTaken() {
         UnitModel unit(PatternedImage(14), kUnit);
-        Bytes line{13};
-        line.insert(line.end(), 3 * UnitModel::kMaxFrameLength, 'x');
+        Bytes line(1 + 3 * UnitModel::kMaxFrameLength, 'x');
+        line.front() = 13;
         append(line, frame("000", "0D00"));
         QCOMPARE(only(feed(unit, line, 100), UnitEvent::Kind::Reply).size(), std::size_t(1));
     }
