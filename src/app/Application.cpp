@@ -5,6 +5,8 @@
 #include "app/Prompts.h"
 #include "link/PortNames.h"
 
+#include <QCoreApplication>
+
 namespace qorzul {
 
 Application::Application(Services services)
@@ -17,7 +19,7 @@ Application::Application(Services services)
         m_services.prompts.warning(m_modeDialog.get(), reason);
     });
     connect(m_modeDialog.get(), &ModeDialog::showMainWindow, this, &Application::showMainWindow);
-    connect(m_modeDialog.get(), &ModeDialog::exitProgram, this, &Application::quitRequested);
+    connect(m_modeDialog.get(), &ModeDialog::exitProgram, this, &Application::endProgram);
 }
 
 Application::~Application() = default;
@@ -26,12 +28,19 @@ void Application::start() {
     m_modeDialog->show();
 }
 
+void Application::endProgram() {
+    // exit(), not quit(): quit() first asks every window to close and gives up when one refuses,
+    // and the mode dialog refuses its close box. Nothing is asked here: the main window's exit
+    // paths have asked already, and the mode dialog's "E&xit" asks nothing.
+    QCoreApplication::exit(0);
+}
+
 void Application::showMainWindow() {
     if (!m_mainWindow) {
         m_mainWindow = std::make_unique<MainWindow>(
             MainWindow::Services{m_mode, m_link, m_services.prompts, m_services.pcClock,
                                  m_services.backups, *m_modeDialog});
-        connect(m_mainWindow.get(), &MainWindow::quitRequested, this, &Application::quitRequested);
+        connect(m_mainWindow.get(), &MainWindow::quitRequested, this, &Application::endProgram);
         m_mainWindow->Load();
     }
     m_mainWindow->show();

@@ -43,12 +43,10 @@ public:
 
     void start();
 
-signals:
-    // The program is to end now, with no further question.
-    void quitRequested();
-
 private:
     void showMainWindow();
+    // Ends the event loop, and so the program, with status 0.
+    void endProgram();
 
     Services m_services;
     ModeSettings m_mode;

@@ -41,7 +41,7 @@ bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == m_app.mainWindow() && !m_mainShown) {
         m_mainShown = true;
         report("main-shown");
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "app/GuiClock.h"
 #include "app/Prompts.h"
 #include "app/StartupProbe.h"
+#include "app/UiScript.h"
 #include "link/qt/QtSerialPort.h"
 #include "pages/PcClock.h"
 
@@ -20,10 +21,12 @@ int main(int argc, char* argv[]) {
     qorzul::Backups backups;
     qorzul::Application program(
         {qorzul::QtSerialPort::factory(), clock, prompts, qorzul::PcClock::local(), backups});
-    QObject::connect(&program, &qorzul::Application::quitRequested, &app, &QApplication::quit);
     std::unique_ptr<qorzul::StartupProbe> probe;
     if (qEnvironmentVariableIsSet("QORZUL_BENCH_STARTUP"))
         probe = std::make_unique<qorzul::StartupProbe>(program);
     program.start();
+    std::unique_ptr<qorzul::UiScript> script;
+    if (qEnvironmentVariableIsSet("QORZUL_UI_SCRIPT"))
+        script = std::make_unique<qorzul::UiScript>(qEnvironmentVariable("QORZUL_UI_SCRIPT"));
     return app.exec();
 }

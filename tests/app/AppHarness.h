@@ -17,8 +17,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace qorzul {
@@ -80,11 +82,19 @@ struct AppHarness {
     QTemporaryDir dir;
     Backups backups{dir.path() + QStringLiteral("/backups")};
     Application app{{ports.factory(), clock, prompts, pcClock, backups}};
-    bool quit = false;
 
-    AppHarness() {
-        QObject::connect(&app, &Application::quitRequested, [this] { quit = true; });
-        app.start();
+    AppHarness() { app.start(); }
+
+    // Runs the event loop as the program's main() does, does `action` inside it, and tells
+    // whether the loop ended with status 0, as the program would. A loop still running after
+    // a grace period means the program stays open.
+    static bool programEnds(const std::function<void()>& action) {
+        QTimer::singleShot(0, action);
+        QTimer stillOpen;
+        stillOpen.setSingleShot(true);
+        QObject::connect(&stillOpen, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stillOpen.start(std::chrono::milliseconds(300));
+        return QCoreApplication::exec() == 0;
     }
 
     template <typename T> T* find(const QString& name) {

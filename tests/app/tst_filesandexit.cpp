@@ -70,12 +70,14 @@ private slots:
         else if (saveAs == QStringLiteral("bad"))
             h.prompts.saveNames.push_back(h.path(QStringLiteral("missing/folder/saved.txt")));
 
-        if (closeBox)
-            window->close();
-        else
-            window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        const bool ended = AppHarness::programEnds([&] {
+            if (closeBox)
+                window->close();
+            else
+                window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+        });
 
-        QCOMPARE(h.quit, ends);
+        QCOMPARE(ended, ends);
         QCOMPARE(window->isVisible(), !ends);
         QCOMPARE(!h.prompts.asked.empty(), prompted);
         if (prompted) {

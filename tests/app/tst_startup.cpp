@@ -128,8 +128,19 @@ private slots:
         AppHarness h;
         MainWindow* window = h.startWith(0);
         window->image().SetSysData(99, 14);
-        h.app.modeDialog().findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
-        QVERIFY(h.quit);
+        window->findChild<QAction*>(QStringLiteral("mnuComPort"))->trigger();
+        QVERIFY(h.app.modeDialog().isVisible());
+        QVERIFY(AppHarness::programEnds([&] {
+            h.app.modeDialog().findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
+        }));
+        QVERIFY(h.prompts.asked.empty());
+    }
+
+    void modeDialogExitAtStartEnds() {
+        AppHarness h;
+        QVERIFY(AppHarness::programEnds([&] {
+            h.app.modeDialog().findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
+        }));
         QVERIFY(h.prompts.asked.empty());
     }
 

@@ -86,6 +86,43 @@ private slots:
                  QStringLiteral("mode-shown\nmain-shown\n"));
     }
 
+    // The binary pressed as a person would (QORZUL_UI_SCRIPT): "E&xit" in the Mode dialog ends
+    // it at once with status 0, with no save question, even over unsaved changes; the main
+    // window's own "E&xit" asks first, which shows that the change was there to lose.
+    void modeDialogExitEndsTheBinary_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Exit at start-up") << "click:cmdExit" << true;
+        QTest::newRow("Setting, then Exit over unsaved changes")
+            << "pick:0;click:cmdOK;click:chkPrnLog;trigger:mnuComPort;click:cmdExit" << true;
+        QTest::newRow("main window's Exit over the same change asks")
+            << "pick:0;click:cmdOK;click:chkPrnLog;trigger:mnuExit" << false;
+    }
+    void modeDialogExitEndsTheBinary() {
+        QFETCH(QString, script);
+        QFETCH(bool, ends);
+        QTemporaryDir dir;
+        Sim sim(dir, simulatedUnit());
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QORZUL_COM1"), sim.link);
+        env.insert(QStringLiteral("QORZUL_UI_SCRIPT"), script);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+        program.setProcessEnvironment(env);
+        program.start(binary("qorzul"), {});
+        const bool ended = program.waitForFinished(ends ? 20000 : 3000);
+        QCOMPARE(ended, ends);
+        if (ended) {
+            QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program.exitCode(), 0);
+        } else {
+            program.kill();
+            program.waitForFinished();
+        }
+        QVERIFY2(!program.readAllStandardError().contains("ui script"), qPrintable(script));
+    }
+
     void uploadFromTheSimulatedUnitAndPressAKey() {
         QTemporaryDir dir;
         const ConfigImage unit = simulatedUnit();
