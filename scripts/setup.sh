@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev libgl-dev
     clang-format fonts-dejavu-core
     xvfb xauth x11-apps imagemagick
+    dpkg-dev file desktop-file-utils appstream librsvg2-bin groff-base
 )
 
 missing=()
