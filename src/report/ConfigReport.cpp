@@ -453,7 +453,7 @@ void ConfigReport::addDisplay() {
         layouts.push_back({text(kDisplayModes[2]), 6, 4});
     }
 
-    const double screen = 96;
+    const double screen = 80;
     const double pitch = (m_content.width() - screen) / 3; // four screens a row
     const double caption = 12;
     const std::size_t perRow = 4;
