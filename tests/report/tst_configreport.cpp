@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -184,6 +185,28 @@ private slots:
         const QImage firstPage = pageImage(pdf, first.page + 1, kDpi, dir.filePath("first"));
         for (int cell = 0; cell < kZoneCells; cell += 13)
             QVERIFY(grayAt(firstPage, ConfigReport::CellRect(first.grid, cell), kDpi) > 200);
+    }
+
+    // Printing lays the record out for the printer's paper, upright, whatever the orientation
+    // left in the printer.
+    void printsOnThePrintersPaper() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        const ConfigImage image = fixture();
+        ReportHeader header = ReportHeader::ForFile(image, "gate.txt");
+        header.title = QStringLiteral("Printed record");
+        QVERIFY(ConfigReport::Print(image, header, printer));
+
+        const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
+        QVERIFY2(info.contains(QStringLiteral("612 x 792 pts")), qPrintable(info));
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains(QStringLiteral("Printed record")));
+        QVERIFY(text.contains(QStringLiteral("M-F 18:00-07:30, NIGHT")));
     }
 
     // qorzul-cli report: a PDF from a settings file, on a machine without a display.
