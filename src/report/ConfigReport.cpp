@@ -128,6 +128,7 @@ void ConfigReport::addHeading(const QString& heading, bool newPage) {
     Block block;
     block.height = kHeadingHeight;
     block.newPage = newPage;
+    block.heading = true;
     const double left = m_content.left();
     const double width = m_content.width();
     block.draw = [heading, left, width](QPainter& p, double top) {
@@ -536,10 +537,8 @@ void ConfigReport::paginate() {
     double y = m_content.top();
     for (std::size_t i = 0; i < m_blocks.size(); ++i) {
         const Block& block = m_blocks[i];
-        // A heading stays with the block that follows it.
         double needed = block.height;
-        const bool heading = block.height == kHeadingHeight && i + 1 < m_blocks.size();
-        if (heading)
+        if (block.heading && i + 1 < m_blocks.size())
             needed += m_blocks[i + 1].height;
         const bool full = y + needed > m_content.bottom() + 0.01;
         if (!m_pages.back().empty() && (block.newPage || full)) {

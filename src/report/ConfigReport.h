@@ -60,6 +60,7 @@ private:
         double height = 0;
         Draw draw;
         bool newPage = false; // starts on a fresh page
+        bool heading = false; // stays on the page of the block that follows it
     };
     struct Placed {
         double top = 0;
@@ -80,7 +81,7 @@ private:
     void paintHeader(QPainter& painter, int page) const;
     QString setting(const std::string& name) const;
 
-    const ConfigImage& m_image;
+    const ConfigImage& m_image; // read while laying out only: the blocks keep their own copies
     ReportHeader m_header;
     QPageSize m_pageSize;
     QSizeF m_paper;
