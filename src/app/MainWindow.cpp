@@ -18,6 +18,7 @@
 #include "pages/SpinTextPair.h"
 #include "pages/SystemPage.h"
 #include "pages/TimersPage.h"
+#include "report/ConfigReport.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/UnitCommand.h"
 #include "transfer/WriteConfiguration.h"
@@ -25,8 +26,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -37,6 +43,7 @@ namespace qorzul {
 namespace {
 
 const QString kFileFilter = QStringLiteral("Text Files(*.txt);;All Files(*.*)");
+const QString kPdfFilter = QStringLiteral("PDF Files(*.pdf);;All Files(*.*)");
 
 bool isNineCamera(const ModeSettings& mode) {
     return mode.ModelCode == "9VK";
@@ -124,6 +131,12 @@ void MainWindow::buildMenus() {
             &MainWindow::SaveSettingsFile);
     connect(addItem(file, "mnuSaveAs", QStringLiteral("Save &As")), &QAction::triggered, this,
             &MainWindow::SaveSettingsFileAs);
+    connect(addItem(file, "mnuPrint", QStringLiteral("&Print...")), &QAction::triggered, this,
+            &MainWindow::PrintRecord);
+    connect(addItem(file, "mnuPrintPreview", QStringLiteral("Print Pre&view...")),
+            &QAction::triggered, this, &MainWindow::PreviewRecord);
+    connect(addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF...")), &QAction::triggered,
+            this, &MainWindow::ExportRecordPdf);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine"));
     connect(addItem(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &MainWindow::ExitProcedure);
@@ -345,8 +358,10 @@ void MainWindow::ReadFromUnit() {
             [this] { return m_system->shownUnitAddress(); }, observer);
     });
     // The image no longer comes from the file it was opened from.
-    if (result.ok || !m_image.SameTables(before))
+    if (result.ok || !m_image.SameTables(before)) {
         m_currentFileName.clear();
+        m_readAt = result.ok ? QDateTime::currentDateTime() : QDateTime();
+    }
     if (!result.ok) {
         m_services.prompts.warning(this, QString::fromStdString(result.message));
         return;
@@ -363,6 +378,59 @@ void MainWindow::WriteToUnit() {
     });
     if (!result.ok)
         m_services.prompts.warning(this, QString::fromStdString(result.message));
+}
+
+// ---- the configuration record ------------------------------------------------------------
+
+ReportHeader MainWindow::recordHeader() const {
+    const ModeSettings& mode = m_services.mode;
+    ReportHeader header = ReportHeader::ForUnit(mode);
+    if (!m_currentFileName.isEmpty())
+        header.source = ReportHeader::FromFile(m_currentFileName);
+    else if (m_readAt.isValid())
+        header.source =
+            ReportHeader::ReadFromUnit(m_readAt, QStringLiteral("Com%1").arg(mode.PortNumber));
+    else
+        header.source = QStringLiteral("the factory defaults");
+    if (m_image.bDataChanged)
+        header.source += QStringLiteral(", with changes not saved");
+    return header;
+}
+
+void MainWindow::PrintRecord() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!ConfigReport::Print(m_image, recordHeader(), printer))
+        m_services.prompts.warning(
+            this,
+            QStringLiteral("The record could not be printed on %1.").arg(printer.printerName()));
+}
+
+void MainWindow::PreviewRecord() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* shown) { ConfigReport::Print(m_image, recordHeader(), *shown); });
+    dialog.exec();
+}
+
+void MainWindow::ExportRecordPdf() {
+    QString name = m_services.prompts.saveFileName(this, kPdfFilter);
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".pdf");
+    // Letter where the system measures in inches, A4 elsewhere.
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    const ConfigReport report(
+        m_image, recordHeader(),
+        ConfigReport::PageSizeOf(letter ? ConfigReport::Paper::Letter : ConfigReport::Paper::A4));
+    const FileResult written = report.writePdf(ToPath(name));
+    if (!written.ok)
+        m_services.prompts.warning(this, QStringLiteral("The record was not exported. %1")
+                                             .arg(QString::fromStdString(written.message)));
 }
 
 // ---- windows -----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "image/ModeSettings.h"
 #include "transfer/TransferResult.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 
 #include <functional>
@@ -23,6 +24,7 @@ class ModeDialog;
 class PcClock;
 class Prompts;
 class RemoteKeyboard;
+struct ReportHeader;
 class SequencePage;
 class SerialLink;
 class SystemPage;
@@ -59,6 +61,11 @@ public:
     void ReadFromUnit();
     void WriteToUnit();
 
+    // The configuration record: "&Print...", "Print Pre&view..." and "&Export PDF...".
+    void PrintRecord();
+    void PreviewRecord();
+    void ExportRecordPdf();
+
     // "E&xit" of the File menu.
     void ExitProcedure();
 
@@ -76,6 +83,7 @@ protected:
 
 private:
     void buildMenus();
+    ReportHeader recordHeader() const;
     void buildPages();
     void applyModelLayout();
     ClockFields shownClockFields() const;
@@ -97,6 +105,7 @@ private:
     Services m_services;
     ConfigImage m_image;
     QString m_currentFileName;
+    QDateTime m_readAt; // when the image was read from the unit; invalid when it was not
     bool m_transferRunning = false;
     bool m_ending = false;
     bool m_backupWarned = false;

@@ -37,6 +37,7 @@ const std::map<std::string, CommandSpec>& commands() {
         {"diff", {{}, {}, 2, 2, "FILE1 FILE2"}},
         {"check", {{}, {}, 1, 1, "FILE"}},
         {"verify", {{"--port", "--unit-id", "--trace", "--progress"}, {"--port"}, 1, 1, "FILE"}},
+        {"report", {{"-o", "--paper", "--title"}, {"-o"}, 1, 1, "FILE"}},
     };
     return kCommands;
 }
@@ -116,6 +117,13 @@ std::string apply(CliArguments& out, const std::string& option, const std::strin
         if (value.empty())
             return "-o takes a file name.";
         out.output = value;
+    } else if (option == "--paper") {
+        const std::string paper = lower(value);
+        if (paper != "a4" && paper != "letter")
+            return "--paper takes a4 or letter, not \"" + value + "\".";
+        out.paper = paper;
+    } else if (option == "--title") {
+        out.title = value;
     } else if (option == "--trace") {
         out.trace = true;
     } else if (option == "--progress") {
@@ -138,6 +146,7 @@ const char* CliArguments::UsageText() {
   qorzul-cli diff  FILE1 FILE2
   qorzul-cli check FILE
   qorzul-cli verify --port PORT [--unit-id XYZ] [--trace] [--progress] FILE
+  qorzul-cli report FILE -o OUT.pdf [--paper a4|letter] [--title TEXT]
 
   defaults  write the settings of a new unit to FILE (clock: the computer's, unless --clock)
   read      read the unit's whole configuration into FILE (about 49 s)
@@ -150,13 +159,14 @@ const char* CliArguments::UsageText() {
   diff      the settings that differ between two files
   check     check that FILE is a settings file a unit can take
   verify    read the unit and compare what it holds with FILE
+  report    the configuration record of FILE as a PDF to print and hand over
 
   PORT      a device path (/dev/ttyUSB0, COM5) or Com1..Com4
   XYZ       the unit address, three characters; default 000
   --trace     each frame sent and each reply taken, in hex, on stderr
   --progress  a progress bar with the time remaining, on stderr
 
-Defaults: --model 16VK, --video ntsc, --firmware 338, --unit-id 000.
+Defaults: --model 16VK, --video ntsc, --firmware 338, --unit-id 000, --paper a4.
 Exit status: 0 success (diff, verify: no difference), 1 failure or a difference, 2 usage error.
 )";
 }

@@ -18,6 +18,8 @@ struct CliArguments {
     bool isNtsc = true;
     std::optional<ClockFields> clock; // none: the computer's clock now
     std::string output;
+    std::string paper = "a4"; // report: "a4" or "letter"
+    std::string title;        // report: empty for the standard title
     std::string port;
     std::array<std::uint8_t, 3> unitId{'0', '0', '0'};
     std::string firmware = "338";

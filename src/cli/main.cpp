@@ -1,10 +1,14 @@
 #include "cli/CliArguments.h"
 #include "cli/FileCommands.h"
+#include "cli/ReportCommand.h"
 #include "cli/UnitCommands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +26,15 @@ int usageError(const std::string& message) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The serial port needs a core application; no window is ever made.
-    QCoreApplication app(argc, argv);
+    // The serial port needs a core application; no window is ever made. The record is painted,
+    // which takes a GUI application (on the offscreen platform when there is no display).
+    const bool painting = argc > 1 && std::strcmp(argv[1], "report") == 0;
+    if (painting)
+        ReportCommand::PrepareWithoutDisplay();
+    const std::unique_ptr<QCoreApplication> application =
+        painting ? std::make_unique<QGuiApplication>(argc, argv)
+                 : std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication& app = *application;
 
     std::vector<std::string> args;
     for (const QString& arg : app.arguments().mid(1))
@@ -47,6 +58,8 @@ int main(int argc, char* argv[]) {
         return FileCommands::Show(arguments, std::cout, std::cerr);
     if (command == "diff")
         return FileCommands::Diff(arguments, std::cout, std::cerr);
+    if (command == "report")
+        return ReportCommand::Run(arguments, std::cout, std::cerr);
 
     UnitCommands unit(arguments, std::cout, std::cerr);
     if (command == "key") {

@@ -5,6 +5,7 @@
 #include "image/CameraTitle.h"
 #include "image/Conversions.h"
 #include "image/DayCode.h"
+#include "image/PageTexts.h"
 #include "image/SystemFlags.h"
 #include "image/SystemLayout.h"
 #include "image/ZoneCells.h"
@@ -16,14 +17,13 @@ namespace qorzul {
 
 namespace {
 
-// Items of the lists whose index is stored as it is.
-constexpr std::array<std::string_view, 3> kLanguages{"English", "French", "German"};
-constexpr std::array<std::string_view, 4> kAlarmPics{"1", "4", "9", "16"};
-constexpr std::array<std::string_view, 4> kPrintTypes{"Text", "PC", "PCL5", "PCL5A"};
-constexpr std::array<std::string_view, 7> kWeekdays{"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                    "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 5> kAlarmInputs{"OFF", "MD", "HC", "BOTH", "OR"};
-constexpr std::array<std::string_view, 4> kActivityDet{"REC OFF", "OFF", "ON", "ONLY"};
+// Items of the lists whose index is stored as it is: the pages' own lists.
+using texts::kActivityDet;
+using texts::kAlarmInputs;
+using texts::kAlarmPics;
+using texts::kLanguages;
+using texts::kPrintTypes;
+using texts::kWeekdays;
 
 // The model byte: no page edits it, the factory defaults set it.
 constexpr int kModel = 83;
@@ -128,7 +128,7 @@ void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& data) {
 
     const Byte flagsAByte = data[sys::kFlagsA];
     const SystemFlagsA flagsA = DecodeSystemFlagsA(flagsAByte);
-    out.word("system.video-mode", flagsA.ntsc ? "NTSC" : "PAL");
+    out.word("system.video-mode", std::string(texts::kVideoModes[flagsA.ntsc ? 0 : 1]));
     out.word("system.language", itemOf(kLanguages, data[sys::kLanguage]));
     out.word("system.access-code", twoDigits(data[sys::kAccessCode]) + " " +
                                        twoDigits(data[sys::kAccessCode + 1]) + " " +
@@ -145,10 +145,10 @@ void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& data) {
                                  twoDigits(data[sys::kMonth]) + ", year " +
                                  twoDigits(data[sys::kYear]));
 
-    out.word("system.date-format", flagsA.europe ? "Europe" : "USA");
-    out.word("system.time-format", flagsA.military ? "Military" : "Normal");
-    out.word("system.record-type", flagsA.recordHour ? "HOUR" : "FIELD");
-    out.word("system.vcr-type", flagsA.svhs ? "SVHS" : "COMP");
+    out.word("system.date-format", std::string(texts::kDateFormats[flagsA.europe ? 1 : 0]));
+    out.word("system.time-format", std::string(texts::kTimeFormats[flagsA.military ? 1 : 0]));
+    out.word("system.record-type", std::string(texts::kRecordTypes[flagsA.recordHour ? 0 : 1]));
+    out.word("system.vcr-type", std::string(texts::kVcrTypes[flagsA.svhs ? 1 : 0]));
     out.word("system.alarm-display", onOff(flagsA.alarmDisplay));
     out.word("system.annotate-alarm", onOff(flagsA.annotateAlarm));
     // The bits no control represents: what is left when the represented ones are packed again.
@@ -156,7 +156,7 @@ void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& data) {
 
     const Byte flagsBByte = data[sys::kFlagsB];
     const SystemFlagsB flagsB = DecodeSystemFlagsB(flagsBByte);
-    out.word("system.clear-alarm", flagsB.clearManual ? "Manual" : "Auto");
+    out.word("system.clear-alarm", std::string(texts::kClearAlarm[flagsB.clearManual ? 0 : 1]));
     out.word("system.print-log-every-24-hour", onOff(flagsB.printLog));
     out.word("system.print-picture", onOff(flagsB.printPicture));
     out.number("system.flags-b-spare-bits", flagsBByte & ~EncodeSystemFlagsB(flagsB) & 0xFF);
@@ -191,8 +191,8 @@ void addTimers(Builder& out, const std::array<Byte, kSysDataSize>& data) {
         const std::string prefix = "sequence-timer" + std::to_string(n);
         addTimerTimes(out, prefix, timer);
         const Byte monitor = timer[sys::kTimerMonitor];
-        out.word(prefix + ".monitor", monitor == sys::kMonitorA   ? "A"
-                                      : monitor == sys::kMonitorB ? "B"
+        out.word(prefix + ".monitor", monitor == sys::kMonitorA   ? std::string(texts::kMonitors[0])
+                                      : monitor == sys::kMonitorB ? std::string(texts::kMonitors[1])
                                                                   : notAnItem(monitor));
         out.number(prefix + ".sequence", timer[sys::kTimerSequence]);
     }
@@ -277,7 +277,7 @@ void addCamera(Builder& out, int camera, const CameraRecord& r) {
     out.word(p + ".display-title", onOff(flags.displayTitle));
     out.word(p + ".outline-text", onOff(flags.outline));
     out.word(p + ".buzzer-on", onOff(flags.buzzer));
-    out.word(p + ".alarm-type", flags.alarmTypeNO ? "N/O" : "N/C");
+    out.word(p + ".alarm-type", std::string(texts::kAlarmTypes[flags.alarmTypeNO ? 0 : 1]));
     out.number(p + ".flags-spare-bits", at(cam::kFlags) & 0x30);
 
     out.word(p + ".alarm-input", itemOf(kAlarmInputs, at(cam::kAlarmInput)));
@@ -298,7 +298,8 @@ void addCamera(Builder& out, int camera, const CameraRecord& r) {
         const int base = cam::alarmTimerBase(n);
         const std::string t = p + ".alarm-timer" + std::to_string(n);
         out.word(t + ".days", daysOf(at(base + cam::kTimerDays)));
-        out.word(t + ".use-settings", AlarmTimerUsesDay(dayNight, n) ? "DAY" : "NIGHT");
+        out.word(t + ".use-settings",
+                 std::string(texts::kUseSettings[AlarmTimerUsesDay(dayNight, n) ? 0 : 1]));
         out.word(t + ".start",
                  clockTime(at(base + cam::kTimerStartHour), at(base + cam::kTimerStartMinute)));
         out.word(t + ".stop",

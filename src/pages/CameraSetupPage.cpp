@@ -5,6 +5,7 @@
 #include "image/CameraTitle.h"
 #include "image/Conversions.h"
 #include "image/DayCode.h"
+#include "image/PageTexts.h"
 #include "pages/CameraZonesPage.h"
 #include "pages/SpinTextPair.h"
 
@@ -31,26 +32,23 @@ constexpr int kTriggerTextWidth = 40;
 constexpr int kTitleTextWidth = 170;
 
 const QStringList& alarmInputItems() {
-    static const QStringList items{"OFF", "MD", "HC", "BOTH", "OR"};
+    static const QStringList items = PageBase::itemsOf(texts::kAlarmInputs);
     return items;
 }
 const QStringList& alarmTypeItems() {
-    static const QStringList items{"N/O", "N/C"};
+    static const QStringList items = PageBase::itemsOf(texts::kAlarmTypes);
     return items;
 }
 const QStringList& actDetItems() {
-    static const QStringList items{"REC OFF", "OFF", "ON", "ONLY"};
+    static const QStringList items = PageBase::itemsOf(texts::kActivityDet);
     return items;
 }
 const QStringList& alarmTimerTypeItems() {
-    static const QStringList items{"DAY", "NIGHT"};
+    static const QStringList items = PageBase::itemsOf(texts::kUseSettings);
     return items;
 }
 QStringList dayItems() {
-    QStringList items;
-    for (std::string_view item : DayCode::items())
-        items << QString::fromLatin1(item.data(), qsizetype(item.size()));
-    return items;
+    return PageBase::itemsOf(DayCode::items());
 }
 
 QCheckBox* makeCheck(const char* name, const QString& caption, QWidget* parent) {
@@ -127,50 +125,50 @@ QWidget* CameraSetupPage::buildLeftColumn() {
     auto* column = new QWidget(this);
     auto* grid = columnGrid(column);
     m_cmbCam = makeList(QStringLiteral("CmbCam"), {}, column);
-    addRow(grid, 0, QStringLiteral("Camera :"), m_cmbCam);
+    addRow(grid, 0, text(texts::kCamera), m_cmbCam);
 
-    grid->addWidget(new QLabel(QStringLiteral("Title (20 Chars max)")), 1, 0, 1, 3);
+    grid->addWidget(new QLabel(text(texts::kTitle)), 1, 0, 1, 3);
     m_txtEditTitle = new QLineEdit(column);
     m_txtEditTitle->setObjectName(QStringLiteral("txtEditTitle"));
     m_txtEditTitle->setMaxLength(cam::kTitleLength);
     m_txtEditTitle->setFixedWidth(kTitleTextWidth);
     grid->addWidget(m_txtEditTitle, 2, 0, 1, 3, Qt::AlignLeft);
 
-    m_chkVideoPresent = makeCheck("chkVideoPresent", QStringLiteral("Video Present"), column);
-    m_chkDisplayTime = makeCheck("chkDisplayTime", QStringLiteral("Display Time"), column);
-    m_chkDisplayTitle = makeCheck("chkDisplayTitle", QStringLiteral("Display Title"), column);
-    m_chkOutline = makeCheck("chkOutline", QStringLiteral("Outline Text"), column);
-    m_chkBuzzer = makeCheck("chkBuzzer", QStringLiteral("Buzzer On"), column);
+    m_chkVideoPresent = makeCheck("chkVideoPresent", text(texts::kVideoPresent), column);
+    m_chkDisplayTime = makeCheck("chkDisplayTime", text(texts::kDisplayTime), column);
+    m_chkDisplayTitle = makeCheck("chkDisplayTitle", text(texts::kDisplayTitle), column);
+    m_chkOutline = makeCheck("chkOutline", text(texts::kOutlineText), column);
+    m_chkBuzzer = makeCheck("chkBuzzer", text(texts::kBuzzerOn), column);
     int row = 3;
     for (QCheckBox* box :
          {m_chkVideoPresent, m_chkDisplayTime, m_chkDisplayTitle, m_chkOutline, m_chkBuzzer})
         grid->addWidget(box, row++, 0, 1, 3);
 
     m_cmbAlarmInput = makeList(QStringLiteral("cmbAlarmInput"), alarmInputItems(), column);
-    addRow(grid, row++, QStringLiteral("Alarm Input"), m_cmbAlarmInput);
+    addRow(grid, row++, text(texts::kAlarmInput), m_cmbAlarmInput);
     m_cmbAlarmType = makeList(QStringLiteral("cmbAlarmType"), alarmTypeItems(), column);
-    addRow(grid, row++, QStringLiteral("Alarm Type"), m_cmbAlarmType);
+    addRow(grid, row++, text(texts::kAlarmType), m_cmbAlarmType);
     return column;
 }
 
 QWidget* CameraSetupPage::buildMiddleColumn() {
     auto* column = new QWidget(this);
     auto* grid = columnGrid(column);
-    addHeads(grid, 0, QStringLiteral("Min"), QStringLiteral("Sec"));
-    addRow(grid, 1, QStringLiteral("Alarm Duration"),
+    addHeads(grid, 0, text(texts::kMin), text(texts::kSec));
+    addRow(grid, 1, text(texts::kAlarmDuration),
            addByteField({"AlarmDurMinute", 0, 4, 0}, cam::kAlarmDurMinute),
            addByteField({"AlarmDurSecond", 0, 59, 0}, cam::kAlarmDurSecond));
-    addRow(grid, 2, QStringLiteral("DWell Time"),
+    addRow(grid, 2, text(texts::kDWellTime),
            addByteField({"DWellCamMinute", 0, 3, 0}, cam::kDWellMinute),
            addByteField({"DWellCamSecond", 0, 59, 0}, cam::kDWellSecond));
     m_cmbActDet = makeList(QStringLiteral("cmbActDet"), actDetItems(), column);
-    addRow(grid, 3, QStringLiteral("Activity Det"), m_cmbActDet);
-    addRow(grid, 4, QStringLiteral("Activity Sensitive"),
+    addRow(grid, 3, text(texts::kActivityDetCaption), m_cmbActDet);
+    addRow(grid, 4, text(texts::kActivitySensitive),
            addByteField({"ActSens", 0, 99, 0}, cam::kActSens));
 
     grid->setRowMinimumHeight(5, twips(240));
     m_alarmTimer = makePair({"AlarmTimer", 1, cam::kAlarmTimerCount, 1}, column);
-    addRow(grid, 6, QStringLiteral("Alarm Timer"), m_alarmTimer);
+    addRow(grid, 6, text(texts::kAlarmTimer), m_alarmTimer);
     m_cmbAlarmTimerDay = makeList(QStringLiteral("cmbAlarmTimerDay"), dayItems(), column);
     addRow(grid, 7, QStringLiteral("Days"), m_cmbAlarmTimerDay);
     m_cmbAlarmTimerType =
@@ -189,14 +187,14 @@ QWidget* CameraSetupPage::buildRightColumn() {
         auto* group = new QGroupBox(caption, column);
         auto* grid = new QGridLayout(group);
         grid->setColumnStretch(3, 1);
-        addRow(grid, 0, QStringLiteral("Sensitivity"), addByteField({sensName, 0, 99, 0}, sensK));
-        addRow(grid, 1, QStringLiteral("Trigger Level"), addTriggerField(triggerName, triggerK));
+        addRow(grid, 0, text(texts::kSensitivity), addByteField({sensName, 0, 99, 0}, sensK));
+        addRow(grid, 1, text(texts::kTriggerLevel), addTriggerField(triggerName, triggerK));
         layout->addWidget(group);
         return group;
     };
-    motionGroup(QStringLiteral("Day Motion Settings"), "DayMotionSens", cam::kDayMotionSens,
+    motionGroup(text(texts::kDayMotionSettings), "DayMotionSens", cam::kDayMotionSens,
                 "DayMotionTrigger", cam::kDayMotionTrigger);
-    motionGroup(QStringLiteral("Night Motion Settings"), "NightMotionSens", cam::kNightMotionSens,
+    motionGroup(text(texts::kNightMotionSettings), "NightMotionSens", cam::kNightMotionSens,
                 "NightMotionTrigger", cam::kNightMotionTrigger);
 
     auto* times = new QWidget(column);
@@ -209,11 +207,11 @@ QWidget* CameraSetupPage::buildRightColumn() {
            addTimerField("AlarmTimerStopHour", 23, cam::kTimerStopHour),
            addTimerField("AlarmTimerStopMinute", 59, cam::kTimerStopMinute));
     grid->setRowMinimumHeight(3, twips(240));
-    addHeads(grid, 4, QStringLiteral("Horiz"), QStringLiteral("Vert"));
-    addRow(grid, 5, QStringLiteral("Position Time"),
+    addHeads(grid, 4, text(texts::kHoriz), text(texts::kVert));
+    addRow(grid, 5, text(texts::kPositionTime),
            addByteField({"HTimePosition", 0, 23, 0}, cam::kHTimePosition),
            addByteField({"VTimePosition", 0, 11, 0}, cam::kVTimePosition));
-    addRow(grid, 6, QStringLiteral("Position Title"),
+    addRow(grid, 6, text(texts::kPositionTitle),
            addByteField({"HTitlePosition", 0, 23, 0}, cam::kHTitlePosition),
            addByteField({"VTitlePosition", 0, 11, 0}, cam::kVTitlePosition));
     layout->addWidget(times);

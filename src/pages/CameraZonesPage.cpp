@@ -1,6 +1,7 @@
 #include "pages/CameraZonesPage.h"
 
 #include "image/CameraLayout.h"
+#include "image/PageTexts.h"
 #include "pages/ZoneCell.h"
 
 #include <QGroupBox>
@@ -29,8 +30,8 @@ bool isCamera(int camera) {
 
 CameraZonesPage::CameraZonesPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     : PageBase(image, mode, parent) {
-    buildGrid(ZoneGrid::Activity, "Frame10", QStringLiteral("Activity Zone"), kActivityFrameLeft);
-    buildGrid(ZoneGrid::Motion, "Frame11", QStringLiteral("Motion Detect Zone"), kMotionFrameLeft);
+    buildGrid(ZoneGrid::Activity, "Frame10", text(texts::kActivityZone), kActivityFrameLeft);
+    buildGrid(ZoneGrid::Motion, "Frame11", text(texts::kMotionDetectZone), kMotionFrameLeft);
     setMinimumSize(twips(kMotionFrameLeft + kFrameWidth + kActivityFrameLeft),
                    twips(kFrameTop + kFrameHeight + kActivityFrameLeft));
 }

@@ -1,6 +1,7 @@
 #include "pages/DisplayPage.h"
 
 #include "image/LayoutGrid.h"
+#include "image/PageTexts.h"
 #include "image/SystemLayout.h"
 #include "pages/SpinTextPair.h"
 
@@ -50,9 +51,8 @@ QButtonGroup* DisplayPage::makeOptions(const QString& base, const QStringList& c
 
 void DisplayPage::buildControls() {
     auto* setBox = new QGroupBox(QStringLiteral("Set Display"), this);
-    m_modeGroup = makeOptions(QStringLiteral("optSetDisp"),
-                              {QStringLiteral("4X"), QStringLiteral("9X"), QStringLiteral("16X")},
-                              setBox, m_modeOptions);
+    m_modeGroup = makeOptions(QStringLiteral("optSetDisp"), itemsOf(texts::kDisplayModes), setBox,
+                              m_modeOptions);
     auto* selectBox = new QGroupBox(QStringLiteral("Select Display"), this);
     m_pageGroup = makeOptions(
         QStringLiteral("optSelectDisp"),
@@ -84,22 +84,26 @@ void DisplayPage::buildControls() {
          {"DWellDigiSecond", 0, 59, 5},
          sys::kDWellDigiSecond,
          false},
-        {&DisplayPage::m_hue, "Hue", {"Hue", 0, 65535, 128}, sys::kHue, true},
-        {&DisplayPage::m_contrast, "Contrast", {"Contrast", 0, 65535, 216}, sys::kContrast, true},
+        {&DisplayPage::m_hue, texts::kHue.data(), {"Hue", 0, 65535, 128}, sys::kHue, true},
+        {&DisplayPage::m_contrast,
+         texts::kContrast.data(),
+         {"Contrast", 0, 65535, 216},
+         sys::kContrast,
+         true},
         {&DisplayPage::m_saturation,
-         "Saturation",
+         texts::kSaturation.data(),
          {"Saturation", 0, 65535, 320},
          sys::kSaturation,
          true},
         {&DisplayPage::m_brightness,
-         "Brightness",
+         texts::kBrightness.data(),
          {"Brightness", 0, 65535, 128},
          sys::kBrightness,
          true},
     };
     auto* fields = new QGridLayout;
     fields->setVerticalSpacing(8);
-    fields->addWidget(makeLabel(QStringLiteral("DWell Time")), 0, 0, 1, 2);
+    fields->addWidget(makeLabel(text(texts::kDWellTime)), 0, 0, 1, 2);
     int line = 1;
     for (const FieldRow& row : rows) {
         if (row.word && line == 3) {

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <initializer_list>
+#include <string_view>
 
 class QComboBox;
 class QGridLayout;
@@ -55,6 +57,17 @@ public:
     // Empties a list and adds the items in order, leaving it without a selection and running no
     // handler.
     static void fillList(QComboBox* list, const QStringList& items);
+    // A caption or list of items of the shared page texts, as Qt text.
+    static QString text(std::string_view caption) {
+        return QString::fromLatin1(caption.data(), qsizetype(caption.size()));
+    }
+    template <std::size_t N>
+    static QStringList itemsOf(const std::array<std::string_view, N>& items) {
+        QStringList list;
+        for (std::string_view item : items)
+            list << text(item);
+        return list;
+    }
     // Items "CAM-01" .. "CAM-<count>".
     static QStringList cameraItems(int count);
 

@@ -2,6 +2,7 @@
 
 #include "image/FactoryDefaults.h"
 #include "image/ModeSettings.h"
+#include "image/PageTexts.h"
 #include "image/SystemLayout.h"
 #include "pages/DisplayPage.h"
 #include "pages/PcClock.h"
@@ -71,29 +72,40 @@ SystemPage::SystemPage(ConfigImage& image, ModeSettings& mode, const PcClock& cl
 
 void SystemPage::buildControls() {
     struct LabelRow {
-        const char* caption;
+        std::string_view caption;
         Place at;
     };
+    using namespace texts;
     static const LabelRow labels[] = {
-        {"Model :", {240, 240}},       {"Video Mode", {240, 720}},
-        {"Unit ID", {2880, 720}},      {"Language", {240, 1200}},
-        {"Access Code", {2880, 1200}}, {"Date Format", {240, 1680}},
-        {"Alarm Pics", {2880, 1800}},  {"Clear Alarm", {4800, 1800}},
-        {"Time Format", {240, 2160}},  {"Time", {2880, 2280}},
-        {"Print Type", {4800, 2280}},  {"Day of week", {240, 2640}},
-        {"Print Time", {2880, 2880}},  {"Alarm Position ", {4800, 2880}},
-        {"Record Type", {2880, 3840}}, {"Normal", {5040, 3840}},
-        {"Fields", {6480, 3840}},      {"VCR Type", {2880, 4320}},
-        {"Alarm", {5040, 4320}},       {"Fields", {6480, 4320}},
+        {kModel, {240, 240}},
+        {kVideoMode, {240, 720}},
+        {kUnitId, {2880, 720}},
+        {kLanguage, {240, 1200}},
+        {kAccessCode, {2880, 1200}},
+        {kDateFormat, {240, 1680}},
+        {kAlarmPicsCaption, {2880, 1800}},
+        {kClearAlarmCaption, {4800, 1800}},
+        {kTimeFormat, {240, 2160}},
+        {kTime, {2880, 2280}},
+        {kPrintType, {4800, 2280}},
+        {kDayOfWeek, {240, 2640}},
+        {kPrintTime, {2880, 2880}},
+        {kAlarmPosition, {4800, 2880}},
+        {kRecordType, {2880, 3840}},
+        {kNormal, {5040, 3840}},
+        {kFields, {6480, 3840}},
+        {kVcrType, {2880, 4320}},
+        {kAlarm, {5040, 4320}},
+        {kFields, {6480, 4320}},
     };
     for (const LabelRow& row : labels) {
-        QLabel* label = placeLabel(QString::fromLatin1(row.caption), row.at.left, row.at.top);
+        QLabel* label = placeLabel(text(row.caption), row.at.left, row.at.top);
         standBeside(label);
     }
     // Column heads stand over their fields rather than beside them.
-    placeLabel(QStringLiteral("Horiz"), 5880, 2640);
-    placeLabel(QStringLiteral("Vert"), 6360, 2640);
-    placeLabel(QStringLiteral("Record Rates"), 4800, 3600);
+    placeLabel(text(kHoriz), 5880, 2640);
+    placeLabel(text(kVert), 6360, 2640);
+    placeLabel(text(kRecordRates), 4800, 3600);
 
     m_model = placeLabel(QString(), 1440, 240);
     m_model->setObjectName(QStringLiteral("lblModel"));
@@ -113,20 +125,16 @@ void SystemPage::buildControls() {
         int width;
     };
     const ListRow lists[] = {
-        {&SystemPage::m_format, "cmbFormat", {"NTSC", "PAL"}, {1320, 720}, 80},
-        {&SystemPage::m_language, "cmbLanguage", {"English", "French", "German"}, {1320, 1200}, 80},
-        {&SystemPage::m_dateFormat, "cmbDateFormat", {"USA", "Europe"}, {1320, 1680}, 80},
-        {&SystemPage::m_alarmPics, "cmbAlarmPics", {"1", "4", "9", "16"}, {3840, 1800}, 56},
-        {&SystemPage::m_clearAlarm, "cmbClearAlarm", {"Manual", "Auto"}, {5880, 1800}, 72},
-        {&SystemPage::m_timeFormat, "cmbTimeFormat", {"Normal", "Military"}, {1320, 2160}, 80},
-        {&SystemPage::m_prnType, "cmbPrnType", {"Text", "PC", "PCL5", "PCL5A"}, {5880, 2280}, 72},
-        {&SystemPage::m_dow,
-         "cmbDOW",
-         {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-         {1320, 2640},
-         96},
-        {&SystemPage::m_recType, "cmbRecType", {"HOUR", "FIELD"}, {3840, 3840}, 64},
-        {&SystemPage::m_vcrType, "cmbVCRType", {"COMP", "SVHS"}, {3840, 4320}, 64},
+        {&SystemPage::m_format, "cmbFormat", itemsOf(kVideoModes), {1320, 720}, 80},
+        {&SystemPage::m_language, "cmbLanguage", itemsOf(kLanguages), {1320, 1200}, 80},
+        {&SystemPage::m_dateFormat, "cmbDateFormat", itemsOf(kDateFormats), {1320, 1680}, 80},
+        {&SystemPage::m_alarmPics, "cmbAlarmPics", itemsOf(kAlarmPics), {3840, 1800}, 56},
+        {&SystemPage::m_clearAlarm, "cmbClearAlarm", itemsOf(kClearAlarm), {5880, 1800}, 72},
+        {&SystemPage::m_timeFormat, "cmbTimeFormat", itemsOf(kTimeFormats), {1320, 2160}, 80},
+        {&SystemPage::m_prnType, "cmbPrnType", itemsOf(kPrintTypes), {5880, 2280}, 72},
+        {&SystemPage::m_dow, "cmbDOW", itemsOf(kWeekdays), {1320, 2640}, 96},
+        {&SystemPage::m_recType, "cmbRecType", itemsOf(kRecordTypes), {3840, 3840}, 64},
+        {&SystemPage::m_vcrType, "cmbVCRType", itemsOf(kVcrTypes), {3840, 4320}, 64},
     };
     for (const ListRow& row : lists) {
         QComboBox* list = makeList(QString::fromLatin1(row.name), row.items);
@@ -180,18 +188,18 @@ void SystemPage::buildControls() {
     struct CheckRow {
         QCheckBox* SystemPage::*member;
         const char* name;
-        const char* caption;
+        std::string_view caption;
         int top;
     };
     const CheckRow checks[] = {
-        {&SystemPage::m_alarmDisp, "chkAlarmDisp", "Alarm Display", 3720},
-        {&SystemPage::m_annotateAlarm, "chkAnnotateAlarm", "Annotate Alarm", 3960},
-        {&SystemPage::m_prnLog, "chkPrnLog", "Print Log Every 24 Hour", 4200},
-        {&SystemPage::m_prnPic, "chkPrnPic", "Print Picture", 4440},
+        {&SystemPage::m_alarmDisp, "chkAlarmDisp", kAlarmDisplay, 3720},
+        {&SystemPage::m_annotateAlarm, "chkAnnotateAlarm", kAnnotateAlarm, 3960},
+        {&SystemPage::m_prnLog, "chkPrnLog", kPrintLog, 4200},
+        {&SystemPage::m_prnPic, "chkPrnPic", kPrintPicture, 4440},
         {&SystemPage::m_timeOnCom, "chkTimeOnCom", "Current Time", 4680},
     };
     for (const CheckRow& row : checks) {
-        auto* check = new QCheckBox(QString::fromLatin1(row.caption), this);
+        auto* check = new QCheckBox(text(row.caption), this);
         check->setObjectName(QString::fromLatin1(row.name));
         placeAt(check, 240, row.top);
         this->*row.member = check;

@@ -1,6 +1,7 @@
 #include "pages/TimersPage.h"
 
 #include "image/DayCode.h"
+#include "image/PageTexts.h"
 #include "image/SystemLayout.h"
 #include "pages/SpinTextPair.h"
 
@@ -16,10 +17,7 @@ namespace qorzul {
 namespace {
 
 QStringList dayItems() {
-    QStringList items;
-    for (std::string_view item : DayCode::items())
-        items << QString::fromLatin1(item.data(), qsizetype(item.size()));
-    return items;
+    return PageBase::itemsOf(DayCode::items());
 }
 
 } // namespace
@@ -28,21 +26,28 @@ TimersPage::TimersPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     : PageBase(image, mode, parent) {
     setObjectName(QStringLiteral("Frame5"));
 
-    m_monitor =
-        makeList(QStringLiteral("cmbSeqTimerMonitor"), {QStringLiteral("A"), QStringLiteral("B")});
+    m_monitor = makeList(QStringLiteral("cmbSeqTimerMonitor"), itemsOf(texts::kMonitors));
     m_seqSeq = makePair({"SeqTimerSeq", 1, 4, 1});
     m_rate = makePair({"FSTRecRate", 0, 65535, 11});
     m_rate->setTextWidth(40);
 
-    const TimerNames seqNames{"Sequence Timers",    "SeqTimerNo",          "cmbSeqTimerDay",
-                              "SeqTimerStartHour",  "SeqTimerStartMinute", "SeqTimerStopHour",
-                              "SeqTimerStopMinute", "chkSeqTimerOn",       "Timer On"};
-    const TimerNames fstNames{"Frame Switcher Timers", "FSTTimerNo",     "cmbFSTDay",
-                              "FSTStartHour",          "FSTStartMinute", "FSTStopHour",
-                              "FSTStopMinute",         "chkFSTOn",       "Timer ON"};
+    const TimerNames seqNames{
+        texts::kSequenceTimers.data(), "SeqTimerNo",          "cmbSeqTimerDay",
+        "SeqTimerStartHour",           "SeqTimerStartMinute", "SeqTimerStopHour",
+        "SeqTimerStopMinute",          "chkSeqTimerOn",       "Timer On"};
+    const TimerNames fstNames{texts::kFrameSwitcherTimers.data(),
+                              "FSTTimerNo",
+                              "cmbFSTDay",
+                              "FSTStartHour",
+                              "FSTStartMinute",
+                              "FSTStopHour",
+                              "FSTStopMinute",
+                              "chkFSTOn",
+                              "Timer ON"};
     QGroupBox* seqBox =
-        buildTimer(seqNames, m_seq, {{"Monitor", m_monitor}, {"Sequence", m_seqSeq}});
-    QGroupBox* fstBox = buildTimer(fstNames, m_fst, {{"Rate", m_rate}});
+        buildTimer(seqNames, m_seq,
+                   {{texts::kMonitor.data(), m_monitor}, {texts::kSequence.data(), m_seqSeq}});
+    QGroupBox* fstBox = buildTimer(fstNames, m_fst, {{texts::kRate.data(), m_rate}});
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(seqBox);

@@ -1,0 +1,40 @@
+#include "cli/ReportCommand.h"
+
+#include "cli/FileCommands.h"
+#include "report/ConfigReport.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <ostream>
+
+namespace qorzul {
+
+void ReportCommand::PrepareWithoutDisplay() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int ReportCommand::Run(const CliArguments& arguments, std::ostream& out, std::ostream& err) {
+    const std::string& file = arguments.operands[0];
+    ConfigImage image;
+    if (!FileCommands::Load(file, image, err))
+        return 1;
+    ReportHeader header = ReportHeader::ForFile(image, QString::fromStdString(file));
+    header.title = QString::fromStdString(arguments.title);
+    const ConfigReport report(image, header,
+                              ConfigReport::PageSizeOf(arguments.paper == "letter"
+                                                           ? ConfigReport::Paper::Letter
+                                                           : ConfigReport::Paper::A4));
+    const FileResult written = report.writePdf(arguments.output);
+    if (!written.ok) {
+        err << written.message << "\n";
+        return 1;
+    }
+    out << "Wrote the configuration record of " << file << " (" << report.pageCount()
+        << " pages) to " << arguments.output << ".\n";
+    return 0;
+}
+
+} // namespace qorzul

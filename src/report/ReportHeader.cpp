@@ -1,0 +1,58 @@
+#include "report/ReportHeader.h"
+
+#include "image/PageTexts.h"
+#include "image/SystemFlags.h"
+#include "image/SystemLayout.h"
+
+#include <QFileInfo>
+
+namespace qorzul {
+
+namespace {
+
+// The model byte of the image: 1 the nine-camera model, 2 the sixteen-camera model.
+constexpr int kModelByte = 83;
+constexpr int kNineCameraModel = 1;
+
+QString textOf(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+ReportHeader ReportHeader::ForUnit(const ModeSettings& mode) {
+    ReportHeader header;
+    header.nineCamera = mode.ModelCode == "9VK";
+    header.model = header.nineCamera ? QStringLiteral("QOR-9VK") : QStringLiteral("QOR-16VK");
+    header.videoStandard = textOf(texts::kVideoModes[mode.IsNtsc ? 0 : 1]);
+    if (mode.FirmwareRevision.size() == 3)
+        header.firmware = QStringLiteral("Rev %1.%2")
+                              .arg(QChar::fromLatin1(mode.FirmwareRevision[0]))
+                              .arg(QString::fromStdString(mode.FirmwareRevision.substr(1)));
+    for (std::uint8_t c : mode.UnitId)
+        header.unitAddress += QChar::fromLatin1(char(c));
+    header.printed = QDateTime::currentDateTime();
+    return header;
+}
+
+ReportHeader ReportHeader::ForFile(const ConfigImage& image, const QString& fileName) {
+    ReportHeader header;
+    header.nineCamera = image.SysData[kModelByte] == kNineCameraModel;
+    header.model = header.nineCamera ? QStringLiteral("QOR-9VK") : QStringLiteral("QOR-16VK");
+    const bool ntsc = DecodeSystemFlagsA(image.SysData[sys::kFlagsA]).ntsc;
+    header.videoStandard = textOf(texts::kVideoModes[ntsc ? 0 : 1]);
+    header.source = FromFile(fileName);
+    header.printed = QDateTime::currentDateTime();
+    return header;
+}
+
+QString ReportHeader::ReadFromUnit(const QDateTime& when, const QString& port) {
+    return QStringLiteral("read from the unit on %1 over %2")
+        .arg(when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), port);
+}
+
+QString ReportHeader::FromFile(const QString& fileName) {
+    return QStringLiteral("the file %1").arg(QFileInfo(fileName).fileName());
+}
+
+} // namespace qorzul
