@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +84,8 @@ struct AppHarness {
     bool quit = false;
 
     AppHarness() {
+        // The program's remembered options live in the test's own folder, fresh each time.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
         QObject::connect(&app, &Application::quitRequested, [this] { quit = true; });
         app.start();
     }
