@@ -51,21 +51,26 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
     return action;
 }
 
+// The program's few remembered options: ~/.config/qorzul/options.conf on Linux.
+QSettings options() {
+    return QSettings(QCoreApplication::applicationName(), QStringLiteral("options"));
+}
+
 // A checkable item remembered between runs under its object name.
 QAction* addRememberedOption(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = addItem(menu, name, caption);
     action->setCheckable(true);
     const QString key = QStringLiteral("options/") + QString::fromLatin1(name);
-    action->setChecked(QSettings().value(key, false).toBool());
+    action->setChecked(options().value(key, false).toBool());
     QObject::connect(action, &QAction::toggled, action,
-                     [key](bool on) { QSettings().setValue(key, on); });
+                     [key](bool on) { options().setValue(key, on); });
     return action;
 }
 
 const QString kTitleChanges = QStringLiteral("Download Changes");
 const QString kTitleVerify = QStringLiteral("Verify");
 const QString kUnitUnknownTip =
-    QStringLiteral("What the unit holds is not known: read it (&Upload) or write it (&Download) "
+    QStringLiteral("What the unit holds is not known: read it (Upload) or write it (Download) "
                    "first; a change of port, address or mode, or a failed transfer, forgets it.");
 
 // "49 s" from ten seconds on, "1.6 s" below.
@@ -170,7 +175,7 @@ void MainWindow::buildMenus() {
     comm->addSeparator()->setObjectName(QStringLiteral("mnuCommLine"));
     m_quickRead = addRememberedOption(comm, "mnuQuickRead", QStringLiteral("Quick Read"));
     m_quickRead->setStatusTip(QStringLiteral(
-        "&Upload and &Verify take each reply as soon as it is whole instead of waiting 2.5 s."));
+        "Upload and Verify take each reply as soon as it is whole instead of waiting 2.5 s."));
     m_downloadChanges = addItem(comm, "mnuDownloadChanges", QStringLiteral("Download &Changes"));
     connect(m_downloadChanges, &QAction::triggered, this, &MainWindow::WriteChangesToUnit);
     m_verify = addItem(comm, "mnuVerify", QStringLiteral("&Verify"));
@@ -178,7 +183,7 @@ void MainWindow::buildMenus() {
     m_verifyAfterDownload = addRememberedOption(comm, "mnuVerifyAfterDownload",
                                                 QStringLiteral("Verify After Download"));
     m_verifyAfterDownload->setStatusTip(
-        QStringLiteral("Read back what &Download and Download &Changes sent, every time."));
+        QStringLiteral("Read back what Download and Download Changes sent, every time."));
     connect(comm, &QMenu::aboutToShow, this, &MainWindow::checkUnitKnown);
     connect(&m_services.modeDialog, &ModeDialog::showMainWindow, this, &MainWindow::checkUnitKnown);
     for (const char* name : {"cmbUID1", "cmbUID2", "cmbUID3"})

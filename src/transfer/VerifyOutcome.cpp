@@ -27,6 +27,18 @@ std::string VerifyOutcome::SettingCaption(const std::string& name) {
     return text;
 }
 
+namespace {
+
+// A title without the spaces that pad it to its 20 characters. Titles are all 20 characters,
+// so two that differ still differ without the padding.
+std::string shown(std::string value, Setting::Kind kind) {
+    if (kind == Setting::Kind::Text)
+        value.erase(value.find_last_not_of(' ') + 1);
+    return value;
+}
+
+} // namespace
+
 std::string VerifyOutcome::Text() const {
     if (differences.empty())
         return "The unit holds what was written (" + std::to_string(blocksChecked) +
@@ -35,8 +47,8 @@ std::string VerifyOutcome::Text() const {
     for (const SettingChange& change : differences) {
         if (!text.empty())
             text += "\n";
-        text += SettingCaption(change.name) + ": written " + change.before + ", unit holds " +
-                change.after;
+        text += SettingCaption(change.name) + ": written " + shown(change.before, change.kind) +
+                ", unit holds " + shown(change.after, change.kind);
     }
     return text;
 }

@@ -265,9 +265,7 @@ private slots:
         item(window, "mnuVerifyAfterDownload")->setChecked(true);
         item(window, "mnuQuickRead")->setChecked(true);
         unit.dropStores = dropped;
-        const std::string oldTitle(unit.held.CamData[2].begin() + 4,
-                                   unit.held.CamData[2].begin() + 8);
-        setTitle(window, 2, "DOOR");
+        setTitle(window, 2, "DOOR                ");
         const ConfigImage edited = window->image();
         item(window, "mnuDownloadChanges")->trigger();
         QCOMPARE(unit.frames, (QStringList{"3500 2", "0E02"}));
@@ -279,10 +277,10 @@ private slots:
             QVERIFY2(statusLine(window).startsWith("Verify: the unit holds what was written at "),
                      qPrintable(statusLine(window)));
         } else {
-            QVERIFY2(
-                h.prompts.asked[1].text.startsWith(QStringLiteral("Camera 3 title: written DOOR")),
-                qPrintable(h.prompts.asked[1].text));
-            QVERIFY(h.prompts.asked[1].text.contains(QString::fromStdString(oldTitle)));
+            QCOMPARE(h.prompts.asked[1].text,
+                     QStringLiteral("Camera 3 title: written DOOR, unit holds CAMERA-03"));
+            QCOMPARE(statusLine(window),
+                     QStringLiteral("Verify: the unit differs in 1 setting at 23:05 in 0.2 s"));
             QVERIFY(!item(window, "mnuDownloadChanges")->isEnabled());
         }
         QVERIFY(window->image().SameTables(edited));

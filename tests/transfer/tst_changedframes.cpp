@@ -6,6 +6,7 @@
 #include "transfer/ReadConfiguration.h"
 #include "transfer/TransferDuration.h"
 #include "transfer/UnitHolds.h"
+#include "transfer/VerifyOutcome.h"
 #include "transfer/WriteConfiguration.h"
 
 #include <QTest>
@@ -245,6 +246,26 @@ private slots:
         QVERIFY(image.SeqTable == expected.SeqTable && image.DispTable == expected.DispTable);
         QCOMPARE(image.CamData[2][0], Byte(0x55));
         QCOMPARE(image.CamData[2][24], Byte(0xFE)); // a byte no reply carries stays
+    }
+
+    // What a verify says: nothing, or each setting by a name a person reads, titles without
+    // their padding.
+    void aVerifyNamesEachDifference() {
+        const ConfigImage written = baseImage();
+        ConfigImage held = written;
+        QCOMPARE(VerifyOutcome::Compare(written, held, 3).Text(),
+                 std::string("The unit holds what was written (3 blocks checked)."));
+        ConfigImage titled = written;
+        const std::string door = "DOOR                ", doors = "DOOR S              ";
+        std::copy(door.begin(), door.end(), titled.CamData[2].begin() + 4);
+        held = titled;
+        std::copy(doors.begin(), doors.end(), held.CamData[2].begin() + 4);
+        QCOMPARE(VerifyOutcome::Compare(titled, held, 1).Text(),
+                 std::string("Camera 3 title: written DOOR, unit holds DOOR S"));
+        QCOMPARE(VerifyOutcome::SettingCaption("camera12.day-motion-trigger-level"),
+                 std::string("Camera 12 day motion trigger level"));
+        QCOMPARE(VerifyOutcome::SettingCaption("system.video-mode"),
+                 std::string("System video mode"));
     }
 };
 
