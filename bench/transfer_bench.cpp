@@ -1,7 +1,9 @@
 // A real write and a real read against qorzul-sim over pseudo-terminals, timed against the least
 // time the line's pacing allows. Between the program and the sim sits a relay on a second
 // pseudo-terminal that stamps every byte the program sends, so the spacing on the line is
-// measured where the unit would see it.
+// measured where the unit would see it. The sim answers at the line's speed (1200 baud, 200 ms
+// after each request, 20 characters more than are read), so the quick read, the changes-only
+// write and the cycle of one change are measured against what a unit does.
 //
 //     cmake --build build --target transfer_bench && build/bench/transfer_bench
 //     [path/to/qorzul-sim]
@@ -11,6 +13,7 @@
 #include "link/SteadyClock.h"
 #include "link/qt/QtSerialPort.h"
 #include "transfer/ReadConfiguration.h"
+#include "transfer/StoreFrames.h"
 #include "transfer/TransferDuration.h"
 #include "transfer/WriteConfiguration.h"
 
@@ -186,6 +189,71 @@ void report(const char* what, std::chrono::steady_clock::duration took,
                 lineStamps.size(), l.least, l.median, l.below10);
 }
 
+double msOf(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+template <typename Run> std::chrono::steady_clock::duration timed(Run run) {
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::steady_clock::now() - start;
+}
+
+// The quick read against the standard one just made, a changes-only write of one camera title,
+// and the cycle of one change: edit a title, write the changes, read them back quickly.
+int benchQuick(SerialLink& link, ModeSettings& mode, const ConfigImage& unit,
+               const ConfigImage& standardBack, std::chrono::steady_clock::duration writeTook,
+               std::chrono::steady_clock::duration readTook) {
+    TransferObserver quiet;
+    ConfigImage quickBack = FactoryDefaultsImage("16VK", true, ClockFieldsNow());
+    TransferResult result;
+    const auto quickTook = timed(
+        [&] { result = ReadConfiguration(link, mode, quickBack, {}, quiet, ReplyWait::Quick); });
+    if (!result.ok) {
+        std::fprintf(stderr, "transfer_bench: %s\n", result.message.c_str());
+        return 1;
+    }
+    const double ratio = msOf(quickTook) / msOf(readTook);
+    std::printf("\nagainst a unit answering at the line's speed (200 ms, 20 characters more)\n");
+    std::printf("standard read       %9.1f ms\n", msOf(readTook));
+    std::printf("quick read          %9.1f ms  ratio %.3f (goal <= 0.68: %s), image %s\n",
+                msOf(quickTook), ratio, ratio <= 0.68 ? "met" : "missed",
+                quickBack.SameTables(standardBack) ? "identical" : "DIFFERENT");
+
+    // One title changed against what the unit holds, written and proved.
+    ConfigImage changed = unit;
+    const char door[] = "DOOR";
+    std::copy(door, door + 4, changed.CamData[2].begin() + 4);
+    std::vector<StoreFrame> frames = ChangedStoreFrames(unit, changed, mode.FirmwareRevision);
+    const auto changesTook =
+        timed([&] { result = WriteFrames(link, mode, changed, frames, {}, quiet); });
+    std::printf("full write          %9.1f ms\n", msOf(writeTook));
+    std::printf("changes-only write  %9.1f ms  (%zu frame: one camera title; least %.1f ms)\n",
+                msOf(changesTook), frames.size(), msOf(TransferDuration::Frames(frames)));
+
+    // The cycle: change the title again, write the changes, verify them with a quick read.
+    bool holds = false;
+    const auto cycleTook = timed([&] {
+        ConfigImage next = changed;
+        const char gate[] = "GATE";
+        std::copy(gate, gate + 4, next.CamData[2].begin() + 4);
+        frames = ChangedStoreFrames(changed, next, mode.FirmwareRevision);
+        if (!(result = WriteFrames(link, mode, next, frames, {}, quiet)).ok)
+            return;
+        ConfigImage held = next;
+        result = ReadBlocks(link, mode, held, {}, quiet, BlocksOf(frames), ReplyWait::Quick);
+        holds = result.ok && held.SameTables(next);
+    });
+    const auto standardCycle = writeTook + readTook;
+    std::printf("cycle of one change %9.1f ms  write changes + quick verify (goal < 5 s: %s), "
+                "unit %s\n",
+                msOf(cycleTook), msOf(cycleTook) < 5000 ? "met" : "missed",
+                holds ? "holds it" : "DIFFERS");
+    std::printf("standard cycle      %9.1f ms  full write + standard read, %.1f times longer\n",
+                msOf(standardCycle), msOf(standardCycle) / msOf(cycleTook));
+    return holds && quickBack.SameTables(standardBack) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -198,7 +266,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     QProcess simProcess;
-    simProcess.start(sim, {});
+    simProcess.start(sim, {"--line-rate", "--answer-delay", "200", "--extra", "20"});
     if (!simProcess.waitForStarted() || !simProcess.waitForReadyRead(5000)) {
         std::fprintf(stderr, "transfer_bench: qorzul-sim did not start.\n");
         return 1;
@@ -255,6 +323,7 @@ int main(int argc, char** argv) {
                            writeProgramStamps, writeStamps, 1.02);
                     report("read", readTook, TransferDuration::Read(), programStamps, readStamps,
                            1.01);
+                    status = benchQuick(link, mode, image, back, writeTook, readTook);
                 }
             }
         }

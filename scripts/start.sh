@@ -11,8 +11,11 @@ runtime=$(mktemp -d "${TMPDIR:-/tmp}/qorzul.XXXXXX")
 link="$runtime/com1"
 unit="$runtime/unit.txt"
 
-# The simulated unit keeps what the program writes into it in unit.txt while it runs.
-"$bin/qorzul-sim" --link "$link" --save "$unit" >"$runtime/sim.log" 2>&1 &
+# The simulated unit keeps what the program writes into it in unit.txt while it runs. It answers
+# like a unit: at 1200 baud, 200 ms after each request, with 20 characters more than are read.
+# QORZUL_SIM_OPTIONS replaces those options (an empty value: answers at once).
+read -r -a sim_options <<<"${QORZUL_SIM_OPTIONS---line-rate --answer-delay 200 --extra 20}"
+"$bin/qorzul-sim" --link "$link" --save "$unit" "${sim_options[@]}" >"$runtime/sim.log" 2>&1 &
 sim=$!
 cleanup() {
     kill "$sim" 2>/dev/null || true

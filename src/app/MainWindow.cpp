@@ -14,6 +14,7 @@
 #include "pages/CameraSetupPage.h"
 #include "pages/CameraZonesPage.h"
 #include "pages/DisplayPage.h"
+#include "pages/PcClock.h"
 #include "pages/SequencePage.h"
 #include "pages/SpinTextPair.h"
 #include "pages/SystemPage.h"
@@ -21,6 +22,7 @@
 #include "report/ConfigReport.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/UnitCommand.h"
+#include "transfer/VerifyOutcome.h"
 #include "transfer/WriteConfiguration.h"
 
 #include <QCloseEvent>
@@ -34,6 +36,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -53,6 +56,35 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
+}
+
+// The program's few remembered options: ~/.config/qorzul/options.conf on Linux.
+QSettings options() {
+    return QSettings(QCoreApplication::applicationName(), QStringLiteral("options"));
+}
+
+// A checkable item remembered between runs under its object name.
+QAction* addRememberedOption(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = addItem(menu, name, caption);
+    action->setCheckable(true);
+    const QString key = QStringLiteral("options/") + QString::fromLatin1(name);
+    action->setChecked(options().value(key, false).toBool());
+    QObject::connect(action, &QAction::toggled, action,
+                     [key](bool on) { options().setValue(key, on); });
+    return action;
+}
+
+const QString kTitleChanges = QStringLiteral("Download Changes");
+const QString kTitleVerify = QStringLiteral("Verify");
+const QString kUnitUnknownTip =
+    QStringLiteral("What the unit holds is not known: read it (Upload) or write it (Download) "
+                   "first; a change of port, address or mode, or a failed transfer, forgets it.");
+
+// "49 s" from ten seconds on, "1.6 s" below.
+QString durationText(qint64 ms) {
+    if (ms >= 10000)
+        return QStringLiteral("%1 s").arg((ms + 500) / 1000);
+    return QStringLiteral("%1 s").arg(double(ms) / 1000.0, 0, 'f', 1);
 }
 
 } // namespace
@@ -120,6 +152,7 @@ void MainWindow::buildPages() {
     m_pbr->hide();
     layout->addWidget(m_pbr);
     setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("sbrStatus"));
 }
 
 void MainWindow::buildMenus() {
@@ -152,6 +185,24 @@ void MainWindow::buildMenus() {
             &MainWindow::ReadFromUnit);
     connect(addItem(comm, "mnuUpload", QStringLiteral("&Download")), &QAction::triggered, this,
             &MainWindow::WriteToUnit);
+    comm->addSeparator()->setObjectName(QStringLiteral("mnuCommLine"));
+    m_quickRead = addRememberedOption(comm, "mnuQuickRead", QStringLiteral("Quick Read"));
+    m_quickRead->setStatusTip(QStringLiteral(
+        "Upload and Verify take each reply as soon as it is whole instead of waiting 2.5 s."));
+    m_downloadChanges = addItem(comm, "mnuDownloadChanges", QStringLiteral("Download &Changes"));
+    connect(m_downloadChanges, &QAction::triggered, this, &MainWindow::WriteChangesToUnit);
+    m_verify = addItem(comm, "mnuVerify", QStringLiteral("&Verify"));
+    connect(m_verify, &QAction::triggered, this, &MainWindow::VerifyUnit);
+    m_verifyAfterDownload = addRememberedOption(comm, "mnuVerifyAfterDownload",
+                                                QStringLiteral("Verify After Download"));
+    m_verifyAfterDownload->setStatusTip(
+        QStringLiteral("Read back what Download and Download Changes sent, every time."));
+    connect(comm, &QMenu::aboutToShow, this, &MainWindow::checkUnitKnown);
+    connect(&m_services.modeDialog, &ModeDialog::showMainWindow, this, &MainWindow::checkUnitKnown);
+    for (const char* name : {"cmbUID1", "cmbUID2", "cmbUID3"})
+        connect(findChild<QComboBox*>(QString::fromLatin1(name)), &QComboBox::currentIndexChanged,
+                this, &MainWindow::checkUnitKnown);
+    checkUnitKnown();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -352,10 +403,12 @@ void MainWindow::ReadFromUnit() {
         return;
 
     const ConfigImage before = m_image;
-    const TransferResult result = runTransfer([this](TransferObserver& observer) {
+    const TransferStart started = transferStart();
+    const ReplyWait wait = m_quickRead->isChecked() ? ReplyWait::Quick : ReplyWait::Standard;
+    const TransferResult result = runTransfer([this, wait](TransferObserver& observer) {
         return ReadConfiguration(
             m_services.link, m_services.mode, m_image,
-            [this] { return m_system->shownUnitAddress(); }, observer);
+            [this] { return m_system->shownUnitAddress(); }, observer, wait);
     });
     // The image no longer comes from the file it was opened from.
     if (result.ok || !m_image.SameTables(before)) {
@@ -363,21 +416,196 @@ void MainWindow::ReadFromUnit() {
         m_readAt = result.ok ? QDateTime::currentDateTime() : QDateTime();
     }
     if (!result.ok) {
-        m_services.prompts.warning(this, QString::fromStdString(result.message));
+        transferFailed(QStringLiteral("Read from %1 failed").arg(unitAndPort()), started, result);
         return;
     }
+    m_unitHolds.Set(currentUnit(), m_image);
+    checkUnitKnown();
+    showTransferLine(QStringLiteral("Read %1").arg(unitAndPort()), started);
     backUp(Backups::Direction::Upload);
 }
 
 void MainWindow::WriteToUnit() {
     backUp(Backups::Direction::Download);
+    checkUnitKnown();
+    const TransferStart started = transferStart();
     const TransferResult result = runTransfer([this](TransferObserver& observer) {
         return WriteConfiguration(
             m_services.link, m_services.mode, m_image,
             [this] { return m_system->shownUnitAddress(); }, observer);
     });
-    if (!result.ok)
-        m_services.prompts.warning(this, QString::fromStdString(result.message));
+    if (!result.ok) {
+        transferFailed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
+        return;
+    }
+    const std::vector<StoreFrame> frames = StoreFrames(m_image, m_services.mode.FirmwareRevision);
+    rememberWrite(BlocksOf(frames));
+    showTransferLine(QStringLiteral("Wrote the whole configuration to %1").arg(unitAndPort()),
+                     started);
+    verifyAfterDownload();
+}
+
+void MainWindow::WriteChangesToUnit() {
+    checkUnitKnown();
+    const UnitKey unit = currentUnit();
+    const ConfigImage* held = m_unitHolds.Image(unit);
+    if (!held) {
+        m_services.prompts.warning(this, kUnitUnknownTip);
+        return;
+    }
+    const std::string& revision = m_services.mode.FirmwareRevision;
+    const std::vector<StoreFrame> frames = ChangedStoreFrames(*held, m_image, revision);
+    QString notWritten;
+    for (int c : ChangedCamerasNotWritten(*held, m_image, revision))
+        notWritten += QStringLiteral("\nCamera %1 differs, but a unit with firmware %2 does not "
+                                     "take its block: it was not written.")
+                          .arg(c + 1)
+                          .arg(QString::fromStdString(revision));
+    if (frames.empty()) {
+        statusBar()->showMessage(
+            QStringLiteral("Nothing differs from what %1 holds; nothing was sent (%2)")
+                .arg(unitAndPort(), transferStart().at.toString(QStringLiteral("HH:mm"))));
+        m_services.prompts.ask(
+            this, kTitleChanges,
+            QStringLiteral("Nothing differs from what the unit holds; nothing was sent.") +
+                notWritten,
+            Prompts::Buttons::Ok);
+        return;
+    }
+    backUp(Backups::Direction::Download);
+    const TransferStart started = transferStart();
+    const TransferResult result = runTransfer([this, &frames](TransferObserver& observer) {
+        return WriteFrames(
+            m_services.link, m_services.mode, m_image, frames,
+            [this] { return m_system->shownUnitAddress(); }, observer);
+    });
+    if (!result.ok) {
+        transferFailed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
+        return;
+    }
+    const UnitBlocks blocks = BlocksOf(frames);
+    const QString what = QString::fromStdString(blocks.Text());
+    rememberWrite(blocks);
+    QString written = what;
+    if (!written.isEmpty())
+        written[0] = written[0].toLower();
+    showTransferLine(QStringLiteral("Wrote %1 to %2").arg(written, unitAndPort()), started);
+    m_services.prompts.ask(this, kTitleChanges,
+                           what +
+                               (blocks.Count() == 1 ? QStringLiteral(" was written.")
+                                                    : QStringLiteral(" were written.")) +
+                               notWritten,
+                           Prompts::Buttons::Ok);
+    verifyAfterDownload();
+}
+
+void MainWindow::rememberWrite(const UnitBlocks& blocks) {
+    // The unit now holds what was sent; a block the revision never takes keeps what the unit
+    // was known to hold, or what the image holds when nothing was known.
+    const UnitKey unit = currentUnit();
+    ConfigImage held = m_image;
+    if (const ConfigImage* before = m_unitHolds.Image(unit))
+        for (int c = 0; c < kCameraCount; ++c)
+            if (!blocks.cameras[c])
+                held.CamData[c] = before->CamData[c];
+    m_unitHolds.Set(unit, held);
+    m_lastWrite = LastWrite{m_image, blocks};
+    checkUnitKnown();
+}
+
+void MainWindow::verifyAfterDownload() {
+    if (m_verifyAfterDownload->isChecked())
+        VerifyUnit();
+}
+
+void MainWindow::VerifyUnit() {
+    checkUnitKnown();
+    if (!m_lastWrite) {
+        m_services.prompts.warning(
+            this, QStringLiteral("Nothing was written to the unit in this run, so there is "
+                                 "nothing to verify: use &Download or Download &Changes first."));
+        return;
+    }
+    // Read over a copy of what was written, so that only what the unit holds can differ; the
+    // image is not touched.
+    const LastWrite written = *m_lastWrite;
+    ConfigImage held = written.image;
+    const ReplyWait wait = m_quickRead->isChecked() ? ReplyWait::Quick : ReplyWait::Standard;
+    const TransferStart started = transferStart();
+    const TransferResult result = runTransfer([&](TransferObserver& observer) {
+        return ReadBlocks(
+            m_services.link, m_services.mode, held, [this] { return m_system->shownUnitAddress(); },
+            observer, written.blocks, wait);
+    });
+    if (!result.ok) {
+        transferFailed(QStringLiteral("Verify of %1 failed").arg(unitAndPort()), started, result);
+        return;
+    }
+    const VerifyOutcome outcome =
+        VerifyOutcome::Compare(written.image, held, written.blocks.Count());
+    if (outcome.Holds()) {
+        showTransferLine(QStringLiteral("Verify: the unit holds what was written"), started);
+    } else {
+        // The unit is not what the write left: what it holds now is not known.
+        m_unitHolds.Forget();
+        checkUnitKnown();
+        showTransferLine(QStringLiteral("Verify: the unit differs in %1 %2")
+                             .arg(outcome.differences.size())
+                             .arg(outcome.differences.size() == 1 ? QStringLiteral("setting")
+                                                                  : QStringLiteral("settings")),
+                         started);
+    }
+    m_services.prompts.ask(this, kTitleVerify, QString::fromStdString(outcome.Text()),
+                           Prompts::Buttons::Ok);
+}
+
+UnitKey MainWindow::currentUnit() const {
+    ModeSettings mode = m_services.mode;
+    mode.UnitId = m_system->shownUnitAddress();
+    return UnitKey::Of(mode, mode.LinkOpen ? "Com" + std::to_string(mode.PortNumber) : "");
+}
+
+void MainWindow::checkUnitKnown() {
+    m_unitHolds.ForgetUnless(currentUnit());
+    const bool known = m_unitHolds.Known();
+    m_downloadChanges->setEnabled(known);
+    m_downloadChanges->setStatusTip(
+        known ? QStringLiteral("Write only what differs from what the unit holds.")
+              : kUnitUnknownTip);
+    m_verify->setEnabled(m_lastWrite.has_value());
+    m_verify->setStatusTip(
+        m_lastWrite ? QStringLiteral("Read back the blocks the last write sent and compare them.")
+                    : QStringLiteral("Nothing was written in this run, so there is nothing to "
+                                     "verify."));
+}
+
+QString MainWindow::unitAndPort() const {
+    const UnitAddress id = m_system->shownUnitAddress();
+    return QStringLiteral("unit %1 over Com%2")
+        .arg(QString::fromLatin1(reinterpret_cast<const char*>(id.data()), 3))
+        .arg(m_services.mode.PortNumber);
+}
+
+MainWindow::TransferStart MainWindow::transferStart() const {
+    return {m_services.pcClock.currentDateTime(), m_services.link.clock().now()};
+}
+
+void MainWindow::showTransferLine(const QString& what, const TransferStart& started) {
+    // Timed on the link's clock, which the transfer's pauses run on.
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        m_services.link.clock().now() - started.link);
+    statusBar()->showMessage(
+        QStringLiteral("%1 at %2 in %3")
+            .arg(what, started.at.toString(QStringLiteral("HH:mm")), durationText(took.count())));
+}
+
+void MainWindow::transferFailed(const QString& what, const TransferStart& started,
+                                const TransferResult& result) {
+    // The transfer stopped halfway: the unit may hold anything now.
+    m_unitHolds.Forget();
+    checkUnitKnown();
+    showTransferLine(what, started);
+    m_services.prompts.warning(this, QString::fromStdString(result.message));
 }
 
 // ---- the configuration record ------------------------------------------------------------

@@ -4,12 +4,16 @@
 #include "image/ConfigImage.h"
 #include "image/FactoryDefaults.h"
 #include "image/ModeSettings.h"
+#include "link/Clock.h"
 #include "transfer/TransferResult.h"
+#include "transfer/UnitBlocks.h"
+#include "transfer/UnitHolds.h"
 
 #include <QDateTime>
 #include <QMainWindow>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QProgressBar;
@@ -65,6 +69,10 @@ public:
     void PrintRecord();
     void PreviewRecord();
     void ExportRecordPdf();
+    // Past the original: "Download &Changes" writes only the frames whose data differ from what
+    // the unit holds; "&Verify" reads back the blocks the last write sent.
+    void WriteChangesToUnit();
+    void VerifyUnit();
 
     // "E&xit" of the File menu.
     void ExitProcedure();
@@ -99,6 +107,24 @@ private:
     SaveOutcome saveAs();
     class TransferProgress;
     template <typename Run> TransferResult runTransfer(Run run);
+    // The unit the next transfer talks to.
+    UnitKey currentUnit() const;
+    // Forgets what the unit holds when the unit is another now, and enables the items that
+    // need it.
+    void checkUnitKnown();
+    // The last write: its image and the blocks it sent, for "&Verify".
+    void rememberWrite(const UnitBlocks& blocks);
+    void verifyAfterDownload();
+    // The status bar's line after a transfer: what happened, at what time, how long it took.
+    struct TransferStart {
+        QDateTime at;            // the computer's clock, for the time of day shown
+        Clock::TimePoint link{}; // the link's clock, for how long it took
+    };
+    TransferStart transferStart() const;
+    void showTransferLine(const QString& what, const TransferStart& started);
+    void transferFailed(const QString& what, const TransferStart& started,
+                        const TransferResult& result);
+    QString unitAndPort() const;
     void backUp(Backups::Direction direction);
     void endProgram();
 
@@ -109,6 +135,12 @@ private:
     bool m_transferRunning = false;
     bool m_ending = false;
     bool m_backupWarned = false;
+    UnitHolds m_unitHolds;
+    struct LastWrite {
+        ConfigImage image;
+        UnitBlocks blocks;
+    };
+    std::optional<LastWrite> m_lastWrite;
 
     QTabWidget* m_tabs = nullptr;
     QProgressBar* m_pbr = nullptr;
@@ -119,6 +151,10 @@ private:
     CameraSetupPage* m_cameraSetup = nullptr;
     CameraZonesPage* m_cameraZones = nullptr;
     RemoteKeyboard* m_remote = nullptr;
+    QAction* m_quickRead = nullptr;
+    QAction* m_downloadChanges = nullptr;
+    QAction* m_verify = nullptr;
+    QAction* m_verifyAfterDownload = nullptr;
 };
 
 } // namespace qorzul

@@ -25,9 +25,14 @@ const std::map<std::string, CommandSpec>& commands() {
     static const std::map<std::string, CommandSpec> kCommands{
         {"defaults", {{"--model", "--video", "--clock", "-o"}, {"-o"}, 0, 0, ""}},
         {"read",
-         {{"--port", "--unit-id", "--trace", "--progress", "-o"}, {"--port", "-o"}, 0, 0, ""}},
+         {{"--port", "--unit-id", "--trace", "--progress", "-o", "--quick"},
+          {"--port", "-o"},
+          0,
+          0,
+          ""}},
         {"write",
-         {{"--port", "--unit-id", "--firmware", "--trace", "--progress"},
+         {{"--port", "--unit-id", "--firmware", "--trace", "--progress", "--changed-from",
+           "--dry-run"},
           {"--port"},
           1,
           1,
@@ -36,14 +41,20 @@ const std::map<std::string, CommandSpec>& commands() {
         {"show", {{"--json"}, {}, 1, 1, "FILE"}},
         {"diff", {{}, {}, 2, 2, "FILE1 FILE2"}},
         {"check", {{}, {}, 1, 1, "FILE"}},
-        {"verify", {{"--port", "--unit-id", "--trace", "--progress"}, {"--port"}, 1, 1, "FILE"}},
+        {"verify",
+         {{"--port", "--unit-id", "--trace", "--progress", "--quick", "--changed-from"},
+          {"--port"},
+          1,
+          1,
+          "FILE"}},
         {"report", {{"-o", "--paper", "--title"}, {"-o"}, 1, 1, "FILE"}},
     };
     return kCommands;
 }
 
 bool takesValue(const std::string& option) {
-    static const std::set<std::string> kFlags{"--trace", "--progress", "--json"};
+    static const std::set<std::string> kFlags{"--trace", "--progress", "--json", "--quick",
+                                              "--dry-run"};
     return !kFlags.contains(option);
 }
 
@@ -130,6 +141,14 @@ std::string apply(CliArguments& out, const std::string& option, const std::strin
         out.progress = true;
     } else if (option == "--json") {
         out.json = true;
+    } else if (option == "--quick") {
+        out.quick = true;
+    } else if (option == "--dry-run") {
+        out.dryRun = true;
+    } else if (option == "--changed-from") {
+        if (value.empty())
+            return "--changed-from takes the file the unit holds now.";
+        out.changedFrom = value;
     }
     return {};
 }
@@ -139,13 +158,15 @@ std::string apply(CliArguments& out, const std::string& option, const std::strin
 const char* CliArguments::UsageText() {
     return R"(usage:
   qorzul-cli defaults [--model 16VK|9VK] [--video ntsc|pal] [--clock YYYY-MM-DDTHH:MM] -o FILE
-  qorzul-cli read  --port PORT [--unit-id XYZ] [--trace] [--progress] -o FILE
-  qorzul-cli write --port PORT [--unit-id XYZ] [--firmware 338|337] [--trace] [--progress] FILE
+  qorzul-cli read  --port PORT [--unit-id XYZ] [--quick] [--trace] [--progress] -o FILE
+  qorzul-cli write --port PORT [--unit-id XYZ] [--firmware 338|337] [--trace] [--progress]
+                   [--changed-from BASE] [--dry-run] FILE
   qorzul-cli key   --port PORT [--unit-id XYZ] [--trace] KEY [KEY...]
   qorzul-cli show  FILE [--json]
   qorzul-cli diff  FILE1 FILE2
   qorzul-cli check FILE
-  qorzul-cli verify --port PORT [--unit-id XYZ] [--trace] [--progress] FILE
+  qorzul-cli verify --port PORT [--unit-id XYZ] [--quick] [--changed-from BASE] [--trace]
+                   [--progress] FILE
   qorzul-cli report FILE -o OUT.pdf [--paper a4|letter] [--title TEXT]
 
   defaults  write the settings of a new unit to FILE (clock: the computer's, unless --clock)
@@ -160,6 +181,12 @@ const char* CliArguments::UsageText() {
   check     check that FILE is a settings file a unit can take
   verify    read the unit and compare what it holds with FILE
   report    the configuration record of FILE as a PDF to print and hand over
+
+  --quick             end each reply wait once the reply is whole and the line is quiet
+                      (a read then takes about two thirds of its time; the same bytes)
+  --changed-from BASE the unit holds BASE: write only the frames whose data differ between
+                      BASE and FILE; verify reads back only the blocks that differ
+  --dry-run           write: list the frames it would send and their time; sends nothing
 
   PORT      a device path (/dev/ttyUSB0, COM5) or Com1..Com4
   XYZ       the unit address, three characters; default 000
@@ -232,6 +259,9 @@ CliArguments::Parsed CliArguments::Parse(const std::vector<std::string>& args) {
         }
     }
     for (const std::string& option : shape.required) {
+        // A dry run talks to no unit.
+        if (option == "--port" && out.dryRun)
+            continue;
         if (!given.contains(option)) {
             parsed.error = "The command " + out.command + " needs " + option +
                            (option == "-o" ? " FILE." : " PORT.");

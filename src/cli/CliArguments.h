@@ -27,6 +27,9 @@ struct CliArguments {
     bool progress = false;
     bool json = false;
     bool help = false;
+    bool quick = false;                // read, verify: end each reply wait once the reply is whole
+    std::string changedFrom;           // write, verify: only the blocks that differ from this file
+    bool dryRun = false;               // write: say what would be sent, send nothing
     std::vector<std::string> operands; // files or keys
 
     // The arguments after the program name. On a usage error the message says what was wrong;

@@ -13,12 +13,15 @@
 #include "link/qt/QtSerialPort.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/RemoteKeys.h"
+#include "transfer/StoreFrames.h"
 #include "transfer/TransferDuration.h"
+#include "transfer/UnitBlocks.h"
 #include "transfer/WriteConfiguration.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iomanip>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -43,6 +46,26 @@ constexpr auto kRedrawInterval = 250ms;
 
 std::string addressText(const std::array<std::uint8_t, 3>& id) {
     return std::string(id.begin(), id.end());
+}
+
+std::string secondsText(Clock::Duration length) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", std::chrono::duration<double>(length).count());
+    return text;
+}
+
+std::string framesText(const std::vector<StoreFrame>& frames) {
+    std::string text;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == frames.size() ? " and " : ", ";
+        text += frames[i].Name();
+    }
+    return text;
+}
+
+ReplyWait waitOf(const CliArguments& arguments) {
+    return arguments.quick ? ReplyWait::Quick : ReplyWait::Standard;
 }
 
 // Progress as the command line shows it: a bar on a terminal, else one line per step.
@@ -186,8 +209,10 @@ bool UnitCommands::failed(const TransferResult& result) {
 }
 
 bool UnitCommands::readUnit(ConfigImage& image) {
+    // A quick read takes at most the standard time; its bar ends early.
     CliObserver observer = m_session->observe("read", TransferDuration::Read());
-    return !failed(ReadConfiguration(m_session->link(), m_mode, image, {}, observer));
+    return !failed(
+        ReadConfiguration(m_session->link(), m_mode, image, {}, observer, waitOf(m_arguments)));
 }
 
 int UnitCommands::Read() {
@@ -215,6 +240,8 @@ int UnitCommands::Write() {
         m_err << "qorzul-cli: Nothing was sent to the unit.\n";
         return 1;
     }
+    if (!m_arguments.changedFrom.empty() || m_arguments.dryRun)
+        return writeChanges(file, image);
     if (!open())
         return 1;
     CliObserver observer =
@@ -224,6 +251,48 @@ int UnitCommands::Write() {
     m_out << "Wrote " << file << " into unit " << addressText(m_mode.UnitId) << " on "
           << m_session->device()
           << ". The unit does not confirm what it stores; qorzul-cli verify reads it back.\n";
+    return 0;
+}
+
+int UnitCommands::writeChanges(const std::string& file, const ConfigImage& image) {
+    // Without a base the unit is taken to hold nothing known: every frame differs.
+    ConfigImage base;
+    std::vector<StoreFrame> frames = StoreFrames(image, m_mode.FirmwareRevision);
+    std::vector<int> notWritten;
+    if (!m_arguments.changedFrom.empty()) {
+        if (!FileCommands::Load(m_arguments.changedFrom, base, m_err)) {
+            m_err << "qorzul-cli: Nothing was sent to the unit.\n";
+            return 1;
+        }
+        frames = ChangedStoreFrames(base, image, m_mode.FirmwareRevision);
+        notWritten = ChangedCamerasNotWritten(base, image, m_mode.FirmwareRevision);
+    }
+    for (int c : notWritten)
+        m_err << "qorzul-cli: Camera " << c + 1 << " differs, but a unit with firmware "
+              << m_mode.FirmwareRevision << " does not take its block: it is not written.\n";
+    const Clock::Duration total = TransferDuration::Frames(frames);
+    if (m_arguments.dryRun) {
+        for (const StoreFrame& frame : frames)
+            m_out << frame.code << "  " << std::left << std::setw(24) << frame.Name()
+                  << secondsText(TransferDuration::Frames(std::span(&frame, 1))) << "\n";
+        m_out << frames.size() << (frames.size() == 1 ? " frame, " : " frames, ")
+              << secondsText(total) << "; nothing was sent.\n";
+        return 0;
+    }
+    if (frames.empty()) {
+        m_out << "Nothing differs between " << m_arguments.changedFrom << " and " << file
+              << "; nothing was sent.\n";
+        return 0;
+    }
+    if (!open())
+        return 1;
+    CliObserver observer = m_session->observe("write", total);
+    if (failed(WriteFrames(m_session->link(), m_mode, image, frames, {}, observer)))
+        return 1;
+    m_out << "Wrote " << framesText(frames) << " of " << file << " into unit "
+          << addressText(m_mode.UnitId) << " on " << m_session->device() << " ("
+          << secondsText(total) << "). qorzul-cli verify --changed-from " << m_arguments.changedFrom
+          << " " << file << " reads them back.\n";
     return 0;
 }
 
@@ -246,16 +315,41 @@ int UnitCommands::Verify() {
     ConfigImage expected;
     if (!FileCommands::Load(file, expected, m_err))
         return 1;
+    UnitBlocks blocks = UnitBlocks::All();
+    if (!m_arguments.changedFrom.empty()) {
+        ConfigImage base;
+        if (!FileCommands::Load(m_arguments.changedFrom, base, m_err))
+            return 1;
+        blocks = UnitBlocks::Differing(base, expected);
+        if (blocks.Empty()) {
+            m_out << m_arguments.changedFrom << " and " << file
+                  << " do not differ; nothing was read.\n";
+            return 0;
+        }
+    }
     if (!open())
         return 1;
     // Read over a copy of the file, so that the bytes no reply carries compare equal and only
     // what the unit holds can differ.
     ConfigImage held = expected;
-    if (!readUnit(held))
-        return 1;
+    if (m_arguments.changedFrom.empty()) {
+        if (!readUnit(held))
+            return 1;
+    } else {
+        CliObserver observer = m_session->observe("verify", TransferDuration::Read(blocks));
+        if (failed(ReadBlocks(m_session->link(), m_mode, held, {}, observer, blocks,
+                              waitOf(m_arguments))))
+            return 1;
+    }
+    return printDifferences(file, expected, held, blocks.Count());
+}
+
+int UnitCommands::printDifferences(const std::string& file, const ConfigImage& expected,
+                                   const ConfigImage& held, int blocksChecked) {
     const std::vector<SettingChange> changes = SettingsReport::Differences(expected, held);
     if (changes.empty()) {
-        m_out << "The unit holds the settings of " << file << ".\n";
+        m_out << "The unit holds the settings of " << file << " (" << blocksChecked
+              << (blocksChecked == 1 ? " block" : " blocks") << " checked).\n";
         return 0;
     }
     m_out << "The unit differs from " << file << " in " << changes.size()

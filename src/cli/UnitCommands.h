@@ -33,6 +33,9 @@ private:
     // Ends the progress display; on failure writes the message.
     bool failed(const TransferResult& result);
     bool readUnit(ConfigImage& image);
+    int writeChanges(const std::string& file, const ConfigImage& image);
+    int printDifferences(const std::string& file, const ConfigImage& expected,
+                         const ConfigImage& held, int blocksChecked);
 
     const CliArguments& m_arguments;
     std::ostream& m_out;

@@ -73,6 +73,36 @@ void SerialLink::Pause(Clock::Duration length) {
     m_clock.sleepUntil(m_nextSendAt);
 }
 
+void SerialLink::PauseForReply(Clock::Duration longest,
+                               const std::function<bool(std::size_t)>& complete) {
+    if (HasWriteError())
+        return;
+    SerialPort* port = currentPort();
+    const Clock::TimePoint deadline = m_nextSendAt + longest;
+    m_clock.sleepUntil(m_nextSendAt);
+    std::size_t seen = 0;
+    Clock::TimePoint lastArrival = m_clock.now();
+    for (Clock::TimePoint now = lastArrival; now < deadline; now = m_clock.now()) {
+        const std::size_t waiting = port ? port->bytesWaiting() : 0;
+        if (waiting != seen) {
+            seen = waiting;
+            lastArrival = now;
+        }
+        const bool done = complete(seen);
+        if (done && now - lastArrival >= kQuietInterval) {
+            m_nextSendAt = now;
+            return;
+        }
+        // Looked at every character time, so the last arrival is never seen much later than
+        // it came and the quiet interval is not stretched.
+        Clock::TimePoint next = now + kCharacterTime;
+        if (done)
+            next = std::min(next, lastArrival + kQuietInterval);
+        m_clock.sleepUntil(std::min(next, deadline));
+    }
+    m_nextSendAt = deadline;
+}
+
 void SerialLink::pauseWithoutPort() {
     // Nothing was written, so the pause starts now when the line has been quiet for longer.
     m_nextSendAt = std::max(m_nextSendAt, m_clock.now());

@@ -56,6 +56,12 @@ public:
     // bytes.
     void DiscardInput();
 
+    // The quick form of the reply wait, counted like Pause from the end of the previous pause:
+    // ends once complete(characters waiting) holds and no character has come for
+    // kQuietInterval, and at the latest after `longest`, whatever has come by then. The next
+    // byte may leave as soon as it ends. Takes nothing from the port.
+    void PauseForReply(Clock::Duration longest, const std::function<bool(std::size_t)>& complete);
+
     // Moves the earliest moment of the next write on by length and sleeps until then: a pause
     // counted from the end of the previous pause. When the line has been quiet for longer, only
     // what is left is slept.

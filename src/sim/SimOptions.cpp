@@ -48,6 +48,22 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
             options.help = true;
         } else if (arg == "--trace") {
             options.trace = true;
+        } else if (arg == "--line-rate") {
+            options.lineRate = true;
+        } else if (arg == "--answer-delay" || arg == "--extra") {
+            if (!value(text))
+                return false;
+            long long number = 0;
+            // Ten minutes of characters is more than any reply; a mistake beyond.
+            if (!parseNumber(text, number) || number < 0 || number > kLongestValue) {
+                error = arg + (arg == "--extra" ? " takes a number of characters" : " takes MS") +
+                        " (0.." + std::to_string(kLongestValue) + "), not \"" + text + "\"";
+                return false;
+            }
+            if (arg == "--extra")
+                options.extra = int(number);
+            else
+                options.answerDelay = std::chrono::milliseconds(number);
         } else if (arg == "--silent") {
             options.faults.silent = true;
         } else if (arg == "--image") {
@@ -104,6 +120,11 @@ line, then one line for each thing the unit does (stores, key presses, answers).
   --link PATH           also make PATH a symlink to the device (an old symlink is replaced)
   --unit-id XYZ         the unit address the unit answers to (default 000)
   --trace               print each frame received and each reply in hex on stderr
+  --line-rate           send replies at the line's speed, 1200 baud (8.33 ms a character),
+                        each after the answer delay, as a unit does (default: at once)
+  --answer-delay MS     with --line-rate, start each reply MS milliseconds after its
+                        request (default 200)
+  --extra N             send N characters more after the last position each request reads
   --silent              answer no request (frames are still taken and stored)
   --short-reply BLOCK:N answer BLOCK with only its first N characters
   --late BLOCK:MS       answer BLOCK MS milliseconds after its request (the program waits

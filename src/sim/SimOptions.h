@@ -4,6 +4,7 @@
 #include "sim/UnitFaults.h"
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct SimOptions {
     bool help = false;
     std::array<Byte, 3> unitId{'0', '0', '0'};
     UnitFaults faults;
+    // --line-rate: replies leave one character per character time of the line, each after
+    // answerDelay (--answer-delay); --extra adds characters after the last position read.
+    bool lineRate = false;
+    std::chrono::milliseconds answerDelay{200};
+    int extra = 0;
 };
 
 // Reads the arguments after the program name. On a bad argument returns false with the reason

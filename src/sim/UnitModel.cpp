@@ -105,10 +105,11 @@ std::string lengthMismatch(const std::string& what, std::size_t got, std::size_t
 } // namespace
 
 UnitModel::UnitModel(const ConfigImage& image, const std::array<Byte, 3>& unitId,
-                     const UnitFaults& faults)
+                     const UnitFaults& faults, const UnitAnswering& answering)
     : m_image(image)
     , m_unitId(unitId)
-    , m_faults(faults) {
+    , m_faults(faults)
+    , m_answering(answering) {
     for (Table& table : m_spareTables)
         table.fill(kSpareTableFill);
 }
@@ -294,6 +295,7 @@ void UnitModel::Answer(const ReplyBlock& block, const std::string& code,
     reply.insert(reply.end(), code.begin(), code.end());
     const std::vector<Byte> data = ReplyData(block);
     reply.insert(reply.end(), data.begin(), data.end());
+    reply.insert(reply.end(), std::size_t(std::max(m_answering.extra, 0)), kExtraFill);
 
     const std::size_t full = reply.size();
     std::string text = "answered " + block.Name() + " with ";
@@ -304,11 +306,11 @@ void UnitModel::Answer(const ReplyBlock& block, const std::string& code,
     } else {
         text += std::to_string(full) + " characters";
     }
-    std::chrono::milliseconds delay{0};
-    if (auto it = m_faults.late.find(block); it != m_faults.late.end()) {
+    std::chrono::milliseconds delay = m_answering.delay;
+    if (auto it = m_faults.late.find(block); it != m_faults.late.end())
         delay = it->second;
+    if (delay.count() > 0)
         text += " after " + std::to_string(delay.count()) + " ms";
-    }
     events.push_back({UnitEvent::Kind::Reply, std::move(text), std::move(reply), delay});
 }
 

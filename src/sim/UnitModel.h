@@ -6,11 +6,19 @@
 #include "sim/UnitFaults.h"
 
 #include <array>
+#include <chrono>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace qorzul {
+
+// How a unit that behaves answers: after a delay, and with characters beyond the last position a
+// request reads. A late reply of UnitFaults replaces the delay.
+struct UnitAnswering {
+    std::chrono::milliseconds delay{0};
+    int extra = 0;
+};
 
 // The unit's side of the line: it is fed the bytes it receives, in pieces of any size, and says
 // what it did and what it sends back.
@@ -28,8 +36,11 @@ public:
     // The longest frame taken; a longer run of bytes without a carriage return is dropped.
     static constexpr std::size_t kMaxFrameLength = 1024;
 
+    // What the extra characters of UnitAnswering hold.
+    static constexpr Byte kExtraFill = 0;
+
     UnitModel(const ConfigImage& image, const std::array<Byte, 3>& unitId,
-              const UnitFaults& faults = {});
+              const UnitFaults& faults = {}, const UnitAnswering& answering = {});
 
     std::vector<UnitEvent> Receive(std::span<const Byte> bytes);
 
@@ -53,6 +64,7 @@ private:
     std::array<Table, 4> m_spareTables{};
     std::array<Byte, 3> m_unitId{};
     UnitFaults m_faults;
+    UnitAnswering m_answering;
     bool m_inFrame = false;  // a carriage return has been seen since the start
     bool m_overflow = false; // the frame under way grew past kMaxFrameLength
     std::vector<Byte> m_frame;

@@ -2,6 +2,8 @@
 
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
+#include "link/Timing.h"
+#include "sim/LinePace.h"
 #include "sim/PseudoTerminal.h"
 #include "sim/ReplyQueue.h"
 #include "sim/SimOptions.h"
@@ -98,13 +100,16 @@ bool loadImage(const SimOptions& options, ConfigImage& image) {
 // Runs the unit until a signal ends it.
 void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
     ReplyQueue queue;
+    LinePace line(options.lineRate ? Clock::duration(kCharacterTime) : Clock::duration::zero());
     std::vector<Byte> outgoing; // reply bytes the terminal has not taken yet
     for (;;) {
         terminal.ClearExclusive();
         auto sleep = kLongestSleep;
-        if (auto due = queue.NextDue())
-            sleep = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()),
-                               std::chrono::milliseconds(0), kLongestSleep);
+        for (auto due : {queue.NextDue(), line.NextDue()})
+            if (due)
+                sleep =
+                    std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()),
+                               std::chrono::milliseconds(0), sleep);
         pollfd fds[2] = {{terminal.UnitFd(), short(POLLIN | (outgoing.empty() ? 0 : POLLOUT)), 0},
                          {gSignalPipe[0], POLLIN, 0}};
         if (::poll(fds, 2, int(sleep.count())) < 0 && errno != EINTR) {
@@ -143,8 +148,10 @@ void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
             if (options.trace)
                 printHex("tx", reply.text, reply.bytes);
             logLine(reply.text);
-            outgoing.insert(outgoing.end(), reply.bytes.begin(), reply.bytes.end());
+            line.Add(Clock::now(), reply.bytes);
         }
+        const std::vector<Byte> due = line.TakeDue(Clock::now());
+        outgoing.insert(outgoing.end(), due.begin(), due.end());
         if (!outgoing.empty()) {
             const ssize_t sent = ::write(terminal.UnitFd(), outgoing.data(), outgoing.size());
             if (sent > 0)
@@ -185,7 +192,11 @@ int main(int argc, char** argv) {
     for (std::FILE* stream : {stdout, stderr})
         waitOnFullPipe(stream, false);
 
-    UnitModel unit(image, options.unitId, options.faults);
+    UnitAnswering answering;
+    answering.extra = options.extra;
+    if (options.lineRate)
+        answering.delay = options.answerDelay;
+    UnitModel unit(image, options.unitId, options.faults, answering);
     run(options, terminal, unit);
     for (std::FILE* stream : {stdout, stderr})
         waitOnFullPipe(stream, true);

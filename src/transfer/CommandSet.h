@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,6 +42,12 @@ inline constexpr int kReplyDataStart = 9;
 inline constexpr int kCameraReplyLength = 141;
 inline constexpr int kTablesReplyLength = 248;
 inline constexpr int kSystemReplyLength = 109;
+
+// True when a reply of this many characters holds every position up to highestPosition: the
+// reply is whole. The read's short-reply check and the quick wait both ask this.
+constexpr bool ReplyHoldsEveryPosition(std::size_t characters, int highestPosition) {
+    return characters >= static_cast<std::size_t>(highestPosition);
+}
 
 // "0E" and the camera code of camera index 0..15.
 std::string RequestCameraCode(int cameraIndex);

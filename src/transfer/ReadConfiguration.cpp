@@ -19,14 +19,15 @@ std::uint8_t at(const Bytes& reply, int position) {
 
 class Reader {
 public:
-    Reader(SerialLink& link, ModeSettings& mode, const UnitAddressSource& shown)
+    Reader(SerialLink& link, ModeSettings& mode, const UnitAddressSource& shown, ReplyWait wait)
         : m_link(link)
         , m_command(link, mode)
-        , m_shown(shown) {}
+        , m_shown(shown)
+        , m_wait(wait) {}
 
     // The reply to one request, or the failure that ended it.
     std::optional<Bytes> request(std::string_view code, const std::string& block, int length) {
-        const bool replied = m_command.Request(code, m_shown);
+        const bool replied = m_command.Request(code, m_shown, m_wait, length);
         if (m_link.HasWriteError()) {
             m_failure = PortWriteFailedMessage(m_link.WriteError(), kReadAgainAdvice);
             return std::nullopt;
@@ -37,7 +38,7 @@ public:
                         "that the cable leads to it and that the unit address is right.";
             return std::nullopt;
         }
-        if (reply.size() < static_cast<std::size_t>(length)) {
+        if (!ReplyHoldsEveryPosition(reply.size(), length)) {
             m_failure = "The reply from the unit for " + block + " was too short (" +
                         std::to_string(reply.size()) + " of " + std::to_string(length) +
                         " characters). Nothing of it was taken; read again.";
@@ -52,6 +53,7 @@ private:
     SerialLink& m_link;
     UnitCommand m_command;
     const UnitAddressSource& m_shown;
+    ReplyWait m_wait;
     std::string m_failure;
 };
 
@@ -82,19 +84,70 @@ void copySystem(const Bytes& reply, ConfigImage& image) {
         image.SysData[i] = at(reply, kReplyDataStart + i);
 }
 
+struct Block {
+    std::string_view code;
+    const char* name;
+    int length;
+    void (*copy)(const Bytes& reply, ConfigImage& image);
+    RefreshPoint refresh;
+    int progress;
+};
+const Block kTablesBlock{kRequestTablesCode,   "the sequence and display tables",
+                         kTablesReplyLength,   copyTables,
+                         RefreshPoint::Tables, 80};
+const Block kSystemBlock{kRequestSystemCode, "the system settings", kSystemReplyLength,
+                         copySystem,         RefreshPoint::System,  100};
+
+std::string cameraName(int c) {
+    return "camera " + std::to_string(c + 1);
+}
+
 } // namespace
 
-TransferResult ReadConfiguration(SerialLink& link, ModeSettings& mode, ConfigImage& image,
-                                 const UnitAddressSource& shown, TransferObserver& observer) {
+TransferResult ReadBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& image,
+                          const UnitAddressSource& shown, TransferObserver& observer,
+                          const UnitBlocks& blocks, ReplyWait wait) {
     if (!mode.LinkOpen)
         return TransferResult::Failure(NoPortOpenMessage("nothing was read from the unit"));
     link.ClearWriteError();
-    Reader reader(link, mode, shown);
+    Reader reader(link, mode, shown, wait);
+    const int count = blocks.Count();
+    int done = 0;
+    observer.progress(10);
+    const auto advance = [&] { observer.progress(10 + 90 * ++done / count); };
+    for (int c = 0; c < kCameraCount; ++c) {
+        if (!blocks.cameras[c])
+            continue;
+        const auto reply = reader.request(RequestCameraCode(c), cameraName(c), kCameraReplyLength);
+        if (!reply)
+            return reader.failure();
+        copyCamera(*reply, image.CamData[c]);
+        advance();
+    }
+    for (const auto& [wanted, block] :
+         {std::pair{blocks.tables, &kTablesBlock}, std::pair{blocks.system, &kSystemBlock}}) {
+        if (!wanted)
+            continue;
+        const auto reply = reader.request(block->code, block->name, block->length);
+        if (!reply)
+            return reader.failure();
+        block->copy(*reply, image);
+        advance();
+    }
+    return TransferResult::Success();
+}
+
+TransferResult ReadConfiguration(SerialLink& link, ModeSettings& mode, ConfigImage& image,
+                                 const UnitAddressSource& shown, TransferObserver& observer,
+                                 ReplyWait wait) {
+    if (!mode.LinkOpen)
+        return TransferResult::Failure(NoPortOpenMessage("nothing was read from the unit"));
+    link.ClearWriteError();
+    Reader reader(link, mode, shown, wait);
     observer.progress(10);
 
     for (int c = 0; c < kCameraCount; ++c) {
-        const auto reply = reader.request(RequestCameraCode(c), "camera " + std::to_string(c + 1),
-                                          kCameraReplyLength);
+        const auto reply = reader.request(RequestCameraCode(c), cameraName(c), kCameraReplyLength);
         if (!reply) {
             if (c > 0)
                 observer.refresh(RefreshPoint::Cameras); // the cameras already read are shown
@@ -107,21 +160,7 @@ TransferResult ReadConfiguration(SerialLink& link, ModeSettings& mode, ConfigIma
     observer.refresh(RefreshPoint::Cameras);
     observer.progress(70);
 
-    struct Block {
-        std::string_view code;
-        const char* name;
-        int length;
-        void (*copy)(const Bytes& reply, ConfigImage& image);
-        RefreshPoint refresh;
-        int progress;
-    };
-    const Block blocks[] = {
-        {kRequestTablesCode, "the sequence and display tables", kTablesReplyLength, copyTables,
-         RefreshPoint::Tables, 80},
-        {kRequestSystemCode, "the system settings", kSystemReplyLength, copySystem,
-         RefreshPoint::System, 100},
-    };
-    for (const Block& block : blocks) {
+    for (const Block& block : {kTablesBlock, kSystemBlock}) {
         const auto reply = reader.request(block.code, block.name, block.length);
         if (!reply)
             return reader.failure();

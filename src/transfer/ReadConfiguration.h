@@ -5,6 +5,7 @@
 #include "link/SerialLink.h"
 #include "transfer/TransferObserver.h"
 #include "transfer/TransferResult.h"
+#include "transfer/UnitBlocks.h"
 #include "transfer/UnitCommand.h"
 
 namespace qorzul {
@@ -21,7 +22,18 @@ namespace qorzul {
 // is missing or too short, or when the port fails, with a message naming the block; blocks
 // copied before stay, and when some cameras were copied the Cameras refresh point is still
 // reported. Without an open port it stops at once.
+//
+// With ReplyWait::Quick each request ends as soon as its reply is whole and the line is quiet;
+// the bytes taken into the image are the same.
 TransferResult ReadConfiguration(SerialLink& link, ModeSettings& mode, ConfigImage& image,
-                                 const UnitAddressSource& shown, TransferObserver& observer);
+                                 const UnitAddressSource& shown, TransferObserver& observer,
+                                 ReplyWait wait = ReplyWait::Standard);
+
+// Reads only the chosen blocks into the image, cameras first, then the tables, then the system
+// block, with the same copies and checks as the whole read, for checking what a write stored.
+// Progress runs from 10 to 100 in equal steps, one a block; no refresh points are reported.
+TransferResult ReadBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& image,
+                          const UnitAddressSource& shown, TransferObserver& observer,
+                          const UnitBlocks& blocks, ReplyWait wait = ReplyWait::Standard);
 
 } // namespace qorzul

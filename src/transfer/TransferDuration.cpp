@@ -1,7 +1,6 @@
 #include "transfer/TransferDuration.h"
 
 #include "link/Timing.h"
-#include "transfer/WriteConfiguration.h"
 
 #include <span>
 
@@ -37,24 +36,25 @@ Clock::Duration sentAsPairs(std::span<const std::uint8_t> bytes) {
 } // namespace
 
 Clock::Duration TransferDuration::Read() {
-    return kCameraCount * (kFrameFrame + kReplyWait) + 2 * (kFrameFrame + kReplyWait);
+    return Read(UnitBlocks::All());
+}
+
+Clock::Duration TransferDuration::Read(const UnitBlocks& blocks) {
+    return blocks.Count() * (kFrameFrame + kReplyWait);
+}
+
+Clock::Duration TransferDuration::Frames(std::span<const StoreFrame> frames) {
+    Clock::Duration total{};
+    for (const StoreFrame& frame : frames)
+        total +=
+            kFrameFrame + sentAsPairs(frame.parameters) +
+            (frame.escape == Escape::SendByte ? sentByByte(frame.data) : sentAsPairs(frame.data));
+    return total;
 }
 
 Clock::Duration TransferDuration::Write(const ConfigImage& image,
                                         const std::string& firmwareRevision) {
-    Clock::Duration total{};
-    for (int c : CamerasWritten(firmwareRevision)) {
-        const std::uint8_t parameters[] = {1, static_cast<std::uint8_t>(c)};
-        total += kFrameFrame + sentAsPairs(parameters) + sentByByte(image.CamData[c]);
-    }
-    // Parameters 0x04 and a table number other than 13: two plain bytes.
-    for (int t = 0; t < kSeqTableCount; ++t)
-        total += kFrameFrame + 2 * kBytePause + sentAsPairs(image.SeqTable[t]);
-    for (int t = 0; t < kDispTableCount; ++t)
-        total += sentAsPairs(image.DispTable[t]);
-    total += 6 * (kFrameFrame + 2 * kBytePause); // tables 1..4, 5 with 6, and 7 of the display
-    total += kFrameFrame + 2 * kBytePause + sentAsPairs(image.SysData);
-    return total;
+    return Frames(StoreFrames(image, firmwareRevision));
 }
 
 Clock::Duration TransferDuration::Key() {

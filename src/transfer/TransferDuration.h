@@ -2,6 +2,10 @@
 
 #include "image/ConfigImage.h"
 #include "link/Clock.h"
+#include "transfer/StoreFrames.h"
+#include "transfer/UnitBlocks.h"
+
+#include <span>
 
 #include <string>
 
@@ -15,6 +19,10 @@ class TransferDuration {
 public:
     // Eighteen requests of 2.71 s.
     static Clock::Duration Read();
+    // One request of 2.71 s for each block. A quick read of them takes at most this long.
+    static Clock::Duration Read(const UnitBlocks& blocks);
+    // The frames sent one after the other.
+    static Clock::Duration Frames(std::span<const StoreFrame> frames);
     // The camera frames of the firmware revision, the ten table frames and the system frame.
     static Clock::Duration Write(const ConfigImage& image, const std::string& firmwareRevision);
     // One key press.

@@ -49,9 +49,14 @@ void UnitCommand::SendBytes(std::span<const std::uint8_t> bytes, Escape escape) 
     }
 }
 
-bool UnitCommand::TakeReply() {
+bool UnitCommand::TakeReply(ReplyWait wait, int highestPosition) {
     m_link.PrepareReceive();
-    m_link.Pause(kReplyWait);
+    if (wait == ReplyWait::Quick)
+        m_link.PauseForReply(kReplyWait, [highestPosition](std::size_t characters) {
+            return ReplyHoldsEveryPosition(characters, highestPosition);
+        });
+    else
+        m_link.Pause(kReplyWait);
     return m_link.ReadInput();
 }
 
@@ -61,12 +66,13 @@ void UnitCommand::Start(std::string_view code, const UnitAddressSource& shown) {
     SendCode(code);
 }
 
-bool UnitCommand::Request(std::string_view code, const UnitAddressSource& shown) {
+bool UnitCommand::Request(std::string_view code, const UnitAddressSource& shown, ReplyWait wait,
+                          int highestPosition) {
     Start(code, shown);
     // The unit answers only after the terminator, so nothing of the reply can be lost here.
     m_link.DiscardInput();
     SendTerminator();
-    return TakeReply();
+    return TakeReply(wait, highestPosition);
 }
 
 void UnitCommand::Store(std::string_view code, std::span<const std::uint8_t> parameters,

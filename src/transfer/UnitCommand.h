@@ -21,6 +21,10 @@ using UnitAddressSource = std::function<UnitAddress()>;
 // same; the unit's firmware was built against these exact pauses.
 enum class Escape { SendByte, ExplicitPair };
 
+// How long a request waits for its reply: the full kReplyWait, or until the reply is whole and
+// the line has gone quiet (never longer than kReplyWait).
+enum class ReplyWait { Standard, Quick };
+
 // One exchange with the unit: two bare carriage returns and a pause to resynchronise, "=" and
 // the unit address, a four-character command code, parameters, data and a carriage return.
 // There is no length field, checksum or acknowledgement.
@@ -42,14 +46,17 @@ public:
     void SendTerminator() { m_link.SendTerminator(); }
     // Directly after the terminator: lets the unit answer for kReplyWait and takes the reply
     // into the link's ReceiveBuffer. False when nothing arrived (the buffer keeps its old reply).
-    bool TakeReply();
+    // With ReplyWait::Quick the wait ends early once highestPosition characters are waiting and
+    // the line is quiet.
+    bool TakeReply(ReplyWait wait = ReplyWait::Standard, int highestPosition = 0);
 
     // Resync, the main-window address and the code: the start of every transfer frame.
     void Start(std::string_view code, const UnitAddressSource& shown);
     // A whole request: frame sent, reply taken (see TakeReply). Whatever waits at the port when
     // the request is complete is stale (a late answer to an earlier frame) and is thrown away
     // just before the terminator, so the reply is never read behind it.
-    bool Request(std::string_view code, const UnitAddressSource& shown);
+    bool Request(std::string_view code, const UnitAddressSource& shown,
+                 ReplyWait wait = ReplyWait::Standard, int highestPosition = 0);
     // A whole store frame: parameters as explicit pairs, data with the escape given.
     void Store(std::string_view code, std::span<const std::uint8_t> parameters,
                std::span<const std::uint8_t> data, Escape dataEscape,

@@ -1,12 +1,12 @@
 #include "transfer/WriteConfiguration.h"
 
-#include "transfer/CommandSet.h"
 #include "transfer/EscapePairs.h"
-#include "transfer/TableFrame.h"
+#include "transfer/TransferDuration.h"
 #include "transfer/TransferMessages.h"
 
 #include <algorithm>
-#include <array>
+#include <functional>
+#include <span>
 
 namespace qorzul {
 
@@ -16,73 +16,103 @@ const std::string kWriteAgainAdvice =
     "The unit holds only part of the configuration: check the cable and the adapter, then "
     "write again.";
 
-// The pairs of the frames this write sends: a camera the revision skips does not count.
-std::vector<EscapePair> pairsSent(const ConfigImage& image, const std::vector<int>& cameras) {
+EscapePair::Block pairBlockOf(StoreFrame::Kind kind) {
+    switch (kind) {
+    case StoreFrame::Kind::Camera:
+        return EscapePair::Block::Camera;
+    case StoreFrame::Kind::Table:
+        return EscapePair::Block::Table;
+    case StoreFrame::Kind::System:
+        break;
+    }
+    return EscapePair::Block::System;
+}
+
+// The pairs inside the frames this write sends: a frame not sent does not count.
+std::vector<EscapePair> pairsSent(const ConfigImage& image, const std::vector<StoreFrame>& frames) {
     std::vector<EscapePair> pairs = FindEscapePairs(image);
-    std::erase_if(pairs, [&cameras](const EscapePair& pair) {
-        return pair.block == EscapePair::Block::Camera &&
-               std::find(cameras.begin(), cameras.end(), pair.index) == cameras.end();
+    std::erase_if(pairs, [&frames](const EscapePair& pair) {
+        return std::none_of(frames.begin(), frames.end(), [&pair](const StoreFrame& frame) {
+            return pairBlockOf(frame.kind) == pair.block && frame.index == pair.index;
+        });
     });
     return pairs;
 }
 
-} // namespace
-
-std::vector<int> CamerasWritten(const std::string& firmwareRevision) {
-    constexpr int kCameraSkippedBy337 = 13;
-    std::vector<int> cameras;
-    for (int c = 0; c < kCameraCount; ++c) {
-        if (firmwareRevision != "337" || c != kCameraSkippedBy337)
-            cameras.push_back(c);
-    }
-    return cameras;
-}
-
-TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
-                                  const UnitAddressSource& shown, TransferObserver& observer) {
-    const std::vector<int> cameras = CamerasWritten(mode.FirmwareRevision);
+// Sends the frames in order. afterParameters and afterFrame are told the frame's position.
+TransferResult sendFrames(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
+                          const std::vector<StoreFrame>& frames, const UnitAddressSource& shown,
+                          TransferObserver& observer,
+                          const std::function<void(std::size_t)>& afterParameters,
+                          const std::function<void(std::size_t)>& afterFrame) {
     // Checked before the port: the image cannot be written as it stands, whatever the link.
-    if (const std::vector<EscapePair> pairs = pairsSent(image, cameras); !pairs.empty())
+    if (const std::vector<EscapePair> pairs = pairsSent(image, frames); !pairs.empty())
         return TransferResult::Failure(EscapePairsMessage(image, pairs));
     if (!mode.LinkOpen)
         return TransferResult::Failure(NoPortOpenMessage("nothing was sent to the unit"));
     link.ClearWriteError();
     UnitCommand command(link, mode);
-    const auto portFailed = [&link] {
-        return TransferResult::Failure(
-            PortWriteFailedMessage(link.WriteError(), kWriteAgainAdvice));
-    };
     observer.progress(10);
-
-    for (int c : cameras) {
-        const std::array<std::uint8_t, 2> parameters{kStoreCameraParameter,
-                                                     static_cast<std::uint8_t>(c)};
-        command.Store(kStoreCameraCode, parameters, image.CamData[c], Escape::SendByte, shown);
-        if (link.HasWriteError())
-            return portFailed();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        bool failedEarly = false;
+        SendStoreFrame(command, frames[i], shown, [&] {
+            failedEarly = link.HasWriteError();
+            if (!failedEarly)
+                afterParameters(i);
+        });
+        if (failedEarly || link.HasWriteError())
+            return TransferResult::Failure(
+                PortWriteFailedMessage(link.WriteError(), kWriteAgainAdvice));
+        afterFrame(i);
     }
-    observer.progress(30);
-
-    for (const TableFrame& frame : TableFrames(image)) {
-        const std::array<std::uint8_t, 2> parameters{kStoreTableParameter, frame.number};
-        command.Store(frame.number == kDoubleTableNumber ? kStoreDoubleTableCode : kStoreTableCode,
-                      parameters, frame.data, Escape::ExplicitPair, shown);
-        if (link.HasWriteError())
-            return portFailed();
-    }
-    observer.progress(70);
-
-    command.Start(kStoreSystemCode, shown);
-    command.SendBytes(kStoreSystemParameters, Escape::ExplicitPair);
-    if (link.HasWriteError())
-        return portFailed();
-    observer.progress(80);
-    command.SendBytes(image.SysData, Escape::ExplicitPair);
-    command.SendTerminator();
-    if (link.HasWriteError())
-        return portFailed();
-    observer.progress(100);
     return TransferResult::Success();
+}
+
+} // namespace
+
+TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
+                                  const UnitAddressSource& shown, TransferObserver& observer) {
+    const std::vector<StoreFrame> frames = StoreFrames(image, mode.FirmwareRevision);
+    const auto kindOf = [&frames](std::size_t i) { return frames[i].kind; };
+    // 30 after the last camera frame, 70 after the last table frame, 80 and 100 on the system
+    // frame.
+    const auto lastOfKind = [&](std::size_t i) {
+        return i + 1 == frames.size() || kindOf(i + 1) != kindOf(i);
+    };
+    return sendFrames(
+        link, mode, image, frames, shown, observer,
+        [&](std::size_t i) {
+            if (kindOf(i) == StoreFrame::Kind::System)
+                observer.progress(80);
+        },
+        [&](std::size_t i) {
+            if (!lastOfKind(i))
+                return;
+            switch (kindOf(i)) {
+            case StoreFrame::Kind::Camera:
+                observer.progress(30);
+                break;
+            case StoreFrame::Kind::Table:
+                observer.progress(70);
+                break;
+            case StoreFrame::Kind::System:
+                observer.progress(100);
+                break;
+            }
+        });
+}
+
+TransferResult WriteFrames(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
+                           const std::vector<StoreFrame>& frames, const UnitAddressSource& shown,
+                           TransferObserver& observer) {
+    const Clock::Duration total = TransferDuration::Frames(frames);
+    Clock::Duration sent{};
+    return sendFrames(
+        link, mode, image, frames, shown, observer, [](std::size_t) {},
+        [&](std::size_t i) {
+            sent += TransferDuration::Frames(std::span(&frames[i], 1));
+            observer.progress(10 + static_cast<int>(90 * sent / total));
+        });
 }
 
 } // namespace qorzul

@@ -3,6 +3,7 @@
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
 #include "link/SerialLink.h"
+#include "transfer/StoreFrames.h"
 #include "transfer/TransferObserver.h"
 #include "transfer/TransferResult.h"
 #include "transfer/UnitCommand.h"
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace qorzul {
-
-// The camera indices written for a firmware revision: "337" cannot take the block of camera
-// index 13 and skips it; every other revision takes all sixteen.
-std::vector<int> CamerasWritten(const std::string& firmwareRevision);
 
 // Stores the whole image in the unit: the camera blocks (CamerasWritten), the ten table frames
 // (tables 12 and 13 in one), and the system block, about 31 s at the line's pace. Each frame's
@@ -28,5 +25,12 @@ std::vector<int> CamerasWritten(const std::string& firmwareRevision);
 // when the port stops taking bytes it stops with the port's reason.
 TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
                                   const UnitAddressSource& shown, TransferObserver& observer);
+
+// Stores only the given frames (ChangedStoreFrames), each sent exactly as the whole write sends
+// it, with the same refusal and failures; the 254-2 check looks at these frames alone.
+// Progress: 10, then after each frame the share of the frames' time sent, up to 100.
+TransferResult WriteFrames(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
+                           const std::vector<StoreFrame>& frames, const UnitAddressSource& shown,
+                           TransferObserver& observer);
 
 } // namespace qorzul

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -83,7 +84,11 @@ struct AppHarness {
     Backups backups{dir.path() + QStringLiteral("/backups")};
     Application app{{ports.factory(), clock, prompts, pcClock, backups}};
 
-    AppHarness() { app.start(); }
+    AppHarness() {
+        // The program's remembered options live in the test's own folder, fresh each time.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        app.start();
+    }
 
     // Runs the event loop as the program's main() does, does `action` inside it, and tells
     // whether the loop ended with status 0, as the program would. A loop still running after

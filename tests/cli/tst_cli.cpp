@@ -132,6 +132,11 @@ private slots:
         QTest::addRow("flag with a value") << QStringList{"show", "--json=yes", "f"} << "no value";
         QTest::addRow("option without value") << QStringList{"defaults", "-o"} << "needs a value";
         QTest::addRow("diff of one file") << QStringList{"diff", "a"} << "FILE1 FILE2";
+        QTest::addRow("quick write")
+            << QStringList{"write", "--port", "Com1", "--quick", "a"} << "takes no option --quick";
+        QTest::addRow("changes of a read")
+            << QStringList{"read", "--port", "Com1", "--changed-from", "a", "-o", "x"}
+            << "takes no option --changed-from";
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -361,6 +366,9 @@ private slots:
         QTest::addRow("write of a file the unit would misread")
             << QStringList{"write", "PAIRS"} << 1
             << "Camera 3 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).";
+        QTest::addRow("changes holding bytes the unit would misread")
+            << QStringList{"write", "--changed-from", "BASE", "PAIRS"} << 1
+            << "Camera 3 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).";
         QTest::addRow("unknown key among known ones")
             << QStringList{"key", "1", "Mon A", "Mov C"} << 2 << "Mov C";
         QTest::addRow("key code past a byte") << QStringList{"key", "0x100"} << 2 << "0x100";
@@ -374,6 +382,7 @@ private slots:
         const QString fixture = writeText("broken.txt", broken);
         arguments.replaceInStrings("FIXTURE", fixture);
         arguments.replaceInStrings("PAIRS", writeImage("pairs.txt", pairsImage()));
+        arguments.replaceInStrings("BASE", writeImage("base.txt", defaultsImage()));
 
         PortListener port;
         QVERIFY(!port.path().isEmpty());
@@ -381,6 +390,29 @@ private slots:
             runCli(QStringList{arguments[0], "--port", port.path()} + arguments.mid(1));
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.contains(reason.toUtf8()), run.err.constData());
+        QCOMPARE(port.received(), QByteArray());
+    }
+
+    // A dry run names the frames that differ and their time and needs no port; a write of
+    // changes where nothing differs sends nothing.
+    void changesOnlyWritesSayWhatTheySend() {
+        ConfigImage changed = defaultsImage();
+        changed.CamData[2][4] = 'D';
+        changed.SysData[99] = 3;
+        const QString base = writeImage("base.txt", defaultsImage());
+        const QString file = writeImage("changed.txt", changed);
+        const auto dry = runCli({"write", "--dry-run", "--changed-from", base, file});
+        QCOMPARE(dry.exitCode, 0);
+        const QList<QByteArray> out = lines(dry.out);
+        QCOMPARE(out.size(), 3);
+        QVERIFY2(out[0].startsWith("3500  camera 3 ") && out[0].endsWith(" s"), out[0]);
+        QVERIFY2(out[1].startsWith("3558  system block "), out[1]);
+        QVERIFY2(out[2].startsWith("2 frames, ") && out[2].endsWith("; nothing was sent."), out[2]);
+
+        PortListener port;
+        const auto same = runCli({"write", "--port", port.path(), "--changed-from", base, base});
+        QCOMPARE(same.exitCode, 0);
+        QVERIFY2(same.out.contains("Nothing differs between"), same.out.constData());
         QCOMPARE(port.received(), QByteArray());
     }
 };

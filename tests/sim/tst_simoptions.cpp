@@ -1,3 +1,5 @@
+#include "link/Timing.h"
+#include "sim/LinePace.h"
 #include "sim/ReplyQueue.h"
 #include "sim/SimOptions.h"
 
@@ -32,6 +34,16 @@ private slots:
         QVERIFY(options.faults.late == late);
     }
 
+    void theLineRateOptions() {
+        SimOptions options;
+        std::string error;
+        QVERIFY(ParseSimOptions({"--line-rate", "--answer-delay", "150", "--extra", "20"}, options,
+                                error));
+        QVERIFY(options.lineRate);
+        QCOMPARE(options.answerDelay, 150ms);
+        QCOMPARE(options.extra, 20);
+    }
+
     void theDefaults() {
         SimOptions options;
         std::string error;
@@ -39,6 +51,10 @@ private slots:
         QCOMPARE(std::string(options.unitId.begin(), options.unitId.end()), "000");
         QVERIFY(options.imagePath.empty() && options.savePath.empty() && !options.trace);
         QVERIFY(!options.faults.silent && options.faults.late.empty());
+        // Replies leave at once unless asked for the line's pace.
+        QVERIFY(!options.lineRate);
+        QCOMPARE(options.answerDelay, 200ms);
+        QCOMPARE(options.extra, 0);
     }
 
     void badArgumentsAreRefused_data() {
@@ -54,6 +70,9 @@ private slots:
         QTest::newRow("negative") << QStringList{"--short-reply", "system:-1"} << "takes";
         QTest::newRow("not a block") << QStringList{"--late", "cameras:5"} << "takes";
         QTest::newRow("camera without number") << QStringList{"--late", "camera:5"} << "takes";
+        QTest::newRow("negative delay") << QStringList{"--answer-delay", "-5"} << "takes MS";
+        QTest::newRow("extra not a number") << QStringList{"--extra", "many"} << "characters";
+        QTest::newRow("extra without value") << QStringList{"--extra"} << "needs a value";
         QTest::newRow("trailing text") << QStringList{"--late", "system:5ms"} << "takes";
     }
     void badArgumentsAreRefused() {
@@ -85,6 +104,29 @@ private slots:
         QCOMPARE(*queue.NextDue(), t0 + 5000ms);
         QCOMPARE(queue.TakeDue(t0 + 5000ms).size(), std::size_t(1));
         QVERIFY(!queue.NextDue());
+    }
+
+    // At the line's pace each character leaves one character time after the one before, a reply
+    // queued meanwhile waits behind, and a late look sends every character owed at once.
+    void charactersLeaveAtTheLinesPace() {
+        const LinePace::TimePoint t0{};
+        LinePace line(kCharacterTime);
+        QVERIFY(!line.NextDue());
+        line.Add(t0, {1, 2, 3});
+        line.Add(t0 + 1ms, {4});
+        QCOMPARE(line.TakeDue(t0), std::vector<Byte>{1});
+        QCOMPARE(*line.NextDue(), t0 + kCharacterTime);
+        QVERIFY(line.TakeDue(t0 + kCharacterTime - 1us).empty());
+        QCOMPARE(line.TakeDue(t0 + 3 * kCharacterTime), (std::vector<Byte>{2, 3, 4}));
+        QVERIFY(!line.NextDue());
+        // After a quiet spell the next reply starts when it is added.
+        line.Add(t0 + 1s, {5, 6});
+        QCOMPARE(*line.NextDue(), t0 + 1s);
+        QCOMPARE(line.TakeDue(t0 + 1s + kCharacterTime), (std::vector<Byte>{5, 6}));
+
+        LinePace atOnce(LinePace::Duration::zero());
+        atOnce.Add(t0, {7, 8, 9});
+        QCOMPARE(atOnce.TakeDue(t0), (std::vector<Byte>{7, 8, 9}));
     }
 };
 

@@ -391,6 +391,34 @@ private slots:
         faulty.Receive(lineOfWrite(written));
         QVERIFY(faulty.Image().SameTables(written));
     }
+
+    // A unit answering at the line's pace: the reply is the sound one with the extra characters
+    // behind it, after the answer delay, unless a late fault names the block.
+    void answeringAddsDelayAndExtraCharacters_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("camera, 20 more") << "0E0A" << 20 << 200;
+        QTest::newRow("tables, 1 more") << "0F00" << 1 << 200;
+        QTest::newRow("system late, none more") << "0D00" << 0 << 3000;
+    }
+    void answeringAddsDelayAndExtraCharacters() {
+        QFETCH(QString, code);
+        QFETCH(int, extra);
+        QFETCH(int, delay);
+        UnitFaults faults;
+        faults.late[ReplyBlock::System()] = std::chrono::milliseconds(3000);
+        const ConfigImage image = PatternedImage(17);
+        UnitModel answering(image, kUnit, faults, {std::chrono::milliseconds(200), extra});
+        UnitModel sound(image, kUnit);
+        const auto replies =
+            only(answering.Receive(frame("000", code.toStdString())), UnitEvent::Kind::Reply);
+        QCOMPARE(replies.size(), std::size_t(1));
+        Bytes expected = replyTo(sound, code.toStdString());
+        expected.insert(expected.end(), std::size_t(extra), UnitModel::kExtraFill);
+        QCOMPARE(replies[0].bytes, expected);
+        QCOMPARE(replies[0].delay.count(), delay);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestUnitModel)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "image/ConfigImage.h"
+
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace qorzul {
+
+// Characters leaving the unit at the line's speed: one every character time, each reply behind
+// the characters still on their way. With a character time of zero they all leave at once.
+class LinePace {
+public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    using Duration = std::chrono::steady_clock::duration;
+
+    explicit LinePace(Duration characterTime)
+        : m_characterTime(characterTime) {}
+
+    // The first character leaves at now, or after the last one queued.
+    void Add(TimePoint now, const std::vector<Byte>& bytes);
+    // When the next character may leave; none when nothing waits.
+    std::optional<TimePoint> NextDue() const;
+    // The characters whose moment has come, taken off the queue.
+    std::vector<Byte> TakeDue(TimePoint now);
+
+private:
+    Duration m_characterTime;
+    std::deque<Byte> m_waiting;
+    TimePoint m_nextAt{};
+};
+
+} // namespace qorzul

@@ -1,0 +1,117 @@
+#include "transfer/StoreFrames.h"
+
+#include "transfer/CommandSet.h"
+#include "transfer/TableFrame.h"
+
+#include <algorithm>
+
+namespace qorzul {
+
+UnitBlocks StoreFrame::Block() const {
+    UnitBlocks block;
+    switch (kind) {
+    case Kind::Camera:
+        block.cameras[index] = true;
+        break;
+    case Kind::Table:
+        block.tables = true;
+        break;
+    case Kind::System:
+        block.system = true;
+        break;
+    }
+    return block;
+}
+
+std::string StoreFrame::Name() const {
+    switch (kind) {
+    case Kind::Camera:
+        return "camera " + std::to_string(index + 1);
+    case Kind::Table:
+        if (index < kDispTableNumbers.front())
+            return "sequence " + std::to_string(index + 1);
+        if (index == kDoubleTableNumber)
+            return "display tables 5 and 6";
+        return "display table " + std::to_string(index - kDispTableNumbers.front() + 1);
+    case Kind::System:
+        break;
+    }
+    return "system block";
+}
+
+std::vector<int> CamerasWritten(const std::string& firmwareRevision) {
+    constexpr int kCameraSkippedBy337 = 13;
+    std::vector<int> cameras;
+    for (int c = 0; c < kCameraCount; ++c) {
+        if (firmwareRevision != "337" || c != kCameraSkippedBy337)
+            cameras.push_back(c);
+    }
+    return cameras;
+}
+
+std::vector<StoreFrame> StoreFrames(const ConfigImage& image, const std::string& firmwareRevision) {
+    std::vector<StoreFrame> frames;
+    for (int c : CamerasWritten(firmwareRevision)) {
+        const CameraRecord& record = image.CamData[c];
+        frames.push_back({StoreFrame::Kind::Camera,
+                          c,
+                          kStoreCameraCode,
+                          {kStoreCameraParameter, static_cast<std::uint8_t>(c)},
+                          Bytes(record.begin(), record.end()),
+                          Escape::SendByte});
+    }
+    for (TableFrame& table : TableFrames(image)) {
+        frames.push_back(
+            {StoreFrame::Kind::Table,
+             table.number,
+             table.number == kDoubleTableNumber ? kStoreDoubleTableCode : kStoreTableCode,
+             {kStoreTableParameter, table.number},
+             std::move(table.data),
+             Escape::ExplicitPair});
+    }
+    frames.push_back({StoreFrame::Kind::System, 0, kStoreSystemCode, kStoreSystemParameters,
+                      Bytes(image.SysData.begin(), image.SysData.end()), Escape::ExplicitPair});
+    return frames;
+}
+
+std::vector<StoreFrame> ChangedStoreFrames(const ConfigImage& base, const ConfigImage& image,
+                                           const std::string& firmwareRevision) {
+    // Both lists come from the same revision, so frame i of one is frame i of the other.
+    const std::vector<StoreFrame> before = StoreFrames(base, firmwareRevision);
+    std::vector<StoreFrame> all = StoreFrames(image, firmwareRevision);
+    std::vector<StoreFrame> frames;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].data != before[i].data)
+            frames.push_back(std::move(all[i]));
+    return frames;
+}
+
+std::vector<int> ChangedCamerasNotWritten(const ConfigImage& base, const ConfigImage& image,
+                                          const std::string& firmwareRevision) {
+    const std::vector<int> written = CamerasWritten(firmwareRevision);
+    std::vector<int> cameras;
+    for (int c = 0; c < kCameraCount; ++c)
+        if (base.CamData[c] != image.CamData[c] &&
+            std::find(written.begin(), written.end(), c) == written.end())
+            cameras.push_back(c);
+    return cameras;
+}
+
+UnitBlocks BlocksOf(const std::vector<StoreFrame>& frames) {
+    UnitBlocks blocks;
+    for (const StoreFrame& frame : frames)
+        blocks |= frame.Block();
+    return blocks;
+}
+
+void SendStoreFrame(UnitCommand& command, const StoreFrame& frame, const UnitAddressSource& shown,
+                    const std::function<void()>& afterParameters) {
+    command.Start(frame.code, shown);
+    command.SendBytes(frame.parameters, Escape::ExplicitPair);
+    if (afterParameters)
+        afterParameters();
+    command.SendBytes(frame.data, frame.escape);
+    command.SendTerminator();
+}
+
+} // namespace qorzul

@@ -1,0 +1,26 @@
+#include "transfer/UnitHolds.h"
+
+#include <utility>
+
+namespace qorzul {
+
+UnitKey UnitKey::Of(const ModeSettings& mode, std::string port) {
+    return {std::move(port), mode.UnitId, mode.ModelCode, mode.IsNtsc, mode.FirmwareRevision};
+}
+
+void UnitHolds::Set(const UnitKey& key, const ConfigImage& image) {
+    m_known = Entry{key, image};
+}
+
+void UnitHolds::ForgetUnless(const UnitKey& key) {
+    if (m_known && !(m_known->key == key))
+        Forget();
+}
+
+const ConfigImage* UnitHolds::Image(const UnitKey& key) const {
+    if (!m_known || !(m_known->key == key))
+        return nullptr;
+    return &m_known->image;
+}
+
+} // namespace qorzul

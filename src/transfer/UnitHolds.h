@@ -1,0 +1,48 @@
+#pragma once
+
+#include "image/ConfigImage.h"
+#include "image/ModeSettings.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace qorzul {
+
+// Which unit a transfer talked to: the port, the unit address, the model, video standard and
+// firmware revision of the mode.
+struct UnitKey {
+    std::string port;
+    std::array<std::uint8_t, 3> address{};
+    std::string model;
+    bool isNtsc = false;
+    std::string firmwareRevision;
+
+    static UnitKey Of(const ModeSettings& mode, std::string port);
+    bool operator==(const UnitKey&) const = default;
+};
+
+// What the unit holds, as far as this run knows: the image after the last read or write of it
+// that ended well. A failed or partial transfer, or any change of the key, forgets it: the unit
+// may then hold anything.
+class UnitHolds {
+public:
+    void Set(const UnitKey& key, const ConfigImage& image);
+    void Forget() { m_known.reset(); }
+    // Forgets unless the unit known is the one of key.
+    void ForgetUnless(const UnitKey& key);
+
+    // The image the unit of key holds; nullptr when it is not known.
+    const ConfigImage* Image(const UnitKey& key) const;
+    bool Known() const { return m_known.has_value(); }
+
+private:
+    struct Entry {
+        UnitKey key;
+        ConfigImage image;
+    };
+    std::optional<Entry> m_known;
+};
+
+} // namespace qorzul

@@ -1,0 +1,291 @@
+#include "AppHarness.h"
+
+#include "files/SettingsFile.h"
+#include "image/FactoryDefaults.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QProgressBar>
+#include <QStatusBar>
+
+using namespace qorzul;
+
+namespace {
+
+using Answer = Prompts::Answer;
+
+// A unit on the fake port: it answers the requests from what it holds and takes the camera
+// stores it is sent, unless told to drop them.
+struct FakeUnit {
+    ConfigImage held = FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2024, 3, 5, 23, 5));
+    bool dropStores = false;
+    QStringList frames; // "0E02", "3500 2", ...
+
+    static Bytes unescaped(const Bytes& body) {
+        Bytes out;
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            const bool pair = body[i] == 0xFE && i + 1 < body.size() && body[i + 1] == 0x02;
+            out.push_back(pair ? 13 : body[i]);
+            i += pair ? 1 : 0;
+        }
+        return out;
+    }
+
+    Bytes answer(const Bytes& line) {
+        const Bytes body = unescaped(line);
+        const std::string code(body.begin() + 4, body.begin() + 8);
+        Bytes reply(8, 'R');
+        if (code == "3500") {
+            const int c = body[9];
+            frames << QStringLiteral("3500 %1").arg(c);
+            const Bytes data(body.begin() + 10, body.end()); // the fixed pairs as one 13 each
+            if (!dropStores) {
+                std::copy(data.begin(), data.begin() + 24, held.CamData[c].begin());
+                std::copy(data.begin() + 25, data.begin() + 133, held.CamData[c].begin() + 26);
+            }
+            return {};
+        }
+        frames << QString::fromStdString(code);
+        if (code == "0D00") {
+            reply.insert(reply.end(), held.SysData.begin(), held.SysData.end());
+        } else if (code == "0F00") {
+            for (int t = 0; t < 15; ++t) {
+                Table table{};
+                if (t < 4)
+                    table = held.SeqTable[t];
+                else if (t >= 8)
+                    table = held.DispTable[t - 8];
+                reply.insert(reply.end(), table.begin(), table.end());
+            }
+        } else if (code.starts_with("0E")) {
+            const int number = std::stoi(code.substr(2), nullptr, 16);
+            const CameraRecord& record = held.CamData[number <= 8 ? number : number - 1];
+            reply.insert(reply.end(), record.begin(), record.begin() + 24);
+            reply.push_back(13);
+            reply.insert(reply.end(), record.begin() + 26, record.begin() + 134);
+        } else {
+            return {};
+        }
+        return reply;
+    }
+
+    void attach(FakeSerialPort& port) {
+        port.onFrame([this, &port](const Bytes& body) { port.arrive(answer(body)); });
+    }
+};
+
+QAction* item(MainWindow* window, const char* name) {
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QString statusLine(MainWindow* window) {
+    return window->statusBar()->currentMessage();
+}
+
+void setTitle(MainWindow* window, int camera, const std::string& title) {
+    for (std::size_t i = 0; i < title.size(); ++i)
+        window->image().SetCamData(Byte(title[i]), camera, 4 + int(i));
+}
+
+// Started, read once (the unit is known), the questions and frames so far cleared.
+MainWindow* readUnit(AppHarness& h, FakeUnit& unit, bool rev338 = true) {
+    MainWindow* window = h.startWith(0, true, true, rev338);
+    unit.attach(h.ports[1]);
+    h.prompts.answers.push_back(Answer::Yes);
+    item(window, "mnuDownload")->trigger();
+    h.prompts.asked.clear();
+    unit.frames.clear();
+    return window;
+}
+
+} // namespace
+
+class TestChangesAndVerify : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The new items come after the original four and a separator; both options start off.
+    void theCommunicationMenuEndsWithTheNewItems() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        QStringList names;
+        for (QAction* action : window->findChild<QMenu*>(QStringLiteral("mnuComm"))->actions())
+            names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        QCOMPARE(names, (QStringList{"mnuComPort", "mnuRemote", "mnuDownload", "mnuUpload", "-",
+                                     "mnuQuickRead", "mnuDownloadChanges", "mnuVerify",
+                                     "mnuVerifyAfterDownload"}));
+        QCOMPARE(item(window, "mnuQuickRead")->text(), QStringLiteral("Quick Read"));
+        QCOMPARE(item(window, "mnuDownloadChanges")->text(), QStringLiteral("Download &Changes"));
+        QVERIFY(item(window, "mnuQuickRead")->isCheckable());
+        QVERIFY(!item(window, "mnuQuickRead")->isChecked());
+        QVERIFY(!item(window, "mnuVerifyAfterDownload")->isChecked());
+        QVERIFY(!item(window, "mnuDownloadChanges")->isEnabled());
+        QVERIFY(item(window, "mnuDownloadChanges")->statusTip().contains("not known"));
+    }
+
+    // Quick Read is remembered from one run of the program to the next.
+    void quickReadIsRemembered() {
+        QTemporaryDir settings;
+        for (bool expected : {false, true}) {
+            AppHarness h;
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+            MainWindow* window = h.startWith(0);
+            QCOMPARE(item(window, "mnuQuickRead")->isChecked(), expected);
+            item(window, "mnuQuickRead")->setChecked(true);
+        }
+    }
+
+    // A read ends with a line in the status bar; with Quick Read it ends sooner, the image the
+    // same.
+    void aReadEndsWithItsLine() {
+        for (bool quick : {false, true}) {
+            AppHarness h;
+            FakeUnit unit;
+            MainWindow* window = h.startWith(0);
+            item(window, "mnuQuickRead")->setChecked(quick);
+            unit.attach(h.ports[1]);
+            h.prompts.answers.push_back(Answer::Yes);
+            item(window, "mnuDownload")->trigger();
+            QVERIFY(window->image().SameTables(unit.held));
+            // The fake unit answers at once, so a quick request ends one quiet interval after
+            // its reply.
+            QCOMPARE(statusLine(window),
+                     quick ? QStringLiteral("Read unit 000 over Com1 at 23:05 in 4.4 s")
+                           : QStringLiteral("Read unit 000 over Com1 at 23:05 in 49 s"));
+        }
+    }
+
+    // Only the camera that changed is written, as the whole write writes it; the message and
+    // the status line say what was sent.
+    void downloadChangesWritesWhatDiffers() {
+        AppHarness h;
+        FakeUnit unit;
+        MainWindow* window = readUnit(h, unit);
+        QVERIFY(item(window, "mnuDownloadChanges")->isEnabled());
+        setTitle(window, 2, "DOOR");
+        const std::size_t before = h.ports[1].written().size();
+        item(window, "mnuDownloadChanges")->trigger();
+        QCOMPARE(unit.frames, QStringList{"3500 2"});
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(h.prompts.asked[0].text, QStringLiteral("Camera 3 was written."));
+        QCOMPARE(statusLine(window),
+                 QStringLiteral("Wrote camera 3 to unit 000 over Com1 at 23:05 in 1.6 s"));
+        QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
+        QVERIFY(h.ports[1].written().size() > before);
+        QVERIFY(unit.held.CamData[2] == window->image().CamData[2]);
+
+        // Again: nothing differs now, so nothing is sent.
+        h.prompts.asked.clear();
+        unit.frames.clear();
+        const std::size_t after = h.ports[1].written().size();
+        item(window, "mnuDownloadChanges")->trigger();
+        QCOMPARE(h.ports[1].written().size(), after);
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(h.prompts.asked[0].text,
+                 QStringLiteral("Nothing differs from what the unit holds; nothing was sent."));
+    }
+
+    // On firmware 337 camera 14 (index 13) is never written; the message says so.
+    void camera14IsNotWrittenOn337() {
+        AppHarness h;
+        FakeUnit unit;
+        MainWindow* window = readUnit(h, unit, false);
+        setTitle(window, 13, "GATE");
+        setTitle(window, 0, "YARD");
+        item(window, "mnuDownloadChanges")->trigger();
+        QCOMPARE(unit.frames, QStringList{"3500 0"});
+        QCOMPARE(h.prompts.asked[0].text,
+                 QStringLiteral("Camera 1 was written.\nCamera 14 differs, but a unit with "
+                                "firmware 337 does not take its block: it was not written."));
+    }
+
+    // What the unit holds is forgotten on each of these; opening a file keeps it.
+    void whatTheUnitHoldsIsForgotten_data() {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("a file opened") << "open" << true;
+        QTest::newRow("another unit address") << "address" << false;
+        QTest::newRow("another firmware in the mode dialog") << "mode" << false;
+        QTest::newRow("another port") << "port" << false;
+        QTest::newRow("a read that failed") << "failed read" << false;
+        QTest::newRow("a write that failed halfway") << "failed write" << false;
+    }
+    void whatTheUnitHoldsIsForgotten() {
+        QFETCH(QString, event);
+        QFETCH(bool, known);
+        AppHarness h;
+        FakeUnit unit;
+        MainWindow* window = readUnit(h, unit);
+        if (event == "open") {
+            const QString file = h.path(QStringLiteral("other.txt"));
+            ConfigImage other = unit.held;
+            other.CamData[4][4] = 'Q';
+            QVERIFY(WriteSettingsFile(file.toStdString(), other).ok);
+            h.prompts.openNames.push_back(file);
+            item(window, "mnuOpen")->trigger();
+        } else if (event == "address") {
+            h.find<QComboBox>(QStringLiteral("cmbUID3"))->setCurrentIndex(1);
+            h.find<QComboBox>(QStringLiteral("cmbUID3"))->setCurrentIndex(0);
+        } else if (event == "mode" || event == "port") {
+            ModeDialog& dialog = h.app.modeDialog();
+            if (event == "port") {
+                auto* ports = dialog.findChild<QComboBox*>(QStringLiteral("cmbSelect"));
+                ports->setCurrentIndex(1);
+                emit ports->activated(1);
+            } else {
+                dialog.findChild<QRadioButton*>(QStringLiteral("Option6"))->setChecked(true);
+            }
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        } else if (event == "failed read") {
+            h.ports[1].onFrame([](const Bytes&) {});
+            h.prompts.answers.push_back(Answer::Yes);
+            item(window, "mnuDownload")->trigger();
+        } else {
+            h.ports[1].failWritesAfter(h.ports[1].timeline().size() + 300, "unplugged");
+            item(window, "mnuUpload")->trigger();
+        }
+        QCOMPARE(item(window, "mnuDownloadChanges")->isEnabled(), known);
+        if (event.startsWith("failed"))
+            QVERIFY2(statusLine(window).contains("failed at 23:05"),
+                     qPrintable(statusLine(window)));
+    }
+
+    // Verify After Download reads back the one block the changes sent and says the unit holds
+    // it; a unit that dropped the store is caught by name. The image is not changed.
+    void verifyReadsBackWhatWasWritten_data() {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("stored") << false;
+        QTest::newRow("dropped by the unit") << true;
+    }
+    void verifyReadsBackWhatWasWritten() {
+        QFETCH(bool, dropped);
+        AppHarness h;
+        FakeUnit unit;
+        MainWindow* window = readUnit(h, unit);
+        item(window, "mnuVerifyAfterDownload")->setChecked(true);
+        item(window, "mnuQuickRead")->setChecked(true);
+        unit.dropStores = dropped;
+        setTitle(window, 2, "DOOR                ");
+        const ConfigImage edited = window->image();
+        item(window, "mnuDownloadChanges")->trigger();
+        QCOMPARE(unit.frames, (QStringList{"3500 2", "0E02"}));
+        QCOMPARE(h.prompts.asked.size(), std::size_t(2));
+        QCOMPARE(h.prompts.asked[1].title, QStringLiteral("Verify"));
+        if (!dropped) {
+            QCOMPARE(h.prompts.asked[1].text,
+                     QStringLiteral("The unit holds what was written (1 block checked)."));
+            QVERIFY2(statusLine(window).startsWith("Verify: the unit holds what was written at "),
+                     qPrintable(statusLine(window)));
+        } else {
+            QCOMPARE(h.prompts.asked[1].text,
+                     QStringLiteral("Camera 3 title: written DOOR, unit holds CAMERA-03"));
+            QCOMPARE(statusLine(window),
+                     QStringLiteral("Verify: the unit differs in 1 setting at 23:05 in 0.2 s"));
+            QVERIFY(!item(window, "mnuDownloadChanges")->isEnabled());
+        }
+        QVERIFY(window->image().SameTables(edited));
+    }
+};
+
+QTEST_MAIN(TestChangesAndVerify)
+#include "tst_changesandverify.moc"
