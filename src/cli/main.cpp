@@ -1,6 +1,8 @@
 #include "cli/CliArguments.h"
 #include "cli/FileCommands.h"
+#include "cli/PortCommands.h"
 #include "cli/UnitCommands.h"
+#include "link/qt/QtPortList.h"
 
 #include <QCoreApplication>
 
@@ -47,6 +49,8 @@ int main(int argc, char* argv[]) {
         return FileCommands::Show(arguments, std::cout, std::cerr);
     if (command == "diff")
         return FileCommands::Diff(arguments, std::cout, std::cerr);
+    if (command == "ports")
+        return PortCommands::Ports(QtPortList::system(), std::cout);
 
     UnitCommands unit(arguments, std::cout, std::cerr);
     if (command == "key") {
