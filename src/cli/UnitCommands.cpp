@@ -74,7 +74,10 @@ public:
         : m_err(err)
         , m_progressClock(
               m_steady, [this](Clock::TimePoint now) { drawBar(now); }, kRedrawInterval) {
-        const auto choice = ParsePortArgument(arguments.port, QtPortList::system().ports());
+        // Only a bare name can be a listed port's: a path needs no list of the machine's ports.
+        const bool bareName = arguments.port.find_first_of("/\\") == std::string::npos;
+        const auto choice = ParsePortArgument(
+            arguments.port, bareName ? QtPortList::system().ports() : std::vector<SystemPort>{});
         if (!choice) {
             m_error = "\"" + arguments.port +
                       "\" is not a port: give Com1..Com4, a port name that qorzul-cli ports "
