@@ -1,5 +1,6 @@
-// Takes the README's screenshots of the program: the Mode dialog, each tab of the main window
-// over a new unit's settings (a few zone cells marked), and the remote keyboard.
+// Takes the README's screenshots of the program: the Mode dialog with its port list open (two
+// sample USB adapters after Com1..Com4), each tab of the main window over a new unit's settings
+// (a few zone cells marked), and the remote keyboard.
 //
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/program_screenshots docs
 
@@ -13,11 +14,13 @@
 #include "link/qt/QtSerialPort.h"
 #include "pages/PcClock.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThread>
@@ -33,12 +36,34 @@ void settle() {
     }
 }
 
-bool shoot(QWidget* widget, const QString& path) {
-    settle();
-    const bool saved = widget->window()->grab().save(path);
+bool report(bool saved, const QString& path) {
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     return saved;
 }
+
+bool shoot(QWidget* widget, const QString& path) {
+    settle();
+    return report(widget->window()->grab().save(path), path);
+}
+
+// A window with a drop-down list open: the screen where both are, so the list shows too.
+bool shootWithPopup(QWidget* widget, QWidget* popup, const QString& path) {
+    settle();
+    const QRect area = widget->window()->frameGeometry().united(popup->window()->frameGeometry());
+    const QPixmap screen =
+        widget->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    return report(!screen.isNull() && screen.save(path), path);
+}
+
+// Two USB adapters, as a machine with them plugged in lists them.
+class SamplePorts : public qorzul::PortList {
+public:
+    std::vector<qorzul::SystemPort> ports() const override {
+        return {{"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "FTDI", 0x0403, 0x6001, "A50285BI"},
+                {"ttyACM0", "/dev/ttyACM0", "USB Serial", "QinHeng", 0x1a86, 0x7523, ""}};
+    }
+    qorzul::PortAccess access(const std::string&) const override { return {true, {}, {}}; }
+};
 
 } // namespace
 
@@ -51,13 +76,16 @@ int main(int argc, char* argv[]) {
     qorzul::GuiClock clock;
     qorzul::QtPrompts prompts;
     qorzul::Backups backups(scratch.filePath(QStringLiteral("backups")));
-    qorzul::Application program(
-        {qorzul::QtSerialPort::factory(), clock, prompts, qorzul::PcClock::local(), backups});
+    const SamplePorts samplePorts;
+    qorzul::Application program({qorzul::QtSerialPort::factory(), clock, prompts,
+                                 qorzul::PcClock::local(), backups, samplePorts});
     program.start();
     qorzul::ModeDialog& dialog = program.modeDialog();
     auto* ports = dialog.findChild<QComboBox*>(QStringLiteral("cmbSelect"));
     ports->setCurrentIndex(0); // chosen, not opened: no port is needed for pictures
-    bool ok = shoot(&dialog, out + QStringLiteral("/mode-dialog.png"));
+    ports->showPopup();
+    bool ok = shootWithPopup(&dialog, ports->view(), out + QStringLiteral("/mode-dialog.png"));
+    ports->hidePopup();
     dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
 
     qorzul::MainWindow* window = program.mainWindow();

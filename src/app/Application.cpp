@@ -9,12 +9,24 @@
 
 namespace qorzul {
 
+namespace {
+
+// The dialog always opens a port at 1200 baud.
+constexpr const char* kLineSpeed = "1200";
+
+} // namespace
+
 Application::Application(Services services)
     : m_services(std::move(services))
     , m_link(m_mode, m_services.ports, m_services.transferClock) {
-    m_modeDialog = std::make_unique<ModeDialog>(
-        m_mode, [this](int port) { return QString::fromStdString(m_link.OpenPort(port, "1200")); },
-        [](int port) { return QString::fromStdString(ComDeviceName(port)); });
+    ModeDialog::Ports ports{
+        [this](int port) { return QString::fromStdString(m_link.OpenPort(port, kLineSpeed)); },
+        [this](const QString& device) {
+            return QString::fromStdString(m_link.OpenDevice(device.toStdString(), kLineSpeed));
+        },
+        [](int port) { return QString::fromStdString(ComDeviceName(port)); },
+        [this] { return m_services.portList.ports(); }};
+    m_modeDialog = std::make_unique<ModeDialog>(m_mode, std::move(ports));
     connect(m_modeDialog.get(), &ModeDialog::portFailed, this, [this](const QString& reason) {
         m_services.prompts.warning(m_modeDialog.get(), reason);
     });

@@ -3,6 +3,7 @@
 #include "image/ModeSettings.h"
 #include "link/SerialLink.h"
 #include "link/SerialPort.h"
+#include "link/qt/QtPortList.h"
 
 #include <QObject>
 
@@ -30,6 +31,8 @@ public:
         Prompts& prompts;
         const PcClock& pcClock;
         Backups& backups;
+        // The serial ports listed after Com1..Com4 in the mode dialog.
+        const PortList& portList = QtPortList::system();
     };
 
     explicit Application(Services services);

@@ -1,8 +1,9 @@
 #include "app/ModeDialog.h"
 
+#include "app/PortComboBox.h"
+
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,10 @@
 namespace qorzul {
 
 namespace {
+
+constexpr int kComEntries = 4;
+// The device of a listed port, kept with its entry.
+constexpr int kDeviceRole = Qt::UserRole;
 
 // One captionless frame holding an option pair; the first option starts selected.
 QRadioButton* addOptionPair(QVBoxLayout* into, const QString& name1, const QString& caption1,
@@ -35,11 +40,10 @@ QRadioButton* addOptionPair(QVBoxLayout* into, const QString& name1, const QStri
 
 } // namespace
 
-ModeDialog::ModeDialog(ModeSettings& mode, std::function<QString(int)> openPort,
-                       std::function<QString(int)> deviceName, QWidget* parent)
+ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_mode(mode)
-    , m_openPort(std::move(openPort)) {
+    , m_ports(std::move(ports)) {
     setObjectName(QStringLiteral("frmMode"));
     setWindowTitle(QStringLiteral("Mode"));
 
@@ -48,22 +52,23 @@ ModeDialog::ModeDialog(ModeSettings& mode, std::function<QString(int)> openPort,
     label->setObjectName(QStringLiteral("Label"));
     layout->addWidget(label);
 
-    m_cmbSelect = new QComboBox;
+    m_cmbSelect = new PortComboBox;
     m_cmbSelect->setObjectName(QStringLiteral("cmbSelect"));
-    for (int port = 1; port <= 4; ++port) {
+    for (int port = 1; port <= kComEntries; ++port) {
         m_cmbSelect->addItem(QStringLiteral("Com%1").arg(port));
         // An installer with a USB adapter sees here where ComN leads on this machine.
-        m_cmbSelect->setItemData(port - 1,
-                                 QStringLiteral("Com%1 is %2").arg(port).arg(deviceName(port)),
-                                 Qt::ToolTipRole);
+        m_cmbSelect->setItemData(
+            port - 1, QStringLiteral("Com%1 is %2").arg(port).arg(m_ports.deviceName(port)),
+            Qt::ToolTipRole);
     }
+    refreshPorts();
     m_cmbSelect->setCurrentIndex(-1);
     layout->addWidget(m_cmbSelect);
     auto* devices = new QLabel;
     devices->setObjectName(QStringLiteral("lblDevices"));
     QStringList lines;
-    for (int port = 1; port <= 4; ++port)
-        lines << QStringLiteral("Com%1 = %2").arg(port).arg(deviceName(port));
+    for (int port = 1; port <= kComEntries; ++port)
+        lines << QStringLiteral("Com%1 = %2").arg(port).arg(m_ports.deviceName(port));
     devices->setText(lines.join(QLatin1Char('\n')));
     devices->setStyleSheet(QStringLiteral("color: gray"));
     layout->addWidget(devices);
@@ -88,15 +93,50 @@ ModeDialog::ModeDialog(ModeSettings& mode, std::function<QString(int)> openPort,
     buttons->addWidget(exit);
     layout->addLayout(buttons);
 
+    connect(m_cmbSelect, &PortComboBox::aboutToShowPopup, this, &ModeDialog::refreshPorts);
     connect(m_cmbSelect, &QComboBox::activated, this, &ModeDialog::portPicked);
     connect(ok, &QPushButton::clicked, this, &ModeDialog::okClicked);
     connect(exit, &QPushButton::clicked, this, &ModeDialog::exitProgram);
 }
 
-void ModeDialog::portPicked(int index) {
-    if (index < 0 || index > 3)
+void ModeDialog::refreshPorts() {
+    const int current = m_cmbSelect->currentIndex();
+    const bool listedPortSelected = current >= kComEntries;
+    const QString selectedDevice = m_cmbSelect->itemData(current, kDeviceRole).toString();
+    const QString selectedText = m_cmbSelect->itemText(current);
+    const QVariant selectedTip = m_cmbSelect->itemData(current, Qt::ToolTipRole);
+
+    std::vector<std::string> comDevices;
+    for (int port = 1; port <= kComEntries; ++port)
+        comDevices.push_back(m_ports.deviceName(port).toStdString());
+    while (m_cmbSelect->count() > kComEntries)
+        m_cmbSelect->removeItem(kComEntries);
+    for (const SystemPort& port : PortsBeyond(m_ports.list(), comDevices)) {
+        m_cmbSelect->addItem(QString::fromStdString(PortLabel(port)),
+                             QString::fromStdString(port.device));
+        m_cmbSelect->setItemData(m_cmbSelect->count() - 1,
+                                 QString::fromStdString(PortDetails(port)), Qt::ToolTipRole);
+    }
+    if (!listedPortSelected)
         return;
-    const QString reason = m_openPort(index + 1);
+    // The port picked stays selected, even when the system no longer reports it: it may still
+    // be the open one.
+    int index = m_cmbSelect->findData(selectedDevice, kDeviceRole);
+    if (index < 0) {
+        m_cmbSelect->addItem(selectedText, selectedDevice);
+        index = m_cmbSelect->count() - 1;
+        m_cmbSelect->setItemData(index, selectedTip, Qt::ToolTipRole);
+    }
+    m_cmbSelect->setCurrentIndex(index);
+}
+
+void ModeDialog::portPicked(int index) {
+    if (index < 0)
+        return;
+    const QString reason =
+        index < kComEntries
+            ? m_ports.openPort(index + 1)
+            : m_ports.openDevice(m_cmbSelect->itemData(index, kDeviceRole).toString());
     if (!reason.isEmpty())
         emit portFailed(reason);
 }

@@ -1,26 +1,36 @@
 #pragma once
 
 #include "image/ModeSettings.h"
+#include "link/PortList.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
-class QComboBox;
 class QRadioButton;
 
 namespace qorzul {
 
+class PortComboBox;
+
 // frmMode: picks the port (opened at once) and states video standard, model and firmware.
 // It is never destroyed: hidden after OK and shown again, as it was left, by "Setting".
+// The port list holds Com1..Com4 first, then every other serial port the system reports, listed
+// anew each time the list opens.
 class ModeDialog : public QWidget {
     Q_OBJECT
 
 public:
-    // openPort(port 1..4) opens the port and returns the reason it failed, empty on success.
-    // deviceName(port 1..4) names the device that ComN stands for on this machine.
-    ModeDialog(ModeSettings& mode, std::function<QString(int)> openPort,
-               std::function<QString(int)> deviceName, QWidget* parent = nullptr);
+    // The port actions, each returning the reason a port failed to open, empty on success.
+    struct Ports {
+        std::function<QString(int port)> openPort;                // Com1..Com4: port 1..4
+        std::function<QString(const QString& device)> openDevice; // a listed port
+        std::function<QString(int port)> deviceName;              // the device ComN stands for here
+        std::function<std::vector<SystemPort>()> list; // the ports the system reports now
+    };
+
+    ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent = nullptr);
 
 signals:
     // OK with a port picked: the main window is to be shown (created the first time).
@@ -36,10 +46,12 @@ protected:
 private:
     void portPicked(int index);
     void okClicked();
+    // Lists the system's ports after Com1..Com4 again, keeping the one selected.
+    void refreshPorts();
 
     ModeSettings& m_mode;
-    std::function<QString(int)> m_openPort;
-    QComboBox* m_cmbSelect = nullptr;
+    Ports m_ports;
+    PortComboBox* m_cmbSelect = nullptr;
     QRadioButton* m_ntsc = nullptr;
     QRadioButton* m_model16 = nullptr;
     QRadioButton* m_rev338 = nullptr;

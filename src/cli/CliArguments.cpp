@@ -48,6 +48,7 @@ const std::map<std::string, CommandSpec>& commands() {
           1,
           "FILE"}},
         {"report", {{"-o", "--paper", "--title"}, {"-o"}, 1, 1, "FILE"}},
+        {"ports", {{}, {}, 0, 0, ""}},
     };
     return kCommands;
 }
@@ -122,7 +123,8 @@ std::string apply(CliArguments& out, const std::string& option, const std::strin
         std::copy(value.begin(), value.end(), out.unitId.begin());
     } else if (option == "--port") {
         if (value.empty())
-            return "--port takes a device path or Com1..Com4.";
+            return "--port takes Com1..Com4, a port name that qorzul-cli ports prints, or a device "
+                   "path.";
         out.port = value;
     } else if (option == "-o") {
         if (value.empty())
@@ -168,6 +170,7 @@ const char* CliArguments::UsageText() {
   qorzul-cli verify --port PORT [--unit-id XYZ] [--quick] [--changed-from BASE] [--trace]
                    [--progress] FILE
   qorzul-cli report FILE -o OUT.pdf [--paper a4|letter] [--title TEXT]
+  qorzul-cli ports
 
   defaults  write the settings of a new unit to FILE (clock: the computer's, unless --clock)
   read      read the unit's whole configuration into FILE (about 49 s)
@@ -181,6 +184,9 @@ const char* CliArguments::UsageText() {
   check     check that FILE is a settings file a unit can take
   verify    read the unit and compare what it holds with FILE
   report    the configuration record of FILE as a PDF to print and hand over
+  ports     the serial ports of this computer, one a line: the name --port takes, device,
+            description, maker, USB vendor:product, serial number, and whether you can open
+            it (each port is opened and closed again to find out)
 
   --quick             end each reply wait once the reply is whole and the line is quiet
                       (a read then takes about two thirds of its time; the same bytes)
@@ -188,7 +194,8 @@ const char* CliArguments::UsageText() {
                       BASE and FILE; verify reads back only the blocks that differ
   --dry-run           write: list the frames it would send and their time; sends nothing
 
-  PORT      a device path (/dev/ttyUSB0, COM5) or Com1..Com4
+  PORT      Com1..Com4, a port name as ports prints it (ttyUSB0, COM7), or a device path
+            (/dev/ttyUSB0, /dev/serial/by-id/...)
   XYZ       the unit address, three characters; default 000
   --trace     each frame sent and each reply taken, in hex, on stderr
   --progress  a progress bar with the time remaining, on stderr
@@ -272,7 +279,9 @@ CliArguments::Parsed CliArguments::Parse(const std::vector<std::string>& args) {
     if (operands < shape.leastOperands || operands > shape.mostOperands) {
         parsed.error =
             shape.mostOperands == 0
-                ? "The command " + out.command + " takes no file name but -o FILE."
+                ? "The command " + out.command +
+                      (shape.options.contains("-o") ? " takes no file name but -o FILE."
+                                                    : " takes no file name.")
                 : "The command " + out.command + " takes " + shape.operandName +
                       (operands < shape.leastOperands ? "; missing." : "; too many given.");
         return parsed;

@@ -10,6 +10,7 @@
 #include "link/PortNames.h"
 #include "link/SerialLink.h"
 #include "link/SteadyClock.h"
+#include "link/qt/QtPortList.h"
 #include "link/qt/QtSerialPort.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/RemoteKeys.h"
@@ -96,36 +97,39 @@ public:
         : m_err(err)
         , m_progressClock(
               m_steady, [this](Clock::TimePoint now) { drawBar(now); }, kRedrawInterval) {
-        const auto choice = ParsePortArgument(arguments.port);
+        // Only a bare name can be a listed port's: a path needs no list of the machine's ports.
+        const bool bareName = arguments.port.find_first_of("/\\") == std::string::npos;
+        const auto choice = ParsePortArgument(
+            arguments.port, bareName ? QtPortList::system().ports() : std::vector<SystemPort>{});
         if (!choice) {
-            m_error = "\"" + arguments.port + "\" is not a port: give a device path or Com1..Com4.";
+            m_error = "\"" + arguments.port +
+                      "\" is not a port: give Com1..Com4, a port name that qorzul-cli ports "
+                      "prints, or a device path.";
             return;
         }
         SerialPortFactory factory = QtSerialPort::factory();
         if (arguments.trace)
             factory = TracingPort::wrap(std::move(factory), err);
         const PortChoice port = *choice;
-        DeviceNameFunction devices = [port](int number) {
-            return number == port.port ? port.device : ComDeviceName(number);
-        };
         // A terminal bar and trace lines would overwrite each other: with --trace the progress
         // comes as lines.
         m_barWanted = arguments.progress && !arguments.trace && isatty(fileno(stderr));
         m_stepLines = arguments.progress && !m_barWanted;
         Clock& clock = m_barWanted ? static_cast<Clock&>(m_progressClock) : m_steady;
-        m_link = std::make_unique<SerialLink>(mode, factory, clock, devices);
+        m_link = std::make_unique<SerialLink>(mode, factory, clock);
 #ifndef _WIN32
-        // A device named on the command line that is not there: say so in the command line's
-        // terms (the link's message speaks of Com1 and its environment variable).
+        // A device named on the command line that is neither listed nor there: say so in the
+        // command line's terms.
         std::error_code ec;
         if (port.device == arguments.port && !std::filesystem::exists(port.device, ec)) {
-            m_error = "There is no serial device " + port.device +
-                      ". Plug in the adapter and give its device (such as /dev/ttyUSB0), or "
+            m_error = "There is no serial port " + port.device +
+                      ". Plug in the adapter and give a port that qorzul-cli ports lists, or "
                       "Com1..Com4.";
             return;
         }
 #endif
-        m_error = m_link->OpenPort(port.port, kLineSpeed);
+        m_error = port.port == 0 ? m_link->OpenDevice(port.device, kLineSpeed)
+                                 : m_link->OpenPort(port.port, kLineSpeed);
         m_device = port.device;
     }
 

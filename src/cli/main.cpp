@@ -1,7 +1,9 @@
 #include "cli/CliArguments.h"
 #include "cli/FileCommands.h"
 #include "cli/ReportCommand.h"
+#include "cli/PortCommands.h"
 #include "cli/UnitCommands.h"
+#include "link/qt/QtPortList.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -60,6 +62,8 @@ int main(int argc, char* argv[]) {
         return FileCommands::Diff(arguments, std::cout, std::cerr);
     if (command == "report")
         return ReportCommand::Run(arguments, std::cout, std::cerr);
+    if (command == "ports")
+        return PortCommands::Ports(QtPortList::system(), std::cout);
 
     UnitCommands unit(arguments, std::cout, std::cerr);
     if (command == "key") {

@@ -14,7 +14,8 @@ inline constexpr std::string_view kUnitAddressCharacters =
 // The program-wide record of the mode dialog's choices and the link state. Plain data: the mode
 // dialog, the serial link and the main window write it.
 struct ModeSettings {
-    std::uint8_t PortNumber = 0; // 1..4 once a port opened
+    std::uint8_t PortNumber = 0; // 1..4 once Com1..Com4 opened; 0 for a port opened by name
+    std::string PortDevice;      // the device of the current port, once one opened
     bool LinkOpen = false;
     std::string LineSettings;             // e.g. "1200,n,8,1"
     bool IsNtsc = false;                  // true NTSC, false PAL

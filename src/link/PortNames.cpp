@@ -30,9 +30,18 @@ std::string deviceGroup(const std::string& device) {
 }
 #endif
 
+// A Com port is named with its device; a port opened by its device name by the device alone.
 std::string portLabel(int port, const std::string& device) {
+    if (port == 0)
+        return device;
     return "Com" + std::to_string(port) + " (" + device + ")";
 }
+
+#ifndef _WIN32
+std::string joinGroupHint(const std::string& device) {
+    return "sudo usermod -aG " + deviceGroup(device) + " $USER";
+}
+#endif
 
 } // namespace
 
@@ -50,7 +59,8 @@ std::string ComDeviceName(int port) {
 #endif
 }
 
-std::optional<PortChoice> ParsePortArgument(const std::string& text) {
+std::optional<PortChoice> ParsePortArgument(const std::string& text,
+                                            const std::vector<SystemPort>& listed) {
     if (text.empty())
         return std::nullopt;
     const std::string lower = lowerCase(text);
@@ -59,29 +69,41 @@ std::optional<PortChoice> ParsePortArgument(const std::string& text) {
         const int port = lower[3] - '0';
         return PortChoice{port, ComDeviceName(port)};
     }
-    return PortChoice{1, text};
+    if (const SystemPort* port = FindPort(listed, text))
+        return PortChoice{0, port->device};
+    return PortChoice{0, text};
 }
 
 std::string OpenFailureMessage(int port, const std::string& device, OpenFailure failure,
                                const std::string& description) {
     const std::string label = portLabel(port, device);
+    const bool isCom = port != 0;
     const std::string variable = ComVariableName(port);
     switch (failure) {
     case OpenFailure::NotFound:
+        if (!isCom)
+            return label + " does not exist. Plug in the serial adapter, then pick its port "
+                           "again.";
         return label + " does not exist. Plug in the serial adapter, or set " + variable +
 #ifdef _WIN32
                " to the adapter's port name (for example COM5).";
 #else
                " to the adapter's device (for example /dev/ttyUSB0).";
 #endif
-    case OpenFailure::Permission:
 #ifdef _WIN32
+    // Windows says "access denied" for a port another program holds.
+    case OpenFailure::Permission:
+    case OpenFailure::Busy:
         return label + " is in use by another program or access was denied. Close the other "
                        "program and pick the port again.";
 #else
+    case OpenFailure::Permission:
         return label + ": permission denied. Your user must be in the device's group \"" +
-               deviceGroup(device) + "\" (sudo usermod -aG " + deviceGroup(device) +
-               " $USER), then log out and in again.";
+               deviceGroup(device) + "\" (" + joinGroupHint(device) +
+               "), then log out and in again.";
+    case OpenFailure::Busy:
+        return label + " is in use by another program. Close that program, then pick the port "
+                       "again.";
 #endif
     case OpenFailure::Other:
         break;
@@ -89,8 +111,32 @@ std::string OpenFailureMessage(int port, const std::string& device, OpenFailure 
     std::string reason = description;
     while (!reason.empty() && (reason.back() == '.' || reason.back() == ' '))
         reason.pop_back();
-    return label + " could not be opened: " + reason + ". Check the serial adapter, or set " +
-           variable + " to the device that leads to the unit.";
+    std::string message = label + " could not be opened: " + reason + ". Check the serial adapter";
+    if (isCom)
+        message += ", or set " + variable + " to the device that leads to the unit";
+    return message + ".";
+}
+
+std::string AccessText(const PortAccess& access, const std::string& device) {
+    if (access.free)
+        return "yes";
+    switch (access.failure) {
+    case OpenFailure::NotFound:
+        return "no: no such device";
+    case OpenFailure::Permission:
+#ifdef _WIN32
+        (void)device;
+        return "no: access denied";
+#else
+        return "no: permission denied, join group " + deviceGroup(device) + " (" +
+               joinGroupHint(device) + ", then log in again)";
+#endif
+    case OpenFailure::Busy:
+        return "no: in use by another program";
+    case OpenFailure::Other:
+        break;
+    }
+    return access.reason.empty() ? std::string("no") : "no: " + access.reason;
 }
 
 } // namespace qorzul

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/PortList.h"
+
 #include <optional>
 #include <string>
 
@@ -12,24 +14,24 @@ std::string ComDeviceName(int port);
 // The name of the variable that overrides the device of a port: "QORZUL_COM2".
 std::string ComVariableName(int port);
 
-// A port given on a command line: "Com1".."Com4" in any case selects that port and its device;
-// any other text names the device itself, carried by port 1.
+// A port given on a command line: "Com1".."Com4" in any case selects that port (1..4) and its
+// device; the name of a listed port ("ttyUSB0", "COM7", in any case) its device; any other text
+// names the device itself. Port 0 stands for a device opened by its name.
 struct PortChoice {
-    int port = 1;
+    int port = 0;
     std::string device;
 };
-std::optional<PortChoice> ParsePortArgument(const std::string& text);
+std::optional<PortChoice> ParsePortArgument(const std::string& text,
+                                            const std::vector<SystemPort>& listed = {});
 
-// Why a port did not open, as far as the user can do something about it.
-enum class OpenFailure {
-    NotFound,   // no such device
-    Permission, // the device exists but this user may not open it (or it is in use)
-    Other,
-};
-
-// The message shown when port 1..4 did not open on its device, with what the user can do about
-// it. description is the port facility's own reason.
+// The message shown when a port did not open on its device, with what the user can do about
+// it: port 1..4 for Com1..Com4, 0 for a device opened by its name. description is the port
+// facility's own reason.
 std::string OpenFailureMessage(int port, const std::string& device, OpenFailure failure,
                                const std::string& description);
+
+// Whether this user can open the device, for a list of ports: "yes", or "no" and why, with the
+// group to join when permission is missing.
+std::string AccessText(const PortAccess& access, const std::string& device);
 
 } // namespace qorzul

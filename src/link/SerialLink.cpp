@@ -12,6 +12,7 @@ SerialLink::SerialLink(ModeSettings& mode, const SerialPortFactory& factory, Clo
                        DeviceNameFunction deviceNames)
     : m_mode(mode)
     , m_clock(clock)
+    , m_factory(factory)
     , m_deviceNames(deviceNames ? std::move(deviceNames) : DeviceNameFunction(ComDeviceName)) {
     for (int i = 0; i < kPortCount; ++i)
         m_ports[i] = factory(i + 1);
@@ -21,25 +22,42 @@ std::string SerialLink::OpenPort(int port, const std::string& speed) {
     m_mode.LineSettings = speed + ",n,8,1";
     if (port < 1 || port > kPortCount)
         return {};
+    return openOn(*m_ports[port - 1], port, m_deviceNames(port));
+}
+
+std::string SerialLink::OpenDevice(const std::string& device, const std::string& speed) {
+    m_mode.LineSettings = speed + ",n,8,1";
+    if (device.empty())
+        return {};
+    std::unique_ptr<SerialPort>& object = m_namedPorts[device];
+    if (!object)
+        object = m_factory(0);
+    return openOn(*object, 0, device);
+}
+
+std::string SerialLink::openOn(SerialPort& object, int port, const std::string& device) {
     const auto settings = LineSettings::Parse(m_mode.LineSettings);
     if (!settings)
         return "The line settings \"" + m_mode.LineSettings + "\" are not valid.";
-    SerialPort& object = *m_ports[port - 1];
-    const std::string error = object.open(m_deviceNames(port), *settings);
+    const std::string error = object.open(device, *settings);
     if (!error.empty())
         return error;
     if (!object.isOpen())
-        return "The serial port for Com" + std::to_string(port) + " did not open.";
+        return "The serial port " + device + " did not open.";
     m_mode.PortNumber = static_cast<std::uint8_t>(port);
+    m_mode.PortDevice = device;
     m_mode.LinkOpen = true;
     m_writeError.clear();
     return {};
 }
 
 SerialPort* SerialLink::currentPort() const {
-    if (!m_mode.LinkOpen || m_mode.PortNumber < 1 || m_mode.PortNumber > kPortCount)
+    if (!m_mode.LinkOpen)
         return nullptr;
-    return m_ports[m_mode.PortNumber - 1].get();
+    if (m_mode.PortNumber >= 1 && m_mode.PortNumber <= kPortCount)
+        return m_ports[m_mode.PortNumber - 1].get();
+    const auto named = m_namedPorts.find(m_mode.PortDevice);
+    return named == m_namedPorts.end() ? nullptr : named->second.get();
 }
 
 bool SerialLink::canSend() const {

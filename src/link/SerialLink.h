@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -15,9 +16,10 @@ namespace qorzul {
 // Maps a port number 1..4 to the device it opens.
 using DeviceNameFunction = std::function<std::string(int port)>;
 
-// The only code that touches the serial port: opens one of Com1..Com4, sends single bytes with
-// the line's escaping and pacing, and takes whatever the unit has sent. It works on the link
-// fields of ModeSettings (PortNumber, LinkOpen, LineSettings).
+// The only code that touches the serial port: opens one of Com1..Com4 or a port by its device
+// name, sends single bytes with the line's escaping and pacing, and takes whatever the unit has
+// sent. It works on the link fields of ModeSettings (PortNumber, PortDevice, LinkOpen,
+// LineSettings).
 //
 // Pacing: every write is followed by kBytePause before the next write may leave. The link keeps
 // the earliest moment the next byte may leave; each call sleeps only until that moment, so
@@ -40,6 +42,10 @@ public:
     // message for a "Warning" box, empty on success or for a port outside 1..4; on failure the
     // current port stays as it was.
     std::string OpenPort(int port, const std::string& speed);
+    // The same for a port picked by its device name (an adapter the system lists): its own port
+    // object, created on the first pick and kept open like the others. On success it becomes the
+    // current port with PortNumber 0. An empty device only sets LineSettings.
+    std::string OpenDevice(const std::string& device, const std::string& speed);
 
     // A 13 travels as 0xFE 0x02 with a pause between and a pause after; any other value as
     // itself. Always followed by kBytePause, port open or not.
@@ -77,6 +83,7 @@ public:
     Clock& clock() { return m_clock; }
 
 private:
+    std::string openOn(SerialPort& object, int port, const std::string& device);
     SerialPort* currentPort() const;
     bool canSend() const;
     void writePaced(std::uint8_t byte);
@@ -85,8 +92,10 @@ private:
 
     ModeSettings& m_mode;
     Clock& m_clock;
+    const SerialPortFactory m_factory;
     DeviceNameFunction m_deviceNames;
     std::array<std::unique_ptr<SerialPort>, kPortCount> m_ports;
+    std::map<std::string, std::unique_ptr<SerialPort>> m_namedPorts; // by device
     Bytes m_receiveBuffer;
     std::string m_writeError;
     // The earliest moment the next byte may leave.

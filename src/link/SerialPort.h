@@ -12,8 +12,9 @@ namespace qorzul {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// One serial port object. The link owns four of them (Com1..Com4) for its whole life; each is
-// driven only through these calls. Bytes travel raw, 0..255, with no translation either way.
+// One serial port object. The link owns four of them (Com1..Com4) for its whole life, and one for
+// each device opened by its name; each is driven only through these calls. Bytes travel raw,
+// 0..255, with no translation either way.
 class SerialPort {
 public:
     virtual ~SerialPort() = default;
@@ -34,7 +35,7 @@ public:
     virtual void discardInput() = 0;
 };
 
-// Creates the port object for port number 1..4.
+// Creates the port object for port number 1..4, or 0 for a port opened by its device name.
 using SerialPortFactory = std::function<std::unique_ptr<SerialPort>(int port)>;
 
 } // namespace qorzul

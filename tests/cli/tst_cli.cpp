@@ -329,6 +329,34 @@ private slots:
         const auto run = runCli({"key", "--port", file("no-such-tty"), "1"});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains("no-such-tty"), run.err.constData());
+        // A port name the machine does not list points to the list.
+        const auto unlisted = runCli({"key", "--port", "ttyQORZUL7", "1"});
+        QCOMPARE(unlisted.exitCode, 1);
+        QVERIFY2(unlisted.err.contains("There is no serial port ttyQORZUL7. Plug in the adapter "
+                                       "and give a port that qorzul-cli ports lists"),
+                 unlisted.err.constData());
+    }
+
+    // The ports of this machine: a header, then Com1..Com4 on the devices their variables name,
+    // each saying whether it can be opened.
+    void portsListsTheComPortsFirst() {
+        PortListener pty;
+        QVERIFY(!pty.path().isEmpty());
+        qputenv("QORZUL_COM1", pty.path().toUtf8());
+        qputenv("QORZUL_COM2", file("no-such-tty").toUtf8());
+        const auto run = runCli({"ports"});
+        qunsetenv("QORZUL_COM1");
+        qunsetenv("QORZUL_COM2");
+        QCOMPARE(run.exitCode, 0);
+        const QList<QByteArray> shown = lines(run.out);
+        QVERIFY2(shown.size() >= 5, run.out.constData());
+        QVERIFY(shown[0].startsWith("PORT "));
+        QCOMPARE(shown[1].simplified(), "Com1 " + pty.path().toUtf8() + " - - - - yes");
+        QCOMPARE(shown[2].simplified(),
+                 "Com2 " + file("no-such-tty").toUtf8() + " - - - - no: no such device");
+        QVERIFY(shown[3].startsWith("Com3 "));
+        QVERIFY(shown[4].startsWith("Com4 "));
+        QVERIFY(run.err.isEmpty());
     }
 
     // A unit that does not answer is named as such, and the file is neither created nor

@@ -1,4 +1,5 @@
 #include "link/PortNames.h"
+#include "support/ComVariables.h"
 
 #include <QTemporaryFile>
 #include <QTest>
@@ -21,11 +22,14 @@ private slots:
     void notFoundNamesDeviceAndVariable();
     void permissionNamesDeviceAndItsGroup();
     void otherFailureKeepsTheReason();
+    void portOpenedByNameIsNamedByItsDevice_data();
+    void portOpenedByNameIsNamedByItsDevice();
+    void accessText_data();
+    void accessText();
 };
 
 void TestPortNames::init() {
-    for (int port = 1; port <= 4; ++port)
-        qunsetenv(ComVariableName(port).c_str());
+    test::ClearComVariables();
 }
 
 void TestPortNames::comDeviceName_data() {
@@ -57,18 +61,29 @@ void TestPortNames::parsePortArgument_data() {
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("device");
 
+    // Port 0: the device is opened by its name.
     QTest::newRow("Com1") << "Com1" << true << 1 << "/dev/ttyS0";
     QTest::newRow("upper case") << "COM3" << true << 3 << "/dev/ttyS2";
     QTest::newRow("lower case") << "com4" << true << 4 << "/dev/ttyS3";
-    QTest::newRow("device path") << "/dev/ttyUSB0" << true << 1 << "/dev/ttyUSB0";
-    QTest::newRow("Com5 is a device name") << "COM5" << true << 1 << "COM5";
+    QTest::newRow("device path") << "/dev/ttyUSB0" << true << 0 << "/dev/ttyUSB0";
+    QTest::newRow("listed name") << "ttyUSB0" << true << 0 << "/dev/ttyUSB0";
+    QTest::newRow("listed name, any case") << "com7" << true << 0 << "\\\\.\\COM7";
+    QTest::newRow("Com1 before a listed COM1") << "COM1" << true << 1 << "/dev/ttyS0";
+    QTest::newRow("name not listed") << "ttyACM0" << true << 0 << "ttyACM0";
+    QTest::newRow("COM5 not listed") << "COM5" << true << 0 << "COM5";
     QTest::newRow("empty") << "" << false << 0 << "";
 }
 
 void TestPortNames::parsePortArgument() {
     QFETCH(QString, text);
     QFETCH(bool, valid);
-    const auto choice = ParsePortArgument(text.toStdString());
+    // The ports this machine lists, as a Linux and a Windows machine name them.
+    const std::vector<SystemPort> listed{
+        {"ttyUSB0", "/dev/ttyUSB0", "FT232R USB UART", "FTDI", 0x0403, 0x6001, "A5"},
+        {"COM7", "\\\\.\\COM7", "USB Serial Port", "FTDI", 0x0403, 0x6001, "A6"},
+        {"COM1", "\\\\.\\COM1", "Communications Port", "", std::nullopt, std::nullopt, ""},
+    };
+    const auto choice = ParsePortArgument(text.toStdString(), listed);
     QCOMPARE(choice.has_value(), valid);
     if (!valid)
         return;
@@ -106,6 +121,54 @@ void TestPortNames::otherFailureKeepsTheReason() {
     QVERIFY2(message.contains("Com4 (/dev/ttyS3) could not be opened: Input/output error. "),
              qPrintable(message));
     QVERIFY2(message.contains("QORZUL_COM4"), qPrintable(message));
+}
+
+void TestPortNames::portOpenedByNameIsNamedByItsDevice_data() {
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("gone") << int(OpenFailure::NotFound)
+                          << "/dev/ttyUSB3 does not exist. Plug in the serial adapter, then "
+                             "pick its port again.";
+    QTest::newRow("in use") << int(OpenFailure::Busy)
+                            << "/dev/ttyUSB3 is in use by another program. Close that program, "
+                               "then pick the port again.";
+    QTest::newRow("other") << int(OpenFailure::Other)
+                           << "/dev/ttyUSB3 could not be opened: Input/output error. Check the "
+                              "serial adapter.";
+}
+
+// A port picked by its name is no Com port: the message names its device alone and speaks of no
+// variable.
+void TestPortNames::portOpenedByNameIsNamedByItsDevice() {
+    QFETCH(int, failure);
+    QTEST(QString::fromStdString(
+              OpenFailureMessage(0, "/dev/ttyUSB3", OpenFailure(failure), "Input/output error.")),
+          "expected");
+}
+
+void TestPortNames::accessText_data() {
+    QTest::addColumn<bool>("free");
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free") << true << int(OpenFailure::Other) << ""
+                          << "yes";
+    QTest::newRow("missing") << false << int(OpenFailure::NotFound) << ""
+                             << "no: no such device";
+    QTest::newRow("busy") << false << int(OpenFailure::Busy) << ""
+                          << "no: in use by another program";
+    QTest::newRow("other") << false << int(OpenFailure::Other) << "Input/output error"
+                           << "no: Input/output error";
+    QTest::newRow("other, no reason") << false << int(OpenFailure::Other) << ""
+                                      << "no";
+}
+
+void TestPortNames::accessText() {
+    QFETCH(bool, free);
+    QFETCH(int, failure);
+    QFETCH(QString, reason);
+    const PortAccess access{free, OpenFailure(failure), reason.toStdString()};
+    QTEST(QString::fromStdString(AccessText(access, "/dev/ttyUSB0")), "expected");
 }
 
 QTEST_APPLESS_MAIN(TestPortNames)

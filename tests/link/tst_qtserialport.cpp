@@ -1,6 +1,7 @@
 // The QSerialPort adapter on a real pseudo-terminal: bytes cross unchanged both ways.
 #include "link/SerialLink.h"
 #include "link/SteadyClock.h"
+#include "link/qt/QtPortList.h"
 #include "link/qt/QtSerialPort.h"
 
 #include <QTest>
@@ -82,6 +83,8 @@ private slots:
     void everyByteValueCrossesBothWays();
     void linkEscapesThroughTheAdapter();
     void missingDeviceSaysSo();
+    void deviceHeldByAnotherPortIsInUse();
+    void accessTriesTheDevice();
 };
 
 void TestQtSerialPort::everyByteValueCrossesBothWays() {
@@ -128,6 +131,47 @@ void TestQtSerialPort::missingDeviceSaysSo() {
     const QString message = QString::fromStdString(port.open("/nonexistent/ttyQOR", kLine));
     QVERIFY2(message.contains("Com3 (/nonexistent/ttyQOR) does not exist"), qPrintable(message));
     QVERIFY(!port.isOpen());
+    // A port picked by its name that has gone since it was listed.
+    QtSerialPort named(0);
+    QCOMPARE(named.open("/nonexistent/ttyUSB0", kLine),
+             std::string("/nonexistent/ttyUSB0 does not exist. Plug in the serial adapter, then "
+                         "pick its port again."));
+    QCOMPARE(named.lastFailure(), std::optional<OpenFailure>(OpenFailure::NotFound));
+}
+
+// A device another port holds is in use: the message says so and does not send a user who may
+// open it to join a group.
+void TestQtSerialPort::deviceHeldByAnotherPortIsInUse() {
+    PseudoTerminal pty;
+    QVERIFY(pty.ok());
+    QtSerialPort holder(1);
+    QCOMPARE(holder.open(pty.deviceName(), kLine), std::string());
+    QtSerialPort second(0);
+    const QString message = QString::fromStdString(second.open(pty.deviceName(), kLine));
+    QCOMPARE(message, QString::fromStdString(pty.deviceName()) +
+                          " is in use by another program. Close that program, then pick the port "
+                          "again.");
+    QCOMPARE(second.lastFailure(), std::optional<OpenFailure>(OpenFailure::Busy));
+}
+
+// Whether a port can be opened is found by opening it, and the port is free again afterwards.
+void TestQtSerialPort::accessTriesTheDevice() {
+    PseudoTerminal pty;
+    QVERIFY(pty.ok());
+    const PortList& ports = QtPortList::system();
+    QVERIFY(ports.access(pty.deviceName()).free);
+    QVERIFY(ports.access(pty.deviceName()).free);
+    {
+        QtSerialPort holder(1);
+        QCOMPARE(holder.open(pty.deviceName(), kLine), std::string());
+        const PortAccess held = ports.access(pty.deviceName());
+        QVERIFY(!held.free);
+        QCOMPARE(int(held.failure), int(OpenFailure::Busy));
+    }
+    QVERIFY(ports.access(pty.deviceName()).free);
+    const PortAccess missing = ports.access("/nonexistent/ttyQOR");
+    QVERIFY(!missing.free);
+    QCOMPARE(int(missing.failure), int(OpenFailure::NotFound));
 }
 
 QTEST_GUILESS_MAIN(TestQtSerialPort)

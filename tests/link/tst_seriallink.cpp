@@ -56,6 +56,9 @@ private slots:
     void failedOpenKeepsTrafficOnTheEarlierPort();
     void invalidSpeedIsRefused();
     void failedWriteIsReportedAndStopsTheLine();
+    void portOpenedByNameCarriesTheTraffic();
+    void failedOpenByNameKeepsTheCurrentPort();
+    void emptyDeviceOnlySetsLineSettings();
     void lineSettingsParse_data();
     void lineSettingsParse();
 };
@@ -219,6 +222,63 @@ void TestSerialLink::invalidSpeedIsRefused() {
     QVERIFY(message.find("fast,n,8,1") != std::string::npos);
     QCOMPARE(f.ports[1].openCount(), 0);
     QVERIFY(!f.mode.LinkOpen);
+}
+
+// A port picked by its device name opens on its own port object at the line's settings, becomes
+// the current port, and stays open when traffic moves to a Com port and back.
+void TestSerialLink::portOpenedByNameCarriesTheTraffic() {
+    Fixture f;
+    f.link.OpenPort(1, "1200");
+    QCOMPARE(f.link.OpenDevice("/dev/ttyUSB0", "1200"), std::string());
+    QCOMPARE(int(f.mode.PortNumber), 0);
+    QCOMPARE(f.mode.PortDevice, std::string("/dev/ttyUSB0"));
+    QVERIFY(f.mode.LinkOpen);
+    FakeSerialPort* adapter = f.ports.named("/dev/ttyUSB0");
+    QVERIFY(adapter && adapter->isOpen());
+    QVERIFY(adapter->settings() == (LineSettings{1200, 'n', 8, 1}));
+    f.link.SendByte(13);
+    QCOMPARE(adapter->written(), (Bytes{0xFE, 0x02}));
+    QCOMPARE(f.ports[1].written(), Bytes{});
+    QVERIFY(f.ports[1].isOpen());
+
+    f.link.OpenPort(1, "1200");
+    f.link.SendByte('a');
+    QCOMPARE(f.mode.PortDevice, std::string("/dev/fake1"));
+    QCOMPARE(f.link.OpenDevice("/dev/ttyUSB0", "1200"), std::string()); // the same port again
+    f.link.SendByte('b');
+    QCOMPARE(f.ports[1].written(), BytesOf("a"));
+    QCOMPARE(adapter->written(), (Bytes{0xFE, 0x02, 'b'}));
+    QCOMPARE(adapter->openCount(), 1);
+    QCOMPARE(f.ports.namedCount(), std::size_t(1));
+
+    f.ports[1].arrive("reply");
+    QVERIFY(!f.link.ReadInput()); // only the current port is read
+    adapter->arrive("unit");
+    QVERIFY(f.link.ReadInput());
+    QCOMPARE(f.link.ReceiveBuffer(), BytesOf("unit"));
+}
+
+// An adapter unplugged between listing and picking: the message is the port's, and the port in
+// use stays in use.
+void TestSerialLink::failedOpenByNameKeepsTheCurrentPort() {
+    Fixture f;
+    f.link.OpenPort(2, "1200");
+    f.ports.failOpenOf("/dev/ttyUSB0", "/dev/ttyUSB0 does not exist.");
+    QCOMPARE(f.link.OpenDevice("/dev/ttyUSB0", "1200"),
+             std::string("/dev/ttyUSB0 does not exist."));
+    QCOMPARE(int(f.mode.PortNumber), 2);
+    QCOMPARE(f.mode.PortDevice, std::string("/dev/fake2"));
+    QVERIFY(f.mode.LinkOpen);
+    f.link.SendByte('x');
+    QCOMPARE(f.ports[2].written(), BytesOf("x"));
+}
+
+void TestSerialLink::emptyDeviceOnlySetsLineSettings() {
+    Fixture f;
+    QCOMPARE(f.link.OpenDevice("", "2400"), std::string());
+    QCOMPARE(f.mode.LineSettings, std::string("2400,n,8,1"));
+    QVERIFY(!f.mode.LinkOpen);
+    QCOMPARE(f.ports.namedCount(), std::size_t(0));
 }
 
 void TestSerialLink::failedWriteIsReportedAndStopsTheLine() {

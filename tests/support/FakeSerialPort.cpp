@@ -12,12 +12,15 @@ constexpr std::uint8_t kTerminator = 13;
 } // namespace
 
 std::string FakeSerialPort::open(const std::string& device, const LineSettings& settings) {
+    m_device = device;
     if (!m_openError.empty())
         return m_openError;
+    if (m_deviceFailures)
+        if (const auto failure = m_deviceFailures->find(device); failure != m_deviceFailures->end())
+            return failure->second;
     if (!m_open)
         ++m_openCount;
     m_open = true;
-    m_device = device;
     m_settings = settings;
     return {};
 }
@@ -84,9 +87,20 @@ Bytes FakeSerialPort::written() const {
 SerialPortFactory FakePorts::factory() {
     return [this](int port) {
         auto object = std::make_unique<FakeSerialPort>(m_clock);
-        m_ports.at(port - 1) = object.get();
+        object->failOpenOf(m_deviceFailures);
+        if (port == 0)
+            m_named.push_back(object.get());
+        else
+            m_ports.at(port - 1) = object.get();
         return object;
     };
+}
+
+FakeSerialPort* FakePorts::named(const std::string& device) const {
+    for (FakeSerialPort* port : m_named)
+        if (port->device() == device)
+            return port;
+    return nullptr;
 }
 
 std::vector<Bytes> FrameBodies(const Bytes& written) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ public:
 
     // Scripting.
     void failOpen(std::string message) { m_openError = std::move(message); }
+    // Opening a device named in failures fails with its message (a port that went away).
+    void failOpenOf(const std::map<std::string, std::string>& failures) {
+        m_deviceFailures = &failures;
+    }
     // Writes fail from the (count + 1)th byte on, with the message as the port's reason.
     void failWritesAfter(std::size_t count, std::string message);
     // Bytes the unit sends; they become waiting after the delay (virtual time).
@@ -72,6 +77,7 @@ private:
     std::string m_device;
     std::optional<LineSettings> m_settings;
     std::string m_openError;
+    const std::map<std::string, std::string>* m_deviceFailures = nullptr;
     std::optional<std::size_t> m_writeLimit;
     std::string m_writeError;
     std::vector<Written> m_timeline;
@@ -81,19 +87,28 @@ private:
     Bytes m_input;
 };
 
-// The four fake port objects of one link, indexed 1..4 like the ports, and the factory that
-// hands them to the link. The link owns the objects and FakePorts only points at them: use it
-// while the link lives.
+// The four fake port objects of one link, indexed 1..4 like the ports, the objects the link makes
+// for devices opened by name, and the factory that hands them to the link. The link owns the
+// objects and FakePorts only points at them: use it while the link lives.
 class FakePorts {
 public:
     explicit FakePorts(const Clock& clock)
         : m_clock(clock) {}
     SerialPortFactory factory();
     FakeSerialPort& operator[](int port) { return *m_ports.at(port - 1); }
+    // The object last asked to open the device by its name; null when none was.
+    FakeSerialPort* named(const std::string& device) const;
+    std::size_t namedCount() const { return m_named.size(); }
+    // Opening the device by its name fails with the message from now on.
+    void failOpenOf(const std::string& device, std::string message) {
+        m_deviceFailures[device] = std::move(message);
+    }
 
 private:
     const Clock& m_clock;
     std::array<FakeSerialPort*, 4> m_ports{};
+    std::vector<FakeSerialPort*> m_named;
+    std::map<std::string, std::string> m_deviceFailures;
 };
 
 // Splits the bytes written into frame bodies: the runs between 13s, empty runs dropped.

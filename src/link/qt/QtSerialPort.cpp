@@ -2,6 +2,8 @@
 
 #include "link/PortNames.h"
 
+#include <QFileInfo>
+
 namespace qorzul {
 
 namespace {
@@ -21,12 +23,21 @@ QSerialPort::Parity parityOf(char parity) {
     }
 }
 
-OpenFailure failureOf(QSerialPort::SerialPortError error) {
+OpenFailure failureOf(QSerialPort::SerialPortError error, const std::string& device) {
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
         return OpenFailure::NotFound;
-    case QSerialPort::PermissionError:
-        return OpenFailure::Permission;
+    case QSerialPort::PermissionError: {
+#ifdef Q_OS_WIN
+        Q_UNUSED(device)
+        return OpenFailure::Busy; // Windows denies access to a port another program holds
+#else
+        // The port facility reports a device held by another program (a lock or an exclusive
+        // open) as a permission error too; a device this user may read and write is busy.
+        const QFileInfo file(QString::fromStdString(device));
+        return file.isReadable() && file.isWritable() ? OpenFailure::Busy : OpenFailure::Permission;
+#endif
+    }
     default:
         return OpenFailure::Other;
     }
@@ -50,19 +61,22 @@ bool QtSerialPort::applySettings(const LineSettings& settings) {
 }
 
 std::string QtSerialPort::open(const std::string& device, const LineSettings& settings) {
+    m_failure.reset();
+    m_failureReason.clear();
     if (m_serial.isOpen()) {
         if (applySettings(settings))
             return {};
-        return OpenFailureMessage(m_port, device, OpenFailure::Other,
-                                  m_serial.errorString().toStdString());
+        m_failure = OpenFailure::Other;
+        m_failureReason = m_serial.errorString().toStdString();
+        return OpenFailureMessage(m_port, device, *m_failure, m_failureReason);
     }
     m_serial.setPortName(QString::fromStdString(device));
     applySettings(settings); // stored now, applied by open()
     if (!m_serial.open(QIODevice::ReadWrite)) {
-        const std::string message = OpenFailureMessage(m_port, device, failureOf(m_serial.error()),
-                                                       m_serial.errorString().toStdString());
+        m_failure = failureOf(m_serial.error(), device);
+        m_failureReason = m_serial.errorString().toStdString();
         m_serial.clearError();
-        return message;
+        return OpenFailureMessage(m_port, device, *m_failure, m_failureReason);
     }
     m_error.clear();
     return {};

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "link/PortList.h"
 #include "link/SerialPort.h"
 
 #include <QSerialPort>
+
+#include <optional>
 
 namespace qorzul {
 
@@ -10,7 +13,7 @@ namespace qorzul {
 // writes wait until the byte has been handed to the device, and reads poll the device.
 class QtSerialPort : public SerialPort {
 public:
-    // port (1..4) only names the port in messages.
+    // port (1..4, or 0 for a device opened by its name) only names the port in messages.
     explicit QtSerialPort(int port);
 
     std::string open(const std::string& device, const LineSettings& settings) override;
@@ -24,6 +27,10 @@ public:
     // Creates QtSerialPort objects for the link.
     static SerialPortFactory factory();
 
+    // Why the last open failed, and the port facility's words for it; none after a success.
+    const std::optional<OpenFailure>& lastFailure() const { return m_failure; }
+    const std::string& lastFailureReason() const { return m_failureReason; }
+
 private:
     bool applySettings(const LineSettings& settings);
     void pollInput();
@@ -31,6 +38,8 @@ private:
     int m_port;
     QSerialPort m_serial;
     std::string m_error;
+    std::optional<OpenFailure> m_failure;
+    std::string m_failureReason;
 };
 
 } // namespace qorzul

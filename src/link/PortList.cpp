@@ -1,0 +1,88 @@
+#include "link/PortList.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+namespace qorzul {
+
+namespace {
+
+bool equalIgnoringCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+#ifdef _WIN32
+std::string withoutDevicePrefix(const std::string& device) {
+    const std::string prefix = "\\\\.\\";
+    return device.rfind(prefix, 0) == 0 ? device.substr(prefix.size()) : device;
+}
+#endif
+
+} // namespace
+
+std::string PortLabel(const SystemPort& port) {
+    std::string label = port.name;
+    if (!port.description.empty())
+        label += " - " + port.description;
+    if (!port.maker.empty())
+        label += " (" + port.maker + ")";
+    return label;
+}
+
+std::string UsbIds(const SystemPort& port) {
+    if (!port.vendorId || !port.productId)
+        return {};
+    char ids[16];
+    std::snprintf(ids, sizeof ids, "%04x:%04x", *port.vendorId & 0xFFFFu,
+                  *port.productId & 0xFFFFu);
+    return ids;
+}
+
+std::string PortDetails(const SystemPort& port) {
+    std::string details = port.device;
+    if (!port.maker.empty())
+        details += "\nMaker: " + port.maker;
+    if (const std::string ids = UsbIds(port); !ids.empty())
+        details += "\nUSB vendor:product: " + ids;
+    if (!port.serialNumber.empty())
+        details += "\nSerial number: " + port.serialNumber;
+    return details;
+}
+
+bool SameDevice(const std::string& a, const std::string& b) {
+    if (a == b)
+        return true;
+#ifdef _WIN32
+    if (equalIgnoringCase(withoutDevicePrefix(a), withoutDevicePrefix(b)))
+        return true;
+#endif
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+std::vector<SystemPort> PortsBeyond(const std::vector<SystemPort>& ports,
+                                    const std::vector<std::string>& comDevices) {
+    std::vector<SystemPort> beyond;
+    for (const SystemPort& port : ports) {
+        const bool isCom =
+            std::any_of(comDevices.begin(), comDevices.end(),
+                        [&port](const std::string& com) { return SameDevice(port.device, com); });
+        if (!isCom)
+            beyond.push_back(port);
+    }
+    return beyond;
+}
+
+const SystemPort* FindPort(const std::vector<SystemPort>& ports, const std::string& text) {
+    const auto found = std::find_if(ports.begin(), ports.end(), [&text](const SystemPort& port) {
+        return equalIgnoringCase(port.name, text);
+    });
+    return found == ports.end() ? nullptr : &*found;
+}
+
+} // namespace qorzul

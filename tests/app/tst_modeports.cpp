@@ -1,0 +1,174 @@
+// The serial ports the system reports, listed after Com1..Com4 in the Mode dialog.
+#include "AppHarness.h"
+
+#include "link/PortNames.h"
+#include "link/qt/QtSerialPort.h"
+#include "support/ComVariables.h"
+#include "support/FakePortList.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+
+using namespace qorzul;
+
+namespace {
+
+const QString kFtdiLabel = QStringLiteral("ttyUSB0 - FT232R USB UART (FTDI)");
+
+// The program over a fake list of the machine's ports; the port objects are fakes unless a
+// factory is given.
+struct PortsHarness {
+    VirtualClock clock;
+    FakePorts ports{clock};
+    FakePortList list;
+    ScriptedPrompts prompts;
+    test::SetClock pcClock;
+    QTemporaryDir dir;
+    Backups backups{dir.path() + QStringLiteral("/backups")};
+    Application app;
+
+    explicit PortsHarness(std::vector<SystemPort> listed, SerialPortFactory factory = {})
+        : app({factory ? factory : ports.factory(), clock, prompts, pcClock, backups, list}) {
+        list.listed = std::move(listed);
+        app.start();
+    }
+
+    QComboBox* select() {
+        return app.modeDialog().findChild<QComboBox*>(QStringLiteral("cmbSelect"));
+    }
+
+    // Opens the drop-down as a click does and returns what it shows.
+    QStringList openList() {
+        select()->hidePopup();
+        QTest::mouseClick(select(), Qt::LeftButton);
+        QStringList shown;
+        const QAbstractItemModel* model = select()->view()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << model->index(row, 0).data().toString();
+        return shown;
+    }
+
+    // Moves to the entry in the open drop-down and presses Enter.
+    void pick(const QString& text) {
+        QAbstractItemView* view = select()->view();
+        const int row = select()->findText(text);
+        QVERIFY2(row >= 0 && view->isVisible(), qPrintable(text));
+        view->setCurrentIndex(view->model()->index(row, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!view->isVisible());
+    }
+
+    QString toolTip(int row) { return select()->itemData(row, Qt::ToolTipRole).toString(); }
+};
+
+const QStringList kComEntries{"Com1", "Com2", "Com3", "Com4"};
+
+} // namespace
+
+class TestModePorts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { test::ClearComVariables(); }
+    void cleanup() { test::ClearComVariables(); }
+
+    // Com1..Com4 first, as they always were, then each other port once as a person knows it,
+    // its particulars in the tooltip. Ports that are a Com entry's device are not listed again.
+    void listedPortsFollowTheComEntries() {
+        qputenv("QORZUL_COM2", "/dev/ttyUSB1");
+        const SystemPort builtIn{"ttyS0", "/dev/ttyS0", "", "", std::nullopt, std::nullopt, ""};
+        PortsHarness h({builtIn, kFtdiAdapter, kCh340Adapter});
+        QCOMPARE(h.select()->currentIndex(), -1);
+        QCOMPARE(h.openList(), kComEntries + QStringList{kFtdiLabel});
+        QCOMPARE(h.toolTip(4), QStringLiteral("/dev/ttyUSB0\nMaker: FTDI\nUSB vendor:product: "
+                                              "0403:6001\nSerial number: A50285BI"));
+        QCOMPARE(h.toolTip(1), QStringLiteral("Com2 is /dev/ttyUSB1"));
+    }
+
+    // An adapter plugged in after start-up is in the list the next time it opens, and one
+    // pulled out is gone from it.
+    void theListIsTakenAnewEachTimeItOpens() {
+        PortsHarness h({});
+        QCOMPARE(h.openList(), kComEntries);
+        h.list.listed = {kCh340Adapter, kFtdiAdapter};
+        const QStringList both{"ttyUSB1 - USB Serial (QinHeng)", kFtdiLabel};
+        QCOMPARE(h.openList(), kComEntries + both);
+        h.list.listed = {kFtdiAdapter};
+        QCOMPARE(h.openList(), kComEntries + QStringList{kFtdiLabel});
+    }
+
+    // Picking an adapter opens its device as a Com entry opens its own, at 1200 baud 8N1; it
+    // then carries the traffic of the main window.
+    void pickingAListedPortOpensItsDevice() {
+        PortsHarness h({kFtdiAdapter});
+        h.openList();
+        h.pick(kFtdiLabel);
+        QVERIFY(h.prompts.asked.empty());
+        FakeSerialPort* adapter = h.ports.named("/dev/ttyUSB0");
+        QVERIFY(adapter && adapter->isOpen());
+        QVERIFY(adapter->settings() == (LineSettings{1200, 'n', 8, 1}));
+        QCOMPARE(h.app.mode().PortDevice, std::string("/dev/ttyUSB0"));
+        QVERIFY(h.app.mode().LinkOpen);
+
+        h.app.modeDialog().findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        MainWindow* window = h.app.mainWindow();
+        QVERIFY(window && window->isVisible());
+        window->findChild<QAction*>(QStringLiteral("mnuRemote"))->trigger();
+        window->remoteKeyboard()->findChild<QPushButton*>(QStringLiteral("cmdCam10"))->click();
+        QCOMPARE(FrameBodies(adapter->written()), std::vector<Bytes>{BytesOf("=000000A")});
+    }
+
+    // The adapter was pulled out between listing and picking: the Warning names the device,
+    // and the port that was open stays the current one.
+    void aPortGoneSinceListingIsReported() {
+        PortsHarness h({kFtdiAdapter});
+        h.openList();
+        h.pick(QStringLiteral("Com1"));
+        h.ports.failOpenOf("/dev/ttyUSB0", "/dev/ttyUSB0 does not exist.");
+        h.openList();
+        h.pick(kFtdiLabel);
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Warning"));
+        QCOMPARE(h.prompts.asked[0].text, QStringLiteral("/dev/ttyUSB0 does not exist."));
+        QCOMPARE(int(h.app.mode().PortNumber), 1);
+        QCOMPARE(h.app.mode().PortDevice, ComDeviceName(1));
+        QVERIFY(h.app.mode().LinkOpen);
+    }
+
+    // The same on the real serial port object: its Warning says what to do.
+    void aPortGoneSinceListingOnTheRealPort() {
+        QTemporaryDir gone;
+        const std::string device = gone.filePath(QStringLiteral("ttyUSB0")).toStdString();
+        SystemPort adapter = kFtdiAdapter;
+        adapter.device = device;
+        PortsHarness h({adapter}, QtSerialPort::factory());
+        h.openList();
+        h.pick(kFtdiLabel);
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(h.prompts.asked[0].text,
+                 QString::fromStdString(device) +
+                     " does not exist. Plug in the serial adapter, then pick its port again.");
+        QVERIFY(!h.app.mode().LinkOpen);
+        QCOMPARE(h.app.mode().PortDevice, std::string());
+    }
+
+    // The port picked stays picked while the list changes around it, even once the system no
+    // longer reports it: OK still brings up the main window.
+    void thePickedPortStaysSelected() {
+        PortsHarness h({kFtdiAdapter});
+        h.openList();
+        h.pick(kFtdiLabel);
+        h.list.listed = {kCh340Adapter, kFtdiAdapter};
+        h.openList();
+        QCOMPARE(h.select()->currentText(), kFtdiLabel);
+        h.list.listed = {};
+        QCOMPARE(h.openList(), kComEntries + QStringList{kFtdiLabel});
+        QCOMPARE(h.select()->currentText(), kFtdiLabel);
+        h.select()->hidePopup();
+        h.app.modeDialog().findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QVERIFY(h.app.mainWindow() && h.app.mainWindow()->isVisible());
+    }
+};
+
+QTEST_MAIN(TestModePorts)
+#include "tst_modeports.moc"
