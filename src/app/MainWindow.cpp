@@ -10,6 +10,7 @@
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
 #include "image/LayoutGrid.h"
+#include "link/PortNames.h"
 #include "link/SerialLink.h"
 #include "pages/CameraSetupPage.h"
 #include "pages/CameraZonesPage.h"
@@ -559,10 +560,15 @@ void MainWindow::VerifyUnit() {
                            Prompts::Buttons::Ok);
 }
 
+QString MainWindow::currentPortName() const {
+    return QString::fromStdString(
+        CurrentPortName(m_services.mode.PortNumber, m_services.mode.PortDevice));
+}
+
 UnitKey MainWindow::currentUnit() const {
     ModeSettings mode = m_services.mode;
     mode.UnitId = m_system->shownUnitAddress();
-    return UnitKey::Of(mode, mode.LinkOpen ? "Com" + std::to_string(mode.PortNumber) : "");
+    return UnitKey::Of(mode, mode.LinkOpen ? mode.PortDevice : "");
 }
 
 void MainWindow::checkUnitKnown() {
@@ -581,9 +587,9 @@ void MainWindow::checkUnitKnown() {
 
 QString MainWindow::unitAndPort() const {
     const UnitAddress id = m_system->shownUnitAddress();
-    return QStringLiteral("unit %1 over Com%2")
+    return QStringLiteral("unit %1 over %2")
         .arg(QString::fromLatin1(reinterpret_cast<const char*>(id.data()), 3))
-        .arg(m_services.mode.PortNumber);
+        .arg(currentPortName());
 }
 
 MainWindow::TransferStart MainWindow::transferStart() const {
@@ -616,8 +622,7 @@ ReportHeader MainWindow::recordHeader() const {
     if (!m_currentFileName.isEmpty())
         header.source = ReportHeader::FromFile(m_currentFileName);
     else if (m_readAt.isValid())
-        header.source =
-            ReportHeader::ReadFromUnit(m_readAt, QStringLiteral("Com%1").arg(mode.PortNumber));
+        header.source = ReportHeader::ReadFromUnit(m_readAt, currentPortName());
     else
         header.source = QStringLiteral("the factory defaults");
     if (m_image.bDataChanged)

@@ -109,6 +109,7 @@ private:
     template <typename Run> TransferResult runTransfer(Run run);
     // The unit the next transfer talks to.
     UnitKey currentUnit() const;
+    QString currentPortName() const;
     // Forgets what the unit holds when the unit is another now, and enables the items that
     // need it.
     void checkUnitKnown();

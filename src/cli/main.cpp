@@ -1,7 +1,7 @@
 #include "cli/CliArguments.h"
 #include "cli/FileCommands.h"
-#include "cli/ReportCommand.h"
 #include "cli/PortCommands.h"
+#include "cli/ReportCommand.h"
 #include "cli/UnitCommands.h"
 #include "link/qt/QtPortList.h"
 

@@ -45,6 +45,13 @@ std::string joinGroupHint(const std::string& device) {
 
 } // namespace
 
+std::string CurrentPortName(int port, const std::string& device) {
+    if (port >= 1 && port <= 4)
+        return "Com" + std::to_string(port);
+    const auto slash = device.find_last_of("/\\");
+    return slash == std::string::npos ? device : device.substr(slash + 1);
+}
+
 std::string ComVariableName(int port) {
     return "QORZUL_COM" + std::to_string(port);
 }

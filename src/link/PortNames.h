@@ -24,6 +24,10 @@ struct PortChoice {
 std::optional<PortChoice> ParsePortArgument(const std::string& text,
                                             const std::vector<SystemPort>& listed = {});
 
+// The current port as the user picked it: "Com3", or the name of a port opened by its device
+// ("ttyUSB0", "COM7"); empty while none is open.
+std::string CurrentPortName(int port, const std::string& device);
+
 // The message shown when a port did not open on its device, with what the user can do about
 // it: port 1..4 for Com1..Com4, 0 for a device opened by its name. description is the port
 // facility's own reason.

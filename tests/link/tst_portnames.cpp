@@ -26,6 +26,8 @@ private slots:
     void portOpenedByNameIsNamedByItsDevice();
     void accessText_data();
     void accessText();
+    void currentPortName_data();
+    void currentPortName();
 };
 
 void TestPortNames::init() {
@@ -169,6 +171,30 @@ void TestPortNames::accessText() {
     QFETCH(QString, reason);
     const PortAccess access{free, OpenFailure(failure), reason.toStdString()};
     QTEST(QString::fromStdString(AccessText(access, "/dev/ttyUSB0")), "expected");
+}
+
+// The port a status line and the record name: the Com entry picked, or the listed name of a
+// device picked by its name.
+void TestPortNames::currentPortName_data() {
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Com3 on an adapter") << 3 << "/dev/ttyUSB0"
+                                        << "Com3";
+    QTest::newRow("by name, Linux") << 0 << "/dev/ttyUSB0"
+                                    << "ttyUSB0";
+    QTest::newRow("by name, Windows") << 0 << "\\\\.\\COM7"
+                                      << "COM7";
+    QTest::newRow("by a bare name") << 0 << "COM12"
+                                    << "COM12";
+    QTest::newRow("none open") << 0 << ""
+                               << "";
+}
+
+void TestPortNames::currentPortName() {
+    QFETCH(int, port);
+    QFETCH(QString, device);
+    QTEST(QString::fromStdString(CurrentPortName(port, device.toStdString())), "expected");
 }
 
 QTEST_APPLESS_MAIN(TestPortNames)
