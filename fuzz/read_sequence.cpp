@@ -10,6 +10,7 @@
 #include "transfer/ReadConfiguration.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!result.ok) {
         FUZZ_REQUIRE(!result.message.empty(), "a failure has a message");
         std::string said = result.message;
-        std::transform(said.begin(), said.end(), said.begin(), ::tolower);
+        std::transform(said.begin(), said.end(), said.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
         const std::string name = blockName(accepted); // "camera 1" ends at "." or " "
         FUZZ_REQUIRE(said.find(name + ".") != std::string::npos ||
                          said.find(name + " ") != std::string::npos,
