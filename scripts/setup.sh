@@ -6,6 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev
     clang-format fonts-dejavu-core
+    clang libclang-rt-14-dev
     xvfb xauth x11-apps imagemagick poppler-utils
     dpkg-dev file desktop-file-utils appstream librsvg2-bin groff-base
 )

@@ -1,4 +1,5 @@
 #include "support/FakeSerialPort.h"
+#include "support/MarkedImage.h"
 #include "support/RecordingObserver.h"
 #include "support/TransferChecks.h"
 #include "support/VirtualClock.h"
@@ -64,16 +65,7 @@ struct ScriptedUnit {
 
 // The image before the read: every byte the marker, the modified flag set.
 ConfigImage markedImage() {
-    ConfigImage image;
-    image.SysData.fill(kMarker);
-    for (auto& record : image.CamData)
-        record.fill(kMarker);
-    for (auto& table : image.SeqTable)
-        table.fill(kMarker);
-    for (auto& table : image.DispTable)
-        table.fill(kMarker);
-    image.bDataChanged = true;
-    return image;
+    return MarkedImage(kMarker);
 }
 
 // The marked image after the first `cameras` camera blocks and, when asked, the tables of the
