@@ -297,8 +297,11 @@ void UnitModel::Answer(const ReplyBlock& block, const std::string& code,
 
     const std::size_t full = reply.size();
     std::string text = "answered " + block.Name() + " with ";
-    if (auto it = m_faults.shortReply.find(block);
-        it != m_faults.shortReply.end() && std::size_t(it->second) < full) {
+    if (m_faults.garbage.contains(block)) {
+        reply = m_noise.Next(full);
+        text += std::to_string(full) + " random characters (garbage)";
+    } else if (auto it = m_faults.shortReply.find(block);
+               it != m_faults.shortReply.end() && std::size_t(it->second) < full) {
         reply.resize(it->second);
         text += std::to_string(reply.size()) + " of " + std::to_string(full) + " characters";
     } else {

@@ -133,6 +133,12 @@ private slots:
             << QStringList{"--short-reply", "tables:0"} << noReply + "the sequence and display";
         QTest::newRow("system too late")
             << QStringList{"--late", "system:4000"} << noReply + "the system settings.";
+        QTest::newRow("camera 6 garbage")
+            << QStringList{"--garbage", "camera:6"} << "The reply for camera 6 is not the unit's";
+        QTest::newRow("tables garbage") << QStringList{"--garbage", "tables"}
+                                        << "The reply for the sequence and display tables is not";
+        QTest::newRow("another address")
+            << QStringList{"--unit-id", "001"} << noReply + "camera 1.";
     }
     void theReadMeetsEachFault() {
         QFETCH(QStringList, args);
