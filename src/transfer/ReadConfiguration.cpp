@@ -3,6 +3,7 @@
 #include "transfer/CommandSet.h"
 #include "transfer/TransferMessages.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -17,10 +18,26 @@ std::uint8_t at(const Bytes& reply, int position) {
     return reply[position - 1];
 }
 
+// "=", the unit address and the command code, as the reply to a request starts.
+Bytes replyHeader(const UnitAddress& unitId, std::string_view code) {
+    Bytes header{'='};
+    header.insert(header.end(), unitId.begin(), unitId.end());
+    header.insert(header.end(), code.begin(), code.end());
+    return header;
+}
+
+std::string shownText(const Bytes& bytes) {
+    std::string text;
+    for (std::uint8_t b : bytes)
+        text += b >= 0x20 && b < 0x7F ? char(b) : '.';
+    return text;
+}
+
 class Reader {
 public:
     Reader(SerialLink& link, ModeSettings& mode, const UnitAddressSource& shown)
         : m_link(link)
+        , m_mode(mode)
         , m_command(link, mode)
         , m_shown(shown) {}
 
@@ -43,6 +60,24 @@ public:
                         " characters). Nothing of it was taken; read again.";
             return std::nullopt;
         }
+        // A line that never stops sending fills the wait with more than the unit can send in it.
+        if (reply.size() > static_cast<std::size_t>(kLongestReply)) {
+            m_failure = "More came over the line for " + block + " than the unit sends (" +
+                        std::to_string(reply.size()) + " characters where its reply holds " +
+                        std::to_string(length) + "): something else keeps sending on the " +
+                        "line. Nothing of it was taken; check what is connected, then read again.";
+            return std::nullopt;
+        }
+        // Noise, or a device that is not the unit, does not answer with the request's header.
+        const Bytes header = replyHeader(m_mode.UnitId, code);
+        if (!std::equal(header.begin(), header.end(), reply.begin())) {
+            m_failure = "The reply for " + block + " is not the unit's answer: it starts with \"" +
+                        shownText(Bytes(reply.begin(), reply.begin() + kReplyHeaderLength)) +
+                        "\" where \"" + shownText(header) +
+                        "\" belongs (noise on the line, or another device). Nothing of it was " +
+                        "taken; check the cable and the line settings, then read again.";
+            return std::nullopt;
+        }
         return reply;
     }
 
@@ -50,6 +85,7 @@ public:
 
 private:
     SerialLink& m_link;
+    const ModeSettings& m_mode;
     UnitCommand m_command;
     const UnitAddressSource& m_shown;
     std::string m_failure;
@@ -88,7 +124,8 @@ TransferResult ReadConfiguration(SerialLink& link, ModeSettings& mode, ConfigIma
                                  const UnitAddressSource& shown, TransferObserver& observer) {
     if (!mode.LinkOpen)
         return TransferResult::Failure(NoPortOpenMessage("nothing was read from the unit"));
-    link.ClearWriteError();
+    if (const std::string lost = link.BeginTransfer(); !lost.empty())
+        return TransferResult::Failure(lost);
     Reader reader(link, mode, shown);
     observer.progress(10);
 

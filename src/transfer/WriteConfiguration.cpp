@@ -46,7 +46,8 @@ TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const Co
         return TransferResult::Failure(EscapePairsMessage(image, pairs));
     if (!mode.LinkOpen)
         return TransferResult::Failure(NoPortOpenMessage("nothing was sent to the unit"));
-    link.ClearWriteError();
+    if (const std::string lost = link.BeginTransfer(); !lost.empty())
+        return TransferResult::Failure(lost);
     UnitCommand command(link, mode);
     const auto portFailed = [&link] {
         return TransferResult::Failure(

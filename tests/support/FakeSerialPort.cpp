@@ -15,6 +15,8 @@ std::string FakeSerialPort::open(const std::string& device, const LineSettings& 
     if (!m_openError.empty())
         return m_openError;
     if (!m_open)
+        m_writeError.clear();
+    if (!m_open)
         ++m_openCount;
     m_open = true;
     m_device = device;
@@ -27,8 +29,14 @@ void FakeSerialPort::failWritesAfter(std::size_t count, std::string message) {
     m_writeError = std::move(message);
 }
 
+void FakeSerialPort::unplug(std::string message) {
+    m_open = false;
+    m_writeError = std::move(message);
+    m_input.clear();
+}
+
 bool FakeSerialPort::writeByte(std::uint8_t byte) {
-    if (m_writeLimit && m_timeline.size() >= *m_writeLimit)
+    if (!m_open || (m_writeLimit && m_timeline.size() >= *m_writeLimit))
         return false;
     m_timeline.push_back({m_clock.now(), byte});
     if (byte != kTerminator) {

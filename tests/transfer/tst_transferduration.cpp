@@ -84,7 +84,11 @@ private slots:
     void readTakesTheFigure() {
         Line line;
         // A unit that answers every request with a reply long enough for any block.
-        line.ports[1].onFrame([&](const Bytes&) { line.ports[1].arrive(Bytes(248, 1), 1s); });
+        line.ports[1].onFrame([&](const Bytes& body) {
+            Bytes reply(body.begin(), body.begin() + 8); // "=", the address and the code
+            reply.resize(248, 1);
+            line.ports[1].arrive(reply, 1s);
+        });
         ConfigImage image = defaults();
         TransferObserver quiet;
         const auto start = line.clock.now();

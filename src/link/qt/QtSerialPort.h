@@ -27,6 +27,8 @@ public:
 private:
     bool applySettings(const LineSettings& settings);
     void pollInput();
+    // Keeps the reason of a failed read or write; closes the port when its device is gone.
+    void noteFailure(const std::string& timeoutReason);
 
     int m_port;
     QSerialPort m_serial;
