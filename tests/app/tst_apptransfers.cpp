@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 
 #include "image/FactoryDefaults.h"
+#include "support/FullDevice.h"
 #include "transfer/WriteConfiguration.h"
 
 #include <QAction>
@@ -17,9 +18,9 @@ using Answer = Prompts::Answer;
 
 // Replies of a unit holding `unit`, laid out at the positions the program reads.
 Bytes replyFor(const ConfigImage& unit, const Bytes& body) {
-    Bytes reply(8, 'R');
     if (body.size() < 8)
         return {};
+    Bytes reply(body.begin(), body.begin() + 8); // "=", the address and the code, as asked
     const std::string code(body.begin() + 4, body.begin() + 8);
     if (code == "0D00") {
         reply.insert(reply.end(), unit.SysData.begin(), unit.SysData.end());
@@ -90,6 +91,31 @@ private slots:
         QCOMPARE(h.find<QComboBox>(QStringLiteral("cmbFormat"))->currentIndex(), 1); // PAL
         // The image read is kept as a backup.
         QCOMPARE(QDir(h.backups.folder()).entryList(QDir::Files).size(), 1);
+    }
+
+    // A disk that is full for the backups says so once and stops neither the read nor the write.
+    void backupsOnAFullDiskNeverStopATransfer() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        const ConfigImage unit = knownUnit();
+        h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(replyFor(unit, body)); });
+        const test::FullDevice full(0);
+
+        h.prompts.answers.push_back(Answer::Yes);
+        window->ReadFromUnit();
+        QVERIFY(window->image().SameTables(unit));
+        const std::size_t asked = h.prompts.asked.size();
+        QCOMPARE(asked, std::size_t(2)); // the model question, then the backup's warning
+        QCOMPARE(h.prompts.asked[1].title, QStringLiteral("Warning"));
+        QVERIFY2(h.prompts.asked[1].text.contains(QStringLiteral("No space left on device")) &&
+                     h.prompts.asked[1].text.contains(h.backups.folder()),
+                 qPrintable(h.prompts.asked[1].text));
+
+        const std::size_t afterRead = h.ports[1].written().size();
+        window->WriteToUnit();
+        QVERIFY(h.ports[1].written().size() - afterRead > 2800); // the whole write went out
+        QCOMPARE(h.prompts.asked.size(), asked);                 // said once
+        QVERIFY(QDir(h.backups.folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     void uploadAnsweredNoReadsSixteenCamerasAsTheNineCameraModel() {
