@@ -10,6 +10,8 @@
 #include <QProgressBar>
 #include <QSpinBox>
 
+#include <optional>
+
 using namespace qorzul;
 
 namespace {
@@ -94,12 +96,31 @@ private slots:
     }
 
     // A disk that is full for the backups says so once and stops neither the read nor the write.
+    void backupsOnAFullDiskNeverStopATransfer_data() {
+        QTest::addColumn<bool>("realFileSystem");
+        QTest::newRow("stand-in write call") << false;
+#ifndef _WIN32
+        QTest::newRow("a full tmpfs") << true;
+#endif
+    }
     void backupsOnAFullDiskNeverStopATransfer() {
+        QFETCH(bool, realFileSystem);
         AppHarness h;
         MainWindow* window = h.startWith(0);
         const ConfigImage unit = knownUnit();
         h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(replyFor(unit, body)); });
-        const test::FullDevice full(0);
+        std::optional<test::FullDevice> standIn;
+#ifndef _WIN32
+        test::SmallFileSystem small;
+        if (realFileSystem) {
+            QVERIFY(QDir().mkpath(h.backups.folder()));
+            if (const QString why = small.mount(h.backups.folder()); !why.isEmpty())
+                QSKIP(qPrintable("only the stand-in write call fills the disk here: " + why));
+            QVERIFY(small.fill());
+        }
+#endif
+        if (!realFileSystem)
+            standIn.emplace(0);
 
         h.prompts.answers.push_back(Answer::Yes);
         window->ReadFromUnit();
@@ -115,7 +136,11 @@ private slots:
         window->WriteToUnit();
         QVERIFY(h.ports[1].written().size() - afterRead > 2800); // the whole write went out
         QCOMPARE(h.prompts.asked.size(), asked);                 // said once
-        QVERIFY(QDir(h.backups.folder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        // No backup, and no half-written file left behind.
+        QCOMPARE(QDir(h.backups.folder())
+                     .entryList({QStringLiteral("*_unit-*"), QStringLiteral(".qorzul-*")},
+                                QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     void uploadAnsweredNoReadsSixteenCamerasAsTheNineCameraModel() {

@@ -90,38 +90,6 @@ struct StallHalfWay {
     }
 };
 
-// A tmpfs of 64 KiB mounted for one test, where the machine allows it (root, or CAP_SYS_ADMIN).
-class SmallFileSystem {
-public:
-    SmallFileSystem() = default;
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-    ~SmallFileSystem() {
-        if (!m_path.isEmpty())
-            ::umount2(qPrintable(m_path), MNT_DETACH);
-    }
-    // The reason it cannot be mounted; empty once mounted.
-    QString mount(const QString& path) {
-        if (::mount("tmpfs", qPrintable(path), "tmpfs", 0, "size=64k,mode=0755") != 0)
-            return QStringLiteral("mounting a tmpfs is not permitted here (%1)")
-                .arg(QString::fromLocal8Bit(std::strerror(errno)));
-        m_path = path;
-        return {};
-    }
-    // Fills what is left of it with a file of its own.
-    bool fill() const {
-        QFile filler(m_path + "/filler");
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) > 0) {
-        }
-        return true;
-    }
-
-private:
-    QString m_path;
-};
 #endif
 
 bool runningAsRoot() {
@@ -467,7 +435,7 @@ private slots:
         }
         if ((kind == "rofolder" || kind == "rofile") && runningAsRoot())
             QSKIP("permissions do not bind the superuser");
-        SmallFileSystem small;
+        test::SmallFileSystem small;
         if (kind == "tmpfs") {
             watched = dir.filePath("small");
             QVERIFY(root.mkdir("small"));

@@ -97,7 +97,8 @@ void QtSerialPort::noteFailure(const std::string& timeoutReason) {
     const std::string description = m_serial.errorString().toStdString();
     m_serial.clearError();
     if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) {
-        m_error = timeoutReason;
+        if (!timeoutReason.empty())
+            m_error = timeoutReason;
         return;
     }
     // Any other failure means the device is no longer usable (an adapter pulled out gives an I/O
