@@ -22,7 +22,11 @@ using Answer = Prompts::Answer;
 Bytes replyFor(const ConfigImage& unit, const Bytes& body) {
     if (body.size() < 8)
         return {};
-    Bytes reply(body.begin(), body.begin() + 8); // "=", the address and the code, as asked
+    // "=", the address and the code, as asked. Reserved first: GCC 12 warns falsely at -O3 when
+    // a vector of eight grows.
+    Bytes reply;
+    reply.reserve(256);
+    reply.insert(reply.end(), body.begin(), body.begin() + 8);
     const std::string code(body.begin() + 4, body.begin() + 8);
     if (code == "0D00") {
         reply.insert(reply.end(), unit.SysData.begin(), unit.SysData.end());

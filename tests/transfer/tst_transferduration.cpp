@@ -85,8 +85,8 @@ private slots:
         Line line;
         // A unit that answers every request with a reply long enough for any block.
         line.ports[1].onFrame([&](const Bytes& body) {
-            Bytes reply(body.begin(), body.begin() + 8); // "=", the address and the code
-            reply.resize(248, 1);
+            Bytes reply(248, 1);
+            std::copy_n(body.begin(), 8, reply.begin()); // "=", the address and the code
             line.ports[1].arrive(reply, 1s);
         });
         ConfigImage image = defaults();
