@@ -12,13 +12,11 @@ namespace qorzul {
 // seen once can be seen again.
 class NoiseSource {
 public:
-    // count bytes, never starting with "=", so that no garbage can pass for a reply's start.
+    // count random bytes.
     std::vector<Byte> Next(std::size_t count) {
         std::vector<Byte> bytes(count);
         for (Byte& b : bytes)
             b = Byte(m_engine() & 0xFF);
-        if (!bytes.empty() && bytes.front() == '=')
-            bytes.front() = '?';
         return bytes;
     }
 

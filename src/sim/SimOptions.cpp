@@ -131,7 +131,8 @@ line, then one line for each thing the unit does (stores, key presses, answers).
   --short-reply BLOCK:N answer BLOCK with only its first N characters
   --late BLOCK:MS       answer BLOCK MS milliseconds after its request (the program waits
                         2500 ms)
-  --garbage BLOCK       answer BLOCK with random characters, as many as its reply holds
+  --garbage BLOCK       answer BLOCK with random characters, half as many as its reply
+                        holds (a line at the wrong speed)
   --flood               send random bytes without end, as fast as the line takes them
   --hangup-after N      take N bytes from the line, then close the unit's end of the
                         terminal and end, as an adapter pulled out

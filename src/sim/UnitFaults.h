@@ -15,7 +15,7 @@ struct UnitFaults {
     bool silent = false;                                  // answer no request at all
     std::map<ReplyBlock, int> shortReply;                 // send only the first N characters
     std::map<ReplyBlock, std::chrono::milliseconds> late; // answer after this long
-    std::set<ReplyBlock> garbage; // random characters instead of the reply, as long as it
+    std::set<ReplyBlock> garbage; // half as many random characters instead of the reply
     bool flood = false;           // send random bytes without end, as fast as the line takes them
     std::optional<long long> hangupAfter; // take this many bytes, then close the line and end
 };

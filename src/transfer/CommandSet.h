@@ -41,8 +41,6 @@ inline constexpr int kReplyDataStart = 9;
 inline constexpr int kCameraReplyLength = 141;
 inline constexpr int kTablesReplyLength = 248;
 inline constexpr int kSystemReplyLength = 109;
-// A reply starts as its request's frame body does: "=", the unit address and the command code.
-inline constexpr int kReplyHeaderLength = 8;
 // The most characters a 1200-baud line (120 a second) carries during the 2.5 s reply wait, with
 // a margin: a longer reply did not come from the unit alone.
 inline constexpr int kLongestReply = 320;

@@ -3,10 +3,7 @@
 #include "transfer/CommandSet.h"
 #include "transfer/TransferMessages.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace qorzul {
@@ -20,31 +17,10 @@ std::uint8_t at(const Bytes& reply, int position) {
     return reply[position - 1];
 }
 
-// "=", the unit address and the command code, as the reply to a request starts.
-using ReplyHeader = std::array<std::uint8_t, kReplyHeaderLength>;
-
-ReplyHeader replyHeader(const UnitAddress& unitId, std::string_view code) {
-    // Filled element by element: GCC 12 warns falsely at -O3 on copies into a small vector.
-    ReplyHeader header{'='};
-    for (std::size_t i = 0; i < unitId.size(); ++i)
-        header[1 + i] = unitId[i];
-    for (std::size_t i = 0; i < 4 && i < code.size(); ++i)
-        header[4 + i] = static_cast<std::uint8_t>(code[i]);
-    return header;
-}
-
-std::string shownText(std::span<const std::uint8_t> bytes) {
-    std::string text;
-    for (std::uint8_t b : bytes)
-        text += b >= 0x20 && b < 0x7F ? char(b) : '.';
-    return text;
-}
-
 class Reader {
 public:
     Reader(SerialLink& link, ModeSettings& mode, const UnitAddressSource& shown)
         : m_link(link)
-        , m_mode(mode)
         , m_command(link, mode)
         , m_shown(shown) {}
 
@@ -75,16 +51,6 @@ public:
                         "line. Nothing of it was taken; check what is connected, then read again.";
             return std::nullopt;
         }
-        // Noise, or a device that is not the unit, does not answer with the request's header.
-        const ReplyHeader header = replyHeader(m_mode.UnitId, code);
-        if (!std::equal(header.begin(), header.end(), reply.begin())) {
-            m_failure = "The reply for " + block + " is not the unit's answer: it starts with \"" +
-                        shownText(std::span(reply).first(kReplyHeaderLength)) + "\" where \"" +
-                        shownText(header) +
-                        "\" belongs (noise on the line, or another device). Nothing of it was " +
-                        "taken; check the cable and the line settings, then read again.";
-            return std::nullopt;
-        }
         return reply;
     }
 
@@ -92,7 +58,6 @@ public:
 
 private:
     SerialLink& m_link;
-    const ModeSettings& m_mode;
     UnitCommand m_command;
     const UnitAddressSource& m_shown;
     std::string m_failure;

@@ -20,13 +20,9 @@ using Answer = Prompts::Answer;
 
 // Replies of a unit holding `unit`, laid out at the positions the program reads.
 Bytes replyFor(const ConfigImage& unit, const Bytes& body) {
+    Bytes reply(8, 'R');
     if (body.size() < 8)
         return {};
-    // "=", the address and the code, as asked. Reserved first: GCC 12 warns falsely at -O3 when
-    // a vector of eight grows.
-    Bytes reply;
-    reply.reserve(256);
-    reply.insert(reply.end(), body.begin(), body.begin() + 8);
     const std::string code(body.begin() + 4, body.begin() + 8);
     if (code == "0D00") {
         reply.insert(reply.end(), unit.SysData.begin(), unit.SysData.end());

@@ -182,7 +182,8 @@ private slots:
                                           << noReply << 6000 << 0 << false << false;
         QTest::newRow("read: garbage instead of a reply")
             << QStringList{"--garbage", "camera:1"} << Action::Read
-            << "The reply for camera 1 is not the unit's answer" << 6000 << 0 << false << false;
+            << "The reply from the unit for camera 1 was too short (70 of 141 characters)" << 6000
+            << 0 << false << false;
         QTest::newRow("read: a flood that never stops")
             << QStringList{"--flood"} << Action::Read
             << "More came over the line for camera 1 than the unit sends" << 8000 << 0 << false

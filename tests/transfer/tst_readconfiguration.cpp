@@ -18,12 +18,10 @@ const std::vector<std::string> kCameraCodes{"0E00", "0E01", "0E02", "0E03", "0E0
                                             "0E0D", "0E0E", "0E0F", "0E10"};
 constexpr std::uint8_t kMarker = 0xAA; // what the image held before the read
 
-// A reply of the given length: the header ("=", the address "000", the request's code), then
-// values that differ by block and position (and include 13 and 0xFE, which arrive as they are).
-Bytes replyFor(const std::string& code, int seed, int length) {
+// A reply of the given length: 8 header characters, then values that differ by block and
+// position (and include 13 and 0xFE, which arrive as they are).
+Bytes replyFor(int seed, int length) {
     Bytes reply(length, 'H');
-    const std::string header = "=000" + code;
-    std::copy(header.begin(), header.end(), reply.begin());
     for (int p = 9; p <= length; ++p)
         reply[p - 1] = static_cast<std::uint8_t>(seed * 37 + p * 11);
     return reply;
@@ -50,21 +48,15 @@ struct ScriptedUnit {
 
     ScriptedUnit() {
         for (int c = 0; c < 16; ++c)
-            replies[kCameraCodes[c]] = replyFor(kCameraCodes[c], c + 1, 141);
-        replies["0F00"] = replyFor("0F00", 100, 248);
-        replies["0D00"] = replyFor("0D00", 200, 109);
+            replies[kCameraCodes[c]] = replyFor(c + 1, 141);
+        replies["0F00"] = replyFor(100, 248);
+        replies["0D00"] = replyFor(200, 109);
     }
 
     void answer(FakeSerialPort& port, const Bytes& body) {
         const std::string code(body.begin() + 4, body.end());
-        if (auto reply = replies.find(code); reply != replies.end()) {
-            // The unit answers with the request's own header, its address as asked.
-            Bytes answer = reply->second;
-            if (answer.size() >= 8 &&
-                std::equal(answer.begin(), answer.begin() + 4, BytesOf("=000").begin()))
-                std::copy(body.begin(), body.begin() + 4, answer.begin());
-            port.arrive(answer);
-        }
+        if (auto reply = replies.find(code); reply != replies.end())
+            port.arrive(reply->second);
         if (auto late = lateBytesAfter.find(code); late != lateBytesAfter.end())
             port.arrive(late->second, 2600ms);
     }
@@ -162,8 +154,8 @@ private slots:
     void addressIsTakenFromTheListsForEachRequest();
     void faultStopsWithoutForeignBytes_data();
     void faultStopsWithoutForeignBytes();
-    void wrongReplyIsRefused_data();
-    void wrongReplyIsRefused();
+    void replyIsJudgedByItsLength_data();
+    void replyIsJudgedByItsLength();
     void staleBytesAreNotReadAsReply();
     void noOpenPortStopsAtOnce();
     void failedPortWriteStops();
@@ -261,58 +253,47 @@ void TestReadConfiguration::faultStopsWithoutForeignBytes() {
     QCOMPARE(FrameBodies(f.ports[1].written()).back(), BytesOf("=000" + code.toStdString()));
 }
 
-// A reply of the right length that is not the unit's answer to this request lands nowhere.
-void TestReadConfiguration::wrongReplyIsRefused_data() {
+// The unit's replies carry no checksum and their first 8 characters are not used: whatever
+// they hold, a reply of the right length is read, and only one longer than the line can carry in
+// the wait is refused (nothing of it taken).
+void TestReadConfiguration::replyIsJudgedByItsLength_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QByteArray>("header"); // the reply's first characters
-    QTest::addColumn<int>("length");        // 0: as long as the right reply
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<int>("camerasRead");
-    QTest::addColumn<bool>("tablesRead");
+    QTest::addColumn<QByteArray>("start"); // the reply's first characters
+    QTest::addColumn<int>("length");       // 0: as long as the block's reply
+    QTest::addColumn<QString>("message");  // empty: the read succeeds
 
-    QTest::newRow("garbage at camera 1")
-        << "0E00" << QByteArray("\x91\x07Zq\xFE\x02\x13!", 8) << 0
-        << "The reply for camera 1 is not the unit's answer: it starts with \"..Zq...!\" where "
-           "\"=0000E00\" belongs"
-        << 0 << false;
-    QTest::newRow("another unit's address at camera 3")
-        << "0E02" << QByteArray("=0010E02") << 0
-        << "The reply for camera 3 is not the unit's answer: it starts with \"=0010E02\"" << 2
-        << false;
-    QTest::newRow("another request's answer for the tables")
-        << "0F00" << QByteArray("=0000D00") << 0
-        << "The reply for the sequence and display tables is not the unit's answer" << 16 << false;
+    QTest::newRow("random first characters at camera 1")
+        << "0E00" << QByteArray("\x91\x07Zq\xFE\x02\x13!", 8) << 0 << "";
+    QTest::newRow("another address and code in the tables' first characters")
+        << "0F00" << QByteArray("=0010D00") << 0 << "";
+    QTest::newRow("the longest reply the line can carry") << "0D00" << QByteArray() << 320 << "";
     QTest::newRow("a flood for the system block")
-        << "0D00" << QByteArray("=0000D00") << 5000
+        << "0D00" << QByteArray() << 5000
         << "More came over the line for the system settings than the unit sends (5000 "
-           "characters where its reply holds 109)"
-        << 16 << true;
-    QTest::newRow("the longest reply the line can carry")
-        << "0D00" << QByteArray("=0000D00") << 320 << "" << 16 << true;
+           "characters where its reply holds 109)";
 }
 
-void TestReadConfiguration::wrongReplyIsRefused() {
+void TestReadConfiguration::replyIsJudgedByItsLength() {
     QFETCH(QString, code);
-    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, start);
     QFETCH(int, length);
     QFETCH(QString, message);
-    QFETCH(int, camerasRead);
-    QFETCH(bool, tablesRead);
 
     Fixture f;
     Bytes& reply = f.unit.replies[code.toStdString()];
     if (length > 0)
         reply.resize(std::size_t(length), 0x55);
-    std::copy(header.begin(), header.end(), reply.begin());
+    std::copy(start.begin(), start.end(), reply.begin());
 
     const TransferResult result = f.read();
     if (message.isEmpty()) {
         QVERIFY2(result.ok, result.message.c_str());
+        compareImages(f.image, expectedImage(f.unit, 16, true, true));
         return;
     }
     QVERIFY(!result.ok);
     QVERIFY2(QString::fromStdString(result.message).startsWith(message), result.message.c_str());
-    compareImages(f.image, expectedImage(f.unit, camerasRead, tablesRead, false));
+    compareImages(f.image, expectedImage(f.unit, 16, true, false));
     QCOMPARE(FrameBodies(f.ports[1].written()).back(), BytesOf("=000" + code.toStdString()));
 }
 

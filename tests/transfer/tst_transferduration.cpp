@@ -84,11 +84,7 @@ private slots:
     void readTakesTheFigure() {
         Line line;
         // A unit that answers every request with a reply long enough for any block.
-        line.ports[1].onFrame([&](const Bytes& body) {
-            Bytes reply(248, 1);
-            std::copy_n(body.begin(), 8, reply.begin()); // "=", the address and the code
-            line.ports[1].arrive(reply, 1s);
-        });
+        line.ports[1].onFrame([&](const Bytes&) { line.ports[1].arrive(Bytes(248, 1), 1s); });
         ConfigImage image = defaults();
         TransferObserver quiet;
         const auto start = line.clock.now();
