@@ -135,9 +135,11 @@ fs::path temporaryName(const fs::path& target, int attempt) {
     return target.parent_path() / name.data();
 }
 
+std::atomic<WriteCall> gWriteCall{writeSome};
+
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const long written = writeSome(fd, bytes.data(), bytes.size());
+        const long written = gWriteCall.load()(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -151,6 +153,10 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 } // namespace
+
+WriteCall ReplaceWriteCall(WriteCall call) {
+    return gWriteCall.exchange(call ? call : writeSome);
+}
 
 std::string DisplayName(const fs::path& path) {
     const std::u8string text = path.u8string();

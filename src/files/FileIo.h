@@ -32,4 +32,10 @@ struct FileContents {
 // Reads a whole file of at most limit bytes; a larger file is not read into memory.
 FileContents ReadFileUpTo(const std::filesystem::path& path, std::size_t limit);
 
+// The call that writes a save's bytes: like the system's write, the count written or -1 with
+// errno set. Tests put another in its place to make a device fill up part-way; nullptr puts the
+// system's back. Returns the call it replaced.
+using WriteCall = long (*)(int fd, const char* data, std::size_t size);
+WriteCall ReplaceWriteCall(WriteCall call);
+
 } // namespace qorzul

@@ -169,10 +169,36 @@ void SerialLink::PrepareReceive() {
 
 bool SerialLink::ReadInput() {
     SerialPort* port = currentPort();
-    if (!port || port->bytesWaiting() == 0)
+    if (!port)
+        return false;
+    const std::size_t waiting = port->bytesWaiting();
+    if (!port->isOpen()) {
+        // The port closed itself on a failure: the line is gone, not merely quiet.
+        m_writeError = port->errorString();
+        if (m_writeError.empty())
+            m_writeError = "the line went away";
+        return false;
+    }
+    if (waiting == 0)
         return false;
     m_receiveBuffer = port->takeAll();
     return true;
+}
+
+std::string SerialLink::BeginTransfer() {
+    m_writeError.clear();
+    SerialPort* port = currentPort();
+    if (!port)
+        return {};
+    // A port whose device went away while the line was idle finds out when it is looked at, and
+    // closes itself.
+    port->bytesWaiting();
+    if (port->isOpen())
+        return {};
+    const auto settings = LineSettings::Parse(m_mode.LineSettings);
+    if (!settings)
+        return "The line settings \"" + m_mode.LineSettings + "\" are not valid.";
+    return port->open(m_deviceNames(m_mode.PortNumber), *settings);
 }
 
 void SerialLink::DiscardInput() {

@@ -55,7 +55,8 @@ public:
     // Makes the next ReadInput take every waiting byte; discards nothing.
     void PrepareReceive();
     // When a port is open and bytes are waiting, ReceiveBuffer becomes all of them and true is
-    // returned; otherwise ReceiveBuffer keeps its earlier reply and false is returned.
+    // returned; otherwise ReceiveBuffer keeps its earlier reply and false is returned. A port
+    // that was lost meanwhile (the adapter pulled out) sets the port error below.
     bool ReadInput();
     const Bytes& ReceiveBuffer() const { return m_receiveBuffer; }
     // Throws away bytes waiting at the current port, so that a reply is not read behind stale
@@ -73,9 +74,14 @@ public:
     // what is left is slept.
     void Pause(Clock::Duration length);
 
-    // The first failed write since the last ClearWriteError or successful OpenPort. While it is
-    // set the link writes nothing more and makes no pauses, so a transfer reaches its next
-    // check at once and stops.
+    // Starts a transfer: clears the write error, and opens the current port again on its device
+    // when it was lost (the adapter pulled out and plugged back in), so that the next transfer
+    // works without picking the port again. Returns the message when the port cannot be opened.
+    std::string BeginTransfer();
+
+    // The first failed write, or the port lost, since the last ClearWriteError or successful
+    // OpenPort. While it is set the link writes nothing more and makes no pauses, so a transfer
+    // reaches its next check at once and stops.
     bool HasWriteError() const { return !m_writeError.empty(); }
     const std::string& WriteError() const { return m_writeError; }
     void ClearWriteError() { m_writeError.clear(); }

@@ -28,12 +28,18 @@ std::string linkTarget(const std::string& path) {
 } // namespace
 
 PseudoTerminal::~PseudoTerminal() {
+    Close();
+}
+
+void PseudoTerminal::Close() {
     if (!m_linkPath.empty() && linkTarget(m_linkPath) == m_devicePath)
         ::unlink(m_linkPath.c_str());
-    if (m_deviceFd >= 0)
-        ::close(m_deviceFd);
-    if (m_unitFd >= 0)
-        ::close(m_unitFd);
+    m_linkPath.clear();
+    for (int* fd : {&m_deviceFd, &m_unitFd}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
 }
 
 std::string PseudoTerminal::Open() {

@@ -24,6 +24,10 @@ public:
     // now and then lets the next program in.
     void ClearExclusive();
 
+    // Closes both ends and removes the link, as an adapter pulled out: the program that has the
+    // device open is left with a line that is gone.
+    void Close();
+
     // Makes path a symlink to the device. An existing symlink is replaced; anything else at
     // path is left alone and refused. The link goes again when this object ends, unless it was
     // changed meanwhile. Returns the reason on failure, empty on success.

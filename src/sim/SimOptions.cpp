@@ -10,6 +10,8 @@ namespace {
 
 // Ten minutes: longer than any wait of the program, short enough to be a mistake beyond.
 constexpr long long kLongestValue = 600000;
+// More bytes than a whole write carries many times over.
+constexpr long long kMostBytes = 100000000;
 
 bool parseNumber(const std::string& text, long long& value) {
     const char* last = text.data() + text.size();
@@ -66,6 +68,8 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
                 options.answerDelay = std::chrono::milliseconds(number);
         } else if (arg == "--silent") {
             options.faults.silent = true;
+        } else if (arg == "--flood") {
+            options.faults.flood = true;
         } else if (arg == "--image") {
             if (!value(options.imagePath))
                 return false;
@@ -85,6 +89,25 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
                 return false;
             }
             std::copy(text.begin(), text.end(), options.unitId.begin());
+        } else if (arg == "--garbage") {
+            if (!value(text))
+                return false;
+            const auto block = ParseReplyBlock(text);
+            if (!block) {
+                error = arg + " takes camera:N (N 1..16), tables or system, not \"" + text + "\"";
+                return false;
+            }
+            options.faults.garbage.insert(*block);
+        } else if (arg == "--hangup-after") {
+            if (!value(text))
+                return false;
+            long long count = 0;
+            if (!parseNumber(text, count) || count < 0 || count > kMostBytes) {
+                error = arg + " takes a number of bytes 0.." + std::to_string(kMostBytes) +
+                        ", not \"" + text + "\"";
+                return false;
+            }
+            options.faults.hangupAfter = count;
         } else if (arg == "--short-reply" || arg == "--late") {
             if (!value(text))
                 return false;
@@ -129,10 +152,15 @@ line, then one line for each thing the unit does (stores, key presses, answers).
   --short-reply BLOCK:N answer BLOCK with only its first N characters
   --late BLOCK:MS       answer BLOCK MS milliseconds after its request (the program waits
                         2500 ms)
+  --garbage BLOCK       answer BLOCK with random characters, half as many as its reply
+                        holds (a line at the wrong speed)
+  --flood               send random bytes without end, as fast as the line takes them
+  --hangup-after N      take N bytes from the line, then close the unit's end of the
+                        terminal and end, as an adapter pulled out
   --help                show this text
 
-BLOCK is camera:N with N the camera number 1..16, tables or system. --short-reply and --late
-may be given more than once.
+BLOCK is camera:N with N the camera number 1..16, tables or system. --short-reply, --late and
+--garbage may be given more than once.
 )";
 }
 

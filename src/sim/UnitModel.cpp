@@ -299,8 +299,16 @@ void UnitModel::Answer(const ReplyBlock& block, const std::string& code,
 
     const std::size_t full = reply.size();
     std::string text = "answered " + block.Name() + " with ";
-    if (auto it = m_faults.shortReply.find(block);
-        it != m_faults.shortReply.end() && std::size_t(it->second) < full) {
+    if (m_faults.garbage.contains(block)) {
+        // A line at the wrong speed turns the reply into noise and loses characters on the way
+        // (several wrongly timed bits make one character). The reply carries no checksum and its
+        // first characters are not read, so only the count can show it: half of them, short of
+        // every block's length by far and yet plainly more than the silence of no reply.
+        reply = m_noise.Next(full / 2);
+        text += std::to_string(reply.size()) + " random characters of " + std::to_string(full) +
+                " (garbage)";
+    } else if (auto it = m_faults.shortReply.find(block);
+               it != m_faults.shortReply.end() && std::size_t(it->second) < full) {
         reply.resize(it->second);
         text += std::to_string(reply.size()) + " of " + std::to_string(full) + " characters";
     } else {

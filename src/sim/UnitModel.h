@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/ConfigImage.h"
+#include "sim/NoiseSource.h"
 #include "sim/ReplyBlock.h"
 #include "sim/UnitEvent.h"
 #include "sim/UnitFaults.h"
@@ -65,6 +66,7 @@ private:
     std::array<Byte, 3> m_unitId{};
     UnitFaults m_faults;
     UnitAnswering m_answering;
+    NoiseSource m_noise;
     bool m_inFrame = false;  // a carriage return has been seen since the start
     bool m_overflow = false; // the frame under way grew past kMaxFrameLength
     std::vector<Byte> m_frame;

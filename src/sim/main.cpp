@@ -4,6 +4,7 @@
 #include "image/FactoryDefaults.h"
 #include "link/Timing.h"
 #include "sim/LinePace.h"
+#include "sim/NoiseSource.h"
 #include "sim/PseudoTerminal.h"
 #include "sim/ReplyQueue.h"
 #include "sim/SimOptions.h"
@@ -97,12 +98,44 @@ bool loadImage(const SimOptions& options, ConfigImage& image) {
     return true;
 }
 
-// Runs the unit until a signal ends it.
+// The flood keeps at least this much waiting for the terminal, topped up this much at a time.
+constexpr std::size_t kFloodLow = 1024;
+constexpr std::size_t kFloodChunk = 4096;
+
+// How many of got received bytes the unit takes before it hangs up; counts them in received.
+std::size_t bytesBeforeHangup(const SimOptions& options, long long& received, std::size_t got) {
+    std::size_t take = got;
+    if (options.faults.hangupAfter)
+        take = std::size_t(
+            std::clamp<long long>(*options.faults.hangupAfter - received, 0, (long long)got));
+    received += (long long)take;
+    return take;
+}
+
+// Runs the unit until a signal ends it, or until it hangs up.
 void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
     ReplyQueue queue;
     LinePace line(options.lineRate ? Clock::duration(kCharacterTime) : Clock::duration::zero());
     std::vector<Byte> outgoing; // reply bytes the terminal has not taken yet
+    NoiseSource noise;
+    long long received = 0;
+    if (options.faults.flood)
+        logLine("flooding the line");
+    const auto hungUp = [&] {
+        if (!options.faults.hangupAfter || received < *options.faults.hangupAfter)
+            return false;
+        // The line is cut: whatever the unit would still have sent is lost with it.
+        logLine("hung up after " + std::to_string(received) + " bytes");
+        terminal.Close();
+        return true;
+    };
     for (;;) {
+        if (hungUp())
+            return;
+        if (options.faults.flood && outgoing.size() < kFloodLow) {
+            const std::vector<Byte> more = noise.Next(kFloodChunk);
+            outgoing.insert(outgoing.end(), more.begin(), more.end());
+        }
         terminal.ClearExclusive();
         auto sleep = kLongestSleep;
         for (auto due : {queue.NextDue(), line.NextDue()})
@@ -123,8 +156,8 @@ void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
             Byte buffer[4096];
             const ssize_t got = ::read(terminal.UnitFd(), buffer, sizeof buffer);
             if (got > 0) {
-                for (const UnitEvent& event :
-                     unit.Receive(std::span<const Byte>(buffer, std::size_t(got)))) {
+                const std::size_t taken = bytesBeforeHangup(options, received, std::size_t(got));
+                for (const UnitEvent& event : unit.Receive(std::span<const Byte>(buffer, taken))) {
                     switch (event.kind) {
                     case UnitEvent::Kind::Frame:
                         if (options.trace)
@@ -138,6 +171,8 @@ void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
                         break;
                     }
                 }
+                if (hungUp())
+                    return;
             } else if (got < 0 && errno == EIO) {
                 // No program has the device open right now; wait for the next one.
                 ::poll(nullptr, 0, 50);

@@ -42,6 +42,9 @@ inline constexpr int kReplyDataStart = 9;
 inline constexpr int kCameraReplyLength = 141;
 inline constexpr int kTablesReplyLength = 248;
 inline constexpr int kSystemReplyLength = 109;
+// The most characters a 1200-baud line (120 a second) carries during the 2.5 s reply wait, with
+// a margin: a longer reply did not come from the unit alone.
+inline constexpr int kLongestReply = 320;
 
 // True when a reply of this many characters holds every position up to highestPosition: the
 // reply is whole. The read's short-reply check and the quick wait both ask this.

@@ -44,6 +44,14 @@ public:
                         " characters). Nothing of it was taken; read again.";
             return std::nullopt;
         }
+        // A line that never stops sending fills the wait with more than the unit can send in it.
+        if (reply.size() > static_cast<std::size_t>(kLongestReply)) {
+            m_failure = "More came over the line for " + block + " than the unit sends (" +
+                        std::to_string(reply.size()) + " characters where its reply holds " +
+                        std::to_string(length) + "): something else keeps sending on the " +
+                        "line. Nothing of it was taken; check what is connected, then read again.";
+            return std::nullopt;
+        }
         return reply;
     }
 
@@ -109,7 +117,8 @@ TransferResult ReadBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& ima
                           const UnitBlocks& blocks, ReplyWait wait) {
     if (!mode.LinkOpen)
         return TransferResult::Failure(NoPortOpenMessage("nothing was read from the unit"));
-    link.ClearWriteError();
+    if (const std::string lost = link.BeginTransfer(); !lost.empty())
+        return TransferResult::Failure(lost);
     Reader reader(link, mode, shown, wait);
     const int count = blocks.Count();
     int done = 0;
@@ -142,7 +151,8 @@ TransferResult ReadConfiguration(SerialLink& link, ModeSettings& mode, ConfigIma
                                  ReplyWait wait) {
     if (!mode.LinkOpen)
         return TransferResult::Failure(NoPortOpenMessage("nothing was read from the unit"));
-    link.ClearWriteError();
+    if (const std::string lost = link.BeginTransfer(); !lost.empty())
+        return TransferResult::Failure(lost);
     Reader reader(link, mode, shown, wait);
     observer.progress(10);
 

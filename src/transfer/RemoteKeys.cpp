@@ -41,7 +41,8 @@ std::optional<std::uint8_t> ParseRemoteKey(std::string_view text) {
 TransferResult SendRemoteKey(SerialLink& link, ModeSettings& mode, std::uint8_t keyCode) {
     if (!mode.LinkOpen)
         return TransferResult::Failure(NoPortOpenMessage("the key was not sent"));
-    link.ClearWriteError();
+    if (const std::string lost = link.BeginTransfer(); !lost.empty())
+        return TransferResult::Failure(lost);
     UnitCommand(link, mode).Key(keyCode);
     if (link.HasWriteError())
         return TransferResult::Failure(PortWriteFailedMessage(

@@ -50,7 +50,8 @@ TransferResult sendFrames(SerialLink& link, ModeSettings& mode, const ConfigImag
         return TransferResult::Failure(EscapePairsMessage(image, pairs));
     if (!mode.LinkOpen)
         return TransferResult::Failure(NoPortOpenMessage("nothing was sent to the unit"));
-    link.ClearWriteError();
+    if (const std::string lost = link.BeginTransfer(); !lost.empty())
+        return TransferResult::Failure(lost);
     UnitCommand command(link, mode);
     observer.progress(10);
     for (std::size_t i = 0; i < frames.size(); ++i) {

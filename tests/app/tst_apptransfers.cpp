@@ -1,6 +1,7 @@
 #include "AppHarness.h"
 
 #include "image/FactoryDefaults.h"
+#include "support/FullDevice.h"
 #include "transfer/WriteConfiguration.h"
 
 #include <QAction>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSpinBox>
+
+#include <optional>
 
 using namespace qorzul;
 
@@ -90,6 +93,54 @@ private slots:
         QCOMPARE(h.find<QComboBox>(QStringLiteral("cmbFormat"))->currentIndex(), 1); // PAL
         // The image read is kept as a backup.
         QCOMPARE(QDir(h.backups.folder()).entryList(QDir::Files).size(), 1);
+    }
+
+    // A disk that is full for the backups says so once and stops neither the read nor the write.
+    void backupsOnAFullDiskNeverStopATransfer_data() {
+        QTest::addColumn<bool>("realFileSystem");
+        QTest::newRow("stand-in write call") << false;
+#ifndef _WIN32
+        QTest::newRow("a full tmpfs") << true;
+#endif
+    }
+    void backupsOnAFullDiskNeverStopATransfer() {
+        QFETCH(bool, realFileSystem);
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        const ConfigImage unit = knownUnit();
+        h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(replyFor(unit, body)); });
+        std::optional<test::FullDevice> standIn;
+#ifndef _WIN32
+        test::SmallFileSystem small;
+        if (realFileSystem) {
+            QVERIFY(QDir().mkpath(h.backups.folder()));
+            if (const QString why = small.mount(h.backups.folder()); !why.isEmpty())
+                QSKIP(qPrintable("only the stand-in write call fills the disk here: " + why));
+            QVERIFY(small.fill());
+        }
+#endif
+        if (!realFileSystem)
+            standIn.emplace(0);
+
+        h.prompts.answers.push_back(Answer::Yes);
+        window->ReadFromUnit();
+        QVERIFY(window->image().SameTables(unit));
+        const std::size_t asked = h.prompts.asked.size();
+        QCOMPARE(asked, std::size_t(2)); // the model question, then the backup's warning
+        QCOMPARE(h.prompts.asked[1].title, QStringLiteral("Warning"));
+        QVERIFY2(h.prompts.asked[1].text.contains(QStringLiteral("No space left on device")) &&
+                     h.prompts.asked[1].text.contains(h.backups.folder()),
+                 qPrintable(h.prompts.asked[1].text));
+
+        const std::size_t afterRead = h.ports[1].written().size();
+        window->WriteToUnit();
+        QVERIFY(h.ports[1].written().size() - afterRead > 2800); // the whole write went out
+        QCOMPARE(h.prompts.asked.size(), asked);                 // said once
+        // No backup, and no half-written file left behind.
+        QCOMPARE(QDir(h.backups.folder())
+                     .entryList({QStringLiteral("*_unit-*"), QStringLiteral(".qorzul-*")},
+                                QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
     void uploadAnsweredNoReadsSixteenCamerasAsTheNineCameraModel() {

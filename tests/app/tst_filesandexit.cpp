@@ -2,8 +2,10 @@
 
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
+#include "support/FullDevice.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 
@@ -138,6 +140,35 @@ private slots:
         QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Warning"));
         QVERIFY(h.prompts.asked[0].text.contains(QStringLiteral("not saved")));
         QVERIFY(!before.isEmpty());
+    }
+
+    // The device fills up part-way through a save: the Warning says so, the changes stay marked
+    // unsaved and the file on disk is the previous one, byte for byte.
+    void saveOnAFullDeviceSaysWhyAndKeepsTheOldFile() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        const QString name = h.path(QStringLiteral("unit.txt"));
+        h.prompts.saveNames.push_back(name);
+        QVERIFY(window->SaveSettingsFileAs());
+        const QByteArray before = contents(name);
+        window->image().SetSysData(42, 14);
+        {
+            const test::FullDevice full(4000);
+            QVERIFY(!window->SaveSettingsFile());
+        }
+        QVERIFY(window->image().bDataChanged);
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Warning"));
+        QVERIFY2(h.prompts.asked[0].text.contains(QStringLiteral("No space left on device")) &&
+                     h.prompts.asked[0].text.contains(name),
+                 qPrintable(h.prompts.asked[0].text));
+        QCOMPARE(contents(name), before);
+        QCOMPARE(QDir(h.dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("unit.txt")});
+        // Space again: the same command saves.
+        QVERIFY(window->SaveSettingsFile());
+        QVERIFY(!window->image().bDataChanged);
+        QVERIFY(contents(name) != before);
     }
 
     void openReplacesTheImageAndRefreshesEveryPage() {

@@ -1,5 +1,7 @@
+#include "files/FileIo.h"
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
+#include "support/FullDevice.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +13,11 @@
 
 #ifndef _WIN32
 #include <csignal>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -71,6 +76,21 @@ QByteArray withLine(int line, const QByteArray& text) {
     lines[line - 1] = text;
     return joined(lines);
 }
+
+#ifndef _WIN32
+// A write call that writes half of what it is given, says so on readyFd and never returns.
+struct StallHalfWay {
+    static inline int readyFd = -1;
+    static long write(int fd, const char* data, std::size_t size) {
+        [[maybe_unused]] auto half = ::write(fd, data, size / 2);
+        const char byte = 1;
+        [[maybe_unused]] auto told = ::write(readyFd, &byte, 1);
+        for (;;)
+            ::pause();
+    }
+};
+
+#endif
 
 bool runningAsRoot() {
 #ifdef _WIN32
@@ -379,6 +399,8 @@ private slots:
         QTest::newRow("read-only folder") << "rofolder" << int(EACCES);
         QTest::newRow("read-only file") << "rofile" << int(EACCES);
         QTest::newRow("device full mid-write") << "full" << int(EFBIG);
+        QTest::newRow("no space left (write double)") << "nospace" << int(ENOSPC);
+        QTest::newRow("a full file system (small tmpfs)") << "tmpfs" << int(ENOSPC);
 #endif
     }
     void failedSaveKeepsOldFile() {
@@ -413,6 +435,16 @@ private slots:
         }
         if ((kind == "rofolder" || kind == "rofile") && runningAsRoot())
             QSKIP("permissions do not bind the superuser");
+        test::SmallFileSystem small;
+        if (kind == "tmpfs") {
+            watched = dir.filePath("small");
+            QVERIFY(root.mkdir("small"));
+            if (const QString why = small.mount(watched); !why.isEmpty())
+                QSKIP(qPrintable("a full file system is covered by the write double only: " + why));
+            target = watched + "/settings.txt";
+            putFile(target, "old contents\r\n");
+            QVERIFY(small.fill());
+        }
 #endif
         const QStringList before = QDir(watched).entryList(QDir::AllEntries | QDir::Hidden);
         // A FIFO is not read: opening it would wait for a writer.
@@ -432,6 +464,9 @@ private slots:
             written = WriteSettingsFile(pathOf(target), defaults());
             ::setrlimit(RLIMIT_FSIZE, &saved);
             std::signal(SIGXFSZ, previous);
+        } else if (kind == "nospace") {
+            const test::FullDevice full(1000);
+            written = WriteSettingsFile(pathOf(target), defaults());
         } else
 #endif
             written = WriteSettingsFile(pathOf(target), defaults());
@@ -452,6 +487,47 @@ private slots:
         QCOMPARE(QFileInfo(target).isFile(), readable);
         QCOMPARE(contentsOf(old), QByteArray("old contents\r\n"));
     }
+
+#ifndef _WIN32
+    // The program killed in the middle of a save: the previous file is still the whole previous
+    // file, and the next save replaces it.
+    void killedMidSaveKeepsOldFile() {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("settings.txt");
+        ConfigImage before = defaults();
+        before.SysData[0] = 7;
+        QVERIFY(WriteSettingsFile(pathOf(target), before).ok);
+        const QByteArray oldBytes = contentsOf(target);
+
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // The save stops half-way, tells the parent and waits to be killed there.
+            ::close(ready[0]);
+            StallHalfWay::readyFd = ready[1];
+            ReplaceWriteCall(StallHalfWay::write);
+            WriteSettingsFile(pathOf(target), defaults());
+            ::_exit(0); // not reached: the parent kills it first
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool stalled = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(stalled);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        QCOMPARE(contentsOf(target), oldBytes);
+        const SettingsReadResult read = ReadSettingsFile(pathOf(target));
+        QVERIFY2(read.ok(), read.message.c_str());
+        QVERIFY(WriteSettingsFile(pathOf(target), defaults()).ok);
+        QVERIFY(contentsOf(target) != oldBytes);
+    }
+#endif
 };
 
 QTEST_APPLESS_MAIN(TestSettingsFile)

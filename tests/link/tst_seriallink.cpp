@@ -59,6 +59,7 @@ private slots:
     void portOpenedByNameCarriesTheTraffic();
     void failedOpenByNameKeepsTheCurrentPort();
     void emptyDeviceOnlySetsLineSettings();
+    void aLostPortIsNamedAndOpenedAgainByTheNextTransfer();
     void lineSettingsParse_data();
     void lineSettingsParse();
 };
@@ -300,6 +301,32 @@ void TestSerialLink::failedWriteIsReportedAndStopsTheLine() {
 
     f.link.ClearWriteError();
     QVERIFY(!f.link.HasWriteError());
+}
+
+// The adapter pulled out while the link waits for a reply, then plugged back in.
+void TestSerialLink::aLostPortIsNamedAndOpenedAgainByTheNextTransfer() {
+    Fixture f;
+    QVERIFY(f.link.OpenPort(2, "1200").empty());
+    QVERIFY(f.link.BeginTransfer().empty()); // an open port is left as it is
+    QCOMPARE(f.ports[2].openCount(), 1);
+
+    f.ports[2].unplug("Input/output error");
+    QVERIFY(!f.link.ReadInput());
+    QVERIFY(f.link.HasWriteError());
+    QCOMPARE(f.link.WriteError(), std::string("Input/output error"));
+
+    // Still gone: the next transfer says why the port does not open, and sends nothing.
+    f.ports[2].failOpen("Com2 (/dev/fake2) does not exist.");
+    QCOMPARE(f.link.BeginTransfer(), std::string("Com2 (/dev/fake2) does not exist."));
+    // Back: the next transfer opens the same device again and the line works.
+    f.ports[2].failOpen({});
+    QVERIFY(f.link.BeginTransfer().empty());
+    QVERIFY(!f.link.HasWriteError());
+    QCOMPARE(f.ports[2].openCount(), 2);
+    QCOMPARE(f.ports[2].device(), std::string("/dev/fake2"));
+    f.link.SendByte('A');
+    QCOMPARE(f.ports[2].written(), Bytes{'A'});
+    QVERIFY(f.mode.LinkOpen && f.mode.PortNumber == 2);
 }
 
 void TestSerialLink::lineSettingsParse_data() {

@@ -44,6 +44,19 @@ private slots:
         QCOMPARE(options.extra, 20);
     }
 
+    void theFaultsOfTheLine() {
+        SimOptions options;
+        std::string error;
+        QVERIFY2(ParseSimOptions({"--garbage", "camera:1", "--garbage", "system", "--flood",
+                                  "--hangup-after", "60"},
+                                 options, error),
+                 error.c_str());
+        QVERIFY((options.faults.garbage ==
+                 std::set<ReplyBlock>{ReplyBlock::Camera(0), ReplyBlock::System()}));
+        QVERIFY(options.faults.flood);
+        QCOMPARE(options.faults.hangupAfter, std::optional<long long>(60));
+    }
+
     void theDefaults() {
         SimOptions options;
         std::string error;
@@ -55,6 +68,8 @@ private slots:
         QVERIFY(!options.lineRate);
         QCOMPARE(options.answerDelay, 200ms);
         QCOMPARE(options.extra, 0);
+        QVERIFY(options.faults.garbage.empty() && !options.faults.flood &&
+                !options.faults.hangupAfter);
     }
 
     void badArgumentsAreRefused_data() {
@@ -74,6 +89,16 @@ private slots:
         QTest::newRow("extra not a number") << QStringList{"--extra", "many"} << "characters";
         QTest::newRow("extra without value") << QStringList{"--extra"} << "needs a value";
         QTest::newRow("trailing text") << QStringList{"--late", "system:5ms"} << "takes";
+        QTest::newRow("garbage of no block")
+            << QStringList{"--garbage", "camera:17"} << "--garbage takes";
+        QTest::newRow("garbage with a count")
+            << QStringList{"--garbage", "tables:3"} << "--garbage takes";
+        QTest::newRow("hang-up without a count")
+            << QStringList{"--hangup-after"} << "needs a value";
+        QTest::newRow("hang-up after a negative count")
+            << QStringList{"--hangup-after", "-1"} << "--hangup-after takes";
+        QTest::newRow("hang-up after words")
+            << QStringList{"--hangup-after", "ten"} << "--hangup-after takes";
     }
     void badArgumentsAreRefused() {
         QFETCH(QStringList, args);

@@ -133,6 +133,16 @@ private slots:
             << QStringList{"--short-reply", "tables:0"} << noReply + "the sequence and display";
         QTest::newRow("system too late")
             << QStringList{"--late", "system:4000"} << noReply + "the system settings.";
+        // Garbage is half the block's reply in random characters.
+        QTest::newRow("camera 6 garbage")
+            << QStringList{"--garbage", "camera:6"} << "for camera 6 was too short (70 of 141";
+        QTest::newRow("tables garbage")
+            << QStringList{"--garbage", "tables"}
+            << "for the sequence and display tables was too short (124 of 248";
+        QTest::newRow("system garbage") << QStringList{"--garbage", "system"}
+                                        << "for the system settings was too short (54 of 109";
+        QTest::newRow("another address")
+            << QStringList{"--unit-id", "001"} << noReply + "camera 1.";
     }
     void theReadMeetsEachFault() {
         QFETCH(QStringList, args);

@@ -23,6 +23,17 @@ struct CliResult {
     bool finished = false;
 };
 
+// Ends a process that may still run: asked first, killed when it does not end.
+inline void stopProcess(QProcess& process) {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
 inline CliResult runCli(const QStringList& arguments, int timeoutMs = 30000) {
     QProcess process;
     process.start(toolPath("qorzul-cli"), arguments);

@@ -19,6 +19,8 @@ std::string FakeSerialPort::open(const std::string& device, const LineSettings& 
         if (const auto failure = m_deviceFailures->find(device); failure != m_deviceFailures->end())
             return failure->second;
     if (!m_open)
+        m_writeError.clear();
+    if (!m_open)
         ++m_openCount;
     m_open = true;
     m_settings = settings;
@@ -30,8 +32,14 @@ void FakeSerialPort::failWritesAfter(std::size_t count, std::string message) {
     m_writeError = std::move(message);
 }
 
+void FakeSerialPort::unplug(std::string message) {
+    m_open = false;
+    m_writeError = std::move(message);
+    m_input.clear();
+}
+
 bool FakeSerialPort::writeByte(std::uint8_t byte) {
-    if (m_writeLimit && m_timeline.size() >= *m_writeLimit)
+    if (!m_open || (m_writeLimit && m_timeline.size() >= *m_writeLimit))
         return false;
     m_timeline.push_back({m_clock.now(), byte});
     if (byte != kTerminator) {

@@ -50,6 +50,9 @@ public:
     }
     // Writes fail from the (count + 1)th byte on, with the message as the port's reason.
     void failWritesAfter(std::size_t count, std::string message);
+    // The device goes away, as an adapter pulled out: the port closes itself, with the message
+    // as its reason; a later open succeeds again (the adapter plugged back in).
+    void unplug(std::string message);
     // Bytes the unit sends; they become waiting after the delay (virtual time).
     void arrive(const Bytes& bytes, Clock::Duration after = {});
     void arrive(const std::string& bytes, Clock::Duration after = {});

@@ -146,6 +146,8 @@ private slots:
     void addressIsTakenFromTheListsForEachRequest();
     void faultStopsWithoutForeignBytes_data();
     void faultStopsWithoutForeignBytes();
+    void replyIsJudgedByItsLength_data();
+    void replyIsJudgedByItsLength();
     void staleBytesAreNotReadAsReply();
     void noOpenPortStopsAtOnce();
     void failedPortWriteStops();
@@ -240,6 +242,50 @@ void TestReadConfiguration::faultStopsWithoutForeignBytes() {
     compareImages(f.image, expected);
     QCOMPARE(f.observer.events, events);
     // The read stopped at the failing block.
+    QCOMPARE(FrameBodies(f.ports[1].written()).back(), BytesOf("=000" + code.toStdString()));
+}
+
+// The unit's replies carry no checksum and their first 8 characters are not used: whatever
+// they hold, a reply of the right length is read, and only one longer than the line can carry in
+// the wait is refused (nothing of it taken).
+void TestReadConfiguration::replyIsJudgedByItsLength_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("start"); // the reply's first characters
+    QTest::addColumn<int>("length");       // 0: as long as the block's reply
+    QTest::addColumn<QString>("message");  // empty: the read succeeds
+
+    QTest::newRow("random first characters at camera 1")
+        << "0E00" << QByteArray("\x91\x07Zq\xFE\x02\x13!", 8) << 0 << "";
+    QTest::newRow("another address and code in the tables' first characters")
+        << "0F00" << QByteArray("=0010D00") << 0 << "";
+    QTest::newRow("the longest reply the line can carry") << "0D00" << QByteArray() << 320 << "";
+    QTest::newRow("a flood for the system block")
+        << "0D00" << QByteArray() << 5000
+        << "More came over the line for the system settings than the unit sends (5000 "
+           "characters where its reply holds 109)";
+}
+
+void TestReadConfiguration::replyIsJudgedByItsLength() {
+    QFETCH(QString, code);
+    QFETCH(QByteArray, start);
+    QFETCH(int, length);
+    QFETCH(QString, message);
+
+    Fixture f;
+    Bytes& reply = f.unit.replies[code.toStdString()];
+    if (length > 0)
+        reply.resize(std::size_t(length), 0x55);
+    std::copy(start.begin(), start.end(), reply.begin());
+
+    const TransferResult result = f.read();
+    if (message.isEmpty()) {
+        QVERIFY2(result.ok, result.message.c_str());
+        compareImages(f.image, expectedImage(f.unit, 16, true, true));
+        return;
+    }
+    QVERIFY(!result.ok);
+    QVERIFY2(QString::fromStdString(result.message).startsWith(message), result.message.c_str());
+    compareImages(f.image, expectedImage(f.unit, 16, true, false));
     QCOMPARE(FrameBodies(f.ports[1].written()).back(), BytesOf("=000" + code.toStdString()));
 }
 

@@ -12,6 +12,10 @@ namespace {
 // device has stopped taking data.
 constexpr int kWriteTimeoutMs = 1000;
 
+// The most received bytes held at once. Far more than any reply, so that a line that never stops
+// sending is taken in bounded pieces and never keeps a read waiting for its end.
+constexpr qint64 kMostWaiting = 65536;
+
 QSerialPort::Parity parityOf(char parity) {
     switch (parity) {
     case 'e':
@@ -87,16 +91,34 @@ bool QtSerialPort::isOpen() const {
 }
 
 bool QtSerialPort::writeByte(std::uint8_t byte) {
-    const char data = static_cast<char>(byte);
-    if (m_serial.write(&data, 1) != 1 || !m_serial.waitForBytesWritten(kWriteTimeoutMs)) {
-        m_error = m_serial.error() == QSerialPort::NoError ||
-                          m_serial.error() == QSerialPort::TimeoutError
-                      ? "the serial port did not send the byte within a second"
-                      : m_serial.errorString().toStdString();
-        m_serial.clearError();
+    if (!m_serial.isOpen()) // closed by an earlier failure, whose reason m_error keeps
         return false;
+    const char data = static_cast<char>(byte);
+    const bool written =
+        m_serial.write(&data, 1) == 1 && m_serial.waitForBytesWritten(kWriteTimeoutMs);
+    // Waiting for the write also takes in what arrives meanwhile. The unit answers only after a
+    // frame's terminator, so bytes piling up while the program sends are no reply: a line that
+    // never stops sending is kept from filling the memory here.
+    if (m_serial.bytesAvailable() > kMostWaiting)
+        m_serial.readAll();
+    if (!written)
+        noteFailure("the serial port did not send the byte within a second");
+    return written;
+}
+
+void QtSerialPort::noteFailure(const std::string& timeoutReason) {
+    const auto error = m_serial.error();
+    const std::string description = m_serial.errorString().toStdString();
+    m_serial.clearError();
+    if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError) {
+        if (!timeoutReason.empty())
+            m_error = timeoutReason;
+        return;
     }
-    return true;
+    // Any other failure means the device is no longer usable (an adapter pulled out gives an I/O
+    // error). Closed, so that the next transfer opens the device again.
+    m_error = "the device went away, as when the adapter is pulled out: " + description;
+    m_serial.close();
 }
 
 std::string QtSerialPort::errorString() const {
@@ -106,10 +128,11 @@ std::string QtSerialPort::errorString() const {
 void QtSerialPort::pollInput() {
     // Without an event loop nothing moves received bytes into the port's buffer; a zero wait
     // does it for whatever the device holds now.
-    while (m_serial.isOpen() && m_serial.waitForReadyRead(0)) {
+    while (m_serial.isOpen() && m_serial.bytesAvailable() < kMostWaiting &&
+           m_serial.waitForReadyRead(0)) {
     }
-    if (m_serial.error() == QSerialPort::TimeoutError)
-        m_serial.clearError();
+    if (m_serial.error() != QSerialPort::NoError)
+        noteFailure({});
 }
 
 std::size_t QtSerialPort::bytesWaiting() {
@@ -119,12 +142,16 @@ std::size_t QtSerialPort::bytesWaiting() {
 
 Bytes QtSerialPort::takeAll() {
     pollInput();
+    if (!m_serial.isOpen())
+        return {};
     const QByteArray data = m_serial.readAll();
     return Bytes(data.begin(), data.end());
 }
 
 void QtSerialPort::discardInput() {
     pollInput();
+    if (!m_serial.isOpen())
+        return;
     m_serial.readAll();
     m_serial.clear(QSerialPort::Input);
 }

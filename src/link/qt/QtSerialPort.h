@@ -34,6 +34,9 @@ public:
 private:
     bool applySettings(const LineSettings& settings);
     void pollInput();
+    // Keeps the reason of a failed read or write (timeoutReason for a write that timed out, none
+    // for a read that found nothing); closes the port when its device is gone.
+    void noteFailure(const std::string& timeoutReason);
 
     int m_port;
     QSerialPort m_serial;
