@@ -19,7 +19,7 @@ if [ "${1:-}" = --sanitize ]; then
     # The programs the tests start (qorzul-sim, qorzul-cli) are sanitized too and inherit these.
     export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-    ctest --test-dir build-sanitize --output-on-failure --no-tests=error "$@"
+    ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$(nproc)" "$@"
     exit
 fi
 
@@ -29,4 +29,4 @@ if ! git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; t
     echo "Formatting differs from .clang-format: run scripts/format.sh" >&2
     exit 1
 fi
-ctest --test-dir build --output-on-failure --no-tests=error "$@"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$(nproc)" "$@"

@@ -144,11 +144,11 @@ const std::map<QString, Case>& cases() {
           "The serial port stopped taking data",
           5000}},
         {"read: port gone before the read",
-         {{}, "read", {}, 1, "There is no serial device", 5000, true}},
+         {{}, "read", {}, 1, "There is no serial port", 5000, true}},
         {"write: port gone before the write",
-         {{}, "write", {"FILE"}, 1, "There is no serial device", 5000, true}},
+         {{}, "write", {"FILE"}, 1, "There is no serial port", 5000, true}},
         {"key: port gone before the key",
-         {{}, "key", {"Setup"}, 1, "There is no serial device", 5000, true}},
+         {{}, "key", {"Setup"}, 1, "There is no serial port", 5000, true}},
     };
     return table;
 }
