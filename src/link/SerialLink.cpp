@@ -198,7 +198,8 @@ std::string SerialLink::BeginTransfer() {
     const auto settings = LineSettings::Parse(m_mode.LineSettings);
     if (!settings)
         return "The line settings \"" + m_mode.LineSettings + "\" are not valid.";
-    return port->open(m_deviceNames(m_mode.PortNumber), *settings);
+    // The device it was opened on: a Com port's, or the one a port picked by its name stands for.
+    return port->open(m_mode.PortDevice, *settings);
 }
 
 void SerialLink::DiscardInput() {

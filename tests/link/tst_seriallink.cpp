@@ -59,6 +59,7 @@ private slots:
     void portOpenedByNameCarriesTheTraffic();
     void failedOpenByNameKeepsTheCurrentPort();
     void emptyDeviceOnlySetsLineSettings();
+    void aLostPortIsNamedAndOpenedAgainByTheNextTransfer_data();
     void aLostPortIsNamedAndOpenedAgainByTheNextTransfer();
     void lineSettingsParse_data();
     void lineSettingsParse();
@@ -304,29 +305,47 @@ void TestSerialLink::failedWriteIsReportedAndStopsTheLine() {
 }
 
 // The adapter pulled out while the link waits for a reply, then plugged back in.
-void TestSerialLink::aLostPortIsNamedAndOpenedAgainByTheNextTransfer() {
-    Fixture f;
-    QVERIFY(f.link.OpenPort(2, "1200").empty());
-    QVERIFY(f.link.BeginTransfer().empty()); // an open port is left as it is
-    QCOMPARE(f.ports[2].openCount(), 1);
+// Com2, or an adapter picked by its name: either comes back on its own device.
+void TestSerialLink::aLostPortIsNamedAndOpenedAgainByTheNextTransfer_data() {
+    QTest::addColumn<QString>("device"); // empty: Com2
+    QTest::newRow("Com2") << QString();
+    QTest::newRow("picked by name") << "/dev/ttyUSB0";
+}
 
-    f.ports[2].unplug("Input/output error");
+void TestSerialLink::aLostPortIsNamedAndOpenedAgainByTheNextTransfer() {
+    QFETCH(QString, device);
+    Fixture f;
+    const bool byName = !device.isEmpty();
+    if (byName) {
+        QVERIFY(f.link.OpenPort(1, "1200").empty()); // an earlier port, left open
+        QVERIFY(f.link.OpenDevice(device.toStdString(), "1200").empty());
+    } else {
+        QVERIFY(f.link.OpenPort(2, "1200").empty());
+    }
+    FakeSerialPort& port = byName ? *f.ports.named(device.toStdString()) : f.ports[2];
+    const std::string expectedDevice = byName ? device.toStdString() : "/dev/fake2";
+    QVERIFY(f.link.BeginTransfer().empty()); // an open port is left as it is
+    QCOMPARE(port.openCount(), 1);
+
+    port.unplug("Input/output error");
     QVERIFY(!f.link.ReadInput());
     QVERIFY(f.link.HasWriteError());
     QCOMPARE(f.link.WriteError(), std::string("Input/output error"));
 
     // Still gone: the next transfer says why the port does not open, and sends nothing.
-    f.ports[2].failOpen("Com2 (/dev/fake2) does not exist.");
-    QCOMPARE(f.link.BeginTransfer(), std::string("Com2 (/dev/fake2) does not exist."));
+    port.failOpen(expectedDevice + " does not exist.");
+    QCOMPARE(f.link.BeginTransfer(), expectedDevice + " does not exist.");
     // Back: the next transfer opens the same device again and the line works.
-    f.ports[2].failOpen({});
+    port.failOpen({});
     QVERIFY(f.link.BeginTransfer().empty());
     QVERIFY(!f.link.HasWriteError());
-    QCOMPARE(f.ports[2].openCount(), 2);
-    QCOMPARE(f.ports[2].device(), std::string("/dev/fake2"));
+    QCOMPARE(port.openCount(), 2);
+    QCOMPARE(port.device(), expectedDevice);
     f.link.SendByte('A');
-    QCOMPARE(f.ports[2].written(), Bytes{'A'});
-    QVERIFY(f.mode.LinkOpen && f.mode.PortNumber == 2);
+    QCOMPARE(port.written(), Bytes{'A'});
+    QVERIFY(f.mode.LinkOpen && f.mode.PortNumber == (byName ? 0 : 2));
+    if (byName)
+        QCOMPARE(f.ports[1].written(), Bytes{});
 }
 
 void TestSerialLink::lineSettingsParse_data() {
