@@ -18,38 +18,6 @@ namespace {
 
 using Answer = Prompts::Answer;
 
-// Replies of a unit holding `unit`, laid out at the positions the program reads.
-Bytes replyFor(const ConfigImage& unit, const Bytes& body) {
-    Bytes reply(8, 'R');
-    if (body.size() < 8)
-        return {};
-    const std::string code(body.begin() + 4, body.begin() + 8);
-    if (code == "0D00") {
-        reply.insert(reply.end(), unit.SysData.begin(), unit.SysData.end());
-    } else if (code == "0F00") {
-        for (int t = 0; t < 15; ++t) {
-            Table table{};
-            if (t < 4)
-                table = unit.SeqTable[std::size_t(t)];
-            else if (t >= 8)
-                table = unit.DispTable[std::size_t(t - 8)];
-            else
-                table.fill(0x5A); // tables the program does not use
-            reply.insert(reply.end(), table.begin(), table.end());
-        }
-    } else if (code.starts_with("0E")) {
-        const int number = std::stoi(code.substr(2), nullptr, 16);
-        const int camera = number <= 8 ? number : number - 1;
-        const CameraRecord& record = unit.CamData[std::size_t(camera)];
-        reply.insert(reply.end(), record.begin(), record.begin() + 24);
-        reply.push_back(13);
-        reply.insert(reply.end(), record.begin() + 26, record.begin() + 134);
-    } else {
-        return {};
-    }
-    return reply;
-}
-
 ConfigImage knownUnit() {
     ConfigImage unit = FactoryDefaultsImage("16VK", false, ClockFieldsFrom(2031, 7, 8, 9, 10));
     const std::string title = "DOOR";
@@ -73,7 +41,7 @@ private slots:
         AppHarness h;
         MainWindow* window = h.startWith(0);
         const ConfigImage unit = knownUnit();
-        h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(replyFor(unit, body)); });
+        h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(unitReplyFor(unit, body)); });
         h.prompts.answers.push_back(Answer::Yes);
         h.find<QComboBox>(QStringLiteral("CmbCam"))->setCurrentIndex(3);
 
@@ -108,7 +76,7 @@ private slots:
         AppHarness h;
         MainWindow* window = h.startWith(0);
         const ConfigImage unit = knownUnit();
-        h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(replyFor(unit, body)); });
+        h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(unitReplyFor(unit, body)); });
         std::optional<test::FullDevice> standIn;
 #ifndef _WIN32
         test::SmallFileSystem small;
@@ -147,7 +115,7 @@ private slots:
         AppHarness h;
         MainWindow* window = h.startWith(0);
         const ConfigImage unit = knownUnit();
-        h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(replyFor(unit, body)); });
+        h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(unitReplyFor(unit, body)); });
         h.prompts.answers.push_back(Answer::No);
         window->ReadFromUnit();
         QCOMPARE(h.app.mode().ModelCode, std::string("9VK"));

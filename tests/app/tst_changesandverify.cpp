@@ -34,7 +34,6 @@ struct FakeUnit {
     Bytes answer(const Bytes& line) {
         const Bytes body = unescaped(line);
         const std::string code(body.begin() + 4, body.begin() + 8);
-        Bytes reply(8, 'R');
         if (code == "3500") {
             const int c = body[9];
             frames << QStringLiteral("3500 %1").arg(c);
@@ -46,27 +45,7 @@ struct FakeUnit {
             return {};
         }
         frames << QString::fromStdString(code);
-        if (code == "0D00") {
-            reply.insert(reply.end(), held.SysData.begin(), held.SysData.end());
-        } else if (code == "0F00") {
-            for (int t = 0; t < 15; ++t) {
-                Table table{};
-                if (t < 4)
-                    table = held.SeqTable[t];
-                else if (t >= 8)
-                    table = held.DispTable[t - 8];
-                reply.insert(reply.end(), table.begin(), table.end());
-            }
-        } else if (code.starts_with("0E")) {
-            const int number = std::stoi(code.substr(2), nullptr, 16);
-            const CameraRecord& record = held.CamData[number <= 8 ? number : number - 1];
-            reply.insert(reply.end(), record.begin(), record.begin() + 24);
-            reply.push_back(13);
-            reply.insert(reply.end(), record.begin() + 26, record.begin() + 134);
-        } else {
-            return {};
-        }
-        return reply;
+        return unitReplyFor(held, body);
     }
 
     void attach(FakeSerialPort& port) {
