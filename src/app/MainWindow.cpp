@@ -414,7 +414,7 @@ void MainWindow::ReadFromUnit() {
     // The image no longer comes from the file it was opened from.
     if (result.ok || !m_image.SameTables(before)) {
         m_currentFileName.clear();
-        m_readAt = result.ok ? QDateTime::currentDateTime() : QDateTime();
+        m_readAt = result.ok ? started.at : QDateTime();
     }
     if (!result.ok) {
         transferFailed(QStringLiteral("Read from %1 failed").arg(unitAndPort()), started, result);
