@@ -1,5 +1,10 @@
 #pragma once
 
+#include "image/ConfigImage.h"
+#include "image/TimerLayout.h"
+
+#include <array>
+
 // Byte positions inside one 138-byte camera record of CamData.
 namespace qorzul::cam {
 
@@ -9,6 +14,12 @@ inline constexpr int kHTimePosition = 2;
 inline constexpr int kVTimePosition = 3;
 inline constexpr int kTitle = 4; // 20 bytes, 4..23
 inline constexpr int kTitleLength = 20;
+// The record's fixed pairs: 254, 2 at 24, 25 and again at 135, 136. On the line that pair is how a
+// 13 travels, so the unit keeps each pair as one byte 13 and the write does not refuse them.
+inline constexpr int kFirstFixedPair = 24;
+inline constexpr int kSecondFixedPair = 135;
+inline constexpr std::array kFixedPairs{kFirstFixedPair, kSecondFixedPair};
+inline constexpr std::array<Byte, 2> kFixedPairValue{254, 2};
 inline constexpr int kFlags = 26;
 inline constexpr int kAlarmTimerDayNight = 27;
 inline constexpr int kActivityDetection = 28;
@@ -27,13 +38,30 @@ inline constexpr int kAlarmDurSecond = 61;
 inline constexpr int kAlarmDurMinute = 62;
 inline constexpr int kZones = 63; // 72 bytes, 63..134
 inline constexpr int kZoneByteCount = 72;
+inline constexpr int kLastByte = kCameraRecordSize - 1; // no page edits it
 
-// Offsets inside one alarm timer: minutes come before hours.
-inline constexpr int kTimerStartMinute = 0;
-inline constexpr int kTimerStartHour = 1;
-inline constexpr int kTimerStopMinute = 2;
-inline constexpr int kTimerStopHour = 3;
-inline constexpr int kTimerDays = 4;
+// The bytes no page edits, in position order: the fixed pairs, the spare bytes after each motion
+// trigger level and after the activity sensitivity, and the last byte.
+inline constexpr std::array kNotEdited{
+    kFirstFixedPair,  kFirstFixedPair + 1,  33,       34, 38, 39, 56, 57, 58,
+    kSecondFixedPair, kSecondFixedPair + 1, kLastByte};
+
+// The unit's own copy of a record: each fixed pair as one byte 13, so two bytes shorter. Program
+// byte k is unit byte k before the first pair, k - 1 between the pairs and k - 2 after them.
+inline constexpr int kUnitRecordSize = kCameraRecordSize - 2;
+inline constexpr int kUnitFirstPair = kFirstFixedPair;
+inline constexpr int kUnitSecondPair = kSecondFixedPair - 1;
+constexpr int unitByteOf(int k) {
+    return k < kFirstFixedPair ? k : k < kSecondFixedPair ? k - 1 : k - 2;
+}
+// A camera reply carries the unit's copy up to this program byte; the rest stays as it is.
+inline constexpr int kLastByteRead = 133;
+
+using qorzul::kTimerDays;
+using qorzul::kTimerStartHour;
+using qorzul::kTimerStartMinute;
+using qorzul::kTimerStopHour;
+using qorzul::kTimerStopMinute;
 
 // First byte of alarm timer n (1..3).
 constexpr int alarmTimerBase(int n) {

@@ -2,18 +2,6 @@
 
 namespace qorzul {
 
-namespace {
-
-constexpr std::array<std::string_view, DayCode::kCount> kItems{"OFF", "SU", "M", "TU",  "WED", "TH",
-                                                               "FR",  "SA", "D", "M-F", "SS"};
-constexpr std::array<Byte, DayCode::kCount> kCodes{0, 1, 2, 4, 8, 16, 32, 64, 127, 62, 65};
-
-} // namespace
-
-const std::array<std::string_view, DayCode::kCount>& DayCode::items() {
-    return kItems;
-}
-
 std::optional<Byte> DayCode::codeAt(int index) {
     if (index < 0 || index >= kCount)
         return std::nullopt;

@@ -1,6 +1,8 @@
 #include "image/FactoryDefaults.h"
 
+#include "image/CameraLayout.h"
 #include "image/Conversions.h"
+#include "image/SystemLayout.h"
 
 #include <chrono>
 #include <ctime>
@@ -10,8 +12,8 @@ namespace qorzul {
 
 namespace {
 
-// Camera record bytes 0..62; the title digits (11, 12) are filled per camera.
-constexpr std::array<Byte, 63> kCameraHead{
+// Camera record bytes up to the zones; the title digits are filled per camera.
+constexpr std::array<Byte, cam::kZones> kCameraHead{
     11,  8,   11,  9,                                      // title and time positions
     'C', 'A', 'M', 'E', 'R', 'A', '-', '0', '0',           // title "CAMERA-nn"
     ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', // title padding to 20
@@ -26,20 +28,15 @@ constexpr std::array<Byte, 63> kCameraHead{
     4,   0,                                                // dwell time
     4,   0,                                                // alarm duration
 };
-constexpr int kTitleTensByte = 11;
-constexpr int kTitleUnitsByte = 12;
-constexpr int kZoneFirstByte = 63;
-constexpr int kZoneLastByte = 134;
+// "CAMERA-" takes the title's first seven bytes, the two digits follow.
+constexpr int kTitleTensByte = cam::kTitle + 7;
+constexpr int kTitleUnitsByte = kTitleTensByte + 1;
 
-// Sequence timers start at 27, frame switcher timers at 55, seven bytes each.
-constexpr int kSeqTimerFirst = 27;
-constexpr int kFstTimerFirst = 55;
-constexpr int kTimerSize = 7;
-constexpr int kTimerCount = 4;
-constexpr Byte kMonitorA = 2;
-
-constexpr int kModelByte = 83;
 constexpr std::string_view kSixteenCameraModel = "16VK";
+
+// What a new unit holds in the system bytes no page edits, in the order of sys::kNotEdited.
+constexpr std::array<Byte, sys::kNotEdited.size()> kNotEditedDefaults{0,  0, 0, 0,  0,  11,
+                                                                      55, 0, 0, 15, 128};
 
 void putWord(std::array<Byte, kSysDataSize>& sys, int index, int value) {
     sys[index] = LowByteOf(value);
@@ -80,10 +77,10 @@ CameraRecord DefaultCameraRecord(int camera) {
     const int number = camera + 1;
     record[kTitleTensByte] = Byte('0' + number / 10 % 10);
     record[kTitleUnitsByte] = Byte('0' + number % 10);
-    for (int k = kZoneFirstByte; k <= kZoneLastByte; ++k)
-        record[k] = 255; // every zone cell clear
-    record[135] = 254;   // fixed pair
-    record[136] = 2;
+    for (int j = 0; j < cam::kZoneByteCount; ++j)
+        record[cam::kZones + j] = 255; // every zone cell clear
+    for (int pair : cam::kFixedPairs)
+        std::copy(cam::kFixedPairValue.begin(), cam::kFixedPairValue.end(), record.begin() + pair);
     return record;
 }
 
@@ -117,35 +114,33 @@ std::array<Byte, kSysDataSize> DefaultSysData(const std::string& modelCode, bool
     std::array<Byte, kSysDataSize> sys{};
     const Byte rate = isNtsc ? 11 : 7; // fields per second of the video standard's record rate
 
-    for (int i = 0; i < 4; ++i)
-        sys[i] = kDefaultAccessCode[i];
-    sys[8] = Byte(clock.minute);
-    sys[9] = Byte(clock.hour);
-    sys[10] = Byte(clock.dayOfWeekIndex + 1); // Sunday 1 .. Saturday 7, 0 when none
-    sys[11] = Byte(clock.day);
-    sys[12] = Byte(clock.month);
-    sys[13] = Byte(clock.year);
-    sys[14] = 5;                // digital dwell seconds
-    sys[16] = isNtsc ? 51 : 19; // flags A: "HOUR", annotate alarm, alarm display (+ "NTSC")
-    sys[18] = 8;                // flags B: clear alarm "Manual"
-    sys[20] = 11;               // not edited
-    sys[21] = 55;               // not edited
-    sys[22] = 1;                // alarm pictures "4"
-    for (int t = 0; t < kTimerCount; ++t) {
-        const int seq = kSeqTimerFirst + kTimerSize * t;
-        sys[seq + 5] = kMonitorA;
-        sys[seq + 6] = 1; // sequence 1
-        sys[kFstTimerFirst + kTimerSize * t + 5] = rate;
+    std::copy(kDefaultAccessCode.begin(), kDefaultAccessCode.end(), sys.begin() + sys::kAccessCode);
+    sys[sys::kTimeMinute] = Byte(clock.minute);
+    sys[sys::kTimeHour] = Byte(clock.hour);
+    sys[sys::kDayOfWeek] = Byte(clock.dayOfWeekIndex + 1); // Sunday 1 .. Saturday 7, 0 when none
+    sys[sys::kDay] = Byte(clock.day);
+    sys[sys::kMonth] = Byte(clock.month);
+    sys[sys::kYear] = Byte(clock.year);
+    sys[sys::kDWellDigiSecond] = 5;
+    sys[sys::kFlagsA] = isNtsc ? 51 : 19; // "HOUR", annotate alarm, alarm display (+ "NTSC")
+    sys[sys::kFlagsB] = 8;                // clear alarm "Manual"
+    sys[sys::kAlarmPics] = 1;             // "4"
+    for (int n = 1; n <= sys::kTimerCount; ++n) {
+        const int seq = sys::timerBase(sys::kSequenceTimers, n);
+        sys[seq + sys::kTimerMonitor] = sys::kMonitorA;
+        sys[seq + sys::kTimerSequence] = 1;
+        sys[sys::timerBase(sys::kFrameSwitcherTimers, n) + sys::kTimerRateLow] = rate;
     }
-    sys[kModelByte] = modelCode == kSixteenCameraModel ? 2 : 1;
-    sys[85] = 15;           // not edited
-    sys[86] = 128;          // not edited
-    putWord(sys, 87, 216);  // contrast
-    putWord(sys, 89, 320);  // saturation
-    putWord(sys, 91, 128);  // brightness
-    putWord(sys, 93, 128);  // hue
-    putWord(sys, 95, rate); // normal record rate; the alarm record rate stays 0
-    sys[99] = 7;            // alarm position, horizontal
+    sys[sys::kModel] =
+        modelCode == kSixteenCameraModel ? sys::kModelSixteenCamera : sys::kModelNineCamera;
+    for (std::size_t i = 0; i < sys::kNotEdited.size(); ++i)
+        sys[sys::kNotEdited[i]] = kNotEditedDefaults[i];
+    putWord(sys, sys::kContrast, 216);
+    putWord(sys, sys::kSaturation, 320);
+    putWord(sys, sys::kBrightness, 128);
+    putWord(sys, sys::kHue, 128);
+    putWord(sys, sys::kRecRateNormal, rate); // the alarm record rate stays 0
+    sys[sys::kHAlarmPosition] = 7;
     return sys;
 }
 

@@ -10,6 +10,9 @@ namespace qorzul::texts {
 
 using Items2 = std::array<std::string_view, 2>;
 
+// The two models, the nine-camera model first.
+inline constexpr Items2 kModelNames{"QOR-9VK", "QOR-16VK"};
+
 // System page lists, in the order the lists show them (list index = stored value or flag).
 inline constexpr Items2 kVideoModes{"NTSC", "PAL"};
 inline constexpr std::array<std::string_view, 3> kLanguages{"English", "French", "German"};

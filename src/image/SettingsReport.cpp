@@ -25,11 +25,6 @@ using texts::kLanguages;
 using texts::kPrintTypes;
 using texts::kWeekdays;
 
-// The model byte: no page edits it, the factory defaults set it.
-constexpr int kModel = 83;
-constexpr std::array kSysNotEdited{4, 5, 6, 7, 19, 20, 21, 26, 84, 85, 86};
-constexpr std::array kCamNotEdited{24, 25, 33, 34, 38, 39, 56, 57, 58, 135, 136, 137};
-
 std::string twoDigits(int v) {
     std::string text(v >= 0 && v < 10 ? 1 : 0, '0');
     return text.append(std::to_string(v));
@@ -121,10 +116,11 @@ private:
 };
 
 void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& data) {
-    const int model = data[kModel];
-    out.word("system.model", model == 1   ? "QOR-9VK"
-                             : model == 2 ? "QOR-16VK"
-                                          : std::to_string(model) + " (unknown)");
+    const int model = data[sys::kModel];
+    out.word("system.model", model == sys::kModelNineCamera ? std::string(texts::kModelNames[0])
+                             : model == sys::kModelSixteenCamera
+                                 ? std::string(texts::kModelNames[1])
+                                 : std::to_string(model) + " (unknown)");
 
     const Byte flagsAByte = data[sys::kFlagsA];
     const SystemFlagsA flagsA = DecodeSystemFlagsA(flagsAByte);
@@ -137,7 +133,7 @@ void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& data) {
 
     const int dayOfWeek = data[sys::kDayOfWeek];
     const std::string weekday =
-        dayOfWeek >= 1 && dayOfWeek <= 7
+        dayOfWeek >= 1 && dayOfWeek <= static_cast<int>(kWeekdays.size())
             ? std::string(kWeekdays[static_cast<std::size_t>(dayOfWeek - 1)])
             : "day of week " + std::to_string(dayOfWeek) + " (unknown)";
     out.word("system.clock", clockTime(data[sys::kTimeHour], data[sys::kTimeMinute]) + " " +
@@ -170,7 +166,7 @@ void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& data) {
                WordOf(data[sys::kRecRateNormal], data[sys::kRecRateNormal + 1]));
     out.number("system.record-rate-alarm",
                WordOf(data[sys::kRecRateAlarm], data[sys::kRecRateAlarm + 1]));
-    for (int index : kSysNotEdited)
+    for (int index : sys::kNotEdited)
         out.number("system.byte" + std::to_string(index), data[static_cast<std::size_t>(index)]);
 }
 
@@ -308,7 +304,7 @@ void addCamera(Builder& out, int camera, const CameraRecord& r) {
     // Bits 0, 1, 5, 6 and 7 of the day/night byte belong to no timer.
     out.number(p + ".alarm-timer-spare-bits", dayNight & 0xE3);
 
-    for (int k : kCamNotEdited)
+    for (int k : cam::kNotEdited)
         out.number(p + ".byte" + std::to_string(k), at(k));
     addZones(out, p, r);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "image/TimerLayout.h"
+
+#include <array>
+
 // Positions inside SysData, and the layout of the sequence and frame switcher timer records.
 namespace qorzul::sys {
 
@@ -28,18 +32,27 @@ inline constexpr int kRecRateAlarm = 97;
 inline constexpr int kHAlarmPosition = 99;
 inline constexpr int kVAlarmPosition = 100;
 
+// The model byte: no page edits it, the factory defaults set it.
+inline constexpr int kModel = 83;
+inline constexpr int kModelNineCamera = 1;
+inline constexpr int kModelSixteenCamera = 2;
+
+// The bytes no page edits besides the model byte.
+inline constexpr std::array kNotEdited{4, 5, 6, 7, 19, 20, 21, 26, 84, 85, 86};
+
 // Four timers of each kind, seven bytes each.
 inline constexpr int kTimerCount = 4;
 inline constexpr int kTimerSize = 7;
 inline constexpr int kSequenceTimers = 27;
 inline constexpr int kFrameSwitcherTimers = 55;
 
-// Offsets inside one timer record: minutes come before hours.
-inline constexpr int kTimerStartMinute = 0;
-inline constexpr int kTimerStartHour = 1;
-inline constexpr int kTimerStopMinute = 2;
-inline constexpr int kTimerStopHour = 3;
-inline constexpr int kTimerDays = 4;     // DayCode, + 128 when the timer is on
+// Offsets inside one timer record: the times and days of every timer, then the kind's own.
+// The day code carries + 128 when the timer is on.
+using qorzul::kTimerDays;
+using qorzul::kTimerStartHour;
+using qorzul::kTimerStartMinute;
+using qorzul::kTimerStopHour;
+using qorzul::kTimerStopMinute;
 inline constexpr int kTimerMonitor = 5;  // sequence timer: 2 "A", 3 "B"
 inline constexpr int kTimerSequence = 6; // sequence timer: 1..4
 inline constexpr int kTimerRateLow = 5;  // frame switcher timer: 16-bit rate

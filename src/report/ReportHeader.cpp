@@ -10,10 +10,6 @@ namespace qorzul {
 
 namespace {
 
-// The model byte of the image: 1 the nine-camera model, 2 the sixteen-camera model.
-constexpr int kModelByte = 83;
-constexpr int kNineCameraModel = 1;
-
 QString textOf(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
@@ -23,7 +19,7 @@ QString textOf(std::string_view text) {
 ReportHeader ReportHeader::ForUnit(const ModeSettings& mode) {
     ReportHeader header;
     header.nineCamera = mode.ModelCode == "9VK";
-    header.model = header.nineCamera ? QStringLiteral("QOR-9VK") : QStringLiteral("QOR-16VK");
+    header.model = textOf(texts::kModelNames[header.nineCamera ? 0 : 1]);
     header.videoStandard = textOf(texts::kVideoModes[mode.IsNtsc ? 0 : 1]);
     if (mode.FirmwareRevision.size() == 3)
         header.firmware = QStringLiteral("Rev %1.%2")
@@ -37,8 +33,8 @@ ReportHeader ReportHeader::ForUnit(const ModeSettings& mode) {
 
 ReportHeader ReportHeader::ForFile(const ConfigImage& image, const QString& fileName) {
     ReportHeader header;
-    header.nineCamera = image.SysData[kModelByte] == kNineCameraModel;
-    header.model = header.nineCamera ? QStringLiteral("QOR-9VK") : QStringLiteral("QOR-16VK");
+    header.nineCamera = image.SysData[sys::kModel] == sys::kModelNineCamera;
+    header.model = textOf(texts::kModelNames[header.nineCamera ? 0 : 1]);
     const bool ntsc = DecodeSystemFlagsA(image.SysData[sys::kFlagsA]).ntsc;
     header.videoStandard = textOf(texts::kVideoModes[ntsc ? 0 : 1]);
     header.source = FromFile(fileName);

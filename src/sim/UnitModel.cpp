@@ -1,5 +1,6 @@
 #include "sim/UnitModel.h"
 
+#include "image/CameraLayout.h"
 #include "image/Conversions.h"
 #include "transfer/CommandSet.h"
 #include "transfer/RemoteKeys.h"
@@ -20,11 +21,9 @@ constexpr Byte kEscapeFirst = 0xFE;
 constexpr Byte kEscapeSecond = 0x02;
 constexpr std::size_t kHeaderLength = 8; // "=", the address, the command code
 
-// The camera record as the unit holds it: the program's 138 bytes with each fixed pair (0xFE 0x02
+// The camera record as the unit holds it: the program's record with each fixed pair (0xFE 0x02
 // in the program's record, the escape of a 13 on the line) as one 13.
-constexpr std::size_t kUnitCameraLength = kCameraRecordSize - 2;
-constexpr int kFirstPair = 24;   // program bytes 24, 25; unit byte 24
-constexpr int kSecondPair = 135; // program bytes 135, 136; unit byte 134
+constexpr std::size_t kUnitCameraLength = cam::kUnitRecordSize;
 constexpr int kFirstDispTable = kDispTableNumbers.front();
 constexpr int kUnitTableCount = kDispTableNumbers.back() + 1;
 // What the table slots 4..7 hold in a new unit: not zero, so a reader that takes them shows it.
@@ -32,11 +31,12 @@ constexpr Byte kSpareTableFill = 0xEE;
 
 // The program's record as the unit holds it.
 std::vector<Byte> unitRecord(const CameraRecord& record) {
-    std::vector<Byte> out(record.begin(), record.begin() + kFirstPair);
+    std::vector<Byte> out(record.begin(), record.begin() + cam::kFirstFixedPair);
     out.push_back(kCarriageReturn);
-    out.insert(out.end(), record.begin() + kFirstPair + 2, record.begin() + kSecondPair);
+    out.insert(out.end(), record.begin() + cam::kFirstFixedPair + 2,
+               record.begin() + cam::kSecondFixedPair);
     out.push_back(kCarriageReturn);
-    out.push_back(record.back());
+    out.insert(out.end(), record.begin() + cam::kSecondFixedPair + 2, record.end());
     return out;
 }
 
@@ -213,16 +213,18 @@ void UnitModel::StoreCamera(std::span<const Byte> rest, std::vector<UnitEvent>& 
         log(events, lengthMismatch(what, data.size(), kUnitCameraLength));
         return;
     }
-    if (data[kFirstPair] != kCarriageReturn || data[kSecondPair - 1] != kCarriageReturn) {
+    if (data[cam::kUnitFirstPair] != kCarriageReturn ||
+        data[cam::kUnitSecondPair] != kCarriageReturn) {
         log(events, what + " not stored: its fixed pairs are not where a camera record has them");
         return;
     }
     CameraRecord& record = m_image.CamData[camera];
-    std::copy_n(data.begin(), kFirstPair, record.begin());
-    std::copy(data.begin() + kFirstPair + 1, data.begin() + kSecondPair - 1,
-              record.begin() + kFirstPair + 2);
-    record[kCameraRecordSize - 1] = data.back();
-    for (int k : {kFirstPair, kSecondPair}) {
+    std::copy_n(data.begin(), cam::kUnitFirstPair, record.begin());
+    std::copy(data.begin() + cam::kUnitFirstPair + 1, data.begin() + cam::kUnitSecondPair,
+              record.begin() + cam::kFirstFixedPair + 2);
+    std::copy(data.begin() + cam::kUnitSecondPair + 1, data.end(),
+              record.begin() + cam::kSecondFixedPair + 2);
+    for (int k : cam::kFixedPairs) {
         record[k] = kEscapeFirst;
         record[k + 1] = kEscapeSecond;
     }

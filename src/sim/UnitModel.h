@@ -28,10 +28,11 @@ struct UnitAnswering {
 // carriage return are noise. Inside a frame the pair 0xFE 0x02 stands for a 13. The unit answers
 // only frames that start with "=" and its own address.
 //
-// The unit keeps a camera record's fixed pairs (bytes 24, 25 and 135, 136, each 0xFE 0x02) as the
-// one byte 13 the line makes of them, so a camera store carries 136 bytes and a camera reply
-// sends that 13 at position 33. The image it holds keeps the program's layout, with the pairs
-// back in their place, so that a settings file saved from it opens in the program.
+// The unit keeps a camera record's fixed pairs (cam::kFixedPairs, each 0xFE 0x02) as the one byte
+// 13 the line makes of them, so a camera store carries two bytes fewer than the record and a
+// camera reply sends that 13 in the first pair's place. The image it holds keeps the program's
+// layout, with the pairs back in their place, so that a settings file saved from it opens in the
+// program.
 class UnitModel {
 public:
     // The longest frame taken; a longer run of bytes without a carriage return is dropped.

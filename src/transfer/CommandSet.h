@@ -1,5 +1,7 @@
 #pragma once
 
+#include "image/CameraLayout.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +41,7 @@ inline constexpr std::uint8_t kDoubleTableNumber = 12;
 // Replies are read by 1-based character position; positions 1 to 8 carry no data.
 inline constexpr int kReplyDataStart = 9;
 // The highest position each request's reply is read up to.
-inline constexpr int kCameraReplyLength = 141;
+inline constexpr int kCameraReplyLength = kReplyDataStart + cam::unitByteOf(cam::kLastByteRead);
 inline constexpr int kTablesReplyLength = 248;
 inline constexpr int kSystemReplyLength = 109;
 // The most characters a 1200-baud line (120 a second) carries during the 2.5 s reply wait, with

@@ -1,18 +1,18 @@
 #include "transfer/EscapePairs.h"
 
+#include "image/CameraLayout.h"
 #include "image/SettingsReport.h"
 #include "link/SerialLink.h"
 #include "transfer/CommandSet.h"
 #include "transfer/TableFrame.h"
 
+#include <algorithm>
 #include <span>
 
 namespace qorzul {
 
 namespace {
 
-// The camera record's fixed pairs start at these bytes.
-constexpr int kFixedPairs[] = {24, 135};
 // Messages list this many pairs and count the rest.
 constexpr std::size_t kPairsListed = 5;
 
@@ -23,7 +23,8 @@ void addPairs(std::span<const Byte> data, EscapePair::Block block, int index,
             continue;
         const int position = static_cast<int>(i);
         if (block == EscapePair::Block::Camera &&
-            (position == kFixedPairs[0] || position == kFixedPairs[1]))
+            std::find(cam::kFixedPairs.begin(), cam::kFixedPairs.end(), position) !=
+                cam::kFixedPairs.end())
             continue;
         pairs.push_back({block, index, position});
     }

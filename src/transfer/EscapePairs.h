@@ -10,7 +10,7 @@ namespace qorzul {
 // A byte 254 followed by a byte 2 inside the data of one store frame. On the line that pair is
 // how a 13 travels, and the unit turns every such pair it receives into one 13: the rest of the
 // frame would land one byte early and the unit's settings would be corrupted. The camera record's
-// fixed pairs (bytes 24, 25 and 135, 136) are meant to arrive as that 13 and are not listed; a
+// fixed pairs (cam::kFixedPairs) are meant to arrive as that 13 and are not listed; a
 // 254 that ends one frame and a 2 that starts the next are apart on the line.
 struct EscapePair {
     enum class Block { Camera, Table, System };

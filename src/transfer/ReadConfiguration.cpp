@@ -1,5 +1,6 @@
 #include "transfer/ReadConfiguration.h"
 
+#include "image/CameraLayout.h"
 #include "transfer/CommandSet.h"
 #include "transfer/TransferMessages.h"
 
@@ -66,12 +67,13 @@ private:
 };
 
 void copyCamera(const Bytes& reply, CameraRecord& record) {
-    // Positions 9..32 hold bytes 0..23; position 33 is not used; 34..141 hold bytes 26..133.
-    // Bytes 24, 25 and 134..137 are not in the reply and keep their values.
-    for (int k = 0; k <= 23; ++k)
-        record[k] = at(reply, kReplyDataStart + k);
-    for (int k = 26; k <= 133; ++k)
-        record[k] = at(reply, 34 + (k - 26));
+    // The reply holds the unit's copy of the record: the bytes before the first fixed pair, the
+    // unit's 13 in its place (not used), then the bytes after it up to the last one read. The
+    // fixed pairs and the bytes after the last one read keep their values.
+    for (int k = 0; k < cam::kFirstFixedPair; ++k)
+        record[k] = at(reply, kReplyDataStart + cam::unitByteOf(k));
+    for (int k = cam::kFirstFixedPair + 2; k <= cam::kLastByteRead; ++k)
+        record[k] = at(reply, kReplyDataStart + cam::unitByteOf(k));
 }
 
 void copyTable(const Bytes& reply, int tableNumber, Table& table) {
