@@ -14,7 +14,7 @@ constexpr auto kSlice = std::chrono::milliseconds(2);
 } // namespace
 
 void GuiClock::sleepUntil(TimePoint deadline) {
-    while (s_paint && deadline - now() > kEventSlack) {
+    while (m_paint && deadline - now() > kEventSlack) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         if (deadline - now() > kEventSlack)
             std::this_thread::sleep_for(kSlice);

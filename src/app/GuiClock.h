@@ -10,18 +10,33 @@ namespace qorzul {
 // wait in the queue and each key frame goes out whole, one after the other.
 class GuiClock : public SteadyClock {
 public:
+    // Paints while this clock waits, for as long as the scope lives. The link's clock is handed
+    // in as it is: any other clock (the tests' virtual one) has no window to paint and is left
+    // alone.
     class PaintScope {
     public:
-        PaintScope() { s_paint = true; }
-        ~PaintScope() { s_paint = false; }
+        explicit PaintScope(Clock& clock)
+            : m_clock(dynamic_cast<GuiClock*>(&clock))
+            , m_painted(m_clock && m_clock->m_paint) {
+            if (m_clock)
+                m_clock->m_paint = true;
+        }
+        ~PaintScope() {
+            if (m_clock)
+                m_clock->m_paint = m_painted;
+        }
         PaintScope(const PaintScope&) = delete;
         PaintScope& operator=(const PaintScope&) = delete;
+
+    private:
+        GuiClock* m_clock = nullptr;
+        bool m_painted = false; // as the clock was before the scope
     };
 
     void sleepUntil(TimePoint deadline) override;
 
 private:
-    static inline bool s_paint = false;
+    bool m_paint = false;
 };
 
 } // namespace qorzul

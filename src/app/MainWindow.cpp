@@ -366,7 +366,7 @@ template <typename Run> TransferResult MainWindow::runTransfer(Run run) {
     // The transfer runs inside its menu command: the window paints and the bar moves, but no
     // input is taken and the System page's clock does not write the image meanwhile.
     const InputBlocker blocker;
-    const GuiClock::PaintScope painting;
+    const GuiClock::PaintScope painting(m_services.link.clock());
     m_transferRunning = true;
     m_system->setClockSuspended(true);
     m_pbr->setRange(0, 100);

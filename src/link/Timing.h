@@ -15,6 +15,10 @@ inline constexpr std::chrono::milliseconds kResyncPause{100};
 // The unit answers a request within 2.5 s; the reply is taken in one piece after this wait.
 inline constexpr std::chrono::milliseconds kReplyWait{2500};
 
+// A byte takes about 8 ms at 1200 baud; a port write that is not on its way after a second means
+// the device has stopped taking data.
+inline constexpr std::chrono::milliseconds kPortWriteTimeout{1000};
+
 // One character on the line: ten bits (start, eight data, stop) at 1200 baud, 8.33 ms.
 inline constexpr std::chrono::microseconds kCharacterTime{8333};
 

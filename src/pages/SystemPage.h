@@ -3,6 +3,8 @@
 #include "image/SystemFlags.h"
 #include "pages/PageBase.h"
 
+#include <chrono>
+
 class QCheckBox;
 class QTimer;
 
@@ -20,7 +22,8 @@ class SystemPage : public PageBase {
     Q_OBJECT
 
 public:
-    static constexpr int kClockInterval = 5000; // ms between two looks at the PC clock
+    static constexpr std::chrono::milliseconds kClockInterval{
+        5000}; // between two looks at the PC clock
 
     SystemPage(ConfigImage& image, ModeSettings& mode, const PcClock& clock,
                QWidget* parent = nullptr);

@@ -28,6 +28,9 @@ using Clock = std::chrono::steady_clock;
 
 // The longest the loop sleeps, so the device's exclusive mark is cleared at least this often.
 constexpr std::chrono::milliseconds kLongestSleep{1000};
+// With no program on the device a read fails at once; this long between two tries keeps the
+// wait for the next program from spinning.
+constexpr std::chrono::milliseconds kNoProgramPause{50};
 
 int gSignalPipe[2] = {-1, -1};
 
@@ -175,7 +178,7 @@ void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
                     return;
             } else if (got < 0 && errno == EIO) {
                 // No program has the device open right now; wait for the next one.
-                ::poll(nullptr, 0, 50);
+                ::poll(nullptr, 0, int(kNoProgramPause.count()));
             }
         }
 

@@ -1,16 +1,13 @@
 #include "link/qt/QtSerialPort.h"
 
 #include "link/PortNames.h"
+#include "link/Timing.h"
 
 #include <QFileInfo>
 
 namespace qorzul {
 
 namespace {
-
-// A byte takes about 8 ms at 1200 baud; a write that is not on its way after a second means the
-// device has stopped taking data.
-constexpr int kWriteTimeoutMs = 1000;
 
 // The most received bytes held at once. Far more than any reply, so that a line that never stops
 // sending is taken in bounded pieces and never keeps a read waiting for its end.
@@ -94,8 +91,8 @@ bool QtSerialPort::writeByte(std::uint8_t byte) {
     if (!m_serial.isOpen()) // closed by an earlier failure, whose reason m_error keeps
         return false;
     const char data = static_cast<char>(byte);
-    const bool written =
-        m_serial.write(&data, 1) == 1 && m_serial.waitForBytesWritten(kWriteTimeoutMs);
+    const bool written = m_serial.write(&data, 1) == 1 &&
+                         m_serial.waitForBytesWritten(int(kPortWriteTimeout.count()));
     // Waiting for the write also takes in what arrives meanwhile. The unit answers only after a
     // frame's terminator, so bytes piling up while the program sends are no reply: a line that
     // never stops sending is kept from filling the memory here.
