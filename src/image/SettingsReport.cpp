@@ -5,12 +5,14 @@
 #include "image/CameraTitle.h"
 #include "image/Conversions.h"
 #include "image/DayCode.h"
+#include "image/LayoutGrid.h"
 #include "image/PageTexts.h"
 #include "image/SystemFlags.h"
 #include "image/SystemLayout.h"
 #include "image/ZoneCells.h"
 
 #include <array>
+#include <cctype>
 #include <string_view>
 
 namespace qorzul {
@@ -123,7 +125,7 @@ void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& data) {
                                  : std::to_string(model) + " (unknown)");
 
     const Byte flagsAByte = data[sys::kFlagsA];
-    const SystemFlagsA flagsA = DecodeSystemFlagsA(flagsAByte);
+    const SystemFlagsA flagsA = decodeSystemFlagsA(flagsAByte);
     out.word("system.video-mode", std::string(texts::kVideoModes[flagsA.ntsc ? 0 : 1]));
     out.word("system.language", itemOf(kLanguages, data[sys::kLanguage]));
     out.word("system.access-code", twoDigits(data[sys::kAccessCode]) + " " +
@@ -148,14 +150,14 @@ void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& data) {
     out.word("system.alarm-display", onOff(flagsA.alarmDisplay));
     out.word("system.annotate-alarm", onOff(flagsA.annotateAlarm));
     // The bits no control represents: what is left when the represented ones are packed again.
-    out.number("system.flags-a-spare-bits", flagsAByte & ~EncodeSystemFlagsA(flagsA) & 0xFF);
+    out.number("system.flags-a-spare-bits", flagsAByte & ~encodeSystemFlagsA(flagsA) & 0xFF);
 
     const Byte flagsBByte = data[sys::kFlagsB];
-    const SystemFlagsB flagsB = DecodeSystemFlagsB(flagsBByte);
+    const SystemFlagsB flagsB = decodeSystemFlagsB(flagsBByte);
     out.word("system.clear-alarm", std::string(texts::kClearAlarm[flagsB.clearManual ? 0 : 1]));
     out.word("system.print-log-every-24-hour", onOff(flagsB.printLog));
     out.word("system.print-picture", onOff(flagsB.printPicture));
-    out.number("system.flags-b-spare-bits", flagsBByte & ~EncodeSystemFlagsB(flagsB) & 0xFF);
+    out.number("system.flags-b-spare-bits", flagsBByte & ~encodeSystemFlagsB(flagsB) & 0xFF);
 
     out.word("system.alarm-pics", itemOf(kAlarmPics, data[sys::kAlarmPics]));
     out.word("system.print-time", clockTime(data[sys::kPrnHour], data[sys::kPrnMinute]));
@@ -163,9 +165,9 @@ void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& data) {
     out.word("system.alarm-position",
              position(data[sys::kHAlarmPosition], data[sys::kVAlarmPosition]));
     out.number("system.record-rate-normal",
-               WordOf(data[sys::kRecRateNormal], data[sys::kRecRateNormal + 1]));
+               wordOf(data[sys::kRecRateNormal], data[sys::kRecRateNormal + 1]));
     out.number("system.record-rate-alarm",
-               WordOf(data[sys::kRecRateAlarm], data[sys::kRecRateAlarm + 1]));
+               wordOf(data[sys::kRecRateAlarm], data[sys::kRecRateAlarm + 1]));
     for (int index : sys::kNotEdited)
         out.number("system.byte" + std::to_string(index), data[static_cast<std::size_t>(index)]);
 }
@@ -197,7 +199,7 @@ void addTimers(Builder& out, const std::array<Byte, kSysDataSize>& data) {
             &data[static_cast<std::size_t>(sys::timerBase(sys::kFrameSwitcherTimers, n))];
         const std::string prefix = "frame-switcher-timer" + std::to_string(n);
         addTimerTimes(out, prefix, timer);
-        out.number(prefix + ".rate", WordOf(timer[sys::kTimerRateLow], timer[sys::kTimerRateHigh]));
+        out.number(prefix + ".rate", wordOf(timer[sys::kTimerRateLow], timer[sys::kTimerRateHigh]));
     }
 }
 
@@ -212,31 +214,23 @@ void addDisplay(Builder& out, const ConfigImage& image) {
     const auto& data = image.SysData;
     out.word("display.dwell-time",
              minutesSeconds(data[sys::kDWellDigiMinute], data[sys::kDWellDigiSecond]));
-    out.number("display.contrast", WordOf(data[sys::kContrast], data[sys::kContrast + 1]));
-    out.number("display.saturation", WordOf(data[sys::kSaturation], data[sys::kSaturation + 1]));
-    out.number("display.brightness", WordOf(data[sys::kBrightness], data[sys::kBrightness + 1]));
-    out.number("display.hue", WordOf(data[sys::kHue], data[sys::kHue + 1]));
+    out.number("display.contrast", wordOf(data[sys::kContrast], data[sys::kContrast + 1]));
+    out.number("display.saturation", wordOf(data[sys::kSaturation], data[sys::kSaturation + 1]));
+    out.number("display.brightness", wordOf(data[sys::kBrightness], data[sys::kBrightness + 1]));
+    out.number("display.hue", wordOf(data[sys::kHue], data[sys::kHue + 1]));
 
-    // The pages of each mode: tables 1..4 are 4X pages 1..4, 5 and 6 the 9X pages, 7 the 16X page.
     // Entries a page does not show are still carried by the image and named as "unused".
-    struct Layout {
-        std::string name;
-        int table;
-        int width;
-    };
-    const std::array<Layout, kDispTableCount> layouts{{{"display.4x-page1", 0, 2},
-                                                       {"display.4x-page2", 1, 2},
-                                                       {"display.4x-page3", 2, 2},
-                                                       {"display.4x-page4", 3, 2},
-                                                       {"display.9x-page1", 4, 3},
-                                                       {"display.9x-page2", 5, 3},
-                                                       {"display.16x", 6, 4}}};
-    for (const Layout& layout : layouts) {
+    for (const DisplayLayout& layout : kDisplayLayouts) {
+        std::string name = "display.";
+        for (char c : texts::kDisplayModes[static_cast<std::size_t>(layout.mode)])
+            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (modeHasPages(layout))
+            name += "-page" + std::to_string(layout.page);
         const Table& table = image.DispTable[static_cast<std::size_t>(layout.table)];
         const int shown = layout.width * layout.width;
-        out.word(layout.name, cameraNumbers(table, 0, shown, layout.width));
+        out.word(name, cameraNumbers(table, 0, shown, layout.width));
         if (shown < kTableSize)
-            out.word(layout.name + ".unused", cameraNumbers(table, shown, kTableSize, kTableSize));
+            out.word(name + ".unused", cameraNumbers(table, shown, kTableSize, kTableSize));
     }
 }
 
@@ -244,7 +238,7 @@ void addZones(Builder& out, const std::string& prefix, const CameraRecord& recor
     ZoneArray motion{};
     ZoneArray activity{};
     for (int j = 0; j < kZoneBytes; ++j)
-        UnpackZoneByte(record[static_cast<std::size_t>(cam::kZones + j)], j, motion, activity);
+        unpackZoneByte(record[static_cast<std::size_t>(cam::kZones + j)], j, motion, activity);
     auto rowOf = [](const ZoneArray& cells, int row) {
         std::string text;
         for (int column = 0; column < kZoneColumns; ++column)
@@ -263,11 +257,11 @@ void addCamera(Builder& out, int camera, const CameraRecord& r) {
     const std::string p = "camera" + twoDigits(camera + 1);
     auto at = [&r](int k) -> int { return r[static_cast<std::size_t>(k)]; };
 
-    out.text(p + ".title", titleText(TitleOf(r)));
+    out.text(p + ".title", titleText(titleOf(r)));
     out.word(p + ".title-position", position(at(cam::kHTitlePosition), at(cam::kVTitlePosition)));
     out.word(p + ".time-position", position(at(cam::kHTimePosition), at(cam::kVTimePosition)));
 
-    const CameraFlags flags = UnpackCameraFlags(r[cam::kFlags]);
+    const CameraFlags flags = unpackCameraFlags(r[cam::kFlags]);
     out.word(p + ".video-present", onOff(flags.videoPresent));
     out.word(p + ".display-time", onOff(flags.displayTime));
     out.word(p + ".display-title", onOff(flags.displayTitle));
@@ -284,10 +278,10 @@ void addCamera(Builder& out, int camera, const CameraRecord& r) {
     out.number(p + ".activity-sensitive", at(cam::kActSens));
     out.number(p + ".day-motion-sensitivity", at(cam::kDayMotionSens));
     out.number(p + ".day-motion-trigger-level",
-               WordOf(r[cam::kDayMotionTrigger], r[cam::kDayMotionTrigger + 1]));
+               wordOf(r[cam::kDayMotionTrigger], r[cam::kDayMotionTrigger + 1]));
     out.number(p + ".night-motion-sensitivity", at(cam::kNightMotionSens));
     out.number(p + ".night-motion-trigger-level",
-               WordOf(r[cam::kNightMotionTrigger], r[cam::kNightMotionTrigger + 1]));
+               wordOf(r[cam::kNightMotionTrigger], r[cam::kNightMotionTrigger + 1]));
 
     const Byte dayNight = r[cam::kAlarmTimerDayNight];
     for (int n = 1; n <= cam::kAlarmTimerCount; ++n) {
@@ -295,7 +289,7 @@ void addCamera(Builder& out, int camera, const CameraRecord& r) {
         const std::string t = p + ".alarm-timer" + std::to_string(n);
         out.word(t + ".days", daysOf(at(base + cam::kTimerDays)));
         out.word(t + ".use-settings",
-                 std::string(texts::kUseSettings[AlarmTimerUsesDay(dayNight, n) ? 0 : 1]));
+                 std::string(texts::kUseSettings[alarmTimerUsesDay(dayNight, n) ? 0 : 1]));
         out.word(t + ".start",
                  clockTime(at(base + cam::kTimerStartHour), at(base + cam::kTimerStartMinute)));
         out.word(t + ".stop",
@@ -311,7 +305,7 @@ void addCamera(Builder& out, int camera, const CameraRecord& r) {
 
 } // namespace
 
-std::vector<Setting> SettingsReport::Of(const ConfigImage& image) {
+std::vector<Setting> SettingsReport::of(const ConfigImage& image) {
     Builder out;
     addSystem(out, image.SysData);
     addTimers(out, image.SysData);
@@ -322,11 +316,11 @@ std::vector<Setting> SettingsReport::Of(const ConfigImage& image) {
     return out.take();
 }
 
-std::vector<SettingChange> SettingsReport::Differences(const ConfigImage& before,
+std::vector<SettingChange> SettingsReport::differences(const ConfigImage& before,
                                                        const ConfigImage& after) {
     // Both reports list the same names in the same order: the names depend on no value.
-    const std::vector<Setting> a = Of(before);
-    const std::vector<Setting> b = Of(after);
+    const std::vector<Setting> a = of(before);
+    const std::vector<Setting> b = of(after);
     std::vector<SettingChange> changes;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i].value != b[i].value)

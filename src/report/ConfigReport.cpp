@@ -3,6 +3,7 @@
 #include "image/CameraLayout.h"
 #include "image/Conversions.h"
 #include "image/DayCode.h"
+#include "image/LayoutGrid.h"
 #include "image/PageTexts.h"
 #include "image/SettingsReport.h"
 #include "image/SystemFlags.h"
@@ -99,7 +100,7 @@ ConfigReport::ConfigReport(const ConfigImage& image, ReportHeader header, const 
     m_content = QRectF(kMargin, kMargin + kHeaderHeight, m_paper.width() - 2 * kMargin,
                        m_paper.height() - 2 * kMargin - kHeaderHeight);
     m_cameras = m_header.nineCamera ? 9 : kCameraCount;
-    for (Setting& s : SettingsReport::Of(image))
+    for (Setting& s : SettingsReport::of(image))
         m_settings.emplace_back(std::move(s.name), std::make_pair(std::move(s.value), s.kind));
 
     addSystem();
@@ -214,7 +215,7 @@ void ConfigReport::addLines(const QStringList& lines) {
 void ConfigReport::addSystem() {
     using namespace texts;
     const auto& data = m_image.SysData;
-    const bool europe = DecodeSystemFlagsA(data[sys::kFlagsA]).europe;
+    const bool europe = decodeSystemFlagsA(data[sys::kFlagsA]).europe;
     const QString date = europe ? QStringLiteral("%1:%2:%3")
                                       .arg(twoDigits(data[sys::kDay]), twoDigits(data[sys::kMonth]),
                                            twoDigits(data[sys::kYear]))
@@ -222,8 +223,9 @@ void ConfigReport::addSystem() {
                                       .arg(twoDigits(data[sys::kMonth]), twoDigits(data[sys::kDay]),
                                            twoDigits(data[sys::kYear]));
     const int dow = data[sys::kDayOfWeek];
-    const QString weekday = dow >= 1 && dow <= 7 ? text(kWeekdays[std::size_t(dow - 1)])
-                                                 : QStringLiteral("%1 (not an item)").arg(dow);
+    const QString weekday = dow >= 1 && dow <= int(kWeekdays.size())
+                                ? text(kWeekdays[std::size_t(dow - 1)])
+                                : QStringLiteral("%1 (not an item)").arg(dow);
     const QString position = QStringLiteral("%1 %2, %3 %4")
                                  .arg(text(kHoriz), twoDigits(data[sys::kHAlarmPosition]),
                                       text(kVert), twoDigits(data[sys::kVAlarmPosition]));
@@ -360,7 +362,7 @@ void ConfigReport::addZones() {
         const CameraRecord& record = m_image.CamData[std::size_t(c)];
         ZoneArray motionCells{}, activityCells{};
         for (int j = 0; j < kZoneBytes; ++j)
-            UnpackZoneByte(record[std::size_t(cam::kZones + j)], j, motionCells, activityCells);
+            unpackZoneByte(record[std::size_t(cam::kZones + j)], j, motionCells, activityCells);
         const std::string prefix = "camera" + twoDigits(c + 1).toStdString();
         const QString title = setting(prefix + ".title");
         const QString detection =
@@ -444,14 +446,13 @@ void ConfigReport::addDisplay() {
         int width;
     };
     std::vector<Layout> layouts;
-    for (int page = 1; page <= 4; ++page)
+    for (const DisplayLayout& layout : kDisplayLayouts) {
+        if (m_header.nineCamera && !layout.nineCamera)
+            continue;
+        const QString mode = text(kDisplayModes[std::size_t(layout.mode)]);
         layouts.push_back(
-            {QStringLiteral("%1 page %2").arg(text(kDisplayModes[0])).arg(page), page - 1, 2});
-    // The nine-camera model shows only the first 9X page and no 16X screen.
-    layouts.push_back({QStringLiteral("%1 page 1").arg(text(kDisplayModes[1])), 4, 3});
-    if (!m_header.nineCamera) {
-        layouts.push_back({QStringLiteral("%1 page 2").arg(text(kDisplayModes[1])), 5, 3});
-        layouts.push_back({text(kDisplayModes[2]), 6, 4});
+            {modeHasPages(layout) ? QStringLiteral("%1 page %2").arg(mode).arg(layout.page) : mode,
+             layout.table, layout.width});
     }
 
     const double screen = 80;
@@ -642,7 +643,7 @@ QByteArray ConfigReport::pdf() const {
 
 FileResult ConfigReport::writePdf(const std::filesystem::path& path) const {
     const QByteArray bytes = pdf();
-    return ReplaceFileContents(path,
+    return replaceFileContents(path,
                                std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
