@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     const bool zonesTab = args.size() > 1 && args[1] == QLatin1String("zones");
     const int seconds = args.size() > 2 ? args[2].toInt() : 5;
 
-    ConfigImage image = FactoryDefaultsImage("16VK", false, ClockFieldsFrom(2024, 3, 5, 12, 0));
+    ConfigImage image = factoryDefaultsImage("16VK", false, clockFieldsFrom(2024, 3, 5, 12, 0));
     CameraRecord& first = image.CamData[0];
     markArea(first, ZoneGrid::Motion, 2, 3, 5, 10);
     markArea(first, ZoneGrid::Motion, 8, 15, 10, 21);

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    ConfigImage image = FactoryDefaultsImage("16VK", false, ClockFieldsFrom(2024, 3, 5, 12, 0));
+    ConfigImage image = factoryDefaultsImage("16VK", false, clockFieldsFrom(2024, 3, 5, 12, 0));
     CameraRecord& other = image.CamData[1];
     for (int k = 0; k < kCameraRecordSize; ++k)
         if (k < 24 || (k > 25 && k < 63))

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     display->applyModelLayout(nine);
     system->CopyPcClock();
     const ConfigImage defaults =
-        FactoryDefaultsImage(model, mode.IsNtsc, ClockFieldsFrom(2024, 3, 5, 23, 5));
+        factoryDefaultsImage(model, mode.IsNtsc, clockFieldsFrom(2024, 3, 5, 23, 5));
     image.SysData = defaults.SysData;
     image.CamData = defaults.CamData;
     image.SeqTable = defaults.SeqTable;

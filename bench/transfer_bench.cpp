@@ -205,10 +205,10 @@ int benchQuick(SerialLink& link, ModeSettings& mode, const ConfigImage& unit,
                const ConfigImage& standardBack, std::chrono::steady_clock::duration writeTook,
                std::chrono::steady_clock::duration readTook) {
     TransferObserver quiet;
-    ConfigImage quickBack = FactoryDefaultsImage("16VK", true, ClockFieldsNow());
+    ConfigImage quickBack = factoryDefaultsImage("16VK", true, clockFieldsNow());
     TransferResult result;
     const auto quickTook = timed(
-        [&] { result = ReadConfiguration(link, mode, quickBack, {}, quiet, ReplyWait::Quick); });
+        [&] { result = readConfiguration(link, mode, quickBack, {}, quiet, ReplyWait::Quick); });
     if (!result.ok) {
         std::fprintf(stderr, "transfer_bench: %s\n", result.message.c_str());
         return 1;
@@ -218,18 +218,18 @@ int benchQuick(SerialLink& link, ModeSettings& mode, const ConfigImage& unit,
     std::printf("standard read       %9.1f ms\n", msOf(readTook));
     std::printf("quick read          %9.1f ms  ratio %.3f (goal <= 0.68: %s), image %s\n",
                 msOf(quickTook), ratio, ratio <= 0.68 ? "met" : "missed",
-                quickBack.SameTables(standardBack) ? "identical" : "DIFFERENT");
+                quickBack.sameTables(standardBack) ? "identical" : "DIFFERENT");
 
     // One title changed against what the unit holds, written and proved.
     ConfigImage changed = unit;
     const char door[] = "DOOR";
     std::copy(door, door + 4, changed.CamData[2].begin() + 4);
-    std::vector<StoreFrame> frames = ChangedStoreFrames(unit, changed, mode.FirmwareRevision);
+    std::vector<StoreFrame> frames = changedStoreFrames(unit, changed, mode.FirmwareRevision);
     const auto changesTook =
-        timed([&] { result = WriteFrames(link, mode, changed, frames, {}, quiet); });
+        timed([&] { result = writeFrames(link, mode, changed, frames, {}, quiet); });
     std::printf("full write          %9.1f ms\n", msOf(writeTook));
     std::printf("changes-only write  %9.1f ms  (%zu frame: one camera title; least %.1f ms)\n",
-                msOf(changesTook), frames.size(), msOf(TransferDuration::Frames(frames)));
+                msOf(changesTook), frames.size(), msOf(TransferDuration::frames(frames)));
 
     // The cycle: change the title again, write the changes, verify them with a quick read.
     bool holds = false;
@@ -237,12 +237,12 @@ int benchQuick(SerialLink& link, ModeSettings& mode, const ConfigImage& unit,
         ConfigImage next = changed;
         const char gate[] = "GATE";
         std::copy(gate, gate + 4, next.CamData[2].begin() + 4);
-        frames = ChangedStoreFrames(changed, next, mode.FirmwareRevision);
-        if (!(result = WriteFrames(link, mode, next, frames, {}, quiet)).ok)
+        frames = changedStoreFrames(changed, next, mode.FirmwareRevision);
+        if (!(result = writeFrames(link, mode, next, frames, {}, quiet)).ok)
             return;
         ConfigImage held = next;
-        result = ReadBlocks(link, mode, held, {}, quiet, BlocksOf(frames), ReplyWait::Quick);
-        holds = result.ok && held.SameTables(next);
+        result = readBlocks(link, mode, held, {}, quiet, blocksOf(frames), ReplyWait::Quick);
+        holds = result.ok && held.sameTables(next);
     });
     const auto standardCycle = writeTook + readTook;
     std::printf("cycle of one change %9.1f ms  write changes + quick verify (goal < 5 s: %s), "
@@ -251,7 +251,7 @@ int benchQuick(SerialLink& link, ModeSettings& mode, const ConfigImage& unit,
                 holds ? "holds it" : "DIFFERS");
     std::printf("standard cycle      %9.1f ms  full write + standard read, %.1f times longer\n",
                 msOf(standardCycle), msOf(standardCycle) / msOf(cycleTook));
-    return holds && quickBack.SameTables(standardBack) ? 0 : 1;
+    return holds && quickBack.sameTables(standardBack) ? 0 : 1;
 }
 
 } // namespace
@@ -296,20 +296,20 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "transfer_bench: %s\n", error.c_str());
                 status = 1;
             } else {
-                ConfigImage image = FactoryDefaultsImage("16VK", true, ClockFieldsNow());
+                ConfigImage image = factoryDefaultsImage("16VK", true, clockFieldsNow());
                 image.CamData[4][30] = 13; // one escaped 13 in a camera record
                 TransferObserver quiet;
 
                 auto start = std::chrono::steady_clock::now();
-                const TransferResult written = WriteConfiguration(link, mode, image, {}, quiet);
+                const TransferResult written = writeConfiguration(link, mode, image, {}, quiet);
                 const auto writeTook = std::chrono::steady_clock::now() - start;
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 const auto writeStamps = relay.takeStamps();
                 const auto writeProgramStamps = std::exchange(programStamps, {});
 
                 start = std::chrono::steady_clock::now();
-                ConfigImage back = FactoryDefaultsImage("16VK", true, ClockFieldsNow());
-                const TransferResult read = ReadConfiguration(link, mode, back, {}, quiet);
+                ConfigImage back = factoryDefaultsImage("16VK", true, clockFieldsNow());
+                const TransferResult read = readConfiguration(link, mode, back, {}, quiet);
                 const auto readTook = std::chrono::steady_clock::now() - start;
                 const auto readStamps = relay.takeStamps();
 
@@ -319,9 +319,9 @@ int main(int argc, char** argv) {
                     status = 1;
                 } else {
                     std::printf("transfer over a pseudo-terminal against qorzul-sim\n");
-                    report("write", writeTook, TransferDuration::Write(image, "338"),
+                    report("write", writeTook, TransferDuration::write(image, "338"),
                            writeProgramStamps, writeStamps, 1.02);
-                    report("read", readTook, TransferDuration::Read(), programStamps, readStamps,
+                    report("read", readTook, TransferDuration::read(), programStamps, readStamps,
                            1.01);
                     status = benchQuick(link, mode, image, back, writeTook, readTook);
                 }

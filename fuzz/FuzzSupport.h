@@ -17,6 +17,6 @@
 // A new unit's settings at a fixed moment: the image a target starts from.
 inline const qorzul::ConfigImage& FuzzStartImage() {
     static const qorzul::ConfigImage image =
-        qorzul::FactoryDefaultsImage("16VK", true, qorzul::ClockFieldsFrom(2024, 3, 5, 23, 5));
+        qorzul::factoryDefaultsImage("16VK", true, qorzul::clockFieldsFrom(2024, 3, 5, 23, 5));
     return image;
 }

@@ -34,10 +34,10 @@ bool inRange(int value, int low, int high) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> args = splitArguments(data, size);
-    const CliArguments::Parsed parsed = CliArguments::Parse(args);
+    const CliArguments::Parsed parsed = CliArguments::parse(args);
     const CliArguments& out = parsed.arguments;
 
-    FUZZ_REQUIRE(CliArguments::Parse(args).error == parsed.error, "the same line, the same word");
+    FUZZ_REQUIRE(CliArguments::parse(args).error == parsed.error, "the same line, the same word");
     if (!parsed.error.empty() || out.help)
         return 0;
 
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Operands of key are what the key command will look up; the lookup must cope with any.
     if (out.command == "key") {
         for (const std::string& key : out.operands)
-            (void)ParseRemoteKey(key);
+            (void)parseRemoteKey(key);
     }
     return 0;
 }

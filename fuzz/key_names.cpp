@@ -23,7 +23,7 @@ std::string lower(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto code = ParseRemoteKey(text);
+    const auto code = parseRemoteKey(text);
 
     const RemoteKey* captioned = nullptr;
     for (const RemoteKey& key : kRemoteKeys) {

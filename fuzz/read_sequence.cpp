@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
     ConfigImage image = MarkedImage(kMarker);
     TransferObserver observer;
-    const TransferResult result = ReadConfiguration(
+    const TransferResult result = readConfiguration(
         link, mode, image,
         [] {
             return UnitAddress{'0', '0', '0'};
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         copyBlock(b, taken[std::size_t(b)], expected);
     }
     // Blocks from the refused one on keep what they held: no byte of a refused reply lands.
-    FUZZ_REQUIRE(image.SameTables(expected), "image holds whole replies or what it held");
+    FUZZ_REQUIRE(image.sameTables(expected), "image holds whole replies or what it held");
     FUZZ_REQUIRE(image.bDataChanged, "the read leaves the modified flag alone");
     return 0;
 }

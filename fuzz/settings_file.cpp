@@ -23,7 +23,7 @@ int lineCount(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const SettingsReadResult read = ParseSettingsText(text);
+    const SettingsReadResult read = parseSettingsText(text);
     ConfigImage image = FuzzStartImage();
 
     if (!read.ok()) {
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Whatever a refused file left in the list, storing it changes nothing.
         if (read.values.size() != std::size_t(kSettingsValueCount)) {
             FUZZ_REQUIRE(!ApplySettingsValues(read.values, image), "a partial list is refused");
-            FUZZ_REQUIRE(image.SameTables(FuzzStartImage()), "image untouched by a refused file");
+            FUZZ_REQUIRE(image.sameTables(FuzzStartImage()), "image untouched by a refused file");
         }
         return 0;
     }
@@ -44,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_REQUIRE(read.values.size() == std::size_t(kSettingsValueCount), "2485 values");
     FUZZ_REQUIRE(lineCount(text) >= kSettingsValueCount, "as many lines as values");
     FUZZ_REQUIRE(ApplySettingsValues(read.values, image), "apply takes a whole list");
-    FUZZ_REQUIRE(ImageToSettingsValues(image) == read.values, "every value lands in its place");
+    FUZZ_REQUIRE(imageToSettingsValues(image) == read.values, "every value lands in its place");
     FUZZ_REQUIRE(image.bDataChanged == FuzzStartImage().bDataChanged, "modified flag left alone");
     // Written out again, the image reads back byte for byte.
-    const SettingsReadResult again = ParseSettingsText(SettingsText(image));
+    const SettingsReadResult again = parseSettingsText(settingsText(image));
     FUZZ_REQUIRE(again.ok() && again.values == read.values, "round trip");
     return 0;
 }

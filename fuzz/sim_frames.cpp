@@ -34,19 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::array<Byte, 3> unitId{'0', '0', '0'};
 
     UnitModel whole(FuzzStartImage(), unitId);
-    const std::vector<UnitEvent> wholeEvents = whole.Receive(stream);
+    const std::vector<UnitEvent> wholeEvents = whole.receive(stream);
 
     UnitModel pieces(FuzzStartImage(), unitId);
     std::vector<UnitEvent> pieceEvents;
     for (std::size_t at = 0, n = 0; at < stream.size(); ++n) {
         const std::size_t length =
             std::min<std::size_t>(1 + ((cut >> (n % 4)) + n) % 16, stream.size() - at);
-        for (UnitEvent& event : pieces.Receive(stream.subspan(at, length)))
+        for (UnitEvent& event : pieces.receive(stream.subspan(at, length)))
             pieceEvents.push_back(std::move(event));
         at += length;
     }
     FUZZ_REQUIRE(sameEvents(wholeEvents, pieceEvents), "pieces or whole: the same events");
-    FUZZ_REQUIRE(whole.Image().SameTables(pieces.Image()), "pieces or whole: the same image");
+    FUZZ_REQUIRE(whole.image().sameTables(pieces.image()), "pieces or whole: the same image");
 
     for (const UnitEvent& event : wholeEvents) {
         FUZZ_REQUIRE(event.bytes.size() <= UnitModel::kMaxFrameLength, "no frame over the limit");
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              event.bytes.size() == 109,
                          "a reply is a whole block");
     }
-    for (const CameraRecord& record : whole.Image().CamData) {
+    for (const CameraRecord& record : whole.image().CamData) {
         for (int k : {24, 135})
             FUZZ_REQUIRE(record[k] == 0xFE && record[k + 1] == 0x02, "fixed pairs in place");
     }

@@ -22,9 +22,9 @@ Application::Application(Services services)
     ModeDialog::Ports ports{
         [this](int port) { return QString::fromStdString(m_link.OpenPort(port, kLineSpeed)); },
         [this](const QString& device) {
-            return QString::fromStdString(m_link.OpenDevice(device.toStdString(), kLineSpeed));
+            return QString::fromStdString(m_link.openDevice(device.toStdString(), kLineSpeed));
         },
-        [](int port) { return QString::fromStdString(ComDeviceName(port)); },
+        [](int port) { return QString::fromStdString(comDeviceName(port)); },
         [this] { return m_services.portList.ports(); }};
     m_modeDialog = std::make_unique<ModeDialog>(m_mode, std::move(ports));
     connect(m_modeDialog.get(), &ModeDialog::portFailed, this, [this](const QString& reason) {

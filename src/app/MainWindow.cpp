@@ -235,7 +235,7 @@ void MainWindow::LoadFactoryDefaults() {
 
     m_cameraSetup->fillCameraList(nine);
     for (int c = 0; c < kCameraCount; ++c)
-        m_image.CamData[std::size_t(c)] = DefaultCameraRecord(c);
+        m_image.CamData[std::size_t(c)] = defaultCameraRecord(c);
     m_cameraSetup->cameraSelector()->setCurrentIndex(0);
 
     // The camera page's own handlers store these; with the records above they change nothing.
@@ -256,14 +256,14 @@ void MainWindow::LoadFactoryDefaults() {
             QStringLiteral("cmbSeqCam(%1)").arg(LayoutGrid::listOfEntry(i, width)))
             ->setCurrentIndex(i);
 
-    m_image.SeqTable = DefaultSeqTables();
-    m_image.DispTable = DefaultDispTables();
+    m_image.SeqTable = defaultSeqTables();
+    m_image.DispTable = defaultDispTables();
 
     m_display->selectDisplayMode(DisplayPage::Quad);
     m_display->selectDisplayPage(1);
     m_display->RefreshDisplayPage(1);
 
-    m_image.SysData = DefaultSysData(mode.ModelCode, mode.IsNtsc, shownClockFields());
+    m_image.SysData = defaultSysData(mode.ModelCode, mode.IsNtsc, shownClockFields());
 }
 
 // Each page shows the replaced image through its own selectors, moved away and back.
@@ -292,7 +292,7 @@ void MainWindow::OpenSettingsFile() {
         return;
     // The whole file is checked before anything changes: a bad file leaves the image and the
     // current file name as they were.
-    const SettingsReadResult read = ReadSettingsFile(ToPath(name));
+    const SettingsReadResult read = readSettingsFile(ToPath(name));
     if (!read.ok()) {
         // The message names the file and the line at fault.
         m_services.prompts.warning(this, QString::fromStdString(read.message));
@@ -407,12 +407,12 @@ void MainWindow::ReadFromUnit() {
     const TransferStart started = transferStart();
     const ReplyWait wait = m_quickRead->isChecked() ? ReplyWait::Quick : ReplyWait::Standard;
     const TransferResult result = runTransfer([this, wait](TransferObserver& observer) {
-        return ReadConfiguration(
+        return readConfiguration(
             m_services.link, m_services.mode, m_image,
             [this] { return m_system->shownUnitAddress(); }, observer, wait);
     });
     // The image no longer comes from the file it was opened from.
-    if (result.ok || !m_image.SameTables(before)) {
+    if (result.ok || !m_image.sameTables(before)) {
         m_currentFileName.clear();
         m_readAt = result.ok ? started.at : QDateTime();
     }
@@ -420,7 +420,7 @@ void MainWindow::ReadFromUnit() {
         transferFailed(QStringLiteral("Read from %1 failed").arg(unitAndPort()), started, result);
         return;
     }
-    m_unitHolds.Set(currentUnit(), m_image);
+    m_unitHolds.set(currentUnit(), m_image);
     checkUnitKnown();
     showTransferLine(QStringLiteral("Read %1").arg(unitAndPort()), started);
     backUp(Backups::Direction::Upload);
@@ -431,7 +431,7 @@ void MainWindow::WriteToUnit() {
     checkUnitKnown();
     const TransferStart started = transferStart();
     const TransferResult result = runTransfer([this](TransferObserver& observer) {
-        return WriteConfiguration(
+        return writeConfiguration(
             m_services.link, m_services.mode, m_image,
             [this] { return m_system->shownUnitAddress(); }, observer);
     });
@@ -439,8 +439,8 @@ void MainWindow::WriteToUnit() {
         transferFailed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
         return;
     }
-    const std::vector<StoreFrame> frames = StoreFrames(m_image, m_services.mode.FirmwareRevision);
-    rememberWrite(BlocksOf(frames));
+    const std::vector<StoreFrame> frames = storeFrames(m_image, m_services.mode.FirmwareRevision);
+    rememberWrite(blocksOf(frames));
     showTransferLine(QStringLiteral("Wrote the whole configuration to %1").arg(unitAndPort()),
                      started);
     verifyAfterDownload();
@@ -449,15 +449,15 @@ void MainWindow::WriteToUnit() {
 void MainWindow::WriteChangesToUnit() {
     checkUnitKnown();
     const UnitKey unit = currentUnit();
-    const ConfigImage* held = m_unitHolds.Image(unit);
+    const ConfigImage* held = m_unitHolds.image(unit);
     if (!held) {
         m_services.prompts.warning(this, kUnitUnknownTip);
         return;
     }
     const std::string& revision = m_services.mode.FirmwareRevision;
-    const std::vector<StoreFrame> frames = ChangedStoreFrames(*held, m_image, revision);
+    const std::vector<StoreFrame> frames = changedStoreFrames(*held, m_image, revision);
     QString notWritten;
-    for (int c : ChangedCamerasNotWritten(*held, m_image, revision))
+    for (int c : changedCamerasNotWritten(*held, m_image, revision))
         notWritten += QStringLiteral("\nCamera %1 differs, but a unit with firmware %2 does not "
                                      "take its block: it was not written.")
                           .arg(c + 1)
@@ -476,7 +476,7 @@ void MainWindow::WriteChangesToUnit() {
     backUp(Backups::Direction::Download);
     const TransferStart started = transferStart();
     const TransferResult result = runTransfer([this, &frames](TransferObserver& observer) {
-        return WriteFrames(
+        return writeFrames(
             m_services.link, m_services.mode, m_image, frames,
             [this] { return m_system->shownUnitAddress(); }, observer);
     });
@@ -484,8 +484,8 @@ void MainWindow::WriteChangesToUnit() {
         transferFailed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
         return;
     }
-    const UnitBlocks blocks = BlocksOf(frames);
-    const QString what = QString::fromStdString(blocks.Text());
+    const UnitBlocks blocks = blocksOf(frames);
+    const QString what = QString::fromStdString(blocks.text());
     rememberWrite(blocks);
     QString written = what;
     if (!written.isEmpty())
@@ -493,7 +493,7 @@ void MainWindow::WriteChangesToUnit() {
     showTransferLine(QStringLiteral("Wrote %1 to %2").arg(written, unitAndPort()), started);
     m_services.prompts.ask(this, kTitleChanges,
                            what +
-                               (blocks.Count() == 1 ? QStringLiteral(" was written.")
+                               (blocks.count() == 1 ? QStringLiteral(" was written.")
                                                     : QStringLiteral(" were written.")) +
                                notWritten,
                            Prompts::Buttons::Ok);
@@ -505,11 +505,11 @@ void MainWindow::rememberWrite(const UnitBlocks& blocks) {
     // was known to hold, or what the image holds when nothing was known.
     const UnitKey unit = currentUnit();
     ConfigImage held = m_image;
-    if (const ConfigImage* before = m_unitHolds.Image(unit))
+    if (const ConfigImage* before = m_unitHolds.image(unit))
         for (int c = 0; c < kCameraCount; ++c)
             if (!blocks.cameras[c])
                 held.CamData[c] = before->CamData[c];
-    m_unitHolds.Set(unit, held);
+    m_unitHolds.set(unit, held);
     m_lastWrite = LastWrite{m_image, blocks};
     checkUnitKnown();
 }
@@ -534,7 +534,7 @@ void MainWindow::VerifyUnit() {
     const ReplyWait wait = m_quickRead->isChecked() ? ReplyWait::Quick : ReplyWait::Standard;
     const TransferStart started = transferStart();
     const TransferResult result = runTransfer([&](TransferObserver& observer) {
-        return ReadBlocks(
+        return readBlocks(
             m_services.link, m_services.mode, held, [this] { return m_system->shownUnitAddress(); },
             observer, written.blocks, wait);
     });
@@ -543,12 +543,12 @@ void MainWindow::VerifyUnit() {
         return;
     }
     const VerifyOutcome outcome =
-        VerifyOutcome::Compare(written.image, held, written.blocks.Count());
-    if (outcome.Holds()) {
+        VerifyOutcome::compare(written.image, held, written.blocks.count());
+    if (outcome.holds()) {
         showTransferLine(QStringLiteral("Verify: the unit holds what was written"), started);
     } else {
         // The unit is not what the write left: what it holds now is not known.
-        m_unitHolds.Forget();
+        m_unitHolds.forget();
         checkUnitKnown();
         showTransferLine(QStringLiteral("Verify: the unit differs in %1 %2")
                              .arg(outcome.differences.size())
@@ -556,24 +556,24 @@ void MainWindow::VerifyUnit() {
                                                                   : QStringLiteral("settings")),
                          started);
     }
-    m_services.prompts.ask(this, kTitleVerify, QString::fromStdString(outcome.Text()),
+    m_services.prompts.ask(this, kTitleVerify, QString::fromStdString(outcome.text()),
                            Prompts::Buttons::Ok);
 }
 
 QString MainWindow::currentPortName() const {
     return QString::fromStdString(
-        CurrentPortName(m_services.mode.PortNumber, m_services.mode.PortDevice));
+        qorzul::currentPortName(m_services.mode.PortNumber, m_services.mode.PortDevice));
 }
 
 UnitKey MainWindow::currentUnit() const {
     ModeSettings mode = m_services.mode;
     mode.UnitId = m_system->shownUnitAddress();
-    return UnitKey::Of(mode, mode.LinkOpen ? mode.PortDevice : "");
+    return UnitKey::of(mode, mode.LinkOpen ? mode.PortDevice : "");
 }
 
 void MainWindow::checkUnitKnown() {
-    m_unitHolds.ForgetUnless(currentUnit());
-    const bool known = m_unitHolds.Known();
+    m_unitHolds.forgetUnless(currentUnit());
+    const bool known = m_unitHolds.known();
     m_downloadChanges->setEnabled(known);
     m_downloadChanges->setStatusTip(
         known ? QStringLiteral("Write only what differs from what the unit holds.")
@@ -608,7 +608,7 @@ void MainWindow::showTransferLine(const QString& what, const TransferStart& star
 void MainWindow::transferFailed(const QString& what, const TransferStart& started,
                                 const TransferResult& result) {
     // The transfer stopped halfway: the unit may hold anything now.
-    m_unitHolds.Forget();
+    m_unitHolds.forget();
     checkUnitKnown();
     showTransferLine(what, started);
     m_services.prompts.warning(this, QString::fromStdString(result.message));

@@ -111,11 +111,11 @@ void ModeDialog::refreshPorts() {
         comDevices.push_back(m_ports.deviceName(port).toStdString());
     while (m_cmbSelect->count() > kComEntries)
         m_cmbSelect->removeItem(kComEntries);
-    for (const SystemPort& port : PortsBeyond(m_ports.list(), comDevices)) {
-        m_cmbSelect->addItem(QString::fromStdString(PortLabel(port)),
+    for (const SystemPort& port : portsBeyond(m_ports.list(), comDevices)) {
+        m_cmbSelect->addItem(QString::fromStdString(portLabel(port)),
                              QString::fromStdString(port.device));
         m_cmbSelect->setItemData(m_cmbSelect->count() - 1,
-                                 QString::fromStdString(PortDetails(port)), Qt::ToolTipRole);
+                                 QString::fromStdString(portDetails(port)), Qt::ToolTipRole);
     }
     if (!listedPortSelected)
         return;

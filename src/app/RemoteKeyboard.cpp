@@ -51,7 +51,7 @@ RemoteKeyboard::RemoteKeyboard(SerialLink& link, ModeSettings& mode, Prompts& pr
 void RemoteKeyboard::press(std::uint8_t keyCode) {
     // A press blocks the windows for its 210 ms; a click meanwhile waits in the queue and sends
     // its own whole frame afterwards.
-    const TransferResult result = SendRemoteKey(m_link, m_mode, keyCode);
+    const TransferResult result = sendRemoteKey(m_link, m_mode, keyCode);
     if (!result.ok)
         m_prompts.warning(this, QString::fromStdString(result.message));
 }

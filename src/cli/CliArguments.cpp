@@ -87,7 +87,7 @@ std::optional<ClockFields> parseClock(const std::string& text) {
                                            std::chrono::day{unsigned(*day)}};
     if (!date.ok())
         return std::nullopt;
-    return ClockFieldsFrom(*year, *month, *day, *hour, *minute);
+    return clockFieldsFrom(*year, *month, *day, *hour, *minute);
 }
 
 // Stores one option's value; the message when the value is not one the option takes.
@@ -157,7 +157,7 @@ std::string apply(CliArguments& out, const std::string& option, const std::strin
 
 } // namespace
 
-const char* CliArguments::UsageText() {
+const char* CliArguments::usageText() {
     return R"(usage:
   qorzul-cli defaults [--model 16VK|9VK] [--video ntsc|pal] [--clock YYYY-MM-DDTHH:MM] -o FILE
   qorzul-cli read  --port PORT [--unit-id XYZ] [--quick] [--trace] [--progress] -o FILE
@@ -205,7 +205,7 @@ Exit status: 0 success (diff, verify: no difference), 1 failure or a difference,
 )";
 }
 
-CliArguments::Parsed CliArguments::Parse(const std::vector<std::string>& args) {
+CliArguments::Parsed CliArguments::parse(const std::vector<std::string>& args) {
     Parsed parsed;
     CliArguments& out = parsed.arguments;
     if (args.empty()) {

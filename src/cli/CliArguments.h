@@ -35,9 +35,9 @@ struct CliArguments {
     // The arguments after the program name. On a usage error the message says what was wrong;
     // the caller adds the usage text.
     struct Parsed;
-    static Parsed Parse(const std::vector<std::string>& args);
+    static Parsed parse(const std::vector<std::string>& args);
 
-    static const char* UsageText();
+    static const char* usageText();
 };
 
 struct CliArguments::Parsed {

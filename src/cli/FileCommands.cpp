@@ -37,10 +37,10 @@ std::string jsonString(const std::string& text) {
 
 } // namespace
 
-bool FileCommands::Load(const std::string& path, ConfigImage& image, std::ostream& err) {
+bool FileCommands::load(const std::string& path, ConfigImage& image, std::ostream& err) {
     // Read and parse apart, so that the reason can follow "FILE:LINE:" without the file's name
     // a second time.
-    const FileContents contents = ReadFileUpTo(path, kSettingsFileSizeLimit);
+    const FileContents contents = readFileUpTo(path, kSettingsFileSizeLimit);
     SettingsReadResult result;
     if (!contents.result.ok) {
         err << contents.result.message << "\n";
@@ -49,7 +49,7 @@ bool FileCommands::Load(const std::string& path, ConfigImage& image, std::ostrea
     if (contents.tooLarge)
         result.message = "The file is far larger than a settings file.";
     else
-        result = ParseSettingsText(contents.bytes);
+        result = parseSettingsText(contents.bytes);
     if (!result.ok()) {
         err << path;
         if (result.line > 0)
@@ -61,16 +61,16 @@ bool FileCommands::Load(const std::string& path, ConfigImage& image, std::ostrea
     return true;
 }
 
-void FileCommands::PrintChanges(const std::vector<SettingChange>& changes, std::ostream& out) {
+void FileCommands::printChanges(const std::vector<SettingChange>& changes, std::ostream& out) {
     for (const SettingChange& change : changes) {
         out << change.name << ": " << shownValue(change.before, change.kind) << " -> "
             << shownValue(change.after, change.kind) << "\n";
     }
 }
 
-int FileCommands::Defaults(const CliArguments& arguments, std::ostream& out, std::ostream& err) {
-    const ClockFields clock = arguments.clock ? *arguments.clock : ClockFieldsNow();
-    const ConfigImage image = FactoryDefaultsImage(arguments.model, arguments.isNtsc, clock);
+int FileCommands::defaults(const CliArguments& arguments, std::ostream& out, std::ostream& err) {
+    const ClockFields clock = arguments.clock ? *arguments.clock : clockFieldsNow();
+    const ConfigImage image = factoryDefaultsImage(arguments.model, arguments.isNtsc, clock);
     const FileResult written = WriteSettingsFile(arguments.output, image);
     if (!written.ok) {
         err << written.message << "\n";
@@ -81,18 +81,18 @@ int FileCommands::Defaults(const CliArguments& arguments, std::ostream& out, std
     return 0;
 }
 
-int FileCommands::Check(const CliArguments& arguments, std::ostream& out, std::ostream& err) {
+int FileCommands::check(const CliArguments& arguments, std::ostream& out, std::ostream& err) {
     ConfigImage image;
-    if (!Load(arguments.operands[0], image, err))
+    if (!load(arguments.operands[0], image, err))
         return 1;
     // Readable is not enough: the file is checked before it goes to a unit, and write refuses
     // these pairs, so check fails on them too.
-    const std::vector<EscapePair> pairs = FindEscapePairs(image);
+    const std::vector<EscapePair> pairs = findEscapePairs(image);
     if (!pairs.empty()) {
         err << arguments.operands[0]
             << ": a valid settings file, but a unit would misread it as it stands:\n";
         for (const EscapePair& pair : pairs)
-            err << EscapePairText(image, pair) << ".\n";
+            err << escapePairText(image, pair) << ".\n";
         err << "The unit reads each 254 followed by 2 as one byte, so write refuses the file. "
                "Change those settings first.\n";
         return 1;
@@ -101,11 +101,11 @@ int FileCommands::Check(const CliArguments& arguments, std::ostream& out, std::o
     return 0;
 }
 
-int FileCommands::Show(const CliArguments& arguments, std::ostream& out, std::ostream& err) {
+int FileCommands::show(const CliArguments& arguments, std::ostream& out, std::ostream& err) {
     ConfigImage image;
-    if (!Load(arguments.operands[0], image, err))
+    if (!load(arguments.operands[0], image, err))
         return 1;
-    const std::vector<Setting> settings = SettingsReport::Of(image);
+    const std::vector<Setting> settings = SettingsReport::of(image);
     if (!arguments.json) {
         for (const Setting& s : settings)
             out << s.name << ": " << shownValue(s.value, s.kind) << "\n";
@@ -122,13 +122,13 @@ int FileCommands::Show(const CliArguments& arguments, std::ostream& out, std::os
     return 0;
 }
 
-int FileCommands::Diff(const CliArguments& arguments, std::ostream& out, std::ostream& err) {
+int FileCommands::diff(const CliArguments& arguments, std::ostream& out, std::ostream& err) {
     ConfigImage first;
     ConfigImage second;
-    if (!Load(arguments.operands[0], first, err) || !Load(arguments.operands[1], second, err))
+    if (!load(arguments.operands[0], first, err) || !load(arguments.operands[1], second, err))
         return 2;
-    const std::vector<SettingChange> changes = SettingsReport::Differences(first, second);
-    PrintChanges(changes, out);
+    const std::vector<SettingChange> changes = SettingsReport::differences(first, second);
+    printChanges(changes, out);
     return changes.empty() ? 0 : 1;
 }
 

@@ -14,15 +14,15 @@ namespace qorzul {
 // the exit status.
 class FileCommands {
 public:
-    static int Defaults(const CliArguments& arguments, std::ostream& out, std::ostream& err);
-    static int Check(const CliArguments& arguments, std::ostream& out, std::ostream& err);
-    static int Show(const CliArguments& arguments, std::ostream& out, std::ostream& err);
-    static int Diff(const CliArguments& arguments, std::ostream& out, std::ostream& err);
+    static int defaults(const CliArguments& arguments, std::ostream& out, std::ostream& err);
+    static int check(const CliArguments& arguments, std::ostream& out, std::ostream& err);
+    static int show(const CliArguments& arguments, std::ostream& out, std::ostream& err);
+    static int diff(const CliArguments& arguments, std::ostream& out, std::ostream& err);
 
     // Reads a settings file into image; on failure writes "FILE:LINE: reason" to err.
-    static bool Load(const std::string& path, ConfigImage& image, std::ostream& err);
+    static bool load(const std::string& path, ConfigImage& image, std::ostream& err);
     // One "name: before -> after" line per change.
-    static void PrintChanges(const std::vector<SettingChange>& changes, std::ostream& out);
+    static void printChanges(const std::vector<SettingChange>& changes, std::ostream& out);
 };
 
 } // namespace qorzul

@@ -23,11 +23,11 @@ std::string shown(const std::string& field) {
 
 Row rowOf(const std::string& name, const std::string& device, const SystemPort* listed,
           const PortList& list) {
-    Row row{name, device, "-", "-", "-", "-", AccessText(list.access(device), device)};
+    Row row{name, device, "-", "-", "-", "-", accessText(list.access(device), device)};
     if (listed) {
         row[2] = shown(listed->description);
         row[3] = shown(listed->maker);
-        row[4] = shown(UsbIds(*listed));
+        row[4] = shown(usbIds(*listed));
         row[5] = shown(listed->serialNumber);
     }
     return row;
@@ -57,15 +57,15 @@ int PortCommands::Ports(const PortList& list, std::ostream& out) {
         {"PORT", "DEVICE", "DESCRIPTION", "MAKER", "USB ID", "SERIAL NUMBER", "CAN OPEN"}};
     std::vector<std::string> comDevices;
     for (int port = 1; port <= 4; ++port) {
-        const std::string device = ComDeviceName(port);
+        const std::string device = comDeviceName(port);
         comDevices.push_back(device);
         const auto listed = std::find_if(ports.begin(), ports.end(), [&](const SystemPort& p) {
-            return SameDevice(p.device, device);
+            return sameDevice(p.device, device);
         });
         rows.push_back(rowOf("Com" + std::to_string(port), device,
                              listed == ports.end() ? nullptr : &*listed, list));
     }
-    for (const SystemPort& port : PortsBeyond(ports, comDevices))
+    for (const SystemPort& port : portsBeyond(ports, comDevices))
         rows.push_back(rowOf(port.name, port.device, &port, list));
     print(rows, out);
     return 0;

@@ -18,7 +18,7 @@ ProgressBar::ProgressBar(std::ostream& out, std::string label, Clock::TimePoint 
     , m_start(start)
     , m_total(total) {}
 
-std::string ProgressBar::Line(const std::string& label, Clock::Duration elapsed,
+std::string ProgressBar::line(const std::string& label, Clock::Duration elapsed,
                               Clock::Duration total) {
     using namespace std::chrono;
     elapsed = std::clamp(elapsed, Clock::Duration::zero(), total);
@@ -34,15 +34,15 @@ std::string ProgressBar::Line(const std::string& label, Clock::Duration elapsed,
            std::string(static_cast<std::size_t>(kBarWidth - filled), '.') + tail;
 }
 
-void ProgressBar::Draw(Clock::TimePoint now) {
+void ProgressBar::draw(Clock::TimePoint now) {
     if (!m_finished)
-        m_out << "\r" << Line(m_label, now - m_start, m_total) << std::flush;
+        m_out << "\r" << line(m_label, now - m_start, m_total) << std::flush;
 }
 
-void ProgressBar::Finish(Clock::TimePoint now, bool succeeded) {
+void ProgressBar::finish(Clock::TimePoint now, bool succeeded) {
     if (m_finished)
         return;
-    Draw(succeeded ? m_start + m_total : now);
+    draw(succeeded ? m_start + m_total : now);
     m_out << (succeeded ? "  done" : "") << "\n" << std::flush;
     m_finished = true;
 }

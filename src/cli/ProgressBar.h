@@ -14,12 +14,12 @@ public:
     ProgressBar(std::ostream& out, std::string label, Clock::TimePoint start,
                 Clock::Duration total);
 
-    void Draw(Clock::TimePoint now);
+    void draw(Clock::TimePoint now);
     // Ends the line: "done" after success, the bar as it stood otherwise.
-    void Finish(Clock::TimePoint now, bool succeeded);
+    void finish(Clock::TimePoint now, bool succeeded);
 
     // The text of the bar at a point of the transfer, without the carriage return.
-    static std::string Line(const std::string& label, Clock::Duration elapsed,
+    static std::string line(const std::string& label, Clock::Duration elapsed,
                             Clock::Duration total);
 
 private:

@@ -10,16 +10,16 @@
 
 namespace qorzul {
 
-void ReportCommand::PrepareWithoutDisplay() {
+void ReportCommand::prepareWithoutDisplay() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-int ReportCommand::Run(const CliArguments& arguments, std::ostream& out, std::ostream& err) {
+int ReportCommand::run(const CliArguments& arguments, std::ostream& out, std::ostream& err) {
     const std::string& file = arguments.operands[0];
     ConfigImage image;
-    if (!FileCommands::Load(file, image, err))
+    if (!FileCommands::load(file, image, err))
         return 1;
     ReportHeader header = ReportHeader::ForFile(image, QString::fromStdString(file));
     header.title = QString::fromStdString(arguments.title);

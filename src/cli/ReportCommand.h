@@ -12,8 +12,8 @@ class ReportCommand {
 public:
     // Sets the offscreen platform when no display is named, so that the command runs on a
     // machine without one. Call before the application is made.
-    static void PrepareWithoutDisplay();
-    static int Run(const CliArguments& arguments, std::ostream& out, std::ostream& err);
+    static void prepareWithoutDisplay();
+    static int run(const CliArguments& arguments, std::ostream& out, std::ostream& err);
 };
 
 } // namespace qorzul

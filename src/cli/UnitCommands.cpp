@@ -60,7 +60,7 @@ std::string framesText(const std::vector<StoreFrame>& frames) {
     for (std::size_t i = 0; i < frames.size(); ++i) {
         if (i > 0)
             text += i + 1 == frames.size() ? " and " : ", ";
-        text += frames[i].Name();
+        text += frames[i].name();
     }
     return text;
 }
@@ -99,7 +99,7 @@ public:
               m_steady, [this](Clock::TimePoint now) { drawBar(now); }, kRedrawInterval) {
         // Only a bare name can be a listed port's: a path needs no list of the machine's ports.
         const bool bareName = arguments.port.find_first_of("/\\") == std::string::npos;
-        const auto choice = ParsePortArgument(
+        const auto choice = parsePortArgument(
             arguments.port, bareName ? QtPortList::system().ports() : std::vector<SystemPort>{});
         if (!choice) {
             m_error = "\"" + arguments.port +
@@ -128,7 +128,7 @@ public:
             return;
         }
 #endif
-        m_error = port.port == 0 ? m_link->OpenDevice(port.device, kLineSpeed)
+        m_error = port.port == 0 ? m_link->openDevice(port.device, kLineSpeed)
                                  : m_link->OpenPort(port.port, kLineSpeed);
         m_device = port.device;
     }
@@ -154,14 +154,14 @@ public:
     }
     void finish(bool succeeded) {
         if (m_bar)
-            m_bar->Finish(m_steady.now(), succeeded);
+            m_bar->finish(m_steady.now(), succeeded);
         m_bar.reset();
     }
 
 private:
     void drawBar(Clock::TimePoint now) {
         if (m_bar)
-            m_bar->Draw(now);
+            m_bar->draw(now);
     }
 
     std::ostream& m_err;
@@ -187,9 +187,9 @@ UnitCommands::UnitCommands(const CliArguments& arguments, std::ostream& out, std
 
 UnitCommands::~UnitCommands() = default;
 
-std::string UnitCommands::CheckKeys() const {
+std::string UnitCommands::checkKeys() const {
     for (const std::string& key : m_arguments.operands)
-        if (!ParseRemoteKey(key))
+        if (!parseRemoteKey(key))
             return "\"" + key +
                    "\" is not a key of the remote keyboard; nothing was sent. Give a caption "
                    "such as 10, \"Mon A\" or Setup, or a key code such as 0x20.";
@@ -214,17 +214,17 @@ bool UnitCommands::failed(const TransferResult& result) {
 
 bool UnitCommands::readUnit(ConfigImage& image) {
     // A quick read takes at most the standard time; its bar ends early.
-    CliObserver observer = m_session->observe("read", TransferDuration::Read());
+    CliObserver observer = m_session->observe("read", TransferDuration::read());
     return !failed(
-        ReadConfiguration(m_session->link(), m_mode, image, {}, observer, waitOf(m_arguments)));
+        readConfiguration(m_session->link(), m_mode, image, {}, observer, waitOf(m_arguments)));
 }
 
-int UnitCommands::Read() {
+int UnitCommands::read() {
     if (!open())
         return 1;
     // The read fills what the unit sends into the settings of a new unit; the bytes no reply
     // carries keep those.
-    ConfigImage image = FactoryDefaultsImage("16VK", true, ClockFieldsNow());
+    ConfigImage image = factoryDefaultsImage("16VK", true, clockFieldsNow());
     if (!readUnit(image))
         return 1;
     const FileResult written = WriteSettingsFile(m_arguments.output, image);
@@ -237,10 +237,10 @@ int UnitCommands::Read() {
     return 0;
 }
 
-int UnitCommands::Write() {
+int UnitCommands::write() {
     const std::string& file = m_arguments.operands[0];
     ConfigImage image;
-    if (!FileCommands::Load(file, image, m_err)) {
+    if (!FileCommands::load(file, image, m_err)) {
         m_err << "qorzul-cli: Nothing was sent to the unit.\n";
         return 1;
     }
@@ -249,8 +249,8 @@ int UnitCommands::Write() {
     if (!open())
         return 1;
     CliObserver observer =
-        m_session->observe("write", TransferDuration::Write(image, m_mode.FirmwareRevision));
-    if (failed(WriteConfiguration(m_session->link(), m_mode, image, {}, observer)))
+        m_session->observe("write", TransferDuration::write(image, m_mode.FirmwareRevision));
+    if (failed(writeConfiguration(m_session->link(), m_mode, image, {}, observer)))
         return 1;
     m_out << "Wrote " << file << " into unit " << addressText(m_mode.UnitId) << " on "
           << m_session->device()
@@ -261,24 +261,24 @@ int UnitCommands::Write() {
 int UnitCommands::writeChanges(const std::string& file, const ConfigImage& image) {
     // Without a base the unit is taken to hold nothing known: every frame differs.
     ConfigImage base;
-    std::vector<StoreFrame> frames = StoreFrames(image, m_mode.FirmwareRevision);
+    std::vector<StoreFrame> frames = storeFrames(image, m_mode.FirmwareRevision);
     std::vector<int> notWritten;
     if (!m_arguments.changedFrom.empty()) {
-        if (!FileCommands::Load(m_arguments.changedFrom, base, m_err)) {
+        if (!FileCommands::load(m_arguments.changedFrom, base, m_err)) {
             m_err << "qorzul-cli: Nothing was sent to the unit.\n";
             return 1;
         }
-        frames = ChangedStoreFrames(base, image, m_mode.FirmwareRevision);
-        notWritten = ChangedCamerasNotWritten(base, image, m_mode.FirmwareRevision);
+        frames = changedStoreFrames(base, image, m_mode.FirmwareRevision);
+        notWritten = changedCamerasNotWritten(base, image, m_mode.FirmwareRevision);
     }
     for (int c : notWritten)
         m_err << "qorzul-cli: Camera " << c + 1 << " differs, but a unit with firmware "
               << m_mode.FirmwareRevision << " does not take its block: it is not written.\n";
-    const Clock::Duration total = TransferDuration::Frames(frames);
+    const Clock::Duration total = TransferDuration::frames(frames);
     if (m_arguments.dryRun) {
         for (const StoreFrame& frame : frames)
-            m_out << frame.code << "  " << std::left << std::setw(24) << frame.Name()
-                  << secondsText(TransferDuration::Frames(std::span(&frame, 1))) << "\n";
+            m_out << frame.code << "  " << std::left << std::setw(24) << frame.name()
+                  << secondsText(TransferDuration::frames(std::span(&frame, 1))) << "\n";
         m_out << frames.size() << (frames.size() == 1 ? " frame, " : " frames, ")
               << secondsText(total) << "; nothing was sent.\n";
         return 0;
@@ -291,7 +291,7 @@ int UnitCommands::writeChanges(const std::string& file, const ConfigImage& image
     if (!open())
         return 1;
     CliObserver observer = m_session->observe("write", total);
-    if (failed(WriteFrames(m_session->link(), m_mode, image, frames, {}, observer)))
+    if (failed(writeFrames(m_session->link(), m_mode, image, frames, {}, observer)))
         return 1;
     m_out << "Wrote " << framesText(frames) << " of " << file << " into unit "
           << addressText(m_mode.UnitId) << " on " << m_session->device() << " ("
@@ -300,12 +300,12 @@ int UnitCommands::writeChanges(const std::string& file, const ConfigImage& image
     return 0;
 }
 
-int UnitCommands::Key() {
+int UnitCommands::key() {
     if (!open())
         return 1;
     for (const std::string& key : m_arguments.operands) {
-        const std::uint8_t code = *ParseRemoteKey(key);
-        if (failed(SendRemoteKey(m_session->link(), m_mode, code)))
+        const std::uint8_t code = *parseRemoteKey(key);
+        if (failed(sendRemoteKey(m_session->link(), m_mode, code)))
             return 1;
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", code);
@@ -314,18 +314,18 @@ int UnitCommands::Key() {
     return 0;
 }
 
-int UnitCommands::Verify() {
+int UnitCommands::verify() {
     const std::string& file = m_arguments.operands[0];
     ConfigImage expected;
-    if (!FileCommands::Load(file, expected, m_err))
+    if (!FileCommands::load(file, expected, m_err))
         return 1;
-    UnitBlocks blocks = UnitBlocks::All();
+    UnitBlocks blocks = UnitBlocks::all();
     if (!m_arguments.changedFrom.empty()) {
         ConfigImage base;
-        if (!FileCommands::Load(m_arguments.changedFrom, base, m_err))
+        if (!FileCommands::load(m_arguments.changedFrom, base, m_err))
             return 1;
-        blocks = UnitBlocks::Differing(base, expected);
-        if (blocks.Empty()) {
+        blocks = UnitBlocks::differing(base, expected);
+        if (blocks.empty()) {
             m_out << m_arguments.changedFrom << " and " << file
                   << " do not differ; nothing was read.\n";
             return 0;
@@ -340,17 +340,17 @@ int UnitCommands::Verify() {
         if (!readUnit(held))
             return 1;
     } else {
-        CliObserver observer = m_session->observe("verify", TransferDuration::Read(blocks));
-        if (failed(ReadBlocks(m_session->link(), m_mode, held, {}, observer, blocks,
+        CliObserver observer = m_session->observe("verify", TransferDuration::read(blocks));
+        if (failed(readBlocks(m_session->link(), m_mode, held, {}, observer, blocks,
                               waitOf(m_arguments))))
             return 1;
     }
-    return printDifferences(file, expected, held, blocks.Count());
+    return printDifferences(file, expected, held, blocks.count());
 }
 
 int UnitCommands::printDifferences(const std::string& file, const ConfigImage& expected,
                                    const ConfigImage& held, int blocksChecked) {
-    const std::vector<SettingChange> changes = SettingsReport::Differences(expected, held);
+    const std::vector<SettingChange> changes = SettingsReport::differences(expected, held);
     if (changes.empty()) {
         m_out << "The unit holds the settings of " << file << " (" << blocksChecked
               << (blocksChecked == 1 ? " block" : " blocks") << " checked).\n";
@@ -358,7 +358,7 @@ int UnitCommands::printDifferences(const std::string& file, const ConfigImage& e
     }
     m_out << "The unit differs from " << file << " in " << changes.size()
           << (changes.size() == 1 ? " setting" : " settings") << " (file -> unit):\n";
-    FileCommands::PrintChanges(changes, m_out);
+    FileCommands::printChanges(changes, m_out);
     return 1;
 }
 

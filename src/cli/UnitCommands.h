@@ -19,12 +19,12 @@ public:
     ~UnitCommands();
 
     // The message for the first key that is not on the remote keyboard; empty when all are.
-    std::string CheckKeys() const;
+    std::string checkKeys() const;
 
-    int Read();
-    int Write();
-    int Key();
-    int Verify();
+    int read();
+    int write();
+    int key();
+    int verify();
 
 private:
     class Session;

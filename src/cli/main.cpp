@@ -21,7 +21,7 @@ namespace {
 constexpr int kUsageError = 2;
 
 int usageError(const std::string& message) {
-    std::cerr << "qorzul-cli: " << message << "\n\n" << CliArguments::UsageText();
+    std::cerr << "qorzul-cli: " << message << "\n\n" << CliArguments::usageText();
     return kUsageError;
 }
 
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     // which takes a GUI application (on the offscreen platform when there is no display).
     const bool painting = argc > 1 && std::strcmp(argv[1], "report") == 0;
     if (painting)
-        ReportCommand::PrepareWithoutDisplay();
+        ReportCommand::prepareWithoutDisplay();
     const std::unique_ptr<QCoreApplication> application =
         painting ? std::make_unique<QGuiApplication>(argc, argv)
                  : std::make_unique<QCoreApplication>(argc, argv);
@@ -42,38 +42,38 @@ int main(int argc, char* argv[]) {
     for (const QString& arg : app.arguments().mid(1))
         args.push_back(arg.toStdString());
 
-    const CliArguments::Parsed parsed = CliArguments::Parse(args);
+    const CliArguments::Parsed parsed = CliArguments::parse(args);
     if (!parsed.error.empty())
         return usageError(parsed.error);
     const CliArguments& arguments = parsed.arguments;
     if (arguments.help) {
-        std::cout << CliArguments::UsageText();
+        std::cout << CliArguments::usageText();
         return 0;
     }
 
     const std::string& command = arguments.command;
     if (command == "defaults")
-        return FileCommands::Defaults(arguments, std::cout, std::cerr);
+        return FileCommands::defaults(arguments, std::cout, std::cerr);
     if (command == "check")
-        return FileCommands::Check(arguments, std::cout, std::cerr);
+        return FileCommands::check(arguments, std::cout, std::cerr);
     if (command == "show")
-        return FileCommands::Show(arguments, std::cout, std::cerr);
+        return FileCommands::show(arguments, std::cout, std::cerr);
     if (command == "diff")
-        return FileCommands::Diff(arguments, std::cout, std::cerr);
+        return FileCommands::diff(arguments, std::cout, std::cerr);
     if (command == "report")
-        return ReportCommand::Run(arguments, std::cout, std::cerr);
+        return ReportCommand::run(arguments, std::cout, std::cerr);
     if (command == "ports")
         return PortCommands::Ports(QtPortList::system(), std::cout);
 
     UnitCommands unit(arguments, std::cout, std::cerr);
     if (command == "key") {
-        if (std::string unknown = unit.CheckKeys(); !unknown.empty())
+        if (std::string unknown = unit.checkKeys(); !unknown.empty())
             return usageError(unknown);
-        return unit.Key();
+        return unit.key();
     }
     if (command == "read")
-        return unit.Read();
+        return unit.read();
     if (command == "write")
-        return unit.Write();
-    return unit.Verify();
+        return unit.write();
+    return unit.verify();
 }

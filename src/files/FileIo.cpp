@@ -116,7 +116,7 @@ std::string systemReason(int error) {
 std::string quoted(const fs::path& path) {
     // Built by appending: GCC 12 warns falsely on a literal + std::string at -O2.
     std::string text(1, '"');
-    text += DisplayName(path);
+    text += displayName(path);
     text += '"';
     return text;
 }
@@ -154,16 +154,16 @@ bool writeAll(int fd, std::string_view bytes) {
 
 } // namespace
 
-WriteCall ReplaceWriteCall(WriteCall call) {
+WriteCall replaceWriteCall(WriteCall call) {
     return gWriteCall.exchange(call ? call : writeSome);
 }
 
-std::string DisplayName(const fs::path& path) {
+std::string displayName(const fs::path& path) {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
 }
 
-FileResult ReplaceFileContents(const fs::path& path, std::string_view bytes) {
+FileResult replaceFileContents(const fs::path& path, std::string_view bytes) {
     constexpr const char* kSave = "Cannot save";
     std::error_code ec;
     fs::path target = path;
@@ -216,7 +216,7 @@ FileResult ReplaceFileContents(const fs::path& path, std::string_view bytes) {
     return failure(kSave, path, written ? ec.message() : systemReason(error));
 }
 
-FileContents ReadFileUpTo(const fs::path& path, std::size_t limit) {
+FileContents readFileUpTo(const fs::path& path, std::size_t limit) {
     constexpr const char* kRead = "Cannot read";
     FileContents contents;
     const int fd = openForReading(path);

@@ -15,13 +15,13 @@ struct FileResult {
 };
 
 // The path as UTF-8 text, for messages.
-std::string DisplayName(const std::filesystem::path& path);
+std::string displayName(const std::filesystem::path& path);
 
 // Replaces the file at path by bytes so that a reader sees either the old file whole or the new
 // one whole: the bytes go to a new file in the same folder, are flushed to the device and only
 // then renamed over the target. On any failure the new file is removed and the old one is left
 // as it was. A target that exists must be a writable regular file (a link is followed).
-FileResult ReplaceFileContents(const std::filesystem::path& path, std::string_view bytes);
+FileResult replaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 struct FileContents {
     FileResult result;
@@ -30,12 +30,12 @@ struct FileContents {
 };
 
 // Reads a whole file of at most limit bytes; a larger file is not read into memory.
-FileContents ReadFileUpTo(const std::filesystem::path& path, std::size_t limit);
+FileContents readFileUpTo(const std::filesystem::path& path, std::size_t limit);
 
 // The call that writes a save's bytes: like the system's write, the count written or -1 with
 // errno set. Tests put another in its place to make a device fill up part-way; nullptr puts the
 // system's back. Returns the call it replaced.
 using WriteCall = long (*)(int fd, const char* data, std::size_t size);
-WriteCall ReplaceWriteCall(WriteCall call);
+WriteCall replaceWriteCall(WriteCall call);
 
 } // namespace qorzul

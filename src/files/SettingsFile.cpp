@@ -83,7 +83,7 @@ std::string tooLargeMessage() {
 
 } // namespace
 
-std::vector<Byte> ImageToSettingsValues(const ConfigImage& image) {
+std::vector<Byte> imageToSettingsValues(const ConfigImage& image) {
     std::vector<Byte> values;
     values.reserve(kSettingsValueCount);
     forEachSettingsByte(image, [&](const Byte& byte) { values.push_back(byte); });
@@ -98,10 +98,10 @@ bool ApplySettingsValues(const std::vector<Byte>& values, ConfigImage& image) {
     return true;
 }
 
-std::string SettingsText(const ConfigImage& image) {
+std::string settingsText(const ConfigImage& image) {
     std::string text;
     text.reserve(kSettingsValueCount * 7);
-    for (const Byte value : ImageToSettingsValues(image)) {
+    for (const Byte value : imageToSettingsValues(image)) {
         // A space where a sign would stand, the digits, a space, CR LF.
         text += ' ';
         text += std::to_string(value);
@@ -110,7 +110,7 @@ std::string SettingsText(const ConfigImage& image) {
     return text;
 }
 
-SettingsReadResult ParseSettingsText(std::string_view text) {
+SettingsReadResult parseSettingsText(std::string_view text) {
     if (text.size() > kSettingsFileSizeLimit)
         return fault(0, tooLargeMessage());
     constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF"; // some editors put it first
@@ -140,18 +140,18 @@ SettingsReadResult ParseSettingsText(std::string_view text) {
     return result;
 }
 
-SettingsReadResult ReadSettingsFile(const std::filesystem::path& path) {
-    const FileContents contents = ReadFileUpTo(path, kSettingsFileSizeLimit);
+SettingsReadResult readSettingsFile(const std::filesystem::path& path) {
+    const FileContents contents = readFileUpTo(path, kSettingsFileSizeLimit);
     SettingsReadResult result;
     if (contents.tooLarge)
         result = fault(0, tooLargeMessage());
     else if (!contents.result.ok)
         return fault(0, contents.result.message);
     else
-        result = ParseSettingsText(contents.bytes);
+        result = parseSettingsText(contents.bytes);
     if (!result.ok()) {
         std::string prefix(1, '"');
-        prefix += DisplayName(path);
+        prefix += displayName(path);
         prefix += "\" is not a settings file. ";
         result.message.insert(0, prefix);
     }
@@ -159,7 +159,7 @@ SettingsReadResult ReadSettingsFile(const std::filesystem::path& path) {
 }
 
 FileResult WriteSettingsFile(const std::filesystem::path& path, const ConfigImage& image) {
-    return ReplaceFileContents(path, SettingsText(image));
+    return replaceFileContents(path, settingsText(image));
 }
 
 } // namespace qorzul

@@ -21,14 +21,14 @@ inline constexpr int kSettingsSysFirst = kSettingsDispFirst + kDispTableCount * 
 // A file written by the program is about 15 KB; anything far larger is not read into memory.
 inline constexpr std::size_t kSettingsFileSizeLimit = 1024 * 1024;
 
-std::vector<Byte> ImageToSettingsValues(const ConfigImage& image);
+std::vector<Byte> imageToSettingsValues(const ConfigImage& image);
 // Stores kSettingsValueCount values straight into the tables (no setters: bDataChanged, the
 // refresh guard and the zone copies are left alone). Values of any other count store nothing and
 // give false.
 bool ApplySettingsValues(const std::vector<Byte>& values, ConfigImage& image);
 
 // The file's text: each value as a space, its digits, a space and CR LF.
-std::string SettingsText(const ConfigImage& image);
+std::string settingsText(const ConfigImage& image);
 
 struct SettingsReadResult {
     std::vector<Byte> values; // kSettingsValueCount values when ok
@@ -41,8 +41,8 @@ struct SettingsReadResult {
 // Strict reading: exactly kSettingsValueCount lines (a line end after the last one makes no
 // extra line; CR LF or LF), each a whole number 0..255 between optional blanks, an empty line
 // counting as 0. Anything else is refused with the first line at fault.
-SettingsReadResult ParseSettingsText(std::string_view text);
-SettingsReadResult ReadSettingsFile(const std::filesystem::path& path);
+SettingsReadResult parseSettingsText(std::string_view text);
+SettingsReadResult readSettingsFile(const std::filesystem::path& path);
 
 // Writes the image as a settings file, replacing the target only once the new file is whole.
 FileResult WriteSettingsFile(const std::filesystem::path& path, const ConfigImage& image);

@@ -25,15 +25,15 @@ std::uint8_t PackCameraFlags(const CameraFlags& flags) {
     return static_cast<std::uint8_t>(byte);
 }
 
-CameraFlags UnpackCameraFlags(std::uint8_t byte) {
+CameraFlags unpackCameraFlags(std::uint8_t byte) {
     return {bit(byte, 0), bit(byte, 1), bit(byte, 2), bit(byte, 3), bit(byte, 6), bit(byte, 7)};
 }
 
-bool AlarmTimerUsesDay(std::uint8_t byte27, int timer) {
+bool alarmTimerUsesDay(std::uint8_t byte27, int timer) {
     return isAlarmTimer(timer) && bit(byte27, timer + 1);
 }
 
-std::uint8_t WithAlarmTimerDay(std::uint8_t byte27, int timer, bool day) {
+std::uint8_t withAlarmTimerDay(std::uint8_t byte27, int timer, bool day) {
     if (!isAlarmTimer(timer))
         return byte27;
     const int mask = 1 << (timer + 1);

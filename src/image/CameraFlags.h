@@ -16,11 +16,11 @@ struct CameraFlags {
 };
 
 std::uint8_t PackCameraFlags(const CameraFlags& flags);
-CameraFlags UnpackCameraFlags(std::uint8_t byte);
+CameraFlags unpackCameraFlags(std::uint8_t byte);
 
 // Camera byte 27 holds one bit per alarm timer n (1..3) at bit n + 1: set "DAY", clear "NIGHT".
-bool AlarmTimerUsesDay(std::uint8_t byte27, int timer);
+bool alarmTimerUsesDay(std::uint8_t byte27, int timer);
 // Byte 27 with only the bit of the timer changed; a timer outside 1..3 changes nothing.
-std::uint8_t WithAlarmTimerDay(std::uint8_t byte27, int timer, bool day);
+std::uint8_t withAlarmTimerDay(std::uint8_t byte27, int timer, bool day);
 
 } // namespace qorzul

@@ -11,7 +11,7 @@ constexpr std::uint8_t kSpace = 32;
 constexpr std::uint8_t kUnshowable = '?';
 } // namespace
 
-TitleBytes EncodeTitle(std::u32string_view text) {
+TitleBytes encodeTitle(std::u32string_view text) {
     TitleBytes bytes;
     bytes.fill(kSpace);
     for (std::size_t i = 0; i < bytes.size() && i < text.size(); ++i)
@@ -19,13 +19,13 @@ TitleBytes EncodeTitle(std::u32string_view text) {
     return bytes;
 }
 
-TitleBytes TitleOf(const CameraRecord& record) {
+TitleBytes titleOf(const CameraRecord& record) {
     TitleBytes bytes;
     std::copy_n(record.begin() + cam::kTitle, bytes.size(), bytes.begin());
     return bytes;
 }
 
-std::u32string DecodeTitle(const TitleBytes& bytes) {
+std::u32string decodeTitle(const TitleBytes& bytes) {
     return std::u32string(bytes.begin(), bytes.end());
 }
 

@@ -24,7 +24,7 @@ void store(bool& changed, Byte& element, Byte value) {
 
 } // namespace
 
-BoundsHandler SetBoundsHandler(BoundsHandler handler) {
+BoundsHandler setBoundsHandler(BoundsHandler handler) {
     BoundsHandler previous = gBoundsHandler;
     gBoundsHandler = handler ? handler : &defaultBoundsHandler;
     return previous;
@@ -56,7 +56,7 @@ void ConfigImage::SetDispTable(int table, Byte value, int index) {
     store(bDataChanged, DispTable[table][index], value);
 }
 
-bool ConfigImage::SameTables(const ConfigImage& other) const {
+bool ConfigImage::sameTables(const ConfigImage& other) const {
     return SysData == other.SysData && CamData == other.CamData && SeqTable == other.SeqTable &&
            DispTable == other.DispTable;
 }

@@ -21,7 +21,7 @@ using CameraRecord = std::array<Byte, kCameraRecordSize>;
 // selectors whose lists never exceed the table, so this is a programming error: the default
 // handler asserts in debug builds and does nothing otherwise. The store is skipped either way.
 using BoundsHandler = void (*)(const char* setter, int index);
-BoundsHandler SetBoundsHandler(BoundsHandler handler);
+BoundsHandler setBoundsHandler(BoundsHandler handler);
 
 // The in-memory copy of every setting of one unit. Pages read the tables directly and write
 // through the setters; whole-image replacements (defaults, a read, an opened file) store straight
@@ -62,7 +62,7 @@ struct ConfigImage {
     void SetDispTable7(Byte value, int index) { SetDispTable(6, value, index); }
 
     // True when every stored byte of the tables is equal (flags and zone copies not compared).
-    bool SameTables(const ConfigImage& other) const;
+    bool sameTables(const ConfigImage& other) const;
 };
 
 } // namespace qorzul

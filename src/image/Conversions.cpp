@@ -26,7 +26,7 @@ int HexDigitValue(char c) {
     return 0;
 }
 
-int WordOf(std::uint8_t low, std::uint8_t high) {
+int wordOf(std::uint8_t low, std::uint8_t high) {
     return low + 256 * high;
 }
 

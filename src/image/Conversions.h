@@ -11,6 +11,6 @@ std::uint8_t HighByteOf(long long v);
 // "0".."9" give 0..9, "A".."F" and "a".."f" 10..15, any other character 0.
 int HexDigitValue(char c);
 // low + 256 x high
-int WordOf(std::uint8_t low, std::uint8_t high);
+int wordOf(std::uint8_t low, std::uint8_t high);
 
 } // namespace qorzul

@@ -45,7 +45,7 @@ void putWord(std::array<Byte, kSysDataSize>& sys, int index, int value) {
 
 } // namespace
 
-ClockFields ClockFieldsFrom(int year, int month, int day, int hour, int minute) {
+ClockFields clockFieldsFrom(int year, int month, int day, int hour, int minute) {
     using namespace std::chrono;
     const year_month_day date{std::chrono::year{year}, std::chrono::month{unsigned(month)},
                               std::chrono::day{unsigned(day)}};
@@ -59,7 +59,7 @@ ClockFields ClockFieldsFrom(int year, int month, int day, int hour, int minute) 
     return clock;
 }
 
-ClockFields ClockFieldsNow() {
+ClockFields clockFieldsNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
 #ifdef _WIN32
@@ -67,11 +67,11 @@ ClockFields ClockFieldsNow() {
 #else
     localtime_r(&now, &local);
 #endif
-    return ClockFieldsFrom(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+    return clockFieldsFrom(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                            local.tm_min);
 }
 
-CameraRecord DefaultCameraRecord(int camera) {
+CameraRecord defaultCameraRecord(int camera) {
     CameraRecord record{};
     std::copy(kCameraHead.begin(), kCameraHead.end(), record.begin());
     const int number = camera + 1;
@@ -84,7 +84,7 @@ CameraRecord DefaultCameraRecord(int camera) {
     return record;
 }
 
-std::array<Table, kSeqTableCount> DefaultSeqTables() {
+std::array<Table, kSeqTableCount> defaultSeqTables() {
     Table steps{};
     for (int i = 0; i < kTableSize; ++i)
         steps[i] = Byte(i + 1);
@@ -93,7 +93,7 @@ std::array<Table, kSeqTableCount> DefaultSeqTables() {
     return tables;
 }
 
-std::array<Table, kDispTableCount> DefaultDispTables() {
+std::array<Table, kDispTableCount> defaultDispTables() {
     std::array<Table, kDispTableCount> tables{};
     // Quad views 1..4 show cameras 1-4, 5-8, 9-12, 13-16.
     for (int t = 0; t < 4; ++t)
@@ -109,7 +109,7 @@ std::array<Table, kDispTableCount> DefaultDispTables() {
     return tables;
 }
 
-std::array<Byte, kSysDataSize> DefaultSysData(const std::string& modelCode, bool isNtsc,
+std::array<Byte, kSysDataSize> defaultSysData(const std::string& modelCode, bool isNtsc,
                                               const ClockFields& clock) {
     std::array<Byte, kSysDataSize> sys{};
     const Byte rate = isNtsc ? 11 : 7; // fields per second of the video standard's record rate
@@ -144,14 +144,14 @@ std::array<Byte, kSysDataSize> DefaultSysData(const std::string& modelCode, bool
     return sys;
 }
 
-ConfigImage FactoryDefaultsImage(const std::string& modelCode, bool isNtsc,
+ConfigImage factoryDefaultsImage(const std::string& modelCode, bool isNtsc,
                                  const ClockFields& clock) {
     ConfigImage image;
     for (int c = 0; c < kCameraCount; ++c)
-        image.CamData[c] = DefaultCameraRecord(c);
-    image.SeqTable = DefaultSeqTables();
-    image.DispTable = DefaultDispTables();
-    image.SysData = DefaultSysData(modelCode, isNtsc, clock);
+        image.CamData[c] = defaultCameraRecord(c);
+    image.SeqTable = defaultSeqTables();
+    image.DispTable = defaultDispTables();
+    image.SysData = defaultSysData(modelCode, isNtsc, clock);
     return image;
 }
 

@@ -23,21 +23,21 @@ struct ClockFields {
 };
 
 // The clock fields for a calendar date and time (year in four digits, month 1..12, day 1..31).
-ClockFields ClockFieldsFrom(int year, int month, int day, int hour, int minute);
+ClockFields clockFieldsFrom(int year, int month, int day, int hour, int minute);
 // The clock fields for the computer's local date and time now.
-ClockFields ClockFieldsNow();
+ClockFields clockFieldsNow();
 
 // The pieces of the defaults, for callers that store them in a fixed order of their own. The
 // same record goes to every camera but for the number in its title (camera 0 -> CAMERA-01).
-CameraRecord DefaultCameraRecord(int camera);
-std::array<Table, kSeqTableCount> DefaultSeqTables();
-std::array<Table, kDispTableCount> DefaultDispTables();
+CameraRecord defaultCameraRecord(int camera);
+std::array<Table, kSeqTableCount> defaultSeqTables();
+std::array<Table, kDispTableCount> defaultDispTables();
 // modelCode "16VK" is the sixteen-camera model; any other code the nine-camera model.
-std::array<Byte, kSysDataSize> DefaultSysData(const std::string& modelCode, bool isNtsc,
+std::array<Byte, kSysDataSize> defaultSysData(const std::string& modelCode, bool isNtsc,
                                               const ClockFields& clock);
 
 // The whole image of a new unit; flags and zone copies as in a new image.
-ConfigImage FactoryDefaultsImage(const std::string& modelCode, bool isNtsc,
+ConfigImage factoryDefaultsImage(const std::string& modelCode, bool isNtsc,
                                  const ClockFields& clock);
 
 } // namespace qorzul

@@ -35,9 +35,9 @@ struct SettingChange {
 // spare flag bits) is given as it is, never mapped to a neighbouring item.
 class SettingsReport {
 public:
-    static std::vector<Setting> Of(const ConfigImage& image);
-    // The settings that differ, in the order of Of().
-    static std::vector<SettingChange> Differences(const ConfigImage& before,
+    static std::vector<Setting> of(const ConfigImage& image);
+    // The settings that differ, in the order of() lists them.
+    static std::vector<SettingChange> differences(const ConfigImage& before,
                                                   const ConfigImage& after);
 };
 

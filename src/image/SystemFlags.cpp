@@ -11,22 +11,22 @@ constexpr bool hasBit(Byte byte, int bit) {
 }
 } // namespace
 
-Byte EncodeSystemFlagsA(const SystemFlagsA& f) {
+Byte encodeSystemFlagsA(const SystemFlagsA& f) {
     return Byte(bitIf(f.recordHour, 0) | bitIf(f.annotateAlarm, 1) | bitIf(f.military, 2) |
                 bitIf(f.europe, 3) | bitIf(f.alarmDisplay, 4) | bitIf(f.ntsc, 5) |
                 bitIf(f.svhs, 6));
 }
 
-SystemFlagsA DecodeSystemFlagsA(Byte b) {
+SystemFlagsA decodeSystemFlagsA(Byte b) {
     return {hasBit(b, 0), hasBit(b, 1), hasBit(b, 2), hasBit(b, 3),
             hasBit(b, 4), hasBit(b, 5), hasBit(b, 6)};
 }
 
-Byte EncodeSystemFlagsB(const SystemFlagsB& f) {
+Byte encodeSystemFlagsB(const SystemFlagsB& f) {
     return Byte(bitIf(f.printLog, 1) | bitIf(f.printPicture, 2) | bitIf(f.clearManual, 3));
 }
 
-SystemFlagsB DecodeSystemFlagsB(Byte b) {
+SystemFlagsB decodeSystemFlagsB(Byte b) {
     return {hasBit(b, 1), hasBit(b, 2), hasBit(b, 3)};
 }
 

@@ -22,9 +22,9 @@ struct SystemFlagsB {
     bool clearManual = false;  // bit 3: clear alarm "Manual" (else "Auto")
 };
 
-Byte EncodeSystemFlagsA(const SystemFlagsA& flags);
-SystemFlagsA DecodeSystemFlagsA(Byte byte);
-Byte EncodeSystemFlagsB(const SystemFlagsB& flags);
-SystemFlagsB DecodeSystemFlagsB(Byte byte);
+Byte encodeSystemFlagsA(const SystemFlagsA& flags);
+SystemFlagsA decodeSystemFlagsA(Byte byte);
+Byte encodeSystemFlagsB(const SystemFlagsB& flags);
+SystemFlagsB decodeSystemFlagsB(Byte byte);
 
 } // namespace qorzul

@@ -14,7 +14,7 @@ std::uint8_t PackZoneByte(const ZoneArray& motion, const ZoneArray& activity, in
     return static_cast<std::uint8_t>(byte);
 }
 
-void UnpackZoneByte(std::uint8_t byte, int j, ZoneArray& motion, ZoneArray& activity) {
+void unpackZoneByte(std::uint8_t byte, int j, ZoneArray& motion, ZoneArray& activity) {
     for (int i = 0; i < 4; ++i) {
         const int cell = 4 * j + i;
         const auto state = [&](ZoneGrid grid) {

@@ -31,6 +31,6 @@ constexpr int zoneBitOfCell(ZoneGrid grid, int cell) {
 // Zone byte j built from the current state of its eight cells.
 std::uint8_t PackZoneByte(const ZoneArray& motion, const ZoneArray& activity, int j);
 // Sets the eight cells of zone byte j from its value.
-void UnpackZoneByte(std::uint8_t byte, int j, ZoneArray& motion, ZoneArray& activity);
+void unpackZoneByte(std::uint8_t byte, int j, ZoneArray& motion, ZoneArray& activity);
 
 } // namespace qorzul

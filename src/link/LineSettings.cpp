@@ -30,7 +30,7 @@ std::optional<int> wholeNumber(const std::string& field) {
 
 } // namespace
 
-std::optional<LineSettings> LineSettings::Parse(const std::string& text) {
+std::optional<LineSettings> LineSettings::parse(const std::string& text) {
     const std::vector<std::string> fields = splitFields(text);
     if (fields.size() != 4 || fields[1].size() != 1)
         return std::nullopt;

@@ -15,7 +15,7 @@ struct LineSettings {
 
     // Empty when the text is not four comma-separated fields with a positive speed, parity
     // n/e/o (any case), 5..8 data bits and 1 or 2 stop bits.
-    static std::optional<LineSettings> Parse(const std::string& text);
+    static std::optional<LineSettings> parse(const std::string& text);
 
     bool operator==(const LineSettings&) const = default;
 };

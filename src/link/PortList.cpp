@@ -25,7 +25,7 @@ std::string withoutDevicePrefix(const std::string& device) {
 
 } // namespace
 
-std::string PortLabel(const SystemPort& port) {
+std::string portLabel(const SystemPort& port) {
     std::string label = port.name;
     if (!port.description.empty())
         label += " - " + port.description;
@@ -34,7 +34,7 @@ std::string PortLabel(const SystemPort& port) {
     return label;
 }
 
-std::string UsbIds(const SystemPort& port) {
+std::string usbIds(const SystemPort& port) {
     if (!port.vendorId || !port.productId)
         return {};
     char ids[16];
@@ -43,18 +43,18 @@ std::string UsbIds(const SystemPort& port) {
     return ids;
 }
 
-std::string PortDetails(const SystemPort& port) {
+std::string portDetails(const SystemPort& port) {
     std::string details = port.device;
     if (!port.maker.empty())
         details += "\nMaker: " + port.maker;
-    if (const std::string ids = UsbIds(port); !ids.empty())
+    if (const std::string ids = usbIds(port); !ids.empty())
         details += "\nUSB vendor:product: " + ids;
     if (!port.serialNumber.empty())
         details += "\nSerial number: " + port.serialNumber;
     return details;
 }
 
-bool SameDevice(const std::string& a, const std::string& b) {
+bool sameDevice(const std::string& a, const std::string& b) {
     if (a == b)
         return true;
 #ifdef _WIN32
@@ -65,20 +65,20 @@ bool SameDevice(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, error) && !error;
 }
 
-std::vector<SystemPort> PortsBeyond(const std::vector<SystemPort>& ports,
+std::vector<SystemPort> portsBeyond(const std::vector<SystemPort>& ports,
                                     const std::vector<std::string>& comDevices) {
     std::vector<SystemPort> beyond;
     for (const SystemPort& port : ports) {
         const bool isCom =
             std::any_of(comDevices.begin(), comDevices.end(),
-                        [&port](const std::string& com) { return SameDevice(port.device, com); });
+                        [&port](const std::string& com) { return sameDevice(port.device, com); });
         if (!isCom)
             beyond.push_back(port);
     }
     return beyond;
 }
 
-const SystemPort* FindPort(const std::vector<SystemPort>& ports, const std::string& text) {
+const SystemPort* findPort(const std::vector<SystemPort>& ports, const std::string& text) {
     const auto found = std::find_if(ports.begin(), ports.end(), [&text](const SystemPort& port) {
         return equalIgnoringCase(port.name, text);
     });

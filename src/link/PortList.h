@@ -43,21 +43,21 @@ public:
 };
 
 // "ttyUSB0 - FT232R USB UART (FTDI)"; the parts the system does not know are left out.
-std::string PortLabel(const SystemPort& port);
+std::string portLabel(const SystemPort& port);
 // "0403:6001", empty when the port is not a USB device.
-std::string UsbIds(const SystemPort& port);
+std::string usbIds(const SystemPort& port);
 // The device path, maker, USB vendor:product and serial number, one a line, as far as known.
-std::string PortDetails(const SystemPort& port);
+std::string portDetails(const SystemPort& port);
 
 // Whether two device names lead to the same device: the same text, the same file once links are
 // followed, or (Windows) the same port name in any case and with or without the \\.\ prefix.
-bool SameDevice(const std::string& a, const std::string& b);
+bool sameDevice(const std::string& a, const std::string& b);
 
 // The ports that are not already the device of one of comDevices, in the order reported.
-std::vector<SystemPort> PortsBeyond(const std::vector<SystemPort>& ports,
+std::vector<SystemPort> portsBeyond(const std::vector<SystemPort>& ports,
                                     const std::vector<std::string>& comDevices);
 
 // The port whose name is text (in any case), if one is listed.
-const SystemPort* FindPort(const std::vector<SystemPort>& ports, const std::string& text);
+const SystemPort* findPort(const std::vector<SystemPort>& ports, const std::string& text);
 
 } // namespace qorzul

@@ -45,19 +45,19 @@ std::string joinGroupHint(const std::string& device) {
 
 } // namespace
 
-std::string CurrentPortName(int port, const std::string& device) {
+std::string currentPortName(int port, const std::string& device) {
     if (port >= 1 && port <= 4)
         return "Com" + std::to_string(port);
     const auto slash = device.find_last_of("/\\");
     return slash == std::string::npos ? device : device.substr(slash + 1);
 }
 
-std::string ComVariableName(int port) {
+std::string comVariableName(int port) {
     return "QORZUL_COM" + std::to_string(port);
 }
 
-std::string ComDeviceName(int port) {
-    if (const char* value = std::getenv(ComVariableName(port).c_str()); value && *value)
+std::string comDeviceName(int port) {
+    if (const char* value = std::getenv(comVariableName(port).c_str()); value && *value)
         return value;
 #ifdef _WIN32
     return "COM" + std::to_string(port);
@@ -66,7 +66,7 @@ std::string ComDeviceName(int port) {
 #endif
 }
 
-std::optional<PortChoice> ParsePortArgument(const std::string& text,
+std::optional<PortChoice> parsePortArgument(const std::string& text,
                                             const std::vector<SystemPort>& listed) {
     if (text.empty())
         return std::nullopt;
@@ -74,18 +74,18 @@ std::optional<PortChoice> ParsePortArgument(const std::string& text,
     if (lower.size() == 4 && lower.compare(0, 3, "com") == 0 && lower[3] >= '1' &&
         lower[3] <= '4') {
         const int port = lower[3] - '0';
-        return PortChoice{port, ComDeviceName(port)};
+        return PortChoice{port, comDeviceName(port)};
     }
-    if (const SystemPort* port = FindPort(listed, text))
+    if (const SystemPort* port = findPort(listed, text))
         return PortChoice{0, port->device};
     return PortChoice{0, text};
 }
 
-std::string OpenFailureMessage(int port, const std::string& device, OpenFailure failure,
+std::string openFailureMessage(int port, const std::string& device, OpenFailure failure,
                                const std::string& description) {
     const std::string label = portLabel(port, device);
     const bool isCom = port != 0;
-    const std::string variable = ComVariableName(port);
+    const std::string variable = comVariableName(port);
     switch (failure) {
     case OpenFailure::NotFound:
         if (!isCom)
@@ -124,7 +124,7 @@ std::string OpenFailureMessage(int port, const std::string& device, OpenFailure 
     return message + ".";
 }
 
-std::string AccessText(const PortAccess& access, const std::string& device) {
+std::string accessText(const PortAccess& access, const std::string& device) {
     if (access.free)
         return "yes";
     switch (access.failure) {

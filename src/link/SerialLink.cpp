@@ -13,7 +13,7 @@ SerialLink::SerialLink(ModeSettings& mode, const SerialPortFactory& factory, Clo
     : m_mode(mode)
     , m_clock(clock)
     , m_factory(factory)
-    , m_deviceNames(deviceNames ? std::move(deviceNames) : DeviceNameFunction(ComDeviceName)) {
+    , m_deviceNames(deviceNames ? std::move(deviceNames) : DeviceNameFunction(comDeviceName)) {
     for (int i = 0; i < kPortCount; ++i)
         m_ports[i] = factory(i + 1);
 }
@@ -25,7 +25,7 @@ std::string SerialLink::OpenPort(int port, const std::string& speed) {
     return openOn(*m_ports[port - 1], port, m_deviceNames(port));
 }
 
-std::string SerialLink::OpenDevice(const std::string& device, const std::string& speed) {
+std::string SerialLink::openDevice(const std::string& device, const std::string& speed) {
     m_mode.LineSettings = speed + ",n,8,1";
     if (device.empty())
         return {};
@@ -36,7 +36,7 @@ std::string SerialLink::OpenDevice(const std::string& device, const std::string&
 }
 
 std::string SerialLink::openOn(SerialPort& object, int port, const std::string& device) {
-    const auto settings = LineSettings::Parse(m_mode.LineSettings);
+    const auto settings = LineSettings::parse(m_mode.LineSettings);
     if (!settings)
         return "The line settings \"" + m_mode.LineSettings + "\" are not valid.";
     const std::string error = object.open(device, *settings);
@@ -82,8 +82,8 @@ void SerialLink::writePaced(std::uint8_t byte) {
     m_nextSendAt = leaves + kBytePause;
 }
 
-void SerialLink::Pause(Clock::Duration length) {
-    if (HasWriteError())
+void SerialLink::pause(Clock::Duration length) {
+    if (hasWriteError())
         return;
     // Counted from the end of the previous pause, not from the moment this sleep starts, so the
     // lateness of one wake-up is not added to the next pause.
@@ -91,9 +91,9 @@ void SerialLink::Pause(Clock::Duration length) {
     m_clock.sleepUntil(m_nextSendAt);
 }
 
-void SerialLink::PauseForReply(Clock::Duration longest,
+void SerialLink::pauseForReply(Clock::Duration longest,
                                const std::function<bool(std::size_t)>& complete) {
-    if (HasWriteError())
+    if (hasWriteError())
         return;
     SerialPort* port = currentPort();
     const Clock::TimePoint deadline = m_nextSendAt + longest;
@@ -124,11 +124,11 @@ void SerialLink::PauseForReply(Clock::Duration longest,
 void SerialLink::pauseWithoutPort() {
     // Nothing was written, so the pause starts now when the line has been quiet for longer.
     m_nextSendAt = std::max(m_nextSendAt, m_clock.now());
-    Pause(kBytePause);
+    pause(kBytePause);
 }
 
 void SerialLink::SendByte(std::uint8_t value) {
-    if (HasWriteError())
+    if (hasWriteError())
         return;
     if (!canSend()) {
         pauseWithoutPort();
@@ -136,29 +136,29 @@ void SerialLink::SendByte(std::uint8_t value) {
     }
     if (value == kTerminator) {
         writePaced(kEscapeLead);
-        if (HasWriteError())
+        if (hasWriteError())
             return;
         writePaced(kEscapedTerminator);
-        if (HasWriteError())
+        if (hasWriteError())
             return;
-        Pause(kBytePause); // the escape's own pause, on top of the byte pause
+        pause(kBytePause); // the escape's own pause, on top of the byte pause
     } else {
         writePaced(value);
-        if (HasWriteError())
+        if (hasWriteError())
             return;
     }
     waitForTurn();
 }
 
 void SerialLink::SendTerminator() {
-    if (HasWriteError())
+    if (hasWriteError())
         return;
     if (!canSend()) {
         pauseWithoutPort();
         return;
     }
     writePaced(kTerminator);
-    if (HasWriteError())
+    if (hasWriteError())
         return;
     waitForTurn();
 }
@@ -185,7 +185,7 @@ bool SerialLink::ReadInput() {
     return true;
 }
 
-std::string SerialLink::BeginTransfer() {
+std::string SerialLink::beginTransfer() {
     m_writeError.clear();
     SerialPort* port = currentPort();
     if (!port)
@@ -195,14 +195,14 @@ std::string SerialLink::BeginTransfer() {
     port->bytesWaiting();
     if (port->isOpen())
         return {};
-    const auto settings = LineSettings::Parse(m_mode.LineSettings);
+    const auto settings = LineSettings::parse(m_mode.LineSettings);
     if (!settings)
         return "The line settings \"" + m_mode.LineSettings + "\" are not valid.";
     // The device it was opened on: a Com port's, or the one a port picked by its name stands for.
     return port->open(m_mode.PortDevice, *settings);
 }
 
-void SerialLink::DiscardInput() {
+void SerialLink::discardInput() {
     if (SerialPort* port = currentPort())
         port->discardInput();
 }

@@ -33,7 +33,7 @@ public:
     static constexpr std::uint8_t kEscapedTerminator = 0x02;
 
     // Creates the four port objects at once; they live as long as the link. Without a
-    // deviceNames function, ports map to devices through ComDeviceName.
+    // deviceNames function, ports map to devices through comDeviceName.
     SerialLink(ModeSettings& mode, const SerialPortFactory& factory, Clock& clock,
                DeviceNameFunction deviceNames = {});
 
@@ -45,7 +45,7 @@ public:
     // The same for a port picked by its device name (an adapter the system lists): its own port
     // object, created on the first pick and kept open like the others. On success it becomes the
     // current port with PortNumber 0. An empty device only sets LineSettings.
-    std::string OpenDevice(const std::string& device, const std::string& speed);
+    std::string openDevice(const std::string& device, const std::string& speed);
 
     // A 13 travels as 0xFE 0x02 with a pause between and a pause after; any other value as
     // itself. Always followed by kBytePause, port open or not.
@@ -61,30 +61,30 @@ public:
     const Bytes& ReceiveBuffer() const { return m_receiveBuffer; }
     // Throws away bytes waiting at the current port, so that a reply is not read behind stale
     // bytes.
-    void DiscardInput();
+    void discardInput();
 
     // The quick form of the reply wait, counted like Pause from the end of the previous pause:
     // ends once complete(characters waiting) holds and no character has come for
     // kQuietInterval, and at the latest after `longest`, whatever has come by then. The next
     // byte may leave as soon as it ends. Takes nothing from the port.
-    void PauseForReply(Clock::Duration longest, const std::function<bool(std::size_t)>& complete);
+    void pauseForReply(Clock::Duration longest, const std::function<bool(std::size_t)>& complete);
 
     // Moves the earliest moment of the next write on by length and sleeps until then: a pause
     // counted from the end of the previous pause. When the line has been quiet for longer, only
     // what is left is slept.
-    void Pause(Clock::Duration length);
+    void pause(Clock::Duration length);
 
     // Starts a transfer: clears the write error, and opens the current port again on its device
     // when it was lost (the adapter pulled out and plugged back in), so that the next transfer
     // works without picking the port again. Returns the message when the port cannot be opened.
-    std::string BeginTransfer();
+    std::string beginTransfer();
 
-    // The first failed write, or the port lost, since the last ClearWriteError or successful
+    // The first failed write, or the port lost, since the last clearWriteError or successful
     // OpenPort. While it is set the link writes nothing more and makes no pauses, so a transfer
     // reaches its next check at once and stops.
-    bool HasWriteError() const { return !m_writeError.empty(); }
-    const std::string& WriteError() const { return m_writeError; }
-    void ClearWriteError() { m_writeError.clear(); }
+    bool hasWriteError() const { return !m_writeError.empty(); }
+    const std::string& writeError() const { return m_writeError; }
+    void clearWriteError() { m_writeError.clear(); }
 
     Clock& clock() { return m_clock; }
 

@@ -307,11 +307,11 @@ void CameraSetupPage::RefreshCameraPage() {
     };
     show({cam::kHTitlePosition, cam::kVTitlePosition, cam::kHTimePosition, cam::kVTimePosition});
 
-    const TitleBytes title = TitleOf(record);
+    const TitleBytes title = titleOf(record);
     m_txtEditTitle->setText(
         QString::fromLatin1(reinterpret_cast<const char*>(title.data()), qsizetype(title.size())));
 
-    const CameraFlags flags = UnpackCameraFlags(record[cam::kFlags]);
+    const CameraFlags flags = unpackCameraFlags(record[cam::kFlags]);
     m_chkVideoPresent->setChecked(flags.videoPresent);
     m_chkOutline->setChecked(flags.outline);
     m_cmbAlarmType->setCurrentIndex(flags.alarmTypeNO ? 0 : 1);
@@ -320,7 +320,7 @@ void CameraSetupPage::RefreshCameraPage() {
     m_chkDisplayTitle->setChecked(flags.displayTitle);
 
     m_cmbAlarmTimerType->setCurrentIndex(
-        AlarmTimerUsesDay(record[cam::kAlarmTimerDayNight], alarmTimerNumber()) ? 0 : 1);
+        alarmTimerUsesDay(record[cam::kAlarmTimerDayNight], alarmTimerNumber()) ? 0 : 1);
 
     // A stored value the list does not offer leaves the list showing its previous choice.
     if (record[cam::kActivityDetection] < kActDetItems)
@@ -330,10 +330,10 @@ void CameraSetupPage::RefreshCameraPage() {
 
     show({cam::kDayMotionSens});
     m_dayMotionTrigger->showValue(
-        WordOf(record[cam::kDayMotionTrigger], record[cam::kDayMotionTrigger + 1]));
+        wordOf(record[cam::kDayMotionTrigger], record[cam::kDayMotionTrigger + 1]));
     show({cam::kNightMotionSens});
     m_nightMotionTrigger->showValue(
-        WordOf(record[cam::kNightMotionTrigger], record[cam::kNightMotionTrigger + 1]));
+        wordOf(record[cam::kNightMotionTrigger], record[cam::kNightMotionTrigger + 1]));
 
     RefreshTimerGroup();
 
@@ -357,7 +357,7 @@ void CameraSetupPage::RefreshTimerGroup() {
     m_cmbAlarmTimerDay->setCurrentIndex(
         DayCode::indexOf(record[base + cam::kTimerDays]).value_or(0));
     m_cmbAlarmTimerType->setCurrentIndex(
-        AlarmTimerUsesDay(record[cam::kAlarmTimerDayNight], n) ? 0 : 1);
+        alarmTimerUsesDay(record[cam::kAlarmTimerDayNight], n) ? 0 : 1);
 }
 
 void CameraSetupPage::PackCameraFlags() {
@@ -387,7 +387,7 @@ void CameraSetupPage::storeTitle(const QString& text) {
     std::u32string characters;
     for (QChar ch : text)
         characters.push_back(ch.unicode());
-    const TitleBytes bytes = EncodeTitle(characters);
+    const TitleBytes bytes = encodeTitle(characters);
     for (int i = 0; i < cam::kTitleLength; ++i)
         image().SetCamData(bytes[i], selectedCamera(), cam::kTitle + i);
 }
@@ -411,7 +411,7 @@ void CameraSetupPage::storeAlarmTimerType(int index) {
         return;
     const int c = selectedCamera();
     const Byte byte27 = image().CamData[c][cam::kAlarmTimerDayNight];
-    image().SetCamData(WithAlarmTimerDay(byte27, alarmTimerNumber(), index == 0), c,
+    image().SetCamData(withAlarmTimerDay(byte27, alarmTimerNumber(), index == 0), c,
                        cam::kAlarmTimerDayNight);
 }
 

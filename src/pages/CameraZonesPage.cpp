@@ -79,7 +79,7 @@ void CameraZonesPage::RefreshZoneGrids(int camera) {
         return;
     const CameraRecord& record = image().CamData[camera];
     for (int j = 0; j < kZoneBytes; ++j)
-        UnpackZoneByte(record[cam::kZones + j], j, image().ZoneMotion, image().ZoneActivity);
+        unpackZoneByte(record[cam::kZones + j], j, image().ZoneMotion, image().ZoneActivity);
     for (ZoneGrid grid : {ZoneGrid::Motion, ZoneGrid::Activity}) {
         bool changed = false;
         for (int index = 0; index < kZoneCells; ++index)

@@ -54,7 +54,7 @@ void PageBase::storeSysWord(long long value, int lowIndex) {
 }
 
 int PageBase::sysWord(int lowIndex) const {
-    return WordOf(m_image.SysData[std::size_t(lowIndex)],
+    return wordOf(m_image.SysData[std::size_t(lowIndex)],
                   m_image.SysData[std::size_t(lowIndex + 1)]);
 }
 

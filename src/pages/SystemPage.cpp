@@ -311,11 +311,11 @@ void SystemPage::placeDateFields(bool europe) {
 void SystemPage::PackSystemFlagsA() {
     const SystemFlagsA flags = flagsAFromControls();
     placeDateFields(flags.europe);
-    image().SetSysData(EncodeSystemFlagsA(flags), sys::kFlagsA);
+    image().SetSysData(encodeSystemFlagsA(flags), sys::kFlagsA);
 }
 
 void SystemPage::PackSystemFlagsB() {
-    image().SetSysData(EncodeSystemFlagsB(flagsBFromControls()), sys::kFlagsB);
+    image().SetSysData(encodeSystemFlagsB(flagsBFromControls()), sys::kFlagsB);
 }
 
 void SystemPage::applyModelLayout(bool nineCamera) {
@@ -364,7 +364,7 @@ void SystemPage::RefreshSystemPage() {
 
     // The flag controls are set from the byte as it was when the refresh began: each control
     // that changes rebuilds and stores the byte from the controls set so far.
-    const SystemFlagsA a = DecodeSystemFlagsA(sysData[sys::kFlagsA]);
+    const SystemFlagsA a = decodeSystemFlagsA(sysData[sys::kFlagsA]);
     m_recType->setCurrentIndex(a.recordHour ? 0 : 1);
     m_annotateAlarm->setChecked(a.annotateAlarm);
     m_timeFormat->setCurrentIndex(a.military ? 1 : 0);
@@ -375,7 +375,7 @@ void SystemPage::RefreshSystemPage() {
 
     selectIfBelow(m_language, sysData[sys::kLanguage], 3);
 
-    const SystemFlagsB b = DecodeSystemFlagsB(sysData[sys::kFlagsB]);
+    const SystemFlagsB b = decodeSystemFlagsB(sysData[sys::kFlagsB]);
     m_prnLog->setChecked(b.printLog);
     m_prnPic->setChecked(b.printPicture);
     m_clearAlarm->setCurrentIndex(b.clearManual ? 0 : 1);

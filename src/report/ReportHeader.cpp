@@ -35,7 +35,7 @@ ReportHeader ReportHeader::ForFile(const ConfigImage& image, const QString& file
     ReportHeader header;
     header.nineCamera = image.SysData[sys::kModel] == sys::kModelNineCamera;
     header.model = textOf(texts::kModelNames[header.nineCamera ? 0 : 1]);
-    const bool ntsc = DecodeSystemFlagsA(image.SysData[sys::kFlagsA]).ntsc;
+    const bool ntsc = decodeSystemFlagsA(image.SysData[sys::kFlagsA]).ntsc;
     header.videoStandard = textOf(texts::kVideoModes[ntsc ? 0 : 1]);
     header.source = FromFile(fileName);
     header.printed = QDateTime::currentDateTime();

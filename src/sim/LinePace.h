@@ -20,11 +20,11 @@ public:
         : m_characterTime(characterTime) {}
 
     // The first character leaves at now, or after the last one queued.
-    void Add(TimePoint now, const std::vector<Byte>& bytes);
+    void add(TimePoint now, const std::vector<Byte>& bytes);
     // When the next character may leave; none when nothing waits.
-    std::optional<TimePoint> NextDue() const;
+    std::optional<TimePoint> nextDue() const;
     // The characters whose moment has come, taken off the queue.
-    std::vector<Byte> TakeDue(TimePoint now);
+    std::vector<Byte> takeDue(TimePoint now);
 
 private:
     Duration m_characterTime;

@@ -13,7 +13,7 @@ namespace qorzul {
 class NoiseSource {
 public:
     // count random bytes.
-    std::vector<Byte> Next(std::size_t count) {
+    std::vector<Byte> next(std::size_t count) {
         std::vector<Byte> bytes(count);
         for (Byte& b : bytes)
             b = Byte(m_engine() & 0xFF);

@@ -28,10 +28,10 @@ std::string linkTarget(const std::string& path) {
 } // namespace
 
 PseudoTerminal::~PseudoTerminal() {
-    Close();
+    close();
 }
 
-void PseudoTerminal::Close() {
+void PseudoTerminal::close() {
     if (!m_linkPath.empty() && linkTarget(m_linkPath) == m_devicePath)
         ::unlink(m_linkPath.c_str());
     m_linkPath.clear();
@@ -42,7 +42,7 @@ void PseudoTerminal::Close() {
     }
 }
 
-std::string PseudoTerminal::Open() {
+std::string PseudoTerminal::open() {
     char name[PATH_MAX];
     if (::openpty(&m_unitFd, &m_deviceFd, name, nullptr, nullptr) != 0)
         return reason("cannot open a pseudo-terminal");
@@ -63,12 +63,12 @@ std::string PseudoTerminal::Open() {
     return {};
 }
 
-void PseudoTerminal::ClearExclusive() {
+void PseudoTerminal::clearExclusive() {
     if (m_deviceFd >= 0)
         ::ioctl(m_deviceFd, TIOCNXCL);
 }
 
-std::string PseudoTerminal::MakeLink(const std::string& path) {
+std::string PseudoTerminal::makeLink(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) == 0) {
         if (!S_ISLNK(status.st_mode))

@@ -15,23 +15,23 @@ public:
 
     // Opens a new pseudo-terminal, raw (no echo, no line editing, no translation of carriage
     // returns), the unit's end not blocking. Returns the reason on failure, empty on success.
-    std::string Open();
-    int UnitFd() const { return m_unitFd; }
-    const std::string& DevicePath() const { return m_devicePath; }
+    std::string open();
+    int unitFd() const { return m_unitFd; }
+    const std::string& devicePath() const { return m_devicePath; }
 
     // A program that ends without closing the device leaves it marked exclusive, and as this end
     // keeps the device open the mark would stay and lock every later program out. Clearing it
     // now and then lets the next program in.
-    void ClearExclusive();
+    void clearExclusive();
 
     // Closes both ends and removes the link, as an adapter pulled out: the program that has the
     // device open is left with a line that is gone.
-    void Close();
+    void close();
 
     // Makes path a symlink to the device. An existing symlink is replaced; anything else at
     // path is left alone and refused. The link goes again when this object ends, unless it was
     // changed meanwhile. Returns the reason on failure, empty on success.
-    std::string MakeLink(const std::string& path);
+    std::string makeLink(const std::string& path);
 
 private:
     int m_unitFd = -1;

@@ -6,7 +6,7 @@
 
 namespace qorzul {
 
-std::string ReplyBlock::Name() const {
+std::string ReplyBlock::name() const {
     switch (kind) {
     case Kind::Camera:
         return "camera " + std::to_string(camera + 1);
@@ -18,11 +18,11 @@ std::string ReplyBlock::Name() const {
     return {};
 }
 
-std::optional<ReplyBlock> ParseReplyBlock(const std::string& text) {
+std::optional<ReplyBlock> parseReplyBlock(const std::string& text) {
     if (text == "tables")
-        return ReplyBlock::Tables();
+        return ReplyBlock::tablesBlock();
     if (text == "system")
-        return ReplyBlock::System();
+        return ReplyBlock::systemBlock();
     const std::string prefix = "camera:";
     if (text.rfind(prefix, 0) != 0)
         return std::nullopt;
@@ -32,7 +32,7 @@ std::optional<ReplyBlock> ParseReplyBlock(const std::string& text) {
     auto [end, error] = std::from_chars(first, last, number);
     if (error != std::errc() || end != last || first == last || number < 1 || number > kCameraCount)
         return std::nullopt;
-    return ReplyBlock::Camera(number - 1);
+    return ReplyBlock::cameraBlock(number - 1);
 }
 
 } // namespace qorzul

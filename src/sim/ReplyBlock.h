@@ -11,12 +11,12 @@ struct ReplyBlock {
     Kind kind = Kind::System;
     int camera = 0; // camera index 0..15, for Kind::Camera only
 
-    static ReplyBlock Camera(int index) { return {Kind::Camera, index}; }
-    static ReplyBlock Tables() { return {Kind::Tables, 0}; }
-    static ReplyBlock System() { return {Kind::System, 0}; }
+    static ReplyBlock cameraBlock(int index) { return {Kind::Camera, index}; }
+    static ReplyBlock tablesBlock() { return {Kind::Tables, 0}; }
+    static ReplyBlock systemBlock() { return {Kind::System, 0}; }
 
     // "camera 6" (the camera number a user sees, 1..16), "tables" or "system".
-    std::string Name() const;
+    std::string name() const;
 
     // Ordered for the fault maps. (No <=>: <compare> trips up Qt's moc in the tests.)
     bool operator<(const ReplyBlock& other) const {
@@ -26,6 +26,6 @@ struct ReplyBlock {
 };
 
 // Reads the block names of the command line: "camera:N" with N 1..16, "tables", "system".
-std::optional<ReplyBlock> ParseReplyBlock(const std::string& text);
+std::optional<ReplyBlock> parseReplyBlock(const std::string& text);
 
 } // namespace qorzul

@@ -22,11 +22,11 @@ public:
         std::string text;
     };
 
-    void Push(TimePoint now, std::chrono::milliseconds delay, std::vector<Byte> bytes,
+    void push(TimePoint now, std::chrono::milliseconds delay, std::vector<Byte> bytes,
               std::string text);
-    std::optional<TimePoint> NextDue() const;
+    std::optional<TimePoint> nextDue() const;
     // The replies that may leave at now, in order, taken off the queue.
-    std::vector<Reply> TakeDue(TimePoint now);
+    std::vector<Reply> takeDue(TimePoint now);
 
 private:
     std::deque<Reply> m_replies;

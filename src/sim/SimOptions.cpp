@@ -24,7 +24,7 @@ bool parseBlockValue(const std::string& text, ReplyBlock& block, long long& valu
     const auto colon = text.rfind(':');
     if (colon == std::string::npos)
         return false;
-    const auto parsed = ParseReplyBlock(text.substr(0, colon));
+    const auto parsed = parseReplyBlock(text.substr(0, colon));
     if (!parsed || !parseNumber(text.substr(colon + 1), value) || value < 0)
         return false;
     block = *parsed;
@@ -33,7 +33,7 @@ bool parseBlockValue(const std::string& text, ReplyBlock& block, long long& valu
 
 } // namespace
 
-bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
+bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options,
                      std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -92,7 +92,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
         } else if (arg == "--garbage") {
             if (!value(text))
                 return false;
-            const auto block = ParseReplyBlock(text);
+            const auto block = parseReplyBlock(text);
             if (!block) {
                 error = arg + " takes camera:N (N 1..16), tables or system, not \"" + text + "\"";
                 return false;
@@ -131,7 +131,7 @@ bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options,
     return true;
 }
 
-const char* SimUsage() {
+const char* simUsage() {
     return R"(usage: qorzul-sim [options]
 
 A virtual QOR unit on a pseudo-terminal. Prints the terminal's device path on its first

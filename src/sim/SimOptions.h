@@ -28,8 +28,8 @@ struct SimOptions {
 
 // Reads the arguments after the program name. On a bad argument returns false with the reason
 // in error; options is then incomplete.
-bool ParseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
+bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
 
-const char* SimUsage();
+const char* simUsage();
 
 } // namespace qorzul

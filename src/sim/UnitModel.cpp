@@ -114,7 +114,7 @@ UnitModel::UnitModel(const ConfigImage& image, const std::array<Byte, 3>& unitId
         table.fill(kSpareTableFill);
 }
 
-const Table& UnitModel::UnitTable(int t) const {
+const Table& UnitModel::unitTable(int t) const {
     if (t < kSeqTableCount)
         return m_image.SeqTable[t];
     if (t < kFirstDispTable)
@@ -122,16 +122,16 @@ const Table& UnitModel::UnitTable(int t) const {
     return m_image.DispTable[t - kFirstDispTable];
 }
 
-Table& UnitModel::MutableTable(int t) {
-    return const_cast<Table&>(std::as_const(*this).UnitTable(t));
+Table& UnitModel::mutableTable(int t) {
+    return const_cast<Table&>(std::as_const(*this).unitTable(t));
 }
 
-std::vector<UnitEvent> UnitModel::Receive(std::span<const Byte> bytes) {
+std::vector<UnitEvent> UnitModel::receive(std::span<const Byte> bytes) {
     std::vector<UnitEvent> events;
     for (Byte b : bytes) {
         if (b == kCarriageReturn) {
             if (m_inFrame)
-                EndFrame(events);
+                endFrame(events);
             m_inFrame = true;
             m_frame.clear();
             m_overflow = false;
@@ -149,17 +149,17 @@ std::vector<UnitEvent> UnitModel::Receive(std::span<const Byte> bytes) {
     return events;
 }
 
-void UnitModel::EndFrame(std::vector<UnitEvent>& events) {
+void UnitModel::endFrame(std::vector<UnitEvent>& events) {
     if (m_frame.empty() || m_overflow)
         return;
     const std::vector<Byte> body = unescaped(m_frame);
     const std::size_t shown = std::min(body.size(), kHeaderLength);
     events.push_back(
         {UnitEvent::Kind::Frame, printable(std::span(body).first(shown)), m_frame, {}});
-    HandleFrame(body, events);
+    handleFrame(body, events);
 }
 
-void UnitModel::HandleFrame(const std::vector<Byte>& body, std::vector<UnitEvent>& events) {
+void UnitModel::handleFrame(const std::vector<Byte>& body, std::vector<UnitEvent>& events) {
     if (body.size() < kHeaderLength || body[0] != '=') {
         log(events, "ignored: a frame that is no command (" + printable(body) + ")");
         return;
@@ -180,12 +180,12 @@ void UnitModel::HandleFrame(const std::vector<Byte>& body, std::vector<UnitEvent
         return;
     }
     if (code == kRequestSystemCode)
-        return Answer(ReplyBlock::System(), code, events);
+        return answer(ReplyBlock::systemBlock(), code, events);
     if (code == kRequestTablesCode)
-        return Answer(ReplyBlock::Tables(), code, events);
+        return answer(ReplyBlock::tablesBlock(), code, events);
     if (startsWith(code, kRequestCameraPrefix)) {
         if (auto camera = cameraOfCode(std::string_view(code).substr(2)))
-            return Answer(ReplyBlock::Camera(*camera), code, events);
+            return answer(ReplyBlock::cameraBlock(*camera), code, events);
         return log(events, "ignored: " + code + " names no camera");
     }
     if (key && std::isxdigit(Byte(code[2])) && std::isxdigit(Byte(code[3]))) {
@@ -193,21 +193,21 @@ void UnitModel::HandleFrame(const std::vector<Byte>& body, std::vector<UnitEvent
         return log(events, keyText(keyCode));
     }
     if (code == kStoreCameraCode)
-        return StoreCamera(rest, events);
+        return storeCamera(rest, events);
     if (code == kStoreTableCode || code == kStoreDoubleTableCode)
-        return StoreTables(code, rest, events);
+        return storeTables(code, rest, events);
     if (code == kStoreSystemCode)
-        return StoreSystem(rest, events);
+        return storeSystem(rest, events);
     log(events, "ignored: unknown command " + printable(std::span(body).subspan(4, 4)));
 }
 
-void UnitModel::StoreCamera(std::span<const Byte> rest, std::vector<UnitEvent>& events) {
+void UnitModel::storeCamera(std::span<const Byte> rest, std::vector<UnitEvent>& events) {
     if (rest.size() < 2 || rest[0] != kStoreCameraParameter || rest[1] >= kCameraCount) {
         log(events, "ignored: 3500 without a camera index 0..15");
         return;
     }
     const int camera = rest[1];
-    const std::string what = ReplyBlock::Camera(camera).Name();
+    const std::string what = ReplyBlock::cameraBlock(camera).name();
     const std::span<const Byte> data = rest.subspan(2);
     if (data.size() != kUnitCameraLength) {
         log(events, lengthMismatch(what, data.size(), kUnitCameraLength));
@@ -231,7 +231,7 @@ void UnitModel::StoreCamera(std::span<const Byte> rest, std::vector<UnitEvent>& 
     log(events, "stored " + what);
 }
 
-void UnitModel::StoreTables(const std::string& code, std::span<const Byte> rest,
+void UnitModel::storeTables(const std::string& code, std::span<const Byte> rest,
                             std::vector<UnitEvent>& events) {
     const int count = code == kStoreDoubleTableCode ? 2 : 1;
     if (rest.size() < 2 || rest[0] != kStoreTableParameter || rest[1] + count > kUnitTableCount) {
@@ -248,11 +248,11 @@ void UnitModel::StoreTables(const std::string& code, std::span<const Byte> rest,
         return;
     }
     for (int i = 0; i < count; ++i)
-        std::copy_n(data.begin() + i * kTableSize, kTableSize, MutableTable(first + i).begin());
+        std::copy_n(data.begin() + i * kTableSize, kTableSize, mutableTable(first + i).begin());
     log(events, "stored " + what);
 }
 
-void UnitModel::StoreSystem(std::span<const Byte> rest, std::vector<UnitEvent>& events) {
+void UnitModel::storeSystem(std::span<const Byte> rest, std::vector<UnitEvent>& events) {
     if (rest.size() < 2 ||
         !std::equal(kStoreSystemParameters.begin(), kStoreSystemParameters.end(), rest.begin())) {
         log(events, "ignored: 3558 without its parameters 0x02 0x00");
@@ -267,7 +267,7 @@ void UnitModel::StoreSystem(std::span<const Byte> rest, std::vector<UnitEvent>& 
     log(events, "stored system block");
 }
 
-std::vector<Byte> UnitModel::ReplyData(const ReplyBlock& block) const {
+std::vector<Byte> UnitModel::replyData(const ReplyBlock& block) const {
     std::vector<Byte> data;
     switch (block.kind) {
     case ReplyBlock::Kind::Camera:
@@ -277,7 +277,7 @@ std::vector<Byte> UnitModel::ReplyData(const ReplyBlock& block) const {
         break;
     case ReplyBlock::Kind::Tables:
         for (int t = 0; t < kUnitTableCount; ++t)
-            data.insert(data.end(), UnitTable(t).begin(), UnitTable(t).end());
+            data.insert(data.end(), unitTable(t).begin(), unitTable(t).end());
         break;
     case ReplyBlock::Kind::System:
         data.assign(m_image.SysData.begin(), m_image.SysData.end());
@@ -286,27 +286,27 @@ std::vector<Byte> UnitModel::ReplyData(const ReplyBlock& block) const {
     return data;
 }
 
-void UnitModel::Answer(const ReplyBlock& block, const std::string& code,
+void UnitModel::answer(const ReplyBlock& block, const std::string& code,
                        std::vector<UnitEvent>& events) {
     if (m_faults.silent) {
-        log(events, "not answering " + block.Name() + " (silent)");
+        log(events, "not answering " + block.name() + " (silent)");
         return;
     }
     std::vector<Byte> reply{'='};
     reply.insert(reply.end(), m_unitId.begin(), m_unitId.end());
     reply.insert(reply.end(), code.begin(), code.end());
-    const std::vector<Byte> data = ReplyData(block);
+    const std::vector<Byte> data = replyData(block);
     reply.insert(reply.end(), data.begin(), data.end());
     reply.insert(reply.end(), std::size_t(std::max(m_answering.extra, 0)), kExtraFill);
 
     const std::size_t full = reply.size();
-    std::string text = "answered " + block.Name() + " with ";
+    std::string text = "answered " + block.name() + " with ";
     if (m_faults.garbage.contains(block)) {
         // A line at the wrong speed turns the reply into noise and loses characters on the way
         // (several wrongly timed bits make one character). The reply carries no checksum and its
         // first characters are not read, so only the count can show it: half of them, short of
         // every block's length by far and yet plainly more than the silence of no reply.
-        reply = m_noise.Next(full / 2);
+        reply = m_noise.next(full / 2);
         text += std::to_string(reply.size()) + " random characters of " + std::to_string(full) +
                 " (garbage)";
     } else if (auto it = m_faults.shortReply.find(block);

@@ -44,23 +44,23 @@ public:
     UnitModel(const ConfigImage& image, const std::array<Byte, 3>& unitId,
               const UnitFaults& faults = {}, const UnitAnswering& answering = {});
 
-    std::vector<UnitEvent> Receive(std::span<const Byte> bytes);
+    std::vector<UnitEvent> receive(std::span<const Byte> bytes);
 
-    const ConfigImage& Image() const { return m_image; }
+    const ConfigImage& image() const { return m_image; }
     // The unit's table t (0..14) as the tables reply carries it; tables 4..7 are not the
     // program's but the unit holds and sends them all the same.
-    const Table& UnitTable(int t) const;
+    const Table& unitTable(int t) const;
 
 private:
-    Table& MutableTable(int t);
-    void EndFrame(std::vector<UnitEvent>& events);
-    void HandleFrame(const std::vector<Byte>& body, std::vector<UnitEvent>& events);
-    void StoreCamera(std::span<const Byte> rest, std::vector<UnitEvent>& events);
-    void StoreTables(const std::string& code, std::span<const Byte> rest,
+    Table& mutableTable(int t);
+    void endFrame(std::vector<UnitEvent>& events);
+    void handleFrame(const std::vector<Byte>& body, std::vector<UnitEvent>& events);
+    void storeCamera(std::span<const Byte> rest, std::vector<UnitEvent>& events);
+    void storeTables(const std::string& code, std::span<const Byte> rest,
                      std::vector<UnitEvent>& events);
-    void StoreSystem(std::span<const Byte> rest, std::vector<UnitEvent>& events);
-    void Answer(const ReplyBlock& block, const std::string& code, std::vector<UnitEvent>& events);
-    std::vector<Byte> ReplyData(const ReplyBlock& block) const;
+    void storeSystem(std::span<const Byte> rest, std::vector<UnitEvent>& events);
+    void answer(const ReplyBlock& block, const std::string& code, std::vector<UnitEvent>& events);
+    std::vector<Byte> replyData(const ReplyBlock& block) const;
 
     ConfigImage m_image;
     std::array<Table, 4> m_spareTables{};

@@ -83,16 +83,16 @@ void printHex(const char* direction, const std::string& text, const std::vector<
 }
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "qorzul-sim: %s\n\n%s", message.c_str(), SimUsage());
+    std::fprintf(stderr, "qorzul-sim: %s\n\n%s", message.c_str(), simUsage());
     return 2;
 }
 
 bool loadImage(const SimOptions& options, ConfigImage& image) {
     if (options.imagePath.empty()) {
-        image = FactoryDefaultsImage("16VK", true, ClockFieldsNow());
+        image = factoryDefaultsImage("16VK", true, clockFieldsNow());
         return true;
     }
-    const SettingsReadResult read = ReadSettingsFile(options.imagePath);
+    const SettingsReadResult read = readSettingsFile(options.imagePath);
     if (!read.ok()) {
         std::fprintf(stderr, "qorzul-sim: %s\n", read.message.c_str());
         return false;
@@ -129,24 +129,24 @@ void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
             return false;
         // The line is cut: whatever the unit would still have sent is lost with it.
         logLine("hung up after " + std::to_string(received) + " bytes");
-        terminal.Close();
+        terminal.close();
         return true;
     };
     for (;;) {
         if (hungUp())
             return;
         if (options.faults.flood && outgoing.size() < kFloodLow) {
-            const std::vector<Byte> more = noise.Next(kFloodChunk);
+            const std::vector<Byte> more = noise.next(kFloodChunk);
             outgoing.insert(outgoing.end(), more.begin(), more.end());
         }
-        terminal.ClearExclusive();
+        terminal.clearExclusive();
         auto sleep = kLongestSleep;
-        for (auto due : {queue.NextDue(), line.NextDue()})
+        for (auto due : {queue.nextDue(), line.nextDue()})
             if (due)
                 sleep =
                     std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()),
                                std::chrono::milliseconds(0), sleep);
-        pollfd fds[2] = {{terminal.UnitFd(), short(POLLIN | (outgoing.empty() ? 0 : POLLOUT)), 0},
+        pollfd fds[2] = {{terminal.unitFd(), short(POLLIN | (outgoing.empty() ? 0 : POLLOUT)), 0},
                          {gSignalPipe[0], POLLIN, 0}};
         if (::poll(fds, 2, int(sleep.count())) < 0 && errno != EINTR) {
             std::fprintf(stderr, "qorzul-sim: poll: %s\n", std::strerror(errno));
@@ -157,10 +157,10 @@ void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
 
         if (fds[0].revents & POLLIN) {
             Byte buffer[4096];
-            const ssize_t got = ::read(terminal.UnitFd(), buffer, sizeof buffer);
+            const ssize_t got = ::read(terminal.unitFd(), buffer, sizeof buffer);
             if (got > 0) {
                 const std::size_t taken = bytesBeforeHangup(options, received, std::size_t(got));
-                for (const UnitEvent& event : unit.Receive(std::span<const Byte>(buffer, taken))) {
+                for (const UnitEvent& event : unit.receive(std::span<const Byte>(buffer, taken))) {
                     switch (event.kind) {
                     case UnitEvent::Kind::Frame:
                         if (options.trace)
@@ -170,7 +170,7 @@ void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
                         logLine(event.text);
                         break;
                     case UnitEvent::Kind::Reply:
-                        queue.Push(Clock::now(), event.delay, event.bytes, event.text);
+                        queue.push(Clock::now(), event.delay, event.bytes, event.text);
                         break;
                     }
                 }
@@ -182,16 +182,16 @@ void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
             }
         }
 
-        for (ReplyQueue::Reply& reply : queue.TakeDue(Clock::now())) {
+        for (ReplyQueue::Reply& reply : queue.takeDue(Clock::now())) {
             if (options.trace)
                 printHex("tx", reply.text, reply.bytes);
             logLine(reply.text);
-            line.Add(Clock::now(), reply.bytes);
+            line.add(Clock::now(), reply.bytes);
         }
-        const std::vector<Byte> due = line.TakeDue(Clock::now());
+        const std::vector<Byte> due = line.takeDue(Clock::now());
         outgoing.insert(outgoing.end(), due.begin(), due.end());
         if (!outgoing.empty()) {
-            const ssize_t sent = ::write(terminal.UnitFd(), outgoing.data(), outgoing.size());
+            const ssize_t sent = ::write(terminal.unitFd(), outgoing.data(), outgoing.size());
             if (sent > 0)
                 outgoing.erase(outgoing.begin(), outgoing.begin() + sent);
         }
@@ -204,10 +204,10 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     SimOptions options;
     std::string error;
-    if (!ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc), options, error))
+    if (!parseSimOptions(std::vector<std::string>(argv + 1, argv + argc), options, error))
         return usageError(error);
     if (options.help) {
-        std::fputs(SimUsage(), stdout);
+        std::fputs(simUsage(), stdout);
         return 0;
     }
 
@@ -219,13 +219,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     PseudoTerminal terminal;
-    if (error = terminal.Open(); error.empty() && !options.linkPath.empty())
-        error = terminal.MakeLink(options.linkPath);
+    if (error = terminal.open(); error.empty() && !options.linkPath.empty())
+        error = terminal.makeLink(options.linkPath);
     if (!error.empty()) {
         std::fprintf(stderr, "qorzul-sim: %s\n", error.c_str());
         return 1;
     }
-    std::printf("%s\n", terminal.DevicePath().c_str());
+    std::printf("%s\n", terminal.devicePath().c_str());
     std::fflush(stdout);
     for (std::FILE* stream : {stdout, stderr})
         waitOnFullPipe(stream, false);
@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
         waitOnFullPipe(stream, true);
 
     if (!options.savePath.empty()) {
-        const FileResult saved = WriteSettingsFile(options.savePath, unit.Image());
+        const FileResult saved = WriteSettingsFile(options.savePath, unit.image());
         if (!saved.ok) {
             std::fprintf(stderr, "qorzul-sim: %s\n", saved.message.c_str());
             return 1;

@@ -2,11 +2,11 @@
 
 namespace qorzul {
 
-std::string RequestCameraCode(int cameraIndex) {
+std::string requestCameraCode(int cameraIndex) {
     return std::string(kRequestCameraPrefix) + std::string(kCameraCodes.at(cameraIndex));
 }
 
-std::string KeyCommandCode(std::uint8_t keyCode) {
+std::string keyCommandCode(std::uint8_t keyCode) {
     constexpr char kHexDigits[] = "0123456789ABCDEF";
     return std::string(kKeyPrefix) + kHexDigits[keyCode >> 4] + kHexDigits[keyCode & 0x0F];
 }

@@ -50,13 +50,13 @@ inline constexpr int kLongestReply = 320;
 
 // True when a reply of this many characters holds every position up to highestPosition: the
 // reply is whole. The read's short-reply check and the quick wait both ask this.
-constexpr bool ReplyHoldsEveryPosition(std::size_t characters, int highestPosition) {
+constexpr bool replyHoldsEveryPosition(std::size_t characters, int highestPosition) {
     return characters >= static_cast<std::size_t>(highestPosition);
 }
 
 // "0E" and the camera code of camera index 0..15.
-std::string RequestCameraCode(int cameraIndex);
+std::string requestCameraCode(int cameraIndex);
 // "00" and the key code as two upper-case hexadecimal digits: 0x0A gives "000A".
-std::string KeyCommandCode(std::uint8_t keyCode);
+std::string keyCommandCode(std::uint8_t keyCode);
 
 } // namespace qorzul

@@ -35,7 +35,7 @@ Byte& byteOf(ConfigImage& image, const EscapePair& pair, int position) {
     case EscapePair::Block::Camera:
         return image.CamData[pair.index][position];
     case EscapePair::Block::Table:
-        return TableFrameByte(image, static_cast<std::uint8_t>(pair.index), position);
+        return tableFrameByte(image, static_cast<std::uint8_t>(pair.index), position);
     case EscapePair::Block::System:
         break;
     }
@@ -76,7 +76,7 @@ std::string settingsOf(const ConfigImage& image, const EscapePair& pair) {
     for (int position : {pair.position, pair.position + 1})
         byteOf(changed, pair, position) ^= 0xFF;
     std::string text;
-    for (const SettingChange& change : SettingsReport::Differences(image, changed)) {
+    for (const SettingChange& change : SettingsReport::differences(image, changed)) {
         if (!text.empty())
             text += ", ";
         text += plainName(change.name);
@@ -88,29 +88,29 @@ std::string settingsOf(const ConfigImage& image, const EscapePair& pair) {
 
 } // namespace
 
-std::vector<EscapePair> FindEscapePairs(const ConfigImage& image) {
+std::vector<EscapePair> findEscapePairs(const ConfigImage& image) {
     std::vector<EscapePair> pairs;
     for (int c = 0; c < kCameraCount; ++c)
         addPairs(image.CamData[c], EscapePair::Block::Camera, c, pairs);
-    for (const TableFrame& frame : TableFrames(image))
+    for (const TableFrame& frame : tableFrames(image))
         addPairs(frame.data, EscapePair::Block::Table, frame.number, pairs);
     addPairs(image.SysData, EscapePair::Block::System, 0, pairs);
     return pairs;
 }
 
-std::string EscapePairText(const ConfigImage& image, const EscapePair& pair) {
+std::string escapePairText(const ConfigImage& image, const EscapePair& pair) {
     return blockName(pair) + " 254 and 2 at bytes " + std::to_string(pair.position) + " and " +
            std::to_string(pair.position + 1) + " (" + settingsOf(image, pair) + ")";
 }
 
-std::string EscapePairsMessage(const ConfigImage& image, const std::vector<EscapePair>& pairs) {
+std::string escapePairsMessage(const ConfigImage& image, const std::vector<EscapePair>& pairs) {
     if (pairs.size() == 1)
-        return EscapePairText(image, pairs.front()) +
+        return escapePairText(image, pairs.front()) +
                "; the unit would read them as one byte. Nothing was sent to the unit: change "
                "that setting and write again.";
     std::string text;
     for (std::size_t i = 0; i < pairs.size() && i < kPairsListed; ++i)
-        text += EscapePairText(image, pairs[i]) + ".\n";
+        text += escapePairText(image, pairs[i]) + ".\n";
     if (pairs.size() > kPairsListed)
         text += "And " + std::to_string(pairs.size() - kPairsListed) + " more places like these.\n";
     return text + "The unit would read each 254 and 2 as one byte. Nothing was sent to the unit: "

@@ -26,14 +26,14 @@ struct EscapePair {
 
 // Every such pair of the image, cameras first, then the table frames in the order they are sent,
 // then the system block.
-std::vector<EscapePair> FindEscapePairs(const ConfigImage& image);
+std::vector<EscapePair> findEscapePairs(const ConfigImage& image);
 
 // "Camera 3 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766)": the frame, the
 // positions and the settings those bytes belong to.
-std::string EscapePairText(const ConfigImage& image, const EscapePair& pair);
+std::string escapePairText(const ConfigImage& image, const EscapePair& pair);
 
 // The message a write is refused with: the pairs (the first few when there are many), what the
 // unit would make of them and what to do.
-std::string EscapePairsMessage(const ConfigImage& image, const std::vector<EscapePair>& pairs);
+std::string escapePairsMessage(const ConfigImage& image, const std::vector<EscapePair>& pairs);
 
 } // namespace qorzul

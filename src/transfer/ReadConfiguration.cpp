@@ -28,9 +28,9 @@ public:
 
     // The reply to one request, or the failure that ended it.
     std::optional<Bytes> request(std::string_view code, const std::string& block, int length) {
-        const bool replied = m_command.Request(code, m_shown, m_wait, length);
-        if (m_link.HasWriteError()) {
-            m_failure = PortWriteFailedMessage(m_link.WriteError(), kReadAgainAdvice);
+        const bool replied = m_command.request(code, m_shown, m_wait, length);
+        if (m_link.hasWriteError()) {
+            m_failure = portWriteFailedMessage(m_link.writeError(), kReadAgainAdvice);
             return std::nullopt;
         }
         const Bytes& reply = m_link.ReceiveBuffer();
@@ -39,7 +39,7 @@ public:
                         "that the cable leads to it and that the unit address is right.";
             return std::nullopt;
         }
-        if (!ReplyHoldsEveryPosition(reply.size(), length)) {
+        if (!replyHoldsEveryPosition(reply.size(), length)) {
             m_failure = "The reply from the unit for " + block + " was too short (" +
                         std::to_string(reply.size()) + " of " + std::to_string(length) +
                         " characters). Nothing of it was taken; read again.";
@@ -56,7 +56,7 @@ public:
         return reply;
     }
 
-    TransferResult failure() const { return TransferResult::Failure(m_failure); }
+    TransferResult failure() const { return TransferResult::failure(m_failure); }
 
 private:
     SerialLink& m_link;
@@ -114,22 +114,22 @@ std::string cameraName(int c) {
 
 } // namespace
 
-TransferResult ReadBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& image,
+TransferResult readBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& image,
                           const UnitAddressSource& shown, TransferObserver& observer,
                           const UnitBlocks& blocks, ReplyWait wait) {
     if (!mode.LinkOpen)
-        return TransferResult::Failure(NoPortOpenMessage("nothing was read from the unit"));
-    if (const std::string lost = link.BeginTransfer(); !lost.empty())
-        return TransferResult::Failure(lost);
+        return TransferResult::failure(noPortOpenMessage("nothing was read from the unit"));
+    if (const std::string lost = link.beginTransfer(); !lost.empty())
+        return TransferResult::failure(lost);
     Reader reader(link, mode, shown, wait);
-    const int count = blocks.Count();
+    const int count = blocks.count();
     int done = 0;
     observer.progress(10);
     const auto advance = [&] { observer.progress(10 + 90 * ++done / count); };
     for (int c = 0; c < kCameraCount; ++c) {
         if (!blocks.cameras[c])
             continue;
-        const auto reply = reader.request(RequestCameraCode(c), cameraName(c), kCameraReplyLength);
+        const auto reply = reader.request(requestCameraCode(c), cameraName(c), kCameraReplyLength);
         if (!reply)
             return reader.failure();
         copyCamera(*reply, image.CamData[c]);
@@ -145,21 +145,21 @@ TransferResult ReadBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& ima
         block->copy(*reply, image);
         advance();
     }
-    return TransferResult::Success();
+    return TransferResult::success();
 }
 
-TransferResult ReadConfiguration(SerialLink& link, ModeSettings& mode, ConfigImage& image,
+TransferResult readConfiguration(SerialLink& link, ModeSettings& mode, ConfigImage& image,
                                  const UnitAddressSource& shown, TransferObserver& observer,
                                  ReplyWait wait) {
     if (!mode.LinkOpen)
-        return TransferResult::Failure(NoPortOpenMessage("nothing was read from the unit"));
-    if (const std::string lost = link.BeginTransfer(); !lost.empty())
-        return TransferResult::Failure(lost);
+        return TransferResult::failure(noPortOpenMessage("nothing was read from the unit"));
+    if (const std::string lost = link.beginTransfer(); !lost.empty())
+        return TransferResult::failure(lost);
     Reader reader(link, mode, shown, wait);
     observer.progress(10);
 
     for (int c = 0; c < kCameraCount; ++c) {
-        const auto reply = reader.request(RequestCameraCode(c), cameraName(c), kCameraReplyLength);
+        const auto reply = reader.request(requestCameraCode(c), cameraName(c), kCameraReplyLength);
         if (!reply) {
             if (c > 0)
                 observer.refresh(RefreshPoint::Cameras); // the cameras already read are shown
@@ -180,7 +180,7 @@ TransferResult ReadConfiguration(SerialLink& link, ModeSettings& mode, ConfigIma
         observer.refresh(block.refresh);
         observer.progress(block.progress);
     }
-    return TransferResult::Success();
+    return TransferResult::success();
 }
 
 } // namespace qorzul

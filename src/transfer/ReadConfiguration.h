@@ -25,14 +25,14 @@ namespace qorzul {
 //
 // With ReplyWait::Quick each request ends as soon as its reply is whole and the line is quiet;
 // the bytes taken into the image are the same.
-TransferResult ReadConfiguration(SerialLink& link, ModeSettings& mode, ConfigImage& image,
+TransferResult readConfiguration(SerialLink& link, ModeSettings& mode, ConfigImage& image,
                                  const UnitAddressSource& shown, TransferObserver& observer,
                                  ReplyWait wait = ReplyWait::Standard);
 
 // Reads only the chosen blocks into the image, cameras first, then the tables, then the system
 // block, with the same copies and checks as the whole read, for checking what a write stored.
 // Progress runs from 10 to 100 in equal steps, one a block; no refresh points are reported.
-TransferResult ReadBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& image,
+TransferResult readBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& image,
                           const UnitAddressSource& shown, TransferObserver& observer,
                           const UnitBlocks& blocks, ReplyWait wait = ReplyWait::Standard);
 

@@ -27,7 +27,7 @@ bool isHexDigit(char c) {
 
 } // namespace
 
-std::optional<std::uint8_t> ParseRemoteKey(std::string_view text) {
+std::optional<std::uint8_t> parseRemoteKey(std::string_view text) {
     for (const RemoteKey& key : kRemoteKeys) {
         if (sameIgnoringCase(text, key.caption))
             return key.code;
@@ -38,16 +38,16 @@ std::optional<std::uint8_t> ParseRemoteKey(std::string_view text) {
     return std::nullopt;
 }
 
-TransferResult SendRemoteKey(SerialLink& link, ModeSettings& mode, std::uint8_t keyCode) {
+TransferResult sendRemoteKey(SerialLink& link, ModeSettings& mode, std::uint8_t keyCode) {
     if (!mode.LinkOpen)
-        return TransferResult::Failure(NoPortOpenMessage("the key was not sent"));
-    if (const std::string lost = link.BeginTransfer(); !lost.empty())
-        return TransferResult::Failure(lost);
-    UnitCommand(link, mode).Key(keyCode);
-    if (link.HasWriteError())
-        return TransferResult::Failure(PortWriteFailedMessage(
-            link.WriteError(), "Check the cable and the adapter, then press the key again."));
-    return TransferResult::Success();
+        return TransferResult::failure(noPortOpenMessage("the key was not sent"));
+    if (const std::string lost = link.beginTransfer(); !lost.empty())
+        return TransferResult::failure(lost);
+    UnitCommand(link, mode).key(keyCode);
+    if (link.hasWriteError())
+        return TransferResult::failure(portWriteFailedMessage(
+            link.writeError(), "Check the cable and the adapter, then press the key again."));
+    return TransferResult::success();
 }
 
 } // namespace qorzul

@@ -66,10 +66,10 @@ inline constexpr std::array<RemoteKey, 36> kRemoteKeys{{
 }};
 
 // A key named on a command line: a caption in any case ("mov b", "10") or a code "0xNN".
-std::optional<std::uint8_t> ParseRemoteKey(std::string_view text);
+std::optional<std::uint8_t> parseRemoteKey(std::string_view text);
 
 // Sends one key press with the stored unit address. Fails at once without an open port, and with
 // the port's reason when the port stops taking bytes. The unit's reaction is not observed.
-TransferResult SendRemoteKey(SerialLink& link, ModeSettings& mode, std::uint8_t keyCode);
+TransferResult sendRemoteKey(SerialLink& link, ModeSettings& mode, std::uint8_t keyCode);
 
 } // namespace qorzul

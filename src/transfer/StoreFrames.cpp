@@ -23,7 +23,7 @@ UnitBlocks StoreFrame::Block() const {
     return block;
 }
 
-std::string StoreFrame::Name() const {
+std::string StoreFrame::name() const {
     switch (kind) {
     case Kind::Camera:
         return "camera " + std::to_string(index + 1);
@@ -39,7 +39,7 @@ std::string StoreFrame::Name() const {
     return "system block";
 }
 
-std::vector<int> CamerasWritten(const std::string& firmwareRevision) {
+std::vector<int> camerasWritten(const std::string& firmwareRevision) {
     constexpr int kCameraSkippedBy337 = 13;
     std::vector<int> cameras;
     for (int c = 0; c < kCameraCount; ++c) {
@@ -49,9 +49,9 @@ std::vector<int> CamerasWritten(const std::string& firmwareRevision) {
     return cameras;
 }
 
-std::vector<StoreFrame> StoreFrames(const ConfigImage& image, const std::string& firmwareRevision) {
+std::vector<StoreFrame> storeFrames(const ConfigImage& image, const std::string& firmwareRevision) {
     std::vector<StoreFrame> frames;
-    for (int c : CamerasWritten(firmwareRevision)) {
+    for (int c : camerasWritten(firmwareRevision)) {
         const CameraRecord& record = image.CamData[c];
         frames.push_back({StoreFrame::Kind::Camera,
                           c,
@@ -60,7 +60,7 @@ std::vector<StoreFrame> StoreFrames(const ConfigImage& image, const std::string&
                           Bytes(record.begin(), record.end()),
                           Escape::SendByte});
     }
-    for (TableFrame& table : TableFrames(image)) {
+    for (TableFrame& table : tableFrames(image)) {
         frames.push_back(
             {StoreFrame::Kind::Table,
              table.number,
@@ -74,11 +74,11 @@ std::vector<StoreFrame> StoreFrames(const ConfigImage& image, const std::string&
     return frames;
 }
 
-std::vector<StoreFrame> ChangedStoreFrames(const ConfigImage& base, const ConfigImage& image,
+std::vector<StoreFrame> changedStoreFrames(const ConfigImage& base, const ConfigImage& image,
                                            const std::string& firmwareRevision) {
     // Both lists come from the same revision, so frame i of one is frame i of the other.
-    const std::vector<StoreFrame> before = StoreFrames(base, firmwareRevision);
-    std::vector<StoreFrame> all = StoreFrames(image, firmwareRevision);
+    const std::vector<StoreFrame> before = storeFrames(base, firmwareRevision);
+    std::vector<StoreFrame> all = storeFrames(image, firmwareRevision);
     std::vector<StoreFrame> frames;
     for (std::size_t i = 0; i < all.size(); ++i)
         if (all[i].data != before[i].data)
@@ -86,9 +86,9 @@ std::vector<StoreFrame> ChangedStoreFrames(const ConfigImage& base, const Config
     return frames;
 }
 
-std::vector<int> ChangedCamerasNotWritten(const ConfigImage& base, const ConfigImage& image,
+std::vector<int> changedCamerasNotWritten(const ConfigImage& base, const ConfigImage& image,
                                           const std::string& firmwareRevision) {
-    const std::vector<int> written = CamerasWritten(firmwareRevision);
+    const std::vector<int> written = camerasWritten(firmwareRevision);
     std::vector<int> cameras;
     for (int c = 0; c < kCameraCount; ++c)
         if (base.CamData[c] != image.CamData[c] &&
@@ -97,20 +97,20 @@ std::vector<int> ChangedCamerasNotWritten(const ConfigImage& base, const ConfigI
     return cameras;
 }
 
-UnitBlocks BlocksOf(const std::vector<StoreFrame>& frames) {
+UnitBlocks blocksOf(const std::vector<StoreFrame>& frames) {
     UnitBlocks blocks;
     for (const StoreFrame& frame : frames)
         blocks |= frame.Block();
     return blocks;
 }
 
-void SendStoreFrame(UnitCommand& command, const StoreFrame& frame, const UnitAddressSource& shown,
+void sendStoreFrame(UnitCommand& command, const StoreFrame& frame, const UnitAddressSource& shown,
                     const std::function<void()>& afterParameters) {
-    command.Start(frame.code, shown);
-    command.SendBytes(frame.parameters, Escape::ExplicitPair);
+    command.start(frame.code, shown);
+    command.sendBytes(frame.parameters, Escape::ExplicitPair);
     if (afterParameters)
         afterParameters();
-    command.SendBytes(frame.data, frame.escape);
+    command.sendBytes(frame.data, frame.escape);
     command.SendTerminator();
 }
 

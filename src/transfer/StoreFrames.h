@@ -30,33 +30,33 @@ struct StoreFrame {
     // The block a read brings back to check this frame.
     UnitBlocks Block() const;
     // "camera 3", "sequence 2", "display table 1", "display tables 5 and 6", "system block".
-    std::string Name() const;
+    std::string name() const;
 };
 
 // The camera indices written for a firmware revision: "337" cannot take the block of camera
 // index 13 and skips it; every other revision takes all sixteen.
-std::vector<int> CamerasWritten(const std::string& firmwareRevision);
+std::vector<int> camerasWritten(const std::string& firmwareRevision);
 
 // Every frame of a whole write, in the order sent: the cameras of the revision, the ten table
 // frames, the system frame.
-std::vector<StoreFrame> StoreFrames(const ConfigImage& image, const std::string& firmwareRevision);
+std::vector<StoreFrame> storeFrames(const ConfigImage& image, const std::string& firmwareRevision);
 
 // The frames of a whole write of `image` whose data differ from the same frame of `base`, each
 // exactly as the whole write sends it, in the same order.
-std::vector<StoreFrame> ChangedStoreFrames(const ConfigImage& base, const ConfigImage& image,
+std::vector<StoreFrame> changedStoreFrames(const ConfigImage& base, const ConfigImage& image,
                                            const std::string& firmwareRevision);
 
 // Camera indices whose blocks differ but that the revision never writes (camera index 13 on
 // "337").
-std::vector<int> ChangedCamerasNotWritten(const ConfigImage& base, const ConfigImage& image,
+std::vector<int> changedCamerasNotWritten(const ConfigImage& base, const ConfigImage& image,
                                           const std::string& firmwareRevision);
 
 // The blocks a list of frames stores.
-UnitBlocks BlocksOf(const std::vector<StoreFrame>& frames);
+UnitBlocks blocksOf(const std::vector<StoreFrame>& frames);
 
 // Sends one frame: resync, the address from `shown`, code, parameters as explicit pairs,
 // afterParameters (when given), the data with the frame's escape, the terminator.
-void SendStoreFrame(UnitCommand& command, const StoreFrame& frame, const UnitAddressSource& shown,
+void sendStoreFrame(UnitCommand& command, const StoreFrame& frame, const UnitAddressSource& shown,
                     const std::function<void()>& afterParameters = {});
 
 } // namespace qorzul

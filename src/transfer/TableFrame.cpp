@@ -15,7 +15,7 @@ Bytes bytesOf(const Table& table) {
 
 } // namespace
 
-std::vector<TableFrame> TableFrames(const ConfigImage& image) {
+std::vector<TableFrame> tableFrames(const ConfigImage& image) {
     std::vector<TableFrame> frames;
     for (int t = 0; t < kSeqTableCount; ++t)
         frames.push_back({kSeqTableNumbers[t], bytesOf(image.SeqTable[t])});
@@ -29,7 +29,7 @@ std::vector<TableFrame> TableFrames(const ConfigImage& image) {
     return frames;
 }
 
-Byte& TableFrameByte(ConfigImage& image, std::uint8_t number, int position) {
+Byte& tableFrameByte(ConfigImage& image, std::uint8_t number, int position) {
     // The double frame runs on from DispTable5 into DispTable6.
     const int table = position / kTableSize;
     const int entry = position % kTableSize;

@@ -16,9 +16,9 @@ struct TableFrame {
 
 // The ten table frames in the order they are sent: SeqTable1..4, DispTable1..4, DispTable5 and
 // DispTable6 together in one frame (number 12), DispTable7.
-std::vector<TableFrame> TableFrames(const ConfigImage& image);
+std::vector<TableFrame> tableFrames(const ConfigImage& image);
 
 // The byte of the image that travels at position `position` of the data of table frame `number`.
-Byte& TableFrameByte(ConfigImage& image, std::uint8_t number, int position);
+Byte& tableFrameByte(ConfigImage& image, std::uint8_t number, int position);
 
 } // namespace qorzul

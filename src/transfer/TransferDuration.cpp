@@ -35,15 +35,15 @@ Clock::Duration sentAsPairs(std::span<const std::uint8_t> bytes) {
 
 } // namespace
 
-Clock::Duration TransferDuration::Read() {
-    return Read(UnitBlocks::All());
+Clock::Duration TransferDuration::read() {
+    return read(UnitBlocks::all());
 }
 
-Clock::Duration TransferDuration::Read(const UnitBlocks& blocks) {
-    return blocks.Count() * (kFrameFrame + kReplyWait);
+Clock::Duration TransferDuration::read(const UnitBlocks& blocks) {
+    return blocks.count() * (kFrameFrame + kReplyWait);
 }
 
-Clock::Duration TransferDuration::Frames(std::span<const StoreFrame> frames) {
+Clock::Duration TransferDuration::frames(std::span<const StoreFrame> frames) {
     Clock::Duration total{};
     for (const StoreFrame& frame : frames)
         total +=
@@ -52,12 +52,12 @@ Clock::Duration TransferDuration::Frames(std::span<const StoreFrame> frames) {
     return total;
 }
 
-Clock::Duration TransferDuration::Write(const ConfigImage& image,
+Clock::Duration TransferDuration::write(const ConfigImage& image,
                                         const std::string& firmwareRevision) {
-    return Frames(StoreFrames(image, firmwareRevision));
+    return frames(storeFrames(image, firmwareRevision));
 }
 
-Clock::Duration TransferDuration::Key() {
+Clock::Duration TransferDuration::key() {
     return kFrameFrame;
 }
 

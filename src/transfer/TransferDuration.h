@@ -18,15 +18,15 @@ namespace qorzul {
 class TransferDuration {
 public:
     // Eighteen requests of 2.71 s.
-    static Clock::Duration Read();
+    static Clock::Duration read();
     // One request of 2.71 s for each block. A quick read of them takes at most this long.
-    static Clock::Duration Read(const UnitBlocks& blocks);
+    static Clock::Duration read(const UnitBlocks& blocks);
     // The frames sent one after the other.
-    static Clock::Duration Frames(std::span<const StoreFrame> frames);
+    static Clock::Duration frames(std::span<const StoreFrame> frames);
     // The camera frames of the firmware revision, the ten table frames and the system frame.
-    static Clock::Duration Write(const ConfigImage& image, const std::string& firmwareRevision);
+    static Clock::Duration write(const ConfigImage& image, const std::string& firmwareRevision);
     // One key press.
-    static Clock::Duration Key();
+    static Clock::Duration key();
 };
 
 } // namespace qorzul

@@ -2,11 +2,11 @@
 
 namespace qorzul {
 
-std::string NoPortOpenMessage(const std::string& what) {
+std::string noPortOpenMessage(const std::string& what) {
     return "No serial port is open, so " + what + ". Pick the port that leads to the unit first.";
 }
 
-std::string PortWriteFailedMessage(const std::string& reason, const std::string& advice) {
+std::string portWriteFailedMessage(const std::string& reason, const std::string& advice) {
     return "The serial port stopped taking data (" + reason + "). " + advice;
 }
 

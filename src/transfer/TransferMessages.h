@@ -6,8 +6,8 @@ namespace qorzul {
 
 // Messages the transfers end with, shared by the read, the write and the remote keys.
 // what: "nothing was read from the unit", "the key was not sent", ...
-std::string NoPortOpenMessage(const std::string& what);
+std::string noPortOpenMessage(const std::string& what);
 // reason: the port's own description of the failed write.
-std::string PortWriteFailedMessage(const std::string& reason, const std::string& advice);
+std::string portWriteFailedMessage(const std::string& reason, const std::string& advice);
 
 } // namespace qorzul

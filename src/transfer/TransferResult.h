@@ -10,8 +10,8 @@ struct TransferResult {
     bool ok = true;
     std::string message;
 
-    static TransferResult Success() { return {}; }
-    static TransferResult Failure(std::string message) { return {false, std::move(message)}; }
+    static TransferResult success() { return {}; }
+    static TransferResult failure(std::string message) { return {false, std::move(message)}; }
     explicit operator bool() const { return ok; }
 };
 

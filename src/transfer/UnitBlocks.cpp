@@ -19,14 +19,14 @@ std::string listed(const std::vector<std::string>& items) {
 
 } // namespace
 
-UnitBlocks UnitBlocks::All() {
+UnitBlocks UnitBlocks::all() {
     UnitBlocks all;
     all.cameras.fill(true);
     all.tables = all.system = true;
     return all;
 }
 
-UnitBlocks UnitBlocks::Differing(const ConfigImage& a, const ConfigImage& b) {
+UnitBlocks UnitBlocks::differing(const ConfigImage& a, const ConfigImage& b) {
     UnitBlocks blocks;
     for (int c = 0; c < kCameraCount; ++c)
         blocks.cameras[c] = a.CamData[c] != b.CamData[c];
@@ -35,7 +35,7 @@ UnitBlocks UnitBlocks::Differing(const ConfigImage& a, const ConfigImage& b) {
     return blocks;
 }
 
-int UnitBlocks::Count() const {
+int UnitBlocks::count() const {
     int count = (tables ? 1 : 0) + (system ? 1 : 0);
     for (bool camera : cameras)
         count += camera ? 1 : 0;
@@ -50,7 +50,7 @@ UnitBlocks& UnitBlocks::operator|=(const UnitBlocks& other) {
     return *this;
 }
 
-std::string UnitBlocks::Text() const {
+std::string UnitBlocks::text() const {
     std::vector<std::string> numbers;
     for (int c = 0; c < kCameraCount; ++c)
         if (cameras[c])

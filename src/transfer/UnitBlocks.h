@@ -14,18 +14,18 @@ struct UnitBlocks {
     bool tables = false;
     bool system = false;
 
-    static UnitBlocks All();
+    static UnitBlocks all();
     // The blocks whose bytes differ between two images.
-    static UnitBlocks Differing(const ConfigImage& a, const ConfigImage& b);
+    static UnitBlocks differing(const ConfigImage& a, const ConfigImage& b);
 
     // Requests a read of these blocks makes.
-    int Count() const;
-    bool Empty() const { return Count() == 0; }
+    int count() const;
+    bool empty() const { return count() == 0; }
     UnitBlocks& operator|=(const UnitBlocks& other);
     bool operator==(const UnitBlocks&) const = default;
 
     // "Camera 3", "Cameras 3 and 5", "Cameras 1, 2 and 4, the tables and the system block".
-    std::string Text() const;
+    std::string text() const;
 };
 
 } // namespace qorzul

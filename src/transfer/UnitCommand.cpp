@@ -14,7 +14,7 @@ constexpr std::uint8_t kAddressMark = '=';
 void UnitCommand::Resync() {
     m_link.SendTerminator();
     m_link.SendTerminator();
-    m_link.Pause(kResyncPause);
+    m_link.pause(kResyncPause);
 }
 
 void UnitCommand::SendUnitAddress(const UnitAddressSource& shown) {
@@ -33,12 +33,12 @@ void UnitCommand::sendStoredAddress() {
         m_link.SendByte(c);
 }
 
-void UnitCommand::SendCode(std::string_view code) {
+void UnitCommand::sendCode(std::string_view code) {
     for (char c : code)
         m_link.SendByte(static_cast<std::uint8_t>(c));
 }
 
-void UnitCommand::SendBytes(std::span<const std::uint8_t> bytes, Escape escape) {
+void UnitCommand::sendBytes(std::span<const std::uint8_t> bytes, Escape escape) {
     for (std::uint8_t byte : bytes) {
         if (byte == SerialLink::kTerminator && escape == Escape::ExplicitPair) {
             m_link.SendByte(SerialLink::kEscapeLead);
@@ -49,45 +49,45 @@ void UnitCommand::SendBytes(std::span<const std::uint8_t> bytes, Escape escape) 
     }
 }
 
-bool UnitCommand::TakeReply(ReplyWait wait, int highestPosition) {
+bool UnitCommand::takeReply(ReplyWait wait, int highestPosition) {
     m_link.PrepareReceive();
     if (wait == ReplyWait::Quick)
-        m_link.PauseForReply(kReplyWait, [highestPosition](std::size_t characters) {
-            return ReplyHoldsEveryPosition(characters, highestPosition);
+        m_link.pauseForReply(kReplyWait, [highestPosition](std::size_t characters) {
+            return replyHoldsEveryPosition(characters, highestPosition);
         });
     else
-        m_link.Pause(kReplyWait);
+        m_link.pause(kReplyWait);
     return m_link.ReadInput();
 }
 
-void UnitCommand::Start(std::string_view code, const UnitAddressSource& shown) {
+void UnitCommand::start(std::string_view code, const UnitAddressSource& shown) {
     Resync();
     SendUnitAddress(shown);
-    SendCode(code);
+    sendCode(code);
 }
 
-bool UnitCommand::Request(std::string_view code, const UnitAddressSource& shown, ReplyWait wait,
+bool UnitCommand::request(std::string_view code, const UnitAddressSource& shown, ReplyWait wait,
                           int highestPosition) {
-    Start(code, shown);
+    start(code, shown);
     // The unit answers only after the terminator, so nothing of the reply can be lost here.
-    m_link.DiscardInput();
+    m_link.discardInput();
     SendTerminator();
-    return TakeReply(wait, highestPosition);
+    return takeReply(wait, highestPosition);
 }
 
-void UnitCommand::Store(std::string_view code, std::span<const std::uint8_t> parameters,
+void UnitCommand::store(std::string_view code, std::span<const std::uint8_t> parameters,
                         std::span<const std::uint8_t> data, Escape dataEscape,
                         const UnitAddressSource& shown) {
-    Start(code, shown);
-    SendBytes(parameters, Escape::ExplicitPair);
-    SendBytes(data, dataEscape);
+    start(code, shown);
+    sendBytes(parameters, Escape::ExplicitPair);
+    sendBytes(data, dataEscape);
     SendTerminator();
 }
 
-void UnitCommand::Key(std::uint8_t keyCode) {
+void UnitCommand::key(std::uint8_t keyCode) {
     Resync();
     SendUnitAddress();
-    SendCode(KeyCommandCode(keyCode));
+    sendCode(keyCommandCode(keyCode));
     SendTerminator();
 }
 

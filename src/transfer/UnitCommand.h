@@ -41,28 +41,28 @@ public:
     void SendUnitAddress(const UnitAddressSource& shown);
     // Stored form: "=" and UnitId as it is.
     void SendUnitAddress();
-    void SendCode(std::string_view code);
-    void SendBytes(std::span<const std::uint8_t> bytes, Escape escape);
+    void sendCode(std::string_view code);
+    void sendBytes(std::span<const std::uint8_t> bytes, Escape escape);
     void SendTerminator() { m_link.SendTerminator(); }
     // Directly after the terminator: lets the unit answer for kReplyWait and takes the reply
     // into the link's ReceiveBuffer. False when nothing arrived (the buffer keeps its old reply).
     // With ReplyWait::Quick the wait ends early once highestPosition characters are waiting and
     // the line is quiet.
-    bool TakeReply(ReplyWait wait = ReplyWait::Standard, int highestPosition = 0);
+    bool takeReply(ReplyWait wait = ReplyWait::Standard, int highestPosition = 0);
 
     // Resync, the main-window address and the code: the start of every transfer frame.
-    void Start(std::string_view code, const UnitAddressSource& shown);
-    // A whole request: frame sent, reply taken (see TakeReply). Whatever waits at the port when
+    void start(std::string_view code, const UnitAddressSource& shown);
+    // A whole request: frame sent, reply taken (see takeReply). Whatever waits at the port when
     // the request is complete is stale (a late answer to an earlier frame) and is thrown away
     // just before the terminator, so the reply is never read behind it.
-    bool Request(std::string_view code, const UnitAddressSource& shown,
+    bool request(std::string_view code, const UnitAddressSource& shown,
                  ReplyWait wait = ReplyWait::Standard, int highestPosition = 0);
     // A whole store frame: parameters as explicit pairs, data with the escape given.
-    void Store(std::string_view code, std::span<const std::uint8_t> parameters,
+    void store(std::string_view code, std::span<const std::uint8_t> parameters,
                std::span<const std::uint8_t> data, Escape dataEscape,
                const UnitAddressSource& shown);
     // A key press, with the stored address.
-    void Key(std::uint8_t keyCode);
+    void key(std::uint8_t keyCode);
 
     SerialLink& link() { return m_link; }
 

@@ -4,20 +4,20 @@
 
 namespace qorzul {
 
-UnitKey UnitKey::Of(const ModeSettings& mode, std::string port) {
+UnitKey UnitKey::of(const ModeSettings& mode, std::string port) {
     return {std::move(port), mode.UnitId, mode.ModelCode, mode.IsNtsc, mode.FirmwareRevision};
 }
 
-void UnitHolds::Set(const UnitKey& key, const ConfigImage& image) {
+void UnitHolds::set(const UnitKey& key, const ConfigImage& image) {
     m_known = Entry{key, image};
 }
 
-void UnitHolds::ForgetUnless(const UnitKey& key) {
+void UnitHolds::forgetUnless(const UnitKey& key) {
     if (m_known && !(m_known->key == key))
-        Forget();
+        forget();
 }
 
-const ConfigImage* UnitHolds::Image(const UnitKey& key) const {
+const ConfigImage* UnitHolds::image(const UnitKey& key) const {
     if (!m_known || !(m_known->key == key))
         return nullptr;
     return &m_known->image;

@@ -19,7 +19,7 @@ struct UnitKey {
     bool isNtsc = false;
     std::string firmwareRevision;
 
-    static UnitKey Of(const ModeSettings& mode, std::string port);
+    static UnitKey of(const ModeSettings& mode, std::string port);
     bool operator==(const UnitKey&) const = default;
 };
 
@@ -28,14 +28,14 @@ struct UnitKey {
 // may then hold anything.
 class UnitHolds {
 public:
-    void Set(const UnitKey& key, const ConfigImage& image);
-    void Forget() { m_known.reset(); }
+    void set(const UnitKey& key, const ConfigImage& image);
+    void forget() { m_known.reset(); }
     // Forgets unless the unit known is the one of key.
-    void ForgetUnless(const UnitKey& key);
+    void forgetUnless(const UnitKey& key);
 
     // The image the unit of key holds; nullptr when it is not known.
-    const ConfigImage* Image(const UnitKey& key) const;
-    bool Known() const { return m_known.has_value(); }
+    const ConfigImage* image(const UnitKey& key) const;
+    bool known() const { return m_known.has_value(); }
 
 private:
     struct Entry {

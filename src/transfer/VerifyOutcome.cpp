@@ -4,12 +4,12 @@
 
 namespace qorzul {
 
-VerifyOutcome VerifyOutcome::Compare(const ConfigImage& written, const ConfigImage& held,
+VerifyOutcome VerifyOutcome::compare(const ConfigImage& written, const ConfigImage& held,
                                      int blocksChecked) {
-    return {blocksChecked, SettingsReport::Differences(written, held)};
+    return {blocksChecked, SettingsReport::differences(written, held)};
 }
 
-std::string VerifyOutcome::SettingCaption(const std::string& name) {
+std::string VerifyOutcome::settingCaption(const std::string& name) {
     // The first part names the block, its number without leading zeros: "camera03" is
     // "Camera 3"; the rest reads as words.
     const std::size_t dot = name.find('.');
@@ -39,7 +39,7 @@ std::string shown(std::string value, Setting::Kind kind) {
 
 } // namespace
 
-std::string VerifyOutcome::Text() const {
+std::string VerifyOutcome::text() const {
     if (differences.empty())
         return "The unit holds what was written (" + std::to_string(blocksChecked) +
                (blocksChecked == 1 ? " block" : " blocks") + " checked).";
@@ -47,7 +47,7 @@ std::string VerifyOutcome::Text() const {
     for (const SettingChange& change : differences) {
         if (!text.empty())
             text += "\n";
-        text += SettingCaption(change.name) + ": written " + shown(change.before, change.kind) +
+        text += settingCaption(change.name) + ": written " + shown(change.before, change.kind) +
                 ", unit holds " + shown(change.after, change.kind);
     }
     return text;

@@ -15,15 +15,15 @@ struct VerifyOutcome {
     std::vector<SettingChange> differences; // before: written, after: what the unit holds
 
     // `held` is `written` with the blocks read back copied over it.
-    static VerifyOutcome Compare(const ConfigImage& written, const ConfigImage& held,
+    static VerifyOutcome compare(const ConfigImage& written, const ConfigImage& held,
                                  int blocksChecked);
-    bool Holds() const { return differences.empty(); }
+    bool holds() const { return differences.empty(); }
 
     // "The unit holds what was written (3 blocks checked)." or one line a difference:
     // "Camera 3 title: written DOOR, unit holds CAMERA-03".
-    std::string Text() const;
+    std::string text() const;
     // "Camera 3 title" for "camera03.title".
-    static std::string SettingCaption(const std::string& name);
+    static std::string settingCaption(const std::string& name);
 };
 
 } // namespace qorzul

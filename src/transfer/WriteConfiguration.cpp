@@ -30,7 +30,7 @@ EscapePair::Block pairBlockOf(StoreFrame::Kind kind) {
 
 // The pairs inside the frames this write sends: a frame not sent does not count.
 std::vector<EscapePair> pairsSent(const ConfigImage& image, const std::vector<StoreFrame>& frames) {
-    std::vector<EscapePair> pairs = FindEscapePairs(image);
+    std::vector<EscapePair> pairs = findEscapePairs(image);
     std::erase_if(pairs, [&frames](const EscapePair& pair) {
         return std::none_of(frames.begin(), frames.end(), [&pair](const StoreFrame& frame) {
             return pairBlockOf(frame.kind) == pair.block && frame.index == pair.index;
@@ -47,33 +47,33 @@ TransferResult sendFrames(SerialLink& link, ModeSettings& mode, const ConfigImag
                           const std::function<void(std::size_t)>& afterFrame) {
     // Checked before the port: the image cannot be written as it stands, whatever the link.
     if (const std::vector<EscapePair> pairs = pairsSent(image, frames); !pairs.empty())
-        return TransferResult::Failure(EscapePairsMessage(image, pairs));
+        return TransferResult::failure(escapePairsMessage(image, pairs));
     if (!mode.LinkOpen)
-        return TransferResult::Failure(NoPortOpenMessage("nothing was sent to the unit"));
-    if (const std::string lost = link.BeginTransfer(); !lost.empty())
-        return TransferResult::Failure(lost);
+        return TransferResult::failure(noPortOpenMessage("nothing was sent to the unit"));
+    if (const std::string lost = link.beginTransfer(); !lost.empty())
+        return TransferResult::failure(lost);
     UnitCommand command(link, mode);
     observer.progress(10);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         bool failedEarly = false;
-        SendStoreFrame(command, frames[i], shown, [&] {
-            failedEarly = link.HasWriteError();
+        sendStoreFrame(command, frames[i], shown, [&] {
+            failedEarly = link.hasWriteError();
             if (!failedEarly)
                 afterParameters(i);
         });
-        if (failedEarly || link.HasWriteError())
-            return TransferResult::Failure(
-                PortWriteFailedMessage(link.WriteError(), kWriteAgainAdvice));
+        if (failedEarly || link.hasWriteError())
+            return TransferResult::failure(
+                portWriteFailedMessage(link.writeError(), kWriteAgainAdvice));
         afterFrame(i);
     }
-    return TransferResult::Success();
+    return TransferResult::success();
 }
 
 } // namespace
 
-TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
+TransferResult writeConfiguration(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
                                   const UnitAddressSource& shown, TransferObserver& observer) {
-    const std::vector<StoreFrame> frames = StoreFrames(image, mode.FirmwareRevision);
+    const std::vector<StoreFrame> frames = storeFrames(image, mode.FirmwareRevision);
     const auto kindOf = [&frames](std::size_t i) { return frames[i].kind; };
     // 30 after the last camera frame, 70 after the last table frame, 80 and 100 on the system
     // frame.
@@ -103,15 +103,15 @@ TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const Co
         });
 }
 
-TransferResult WriteFrames(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
+TransferResult writeFrames(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
                            const std::vector<StoreFrame>& frames, const UnitAddressSource& shown,
                            TransferObserver& observer) {
-    const Clock::Duration total = TransferDuration::Frames(frames);
+    const Clock::Duration total = TransferDuration::frames(frames);
     Clock::Duration sent{};
     return sendFrames(
         link, mode, image, frames, shown, observer, [](std::size_t) {},
         [&](std::size_t i) {
-            sent += TransferDuration::Frames(std::span(&frames[i], 1));
+            sent += TransferDuration::frames(std::span(&frames[i], 1));
             observer.progress(10 + static_cast<int>(90 * sent / total));
         });
 }

@@ -12,7 +12,7 @@
 
 namespace qorzul {
 
-// Stores the whole image in the unit: the camera blocks (CamerasWritten), the ten table frames
+// Stores the whole image in the unit: the camera blocks (camerasWritten), the ten table frames
 // (tables 12 and 13 in one), and the system block, about 31 s at the line's pace. Each frame's
 // address is taken from `shown` at that moment. Nothing is read back and the image is not
 // changed.
@@ -20,16 +20,16 @@ namespace qorzul {
 // Progress: 10, 30 after the cameras, 70 after the tables, 80 between the system frame's
 // parameters and its data, 100.
 //
-// An image holding a 254 followed by a 2 inside a frame it would send (FindEscapePairs) is
-// refused before anything is sent, with EscapePairsMessage. Without an open port it stops at once;
+// An image holding a 254 followed by a 2 inside a frame it would send (findEscapePairs) is
+// refused before anything is sent, with escapePairsMessage. Without an open port it stops at once;
 // when the port stops taking bytes it stops with the port's reason.
-TransferResult WriteConfiguration(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
+TransferResult writeConfiguration(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
                                   const UnitAddressSource& shown, TransferObserver& observer);
 
-// Stores only the given frames (ChangedStoreFrames), each sent exactly as the whole write sends
+// Stores only the given frames (changedStoreFrames), each sent exactly as the whole write sends
 // it, with the same refusal and failures; the 254-2 check looks at these frames alone.
 // Progress: 10, then after each frame the share of the frames' time sent, up to 100.
-TransferResult WriteFrames(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
+TransferResult writeFrames(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
                            const std::vector<StoreFrame>& frames, const UnitAddressSource& shown,
                            TransferObserver& observer);
 

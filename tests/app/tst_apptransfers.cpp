@@ -19,7 +19,7 @@ namespace {
 using Answer = Prompts::Answer;
 
 ConfigImage knownUnit() {
-    ConfigImage unit = FactoryDefaultsImage("16VK", false, ClockFieldsFrom(2031, 7, 8, 9, 10));
+    ConfigImage unit = factoryDefaultsImage("16VK", false, clockFieldsFrom(2031, 7, 8, 9, 10));
     const std::string title = "DOOR";
     for (int c = 0; c < kCameraCount; ++c)
         for (int k = 26; k < 134; k += 7)
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Download"));
         QCOMPARE(h.prompts.asked[0].text, QStringLiteral("Do you use QOR-16VK"));
         // Every byte a read carries came over; bytes 24, 25 and 134..137 are the unit's own.
-        QVERIFY(window->image().SameTables(unit));
+        QVERIFY(window->image().sameTables(unit));
         QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
         QVERIFY(window->CurrentFileName().isEmpty());
         QCOMPARE(h.find<QComboBox>(QStringLiteral("CmbCam"))->currentIndex(), 0);
@@ -92,7 +92,7 @@ private slots:
 
         h.prompts.answers.push_back(Answer::Yes);
         window->ReadFromUnit();
-        QVERIFY(window->image().SameTables(unit));
+        QVERIFY(window->image().sameTables(unit));
         const std::size_t asked = h.prompts.asked.size();
         QCOMPARE(asked, std::size_t(2)); // the model question, then the backup's warning
         QCOMPARE(h.prompts.asked[1].title, QStringLiteral("Warning"));
@@ -120,7 +120,7 @@ private slots:
         window->ReadFromUnit();
         QCOMPARE(h.app.mode().ModelCode, std::string("9VK"));
         QCOMPARE(h.find<QComboBox>(QStringLiteral("cmbSeqCam(15)"))->count(), 16);
-        QVERIFY(window->image().SameTables(unit));
+        QVERIFY(window->image().sameTables(unit));
     }
 
     void silentUnitIsNamedAndTheFileNameKept() {
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(h.prompts.asked[1].title, QStringLiteral("Warning"));
         QVERIFY2(h.prompts.asked[1].text.contains(QStringLiteral("camera 1")),
                  qPrintable(h.prompts.asked[1].text));
-        QVERIFY(window->image().SameTables(before));
+        QVERIFY(window->image().sameTables(before));
         QCOMPARE(window->CurrentFileName(), name);
         QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
     }
@@ -182,7 +182,7 @@ private slots:
         SerialLink link(mode, ports.factory(), clock);
         QVERIFY(link.OpenPort(1, "1200").empty());
         TransferObserver quiet;
-        QVERIFY(WriteConfiguration(link, mode, window->image(), {}, quiet).ok);
+        QVERIFY(writeConfiguration(link, mode, window->image(), {}, quiet).ok);
         QCOMPARE(h.ports[1].written(), ports[1].written());
         QCOMPARE(QDir(h.backups.folder()).entryList(QDir::Files).size(), 1);
     }

@@ -34,11 +34,11 @@ private slots:
         QCOMPARE(names.last(), QStringLiteral("2026-12-16_101500-000_unit-A___download.txt"));
         QVERIFY(!names.contains(QStringLiteral("2020-01-01_0000000-000_unit-000_upload.txt")));
         const SettingsReadResult read =
-            ReadSettingsFile(QDir(backups.folder()).filePath(names.last()).toStdString());
+            readSettingsFile(QDir(backups.folder()).filePath(names.last()).toStdString());
         QVERIFY(read.ok());
         ConfigImage back;
         ApplySettingsValues(read.values, back);
-        QVERIFY(back.SameTables(image));
+        QVERIFY(back.sameTables(image));
     }
 
     void aBackupThatFailsIsShownOnceAndTheWriteGoesOn() {

@@ -17,7 +17,7 @@ using Answer = Prompts::Answer;
 // A unit on the fake port: it answers the requests from what it holds and takes the camera
 // stores it is sent, unless told to drop them.
 struct FakeUnit {
-    ConfigImage held = FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2024, 3, 5, 23, 5));
+    ConfigImage held = factoryDefaultsImage("16VK", true, clockFieldsFrom(2024, 3, 5, 23, 5));
     bool dropStores = false;
     QStringList frames; // "0E02", "3500 2", ...
 
@@ -125,7 +125,7 @@ private slots:
             unit.attach(h.ports[1]);
             h.prompts.answers.push_back(Answer::Yes);
             item(window, "mnuDownload")->trigger();
-            QVERIFY(window->image().SameTables(unit.held));
+            QVERIFY(window->image().sameTables(unit.held));
             // The fake unit answers at once, so a quick request ends one quiet interval after
             // its reply.
             QCOMPARE(statusLine(window),
@@ -262,7 +262,7 @@ private slots:
                      QStringLiteral("Verify: the unit differs in 1 setting at 23:05 in 0.2 s"));
             QVERIFY(!item(window, "mnuDownloadChanges")->isEnabled());
         }
-        QVERIFY(window->image().SameTables(edited));
+        QVERIFY(window->image().sameTables(edited));
     }
 };
 

@@ -101,7 +101,7 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("mnuSaveAs"))->trigger();
         QCOMPARE(window->CurrentFileName(), name);
         QVERIFY(!window->image().bDataChanged);
-        QCOMPARE(contents(name), QByteArray::fromStdString(SettingsText(window->image())));
+        QCOMPARE(contents(name), QByteArray::fromStdString(settingsText(window->image())));
         QCOMPARE(h.prompts.filters.back(), QStringLiteral("Text Files(*.txt);;All Files(*.*)"));
 
         // Save writes to the same file without asking.
@@ -109,7 +109,7 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
         QCOMPARE(h.prompts.saveDialogs, 1);
         QVERIFY(!window->image().bDataChanged);
-        QCOMPARE(contents(name), QByteArray::fromStdString(SettingsText(window->image())));
+        QCOMPARE(contents(name), QByteArray::fromStdString(settingsText(window->image())));
     }
 
     void saveWithoutNameAsksAndCancelChangesNothing() {
@@ -174,20 +174,20 @@ private slots:
     void openReplacesTheImageAndRefreshesEveryPage() {
         AppHarness h;
         MainWindow* window = h.startWith(0);
-        ConfigImage other = FactoryDefaultsImage("16VK", false, ClockFieldsFrom(2030, 1, 2, 3, 4));
+        ConfigImage other = factoryDefaultsImage("16VK", false, clockFieldsFrom(2030, 1, 2, 3, 4));
         other.CamData[0][4] = 'D';
         other.CamData[1][4] = 'X';
         other.SeqTable[0][0] = 7;
         other.SysData[99] = 12;
         const QString name = h.path(QStringLiteral("other.txt"));
-        writeText(name, QByteArray::fromStdString(SettingsText(other)));
+        writeText(name, QByteArray::fromStdString(settingsText(other)));
 
         // Show camera 2, sequence 2 and timer 3 first, so the refresh has something to undo.
         h.find<QComboBox>(QStringLiteral("CmbCam"))->setCurrentIndex(1);
         h.prompts.openNames.push_back(name);
         window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
 
-        QVERIFY(window->image().SameTables(other));
+        QVERIFY(window->image().sameTables(other));
         QCOMPARE(window->CurrentFileName(), name);
         QCOMPARE(h.find<QComboBox>(QStringLiteral("CmbCam"))->currentIndex(), 0);
         QVERIFY(h.find<QLineEdit>(QStringLiteral("txtEditTitle"))->text().startsWith('D'));
@@ -207,7 +207,7 @@ private slots:
         const ConfigImage before = window->image();
         // Line 3 becomes 256.
         const QString name = h.path(QStringLiteral("bad.txt"));
-        QByteArray bytes = QByteArray::fromStdString(SettingsText(before));
+        QByteArray bytes = QByteArray::fromStdString(settingsText(before));
         QList<QByteArray> lines = bytes.split('\n');
         lines[2] = " 256 \r";
         writeText(name, lines.join('\n'));
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Warning"));
         QVERIFY2(h.prompts.asked[0].text.contains(QStringLiteral("Line 3")),
                  qPrintable(h.prompts.asked[0].text));
-        QVERIFY(window->image().SameTables(before));
+        QVERIFY(window->image().sameTables(before));
         QVERIFY(window->CurrentFileName().isEmpty());
     }
 };

@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Warning"));
         QCOMPARE(h.prompts.asked[0].text, QStringLiteral("/dev/ttyUSB0 does not exist."));
         QCOMPARE(int(h.app.mode().PortNumber), 1);
-        QCOMPARE(h.app.mode().PortDevice, ComDeviceName(1));
+        QCOMPARE(h.app.mode().PortDevice, comDeviceName(1));
         QVERIFY(h.app.mode().LinkOpen);
     }
 

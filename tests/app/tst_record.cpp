@@ -76,7 +76,7 @@ private slots:
         const QString settings = h.path(QStringLiteral("north gate.txt"));
         QVERIFY(WriteSettingsFile(
                     settings.toStdString(),
-                    FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2024, 3, 5, 23, 5)))
+                    factoryDefaultsImage("16VK", true, clockFieldsFrom(2024, 3, 5, 23, 5)))
                     .ok);
         h.prompts.openNames = {settings};
         window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();

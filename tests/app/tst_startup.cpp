@@ -57,9 +57,9 @@ private slots:
         const ModeSettings& mode = h.app.mode();
         QCOMPARE(mode.UnitId, (std::array<std::uint8_t, 3>{'0', '0', '0'}));
         QVERIFY(!window->image().bDataChanged);
-        const ConfigImage expected = FactoryDefaultsImage(model16 ? "16VK" : "9VK", ntsc,
-                                                          ClockFieldsFrom(2024, 3, 5, 23, 5));
-        QVERIFY(window->image().SameTables(expected));
+        const ConfigImage expected = factoryDefaultsImage(model16 ? "16VK" : "9VK", ntsc,
+                                                          clockFieldsFrom(2024, 3, 5, 23, 5));
+        QVERIFY(window->image().sameTables(expected));
         QCOMPARE(h.find<QLineEdit>(QStringLiteral("txtTimeHour"))->text(), QStringLiteral("23"));
         QCOMPARE(h.find<QLineEdit>(QStringLiteral("txtEditTitle"))->text().trimmed(),
                  QStringLiteral("CAMERA-01"));

@@ -20,7 +20,7 @@ using qorzul::test::runCli;
 namespace {
 
 ConfigImage defaultsImage() {
-    return FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2024, 3, 5, 23, 5));
+    return factoryDefaultsImage("16VK", true, clockFieldsFrom(2024, 3, 5, 23, 5));
 }
 
 // Valid settings a unit would misread: camera 3's day motion trigger level 766 is stored as 254, 2,
@@ -92,7 +92,7 @@ class TestCli : public QObject {
     }
 
     QString writeImage(const QString& name, const ConfigImage& image) const {
-        return writeText(name, QByteArray::fromStdString(SettingsText(image)));
+        return writeText(name, QByteArray::fromStdString(settingsText(image)));
     }
 
     static QList<QByteArray> lines(const QByteArray& text) {
@@ -196,13 +196,13 @@ private slots:
         QCOMPARE(runCli({"defaults", "--clock", "2024-03-05T23:05", "-o", out}).exitCode, 0);
         QFile f(out);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray::fromStdString(SettingsText(defaultsImage())));
+        QCOMPARE(f.readAll(), QByteArray::fromStdString(settingsText(defaultsImage())));
     }
 
     void checkNamesTheLineAtFault_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("where");
-        QByteArray valid = QByteArray::fromStdString(SettingsText(defaultsImage()));
+        QByteArray valid = QByteArray::fromStdString(settingsText(defaultsImage()));
         QByteArray letters = valid;
         letters.replace(valid.indexOf("\r\n", valid.indexOf("\r\n") + 2) + 2, 4, " x1 ");
         QTest::addRow("letters on line 3") << letters << ":3: ";
@@ -405,7 +405,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, reason);
-        QByteArray broken = QByteArray::fromStdString(SettingsText(defaultsImage()));
+        QByteArray broken = QByteArray::fromStdString(settingsText(defaultsImage()));
         broken.replace(broken.indexOf("\r\n") + 2, 4, " -1 ");
         const QString fixture = writeText("broken.txt", broken);
         arguments.replaceInStrings("FIXTURE", fixture);

@@ -139,10 +139,10 @@ private slots:
         std::vector<std::string> args;
         for (const QString& a : arguments)
             args.push_back(a.toStdString());
-        const auto parsed = CliArguments::Parse(args);
+        const auto parsed = CliArguments::parse(args);
         QVERIFY2(QString::fromStdString(parsed.error).contains(error), parsed.error.c_str());
         QCOMPARE(parsed.error.empty(), error.isEmpty());
-        QVERIFY(QString::fromLatin1(CliArguments::UsageText()).contains("qorzul-cli ports\n"));
+        QVERIFY(QString::fromLatin1(CliArguments::usageText()).contains("qorzul-cli ports\n"));
     }
 };
 

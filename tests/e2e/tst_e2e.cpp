@@ -23,7 +23,7 @@ const QString kUnitId = "Q7/";
 // the line treats specially: a 13 in a camera record, in a table and in the system block, 0xFE
 // without a following 0x02, and camera index 13, whose store parameter is itself escaped.
 ConfigImage fixtureImage() {
-    ConfigImage image = FactoryDefaultsImage("16VK", false, ClockFieldsFrom(2023, 11, 20, 7, 45));
+    ConfigImage image = factoryDefaultsImage("16VK", false, clockFieldsFrom(2023, 11, 20, 7, 45));
     const char door[] = "DOOR";
     std::copy(door, door + 4, image.CamData[0].begin() + 4);
     image.CamData[4][30] = 13;
@@ -101,7 +101,7 @@ private slots:
             runCli({"read", "--port", m_device, "--unit-id", kUnitId, "-o", out}, kReadTimeoutMs);
         QVERIFY2(read.exitCode == 0, read.err.constData());
 
-        const SettingsReadResult back = ReadSettingsFile(out.toStdString());
+        const SettingsReadResult back = readSettingsFile(out.toStdString());
         QVERIFY2(back.ok(), back.message.c_str());
         ConfigImage image;
         ApplySettingsValues(back.values, image);

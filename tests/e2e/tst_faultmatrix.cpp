@@ -36,7 +36,7 @@ struct Case {
 
 // A file that must stay as it is: for read the output that exists beforehand, else the input.
 QByteArray fileBytes(const QString& path) {
-    ConfigImage image = FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2025, 6, 7, 8, 9));
+    ConfigImage image = factoryDefaultsImage("16VK", true, clockFieldsFrom(2025, 6, 7, 8, 9));
     const char title[] = "KEEP";
     std::copy(title, title + 4, image.CamData[0].begin() + 4);
     if (!WriteSettingsFile(path.toStdString(), image).ok)

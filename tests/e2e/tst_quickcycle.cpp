@@ -34,7 +34,7 @@ private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
         m_base = save("base.txt",
-                      FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2024, 3, 5, 23, 5)));
+                      factoryDefaultsImage("16VK", true, clockFieldsFrom(2024, 3, 5, 23, 5)));
         m_sim.start(toolPath("qorzul-sim"),
                     {"--line-rate", "--answer-delay", "200", "--extra", "20", "--image", m_base});
         QVERIFY2(m_sim.waitForStarted(), qPrintable(m_sim.errorString()));
@@ -53,7 +53,7 @@ private slots:
 
     void oneTitleWrittenAndProvedInSeconds() {
         ConfigImage changed =
-            FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2024, 3, 5, 23, 5));
+            factoryDefaultsImage("16VK", true, clockFieldsFrom(2024, 3, 5, 23, 5));
         const char door[] = "DOOR      ";
         std::copy(door, door + 10, changed.CamData[2].begin() + 4);
         const QString file = save("door.txt", changed);

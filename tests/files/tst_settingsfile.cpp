@@ -29,7 +29,7 @@ Q_DECLARE_METATYPE(ConfigImage)
 namespace {
 
 ConfigImage defaults() {
-    return FactoryDefaultsImage("16VK", false, ClockFieldsFrom(2024, 3, 5, 23, 5));
+    return factoryDefaultsImage("16VK", false, clockFieldsFrom(2024, 3, 5, 23, 5));
 }
 
 // An image with every byte drawn at random, so that a misplaced byte shows.
@@ -60,7 +60,7 @@ void putFile(const QString& name, const QByteArray& bytes) {
 
 // The lines of the defaults' file, without their line ends.
 QList<QByteArray> defaultLines() {
-    QList<QByteArray> lines = QByteArray::fromStdString(SettingsText(defaults())).split('\n');
+    QList<QByteArray> lines = QByteArray::fromStdString(settingsText(defaults())).split('\n');
     lines.removeLast(); // after the last line end
     for (QByteArray& line : lines)
         line.chop(1); // CR
@@ -144,7 +144,7 @@ private slots:
         };
         ConfigImage image;
         element(image) = 200;
-        std::vector<Byte> values = ImageToSettingsValues(image);
+        std::vector<Byte> values = imageToSettingsValues(image);
         QCOMPARE(int(values.size()), kSettingsValueCount);
         QCOMPARE(int(values[line - 1]), 200);
         values[line - 1] = 0;
@@ -191,14 +191,14 @@ private slots:
         const QString second = path("second.txt");
         QVERIFY(WriteSettingsFile(pathOf(first), image).ok);
 
-        const SettingsReadResult read = ReadSettingsFile(pathOf(first));
+        const SettingsReadResult read = readSettingsFile(pathOf(first));
         QVERIFY2(read.ok(), read.message.c_str());
         for (const bool modified : {false, true}) {
             ConfigImage loaded = randomImage(2);
             loaded.bDataChanged = modified;
             loaded.ZoneMotion[5] = -1;
             QVERIFY(ApplySettingsValues(read.values, loaded));
-            QVERIFY(loaded.SameTables(image));
+            QVERIFY(loaded.sameTables(image));
             QCOMPARE(loaded.bDataChanged, modified);
             QCOMPARE(loaded.ZoneMotion[5], -1);
             QVERIFY(WriteSettingsFile(pathOf(second), loaded).ok);
@@ -211,7 +211,7 @@ private slots:
         const ConfigImage before = image;
         QVERIFY(!ApplySettingsValues(std::vector<Byte>(kSettingsValueCount - 1, 0), image));
         QVERIFY(!ApplySettingsValues(std::vector<Byte>(kSettingsValueCount + 1, 0), image));
-        QVERIFY(image.SameTables(before));
+        QVERIFY(image.sameTables(before));
     }
 
     // Files the reader takes, and the value it finds on one line.
@@ -237,7 +237,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, line);
         QFETCH(int, value);
-        const SettingsReadResult result = ParseSettingsText(text.toStdString());
+        const SettingsReadResult result = parseSettingsText(text.toStdString());
         QVERIFY2(result.ok(), result.message.c_str());
         QCOMPARE(int(result.values.size()), kSettingsValueCount);
         QCOMPARE(int(result.values[line - 1]), value);
@@ -290,7 +290,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(int, line);
         QFETCH(QString, reason);
-        const SettingsReadResult parsed = ParseSettingsText(text.toStdString());
+        const SettingsReadResult parsed = parseSettingsText(text.toStdString());
         QVERIFY(!parsed.ok());
         QCOMPARE(parsed.line, line);
         QVERIFY2(QString::fromStdString(parsed.message).contains(reason), parsed.message.c_str());
@@ -300,7 +300,7 @@ private slots:
 
         const QString name = path("refused.txt");
         putFile(name, text);
-        const SettingsReadResult read = ReadSettingsFile(pathOf(name));
+        const SettingsReadResult read = readSettingsFile(pathOf(name));
         QCOMPARE(read.line, line);
         QVERIFY(read.message.find(name.toStdString()) != std::string::npos);
         QVERIFY(read.message.find(parsed.message) != std::string::npos);
@@ -322,11 +322,11 @@ private slots:
             if (ec)
                 QSKIP("this file system holds no sparse files");
         }
-        const SettingsReadResult read = ReadSettingsFile(pathOf(name));
+        const SettingsReadResult read = readSettingsFile(pathOf(name));
         QCOMPARE(read.line, 0);
         QVERIFY2(read.message.find("larger than") != std::string::npos, read.message.c_str());
         QVERIFY(read.values.empty());
-        QVERIFY(!ParseSettingsText(std::string(kSettingsFileSizeLimit + 1, '\n')).ok());
+        QVERIFY(!parseSettingsText(std::string(kSettingsFileSizeLimit + 1, '\n')).ok());
     }
 
     // Files that cannot be read, or are no files at all, give the system's reason; a FIFO or a
@@ -352,7 +352,7 @@ private slots:
 #ifndef _WIN32
         ::mkfifo(qPrintable(path("fifo")), 0600);
 #endif
-        const SettingsReadResult read = ReadSettingsFile(pathOf(name));
+        const SettingsReadResult read = readSettingsFile(pathOf(name));
         QVERIFY(!read.ok());
         QCOMPARE(read.line, 0);
         QVERIFY(read.values.empty());
@@ -376,7 +376,7 @@ private slots:
 
         const FileResult written = WriteSettingsFile(pathOf(link), defaults());
         QVERIFY2(written.ok, written.message.c_str());
-        QCOMPARE(contentsOf(real), QByteArray::fromStdString(SettingsText(defaults())));
+        QCOMPARE(contentsOf(real), QByteArray::fromStdString(settingsText(defaults())));
         QVERIFY(QFileInfo(link).isSymLink());
         struct stat st {};
         QVERIFY(::stat(qPrintable(real), &st) == 0);
@@ -507,7 +507,7 @@ private slots:
             // The save stops half-way, tells the parent and waits to be killed there.
             ::close(ready[0]);
             StallHalfWay::readyFd = ready[1];
-            ReplaceWriteCall(StallHalfWay::write);
+            replaceWriteCall(StallHalfWay::write);
             WriteSettingsFile(pathOf(target), defaults());
             ::_exit(0); // not reached: the parent kills it first
         }
@@ -522,7 +522,7 @@ private slots:
         QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
         QCOMPARE(contentsOf(target), oldBytes);
-        const SettingsReadResult read = ReadSettingsFile(pathOf(target));
+        const SettingsReadResult read = readSettingsFile(pathOf(target));
         QVERIFY2(read.ok(), read.message.c_str());
         QVERIFY(WriteSettingsFile(pathOf(target), defaults()).ok);
         QVERIFY(contentsOf(target) != oldBytes);

@@ -14,7 +14,7 @@ constexpr unsigned kSeed = 20240305;
 constexpr int kRounds = 1500;
 
 const std::string kValidText =
-    SettingsText(FactoryDefaultsImage("9VK", true, ClockFieldsFrom(2024, 3, 5, 23, 5)));
+    settingsText(factoryDefaultsImage("9VK", true, clockFieldsFrom(2024, 3, 5, 23, 5)));
 
 class Inputs {
 public:
@@ -141,7 +141,7 @@ private slots:
         for (int round = 0; round < kRounds; ++round) {
             const bool mutate = round % 2 == 0;
             const std::string text = mutate ? inputs.mutated() : inputs.noise();
-            const SettingsReadResult result = ParseSettingsText(text);
+            const SettingsReadResult result = parseSettingsText(text);
             checkShape(result, mutate ? "mutated" : "noise", round);
             if (QTest::currentTestFailed())
                 return;
@@ -149,7 +149,7 @@ private slots:
                 ++taken;
                 ConfigImage image;
                 QVERIFY(ApplySettingsValues(result.values, image));
-                QCOMPARE(ParseSettingsText(SettingsText(image)).values, result.values);
+                QCOMPARE(parseSettingsText(settingsText(image)).values, result.values);
             }
         }
         qInfo("%d of %d damaged inputs were still well-formed", taken, kRounds);
@@ -162,7 +162,7 @@ private slots:
         for (int round = 0; round < kRounds / 3; ++round) {
             Inputs::Expected expected;
             const std::string text = inputs.tokens(expected);
-            const SettingsReadResult result = ParseSettingsText(text);
+            const SettingsReadResult result = parseSettingsText(text);
             checkShape(result, "token", round);
             if (QTest::currentTestFailed())
                 return;

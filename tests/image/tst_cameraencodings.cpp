@@ -99,7 +99,7 @@ private slots:
         ZoneArray motion, activity;
         motion.fill(kZoneClear);
         activity.fill(kZoneClear);
-        UnpackZoneByte(std::uint8_t(byte), j, motion, activity);
+        unpackZoneByte(std::uint8_t(byte), j, motion, activity);
         QCOMPARE(markedCells(motion), motionMarked);
         QCOMPARE(markedCells(activity), activityMarked);
     }
@@ -108,7 +108,7 @@ private slots:
         ZoneArray motion{}, activity{};
         for (int b = 0; b < 256; ++b) {
             const int j = b % kZoneBytes;
-            UnpackZoneByte(std::uint8_t(b), j, motion, activity);
+            unpackZoneByte(std::uint8_t(b), j, motion, activity);
             QCOMPARE(int(PackZoneByte(motion, activity, j)), b);
         }
     }
@@ -138,7 +138,7 @@ private slots:
     void packingForcesBitsFourAndFive() {
         // A byte with bits 4 and 5 clear comes back with them set; nothing else moves.
         for (int b = 0; b < 256; ++b)
-            QCOMPARE(int(PackCameraFlags(UnpackCameraFlags(std::uint8_t(b)))), b | 48);
+            QCOMPARE(int(PackCameraFlags(unpackCameraFlags(std::uint8_t(b)))), b | 48);
     }
 
     void alarmTimerDayBit_data() {
@@ -159,9 +159,9 @@ private slots:
         QFETCH(int, timer);
         QFETCH(bool, day);
         QFETCH(int, after);
-        QCOMPARE(int(WithAlarmTimerDay(std::uint8_t(before), timer, day)), after);
+        QCOMPARE(int(withAlarmTimerDay(std::uint8_t(before), timer, day)), after);
         if (timer >= 1 && timer <= 3)
-            QCOMPARE(AlarmTimerUsesDay(std::uint8_t(after), timer), day);
+            QCOMPARE(alarmTimerUsesDay(std::uint8_t(after), timer), day);
     }
 
     void titleEncoding_data() {
@@ -182,12 +182,12 @@ private slots:
     void titleEncoding() {
         QFETCH(std::u32string, text);
         QFETCH(TitleBytes, bytes);
-        QCOMPARE(EncodeTitle(text), bytes);
-        QCOMPARE(EncodeTitle(DecodeTitle(bytes)), bytes);
+        QCOMPARE(encodeTitle(text), bytes);
+        QCOMPARE(encodeTitle(decodeTitle(bytes)), bytes);
     }
 
     void titleDecodingKeepsTrailingSpaces() {
-        QVERIFY(DecodeTitle(titleOf("DOOR")) == U"DOOR                ");
+        QVERIFY(decodeTitle(titleOf("DOOR")) == U"DOOR                ");
     }
 };
 

@@ -91,7 +91,7 @@ private slots:
     }
 
     void outOfBoundsStoresNothing() {
-        BoundsHandler previous = SetBoundsHandler(&countViolation);
+        BoundsHandler previous = setBoundsHandler(&countViolation);
         gViolations = 0;
         ConfigImage image;
         const ConfigImage before = image;
@@ -103,9 +103,9 @@ private slots:
         image.SetSeqTable(4, 1, 0);
         image.SetDispTable7(1, 16);
         image.SetDispTable(7, 1, 0);
-        SetBoundsHandler(previous);
+        setBoundsHandler(previous);
         QCOMPARE(gViolations, 8);
-        QVERIFY(image.SameTables(before));
+        QVERIFY(image.sameTables(before));
         QVERIFY(!image.bDataChanged);
     }
 
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(int(LowByteOf(v)), low);
         QCOMPARE(int(HighByteOf(v)), high);
         if (v >= 0 && v <= 65535)
-            QCOMPARE(WordOf(LowByteOf(v), HighByteOf(v)), int(v));
+            QCOMPARE(wordOf(LowByteOf(v), HighByteOf(v)), int(v));
     }
 
     void hexDigits() {

@@ -11,11 +11,11 @@ Q_DECLARE_METATYPE(ClockFields)
 
 namespace {
 
-const ClockFields kSomeClock = ClockFieldsFrom(2024, 3, 5, 23, 5);
+const ClockFields kSomeClock = clockFieldsFrom(2024, 3, 5, 23, 5);
 
 ConfigImage defaults(const char* model = "16VK", bool ntsc = true,
                      const ClockFields& clock = kSomeClock) {
-    return FactoryDefaultsImage(model, ntsc, clock);
+    return factoryDefaultsImage(model, ntsc, clock);
 }
 
 // Every byte position of the image, with its value, in one list: the easiest way to compare two
@@ -211,16 +211,16 @@ private slots:
         QTest::addColumn<ClockFields>("clock");
         QTest::addColumn<QList<int>>("bytes"); // SysData 8..13
         QTest::newRow("Tuesday 5 March 2024 23:05")
-            << ClockFieldsFrom(2024, 3, 5, 23, 5) << QList<int>{5, 23, 3, 5, 3, 24};
+            << clockFieldsFrom(2024, 3, 5, 23, 5) << QList<int>{5, 23, 3, 5, 3, 24};
         QTest::newRow("Sunday 2 January 2000 00:00")
-            << ClockFieldsFrom(2000, 1, 2, 0, 0) << QList<int>{0, 0, 1, 2, 1, 0};
+            << clockFieldsFrom(2000, 1, 2, 0, 0) << QList<int>{0, 0, 1, 2, 1, 0};
         QTest::newRow("Thursday 31 December 2099 23:59")
-            << ClockFieldsFrom(2099, 12, 31, 23, 59) << QList<int>{59, 23, 5, 31, 12, 99};
+            << clockFieldsFrom(2099, 12, 31, 23, 59) << QList<int>{59, 23, 5, 31, 12, 99};
         QTest::newRow("Saturday 6 April 2024 12:30")
-            << ClockFieldsFrom(2024, 4, 6, 12, 30) << QList<int>{30, 12, 7, 6, 4, 24};
+            << clockFieldsFrom(2024, 4, 6, 12, 30) << QList<int>{30, 12, 7, 6, 4, 24};
         QTest::newRow("no day selected") << ClockFields{} << QList<int>{0, 0, 0, 1, 1, 1};
         QTest::newRow("impossible date selects no day")
-            << ClockFieldsFrom(2023, 2, 29, 1, 2) << QList<int>{2, 1, 0, 29, 2, 23};
+            << clockFieldsFrom(2023, 2, 29, 1, 2) << QList<int>{2, 1, 0, 29, 2, 23};
     }
     void clockBytes() {
         QFETCH(ClockFields, clock);
@@ -230,7 +230,7 @@ private slots:
     }
 
     void clockNowIsInRange() {
-        const ClockFields now = ClockFieldsNow();
+        const ClockFields now = clockFieldsNow();
         QVERIFY(now.minute >= 0 && now.minute <= 59);
         QVERIFY(now.hour >= 0 && now.hour <= 23);
         QVERIFY(now.dayOfWeekIndex >= 0 && now.dayOfWeekIndex <= 6);

@@ -12,11 +12,11 @@ namespace {
 
 // 23:05 on Tuesday 5 March 2024.
 ConfigImage defaults(const std::string& model = "16VK", bool ntsc = true) {
-    return FactoryDefaultsImage(model, ntsc, ClockFieldsFrom(2024, 3, 5, 23, 5));
+    return factoryDefaultsImage(model, ntsc, clockFieldsFrom(2024, 3, 5, 23, 5));
 }
 
 std::string valueOf(const ConfigImage& image, const std::string& name) {
-    for (const Setting& s : SettingsReport::Of(image))
+    for (const Setting& s : SettingsReport::of(image))
         if (s.name == name)
             return s.value;
     return "<no setting " + name + ">";
@@ -34,11 +34,11 @@ class TestSettingsReport : public QObject {
 
 private slots:
     void namesAreUniqueAndFixed() {
-        const auto a = SettingsReport::Of(defaults());
+        const auto a = SettingsReport::of(defaults());
         ConfigImage odd = defaults("9VK", false);
         odd.SysData[17] = 200;
         odd.CamData[3][28] = 9;
-        const auto b = SettingsReport::Of(odd);
+        const auto b = SettingsReport::of(odd);
         std::set<std::string> names;
         QCOMPARE(a.size(), b.size());
         for (std::size_t i = 0; i < a.size(); ++i) {
@@ -78,12 +78,12 @@ private slots:
         QFETCH(QList<int>, masks);
         QFETCH(BytePoke, byteAt);
         const ConfigImage base = defaults();
-        const std::vector<Setting> baseReport = SettingsReport::Of(base);
+        const std::vector<Setting> baseReport = SettingsReport::of(base);
         for (int i = 0; i < count; ++i) {
             for (int mask : masks) {
                 ConfigImage changed = base;
                 byteAt(changed, i) ^= Byte(mask);
-                const std::vector<Setting> report = SettingsReport::Of(changed);
+                const std::vector<Setting> report = SettingsReport::of(changed);
                 bool differs = false;
                 for (std::size_t s = 0; s < report.size() && !differs; ++s)
                     differs = report[s].value != baseReport[s].value;
@@ -234,12 +234,12 @@ private slots:
 
     void differencesNameEachChangedSettingInOrder() {
         const ConfigImage before = defaults();
-        QVERIFY(SettingsReport::Differences(before, before).empty());
+        QVERIFY(SettingsReport::differences(before, before).empty());
 
         ConfigImage after = before;
         after.CamData[2][4] = 'D';
         after.SysData[16] = 19; // PAL
-        const auto changes = SettingsReport::Differences(before, after);
+        const auto changes = SettingsReport::differences(before, after);
         QCOMPARE(changes.size(), std::size_t(2));
         QCOMPARE(changes[0].name, std::string("system.video-mode"));
         QCOMPARE(changes[0].before, std::string("NTSC"));

@@ -25,21 +25,21 @@ private slots:
         QFETCH(int, byte);
         QFETCH(int, flagsA);
         QFETCH(int, flagsB);
-        QCOMPARE(int(EncodeSystemFlagsA(DecodeSystemFlagsA(Byte(byte)))), flagsA);
-        QCOMPARE(int(EncodeSystemFlagsB(DecodeSystemFlagsB(Byte(byte)))), flagsB);
+        QCOMPARE(int(encodeSystemFlagsA(decodeSystemFlagsA(Byte(byte)))), flagsA);
+        QCOMPARE(int(encodeSystemFlagsB(decodeSystemFlagsB(Byte(byte)))), flagsB);
     }
 
     void flagsNameTheirBits() {
         SystemFlagsA a;
         a.ntsc = true;
         a.europe = true;
-        QCOMPARE(int(EncodeSystemFlagsA(a)), 40);
+        QCOMPARE(int(encodeSystemFlagsA(a)), 40);
         SystemFlagsB b;
         b.printPicture = true;
-        QCOMPARE(int(EncodeSystemFlagsB(b)), 4);
-        QVERIFY(DecodeSystemFlagsA(1).recordHour);
-        QVERIFY(DecodeSystemFlagsA(64).svhs);
-        QVERIFY(DecodeSystemFlagsB(8).clearManual);
+        QCOMPARE(int(encodeSystemFlagsB(b)), 4);
+        QVERIFY(decodeSystemFlagsA(1).recordHour);
+        QVERIFY(decodeSystemFlagsA(64).svhs);
+        QVERIFY(decodeSystemFlagsB(8).clearManual);
     }
 
     void gridMapsEntriesToListsAndBack_data() {

@@ -47,20 +47,20 @@ private slots:
         SystemPort port = kFtdiAdapter;
         port.description = description.toStdString();
         port.maker = maker.toStdString();
-        QTEST(QString::fromStdString(PortLabel(port)), "label");
+        QTEST(QString::fromStdString(portLabel(port)), "label");
     }
 
     void detailsNameDeviceMakerIdsAndSerial() {
-        QCOMPARE(QString::fromStdString(PortDetails(kFtdiAdapter)),
+        QCOMPARE(QString::fromStdString(portDetails(kFtdiAdapter)),
                  QStringLiteral("/dev/ttyUSB0\nMaker: FTDI\nUSB vendor:product: 0403:6001\n"
                                 "Serial number: A50285BI"));
         // A port built into the machine: the device alone.
         const SystemPort legacy{"ttyS4", "/dev/ttyS4", "", "", std::nullopt, std::nullopt, ""};
-        QCOMPARE(QString::fromStdString(PortDetails(legacy)), QStringLiteral("/dev/ttyS4"));
-        QCOMPARE(QString::fromStdString(UsbIds(legacy)), QString());
+        QCOMPARE(QString::fromStdString(portDetails(legacy)), QStringLiteral("/dev/ttyS4"));
+        QCOMPARE(QString::fromStdString(usbIds(legacy)), QString());
         SystemPort vendorOnly = legacy;
         vendorOnly.vendorId = 0x1a86;
-        QCOMPARE(QString::fromStdString(UsbIds(vendorOnly)), QString());
+        QCOMPARE(QString::fromStdString(usbIds(vendorOnly)), QString());
     }
 
     // The ports beyond Com1..Com4: a port that is one of their devices is not listed again,
@@ -84,18 +84,18 @@ private slots:
         };
         const std::vector<std::string> comDevices{"/dev/ttyS0", byId.toStdString(), "/dev/ttyS2",
                                                   "/dev/ttyS3"};
-        QCOMPARE(namesOf(PortsBeyond(ports, comDevices)), (QStringList{"ttyACM0", "ttyS5"}));
+        QCOMPARE(namesOf(portsBeyond(ports, comDevices)), (QStringList{"ttyACM0", "ttyS5"}));
         // Devices that are not there are told apart by their names alone.
-        QVERIFY(!SameDevice("/dev/ttyQOR1", "/dev/ttyQOR2"));
-        QVERIFY(SameDevice("/dev/ttyQOR1", "/dev/ttyQOR1"));
+        QVERIFY(!sameDevice("/dev/ttyQOR1", "/dev/ttyQOR2"));
+        QVERIFY(sameDevice("/dev/ttyQOR1", "/dev/ttyQOR1"));
     }
 
     void findPortByNameInAnyCase() {
         const std::vector<SystemPort> ports{kFtdiAdapter};
-        QCOMPARE(FindPort(ports, "ttyUSB0"), &ports[0]);
-        QCOMPARE(FindPort(ports, "TTYUSB0"), &ports[0]);
-        QCOMPARE(FindPort(ports, "ttyUSB"), nullptr);
-        QCOMPARE(FindPort(ports, "/dev/ttyUSB0"), nullptr);
+        QCOMPARE(findPort(ports, "ttyUSB0"), &ports[0]);
+        QCOMPARE(findPort(ports, "TTYUSB0"), &ports[0]);
+        QCOMPARE(findPort(ports, "ttyUSB"), nullptr);
+        QCOMPARE(findPort(ports, "/dev/ttyUSB0"), nullptr);
     }
 };
 

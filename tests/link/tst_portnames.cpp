@@ -51,10 +51,10 @@ void TestPortNames::comDeviceName() {
     QFETCH(int, port);
     QFETCH(QString, variable);
     if (!variable.isNull())
-        qputenv(ComVariableName(port).c_str(), variable.toUtf8());
+        qputenv(comVariableName(port).c_str(), variable.toUtf8());
     // Another port's variable changes nothing.
-    qputenv(ComVariableName(port % 4 + 1).c_str(), "/dev/other");
-    QTEST(QString::fromStdString(ComDeviceName(port)), "device");
+    qputenv(comVariableName(port % 4 + 1).c_str(), "/dev/other");
+    QTEST(QString::fromStdString(qorzul::comDeviceName(port)), "device");
 }
 
 void TestPortNames::parsePortArgument_data() {
@@ -85,7 +85,7 @@ void TestPortNames::parsePortArgument() {
         {"COM7", "\\\\.\\COM7", "USB Serial Port", "FTDI", 0x0403, 0x6001, "A6"},
         {"COM1", "\\\\.\\COM1", "Communications Port", "", std::nullopt, std::nullopt, ""},
     };
-    const auto choice = ParsePortArgument(text.toStdString(), listed);
+    const auto choice = qorzul::parsePortArgument(text.toStdString(), listed);
     QCOMPARE(choice.has_value(), valid);
     if (!valid)
         return;
@@ -95,7 +95,7 @@ void TestPortNames::parsePortArgument() {
 
 void TestPortNames::notFoundNamesDeviceAndVariable() {
     const QString message = QString::fromStdString(
-        OpenFailureMessage(2, "/dev/ttyUSB7", OpenFailure::NotFound, "No such file or directory"));
+        openFailureMessage(2, "/dev/ttyUSB7", OpenFailure::NotFound, "No such file or directory"));
     QVERIFY2(message.contains("Com2 (/dev/ttyUSB7) does not exist"), qPrintable(message));
     QVERIFY2(message.contains("QORZUL_COM2"), qPrintable(message));
 }
@@ -105,21 +105,21 @@ void TestPortNames::permissionNamesDeviceAndItsGroup() {
     QTemporaryFile device;
     QVERIFY(device.open());
     const std::string ownGroup = getgrgid(getegid())->gr_name;
-    const QString existing = QString::fromStdString(OpenFailureMessage(
+    const QString existing = QString::fromStdString(openFailureMessage(
         1, device.fileName().toStdString(), OpenFailure::Permission, "Permission denied"));
     QVERIFY2(existing.contains(device.fileName()), qPrintable(existing));
     QVERIFY2(existing.contains("group \"" + QString::fromStdString(ownGroup) + "\""),
              qPrintable(existing));
 
     const QString missing = QString::fromStdString(
-        OpenFailureMessage(1, "/nonexistent/tty", OpenFailure::Permission, "Permission denied"));
+        openFailureMessage(1, "/nonexistent/tty", OpenFailure::Permission, "Permission denied"));
     QVERIFY2(missing.contains("/nonexistent/tty"), qPrintable(missing));
     QVERIFY2(missing.contains("\"dialout\""), qPrintable(missing));
 }
 
 void TestPortNames::otherFailureKeepsTheReason() {
     const QString message = QString::fromStdString(
-        OpenFailureMessage(4, "/dev/ttyS3", OpenFailure::Other, "Input/output error."));
+        openFailureMessage(4, "/dev/ttyS3", OpenFailure::Other, "Input/output error."));
     QVERIFY2(message.contains("Com4 (/dev/ttyS3) could not be opened: Input/output error. "),
              qPrintable(message));
     QVERIFY2(message.contains("QORZUL_COM4"), qPrintable(message));
@@ -144,7 +144,7 @@ void TestPortNames::portOpenedByNameIsNamedByItsDevice_data() {
 void TestPortNames::portOpenedByNameIsNamedByItsDevice() {
     QFETCH(int, failure);
     QTEST(QString::fromStdString(
-              OpenFailureMessage(0, "/dev/ttyUSB3", OpenFailure(failure), "Input/output error.")),
+              openFailureMessage(0, "/dev/ttyUSB3", OpenFailure(failure), "Input/output error.")),
           "expected");
 }
 
@@ -170,7 +170,7 @@ void TestPortNames::accessText() {
     QFETCH(int, failure);
     QFETCH(QString, reason);
     const PortAccess access{free, OpenFailure(failure), reason.toStdString()};
-    QTEST(QString::fromStdString(AccessText(access, "/dev/ttyUSB0")), "expected");
+    QTEST(QString::fromStdString(qorzul::accessText(access, "/dev/ttyUSB0")), "expected");
 }
 
 // The port a status line and the record name: the Com entry picked, or the listed name of a
@@ -194,7 +194,7 @@ void TestPortNames::currentPortName_data() {
 void TestPortNames::currentPortName() {
     QFETCH(int, port);
     QFETCH(QString, device);
-    QTEST(QString::fromStdString(CurrentPortName(port, device.toStdString())), "expected");
+    QTEST(QString::fromStdString(qorzul::currentPortName(port, device.toStdString())), "expected");
 }
 
 QTEST_APPLESS_MAIN(TestPortNames)

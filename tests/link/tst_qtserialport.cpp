@@ -123,7 +123,7 @@ void TestQtSerialPort::linkEscapesThroughTheAdapter() {
     link.SendByte(0xFF);
     link.SendTerminator();
     QCOMPARE(pty.receive(5), (Bytes{0x00, 0xFE, 0x02, 0xFF, 0x0D}));
-    QVERIFY(!link.HasWriteError());
+    QVERIFY(!link.hasWriteError());
 }
 
 void TestQtSerialPort::missingDeviceSaysSo() {

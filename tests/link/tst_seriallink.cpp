@@ -115,7 +115,7 @@ void TestSerialLink::pausesCountFromTheLastWriteWithoutDrift() {
     link.SendByte(13);
     link.SendByte('A');
     link.SendTerminator();
-    link.Pause(kResyncPause);
+    link.pause(kResyncPause);
     link.SendByte('B');
 
     QCOMPARE(ports[1].written(), BytesOf("\xFE\x02"
@@ -157,7 +157,7 @@ void TestSerialLink::discardInputDropsWaitingBytes() {
     Fixture f;
     f.link.OpenPort(1, "1200");
     f.ports[1].arrive("stale");
-    f.link.DiscardInput();
+    f.link.discardInput();
     f.ports[1].arrive("fresh");
     QVERIFY(f.link.ReadInput());
     QCOMPARE(f.link.ReceiveBuffer(), BytesOf("fresh"));
@@ -231,7 +231,7 @@ void TestSerialLink::invalidSpeedIsRefused() {
 void TestSerialLink::portOpenedByNameCarriesTheTraffic() {
     Fixture f;
     f.link.OpenPort(1, "1200");
-    QCOMPARE(f.link.OpenDevice("/dev/ttyUSB0", "1200"), std::string());
+    QCOMPARE(f.link.openDevice("/dev/ttyUSB0", "1200"), std::string());
     QCOMPARE(int(f.mode.PortNumber), 0);
     QCOMPARE(f.mode.PortDevice, std::string("/dev/ttyUSB0"));
     QVERIFY(f.mode.LinkOpen);
@@ -246,7 +246,7 @@ void TestSerialLink::portOpenedByNameCarriesTheTraffic() {
     f.link.OpenPort(1, "1200");
     f.link.SendByte('a');
     QCOMPARE(f.mode.PortDevice, std::string("/dev/fake1"));
-    QCOMPARE(f.link.OpenDevice("/dev/ttyUSB0", "1200"), std::string()); // the same port again
+    QCOMPARE(f.link.openDevice("/dev/ttyUSB0", "1200"), std::string()); // the same port again
     f.link.SendByte('b');
     QCOMPARE(f.ports[1].written(), BytesOf("a"));
     QCOMPARE(adapter->written(), (Bytes{0xFE, 0x02, 'b'}));
@@ -266,7 +266,7 @@ void TestSerialLink::failedOpenByNameKeepsTheCurrentPort() {
     Fixture f;
     f.link.OpenPort(2, "1200");
     f.ports.failOpenOf("/dev/ttyUSB0", "/dev/ttyUSB0 does not exist.");
-    QCOMPARE(f.link.OpenDevice("/dev/ttyUSB0", "1200"),
+    QCOMPARE(f.link.openDevice("/dev/ttyUSB0", "1200"),
              std::string("/dev/ttyUSB0 does not exist."));
     QCOMPARE(int(f.mode.PortNumber), 2);
     QCOMPARE(f.mode.PortDevice, std::string("/dev/fake2"));
@@ -277,7 +277,7 @@ void TestSerialLink::failedOpenByNameKeepsTheCurrentPort() {
 
 void TestSerialLink::emptyDeviceOnlySetsLineSettings() {
     Fixture f;
-    QCOMPARE(f.link.OpenDevice("", "2400"), std::string());
+    QCOMPARE(f.link.openDevice("", "2400"), std::string());
     QCOMPARE(f.mode.LineSettings, std::string("2400,n,8,1"));
     QVERIFY(!f.mode.LinkOpen);
     QCOMPARE(f.ports.namedCount(), std::size_t(0));
@@ -289,19 +289,19 @@ void TestSerialLink::failedWriteIsReportedAndStopsTheLine() {
     f.ports[1].failWritesAfter(2, "Input/output error");
     f.link.SendByte('a');
     f.link.SendByte(13); // 0xFE goes, 0x02 fails
-    QVERIFY(f.link.HasWriteError());
-    QCOMPARE(f.link.WriteError(), std::string("Input/output error"));
+    QVERIFY(f.link.hasWriteError());
+    QCOMPARE(f.link.writeError(), std::string("Input/output error"));
     const auto failedAt = f.clock.elapsed();
 
     // Nothing more is written and no time is spent until the error is cleared.
     f.link.SendByte('b');
     f.link.SendTerminator();
-    f.link.Pause(kReplyWait);
+    f.link.pause(kReplyWait);
     QCOMPARE(f.ports[1].written(), (Bytes{'a', 0xFE}));
     QCOMPARE(f.clock.elapsed(), failedAt);
 
-    f.link.ClearWriteError();
-    QVERIFY(!f.link.HasWriteError());
+    f.link.clearWriteError();
+    QVERIFY(!f.link.hasWriteError());
 }
 
 // The adapter pulled out while the link waits for a reply, then plugged back in.
@@ -318,27 +318,27 @@ void TestSerialLink::aLostPortIsNamedAndOpenedAgainByTheNextTransfer() {
     const bool byName = !device.isEmpty();
     if (byName) {
         QVERIFY(f.link.OpenPort(1, "1200").empty()); // an earlier port, left open
-        QVERIFY(f.link.OpenDevice(device.toStdString(), "1200").empty());
+        QVERIFY(f.link.openDevice(device.toStdString(), "1200").empty());
     } else {
         QVERIFY(f.link.OpenPort(2, "1200").empty());
     }
     FakeSerialPort& port = byName ? *f.ports.named(device.toStdString()) : f.ports[2];
     const std::string expectedDevice = byName ? device.toStdString() : "/dev/fake2";
-    QVERIFY(f.link.BeginTransfer().empty()); // an open port is left as it is
+    QVERIFY(f.link.beginTransfer().empty()); // an open port is left as it is
     QCOMPARE(port.openCount(), 1);
 
     port.unplug("Input/output error");
     QVERIFY(!f.link.ReadInput());
-    QVERIFY(f.link.HasWriteError());
-    QCOMPARE(f.link.WriteError(), std::string("Input/output error"));
+    QVERIFY(f.link.hasWriteError());
+    QCOMPARE(f.link.writeError(), std::string("Input/output error"));
 
     // Still gone: the next transfer says why the port does not open, and sends nothing.
     port.failOpen(expectedDevice + " does not exist.");
-    QCOMPARE(f.link.BeginTransfer(), expectedDevice + " does not exist.");
+    QCOMPARE(f.link.beginTransfer(), expectedDevice + " does not exist.");
     // Back: the next transfer opens the same device again and the line works.
     port.failOpen({});
-    QVERIFY(f.link.BeginTransfer().empty());
-    QVERIFY(!f.link.HasWriteError());
+    QVERIFY(f.link.beginTransfer().empty());
+    QVERIFY(!f.link.hasWriteError());
     QCOMPARE(port.openCount(), 2);
     QCOMPARE(port.device(), expectedDevice);
     f.link.SendByte('A');
@@ -371,7 +371,7 @@ void TestSerialLink::lineSettingsParse_data() {
 void TestSerialLink::lineSettingsParse() {
     QFETCH(QString, text);
     QFETCH(bool, valid);
-    const auto settings = LineSettings::Parse(text.toStdString());
+    const auto settings = LineSettings::parse(text.toStdString());
     QCOMPARE(settings.has_value(), valid);
     if (!valid)
         return;

@@ -17,7 +17,7 @@ namespace qorzul {
 // filled, then the first camera selected.
 struct CameraPagesHarness {
     explicit CameraPagesHarness(const std::string& model = "16VK") {
-        image = FactoryDefaultsImage(model, false, ClockFieldsFrom(2024, 3, 5, 12, 30));
+        image = factoryDefaultsImage(model, false, clockFieldsFrom(2024, 3, 5, 12, 30));
         mode.ModelCode = model;
         zones = std::make_unique<CameraZonesPage>(image, mode);
         setup = std::make_unique<CameraSetupPage>(image, mode, *zones);

@@ -30,7 +30,7 @@ struct PageData {
     // The tables of a new unit, stored straight into the image as a whole-image replacement does.
     void loadDefaults(bool ntsc = true) {
         const ConfigImage defaults =
-            FactoryDefaultsImage(mode.ModelCode, ntsc, ClockFieldsFrom(2024, 3, 5, 23, 5));
+            factoryDefaultsImage(mode.ModelCode, ntsc, clockFieldsFrom(2024, 3, 5, 23, 5));
         image.SysData = defaults.SysData;
         image.CamData = defaults.CamData;
         image.SeqTable = defaults.SeqTable;

@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(h.cellColour("lblActZone(287)"), QColor(Qt::white));
 
         QCOMPARE(h.image.bDataChanged, changedBefore);
-        QVERIFY(h.image.SameTables(before));
+        QVERIFY(h.image.sameTables(before));
     }
 
     void eachOneByteSpinnerStoresItsByte_data() {
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(h.camByte(2, k), shown - 1);
         QCOMPARE(h.find<QLineEdit>("txt" + name)->text(), numberText(shown - 1));
         QVERIFY(h.image.bDataChanged);
-        QCOMPARE(h.camByte(0, k), int(FactoryDefaultsImage("16VK", false, {}).CamData[0][k]));
+        QCOMPARE(h.camByte(0, k), int(factoryDefaultsImage("16VK", false, {}).CamData[0][k]));
     }
 
     void triggerLevelsStoreLowByteFirst_data() {
@@ -277,7 +277,7 @@ private slots:
         h.find<QSpinBox>("udnActSens")->stepUp();
         QTest::mouseClick(h.find("lblMDZ(0)"), Qt::LeftButton);
         QCOMPARE(h.cellColour("lblMDZ(0)"), QColor(Qt::white));
-        QVERIFY(h.image.SameTables(before));
+        QVERIFY(h.image.sameTables(before));
         QVERIFY(!h.image.bDataChanged);
         // The caller's selection then refreshes both tabs.
         h.select(0);
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(h.find<QLineEdit>("txt" + name)->text(), numberText(before.CamData[0][k] + step));
         // Nothing else moved.
         h.image.CamData[0][k] = before.CamData[0][k];
-        QVERIFY(h.image.SameTables(before));
+        QVERIFY(h.image.sameTables(before));
     }
 
     void timerTimesDoNothingWhileRefreshing() {
@@ -404,7 +404,7 @@ private slots:
         QCOMPARE(h.find<QComboBox>("cmbAlarmTimerType")->currentText(), QString("DAY"));
         number->stepUp(); // stays at 3
         QCOMPARE(h.find<QLineEdit>("txtAlarmTimer")->text(), QString("03"));
-        QVERIFY(h.image.SameTables(before));
+        QVERIFY(h.image.sameTables(before));
         QCOMPARE(h.image.bDataChanged, changedBefore);
     }
 

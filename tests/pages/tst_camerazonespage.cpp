@@ -59,7 +59,7 @@ private slots:
             expected.CamData[2][press.k] = Byte(press.stored);
             const QColor before = h.cellColour(press.cell);
             QTest::mouseClick(h.find(press.cell), Qt::LeftButton);
-            QVERIFY(h.image.SameTables(expected));
+            QVERIFY(h.image.sameTables(expected));
             QCOMPARE(h.cellColour(press.cell), QColor(before == Qt::white ? Qt::black : Qt::white));
         }
         QVERIFY(h.image.bDataChanged);
@@ -78,7 +78,7 @@ private slots:
         QTest::mouseClick(h.find("lblActZone(100)"), button);
         QCOMPARE(h.cellColour("lblMDZ(0)"), QColor(Qt::white));
         QCOMPARE(h.cellColour("lblActZone(100)"), QColor(Qt::white));
-        QVERIFY(h.image.SameTables(before));
+        QVERIFY(h.image.sameTables(before));
         QVERIFY(!h.image.bDataChanged);
     }
 

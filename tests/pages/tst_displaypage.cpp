@@ -142,7 +142,7 @@ private slots:
         for (int e = 0; e < lists.size(); ++e)
             QCOMPARE(f.cell(lists[e])->currentIndex(),
                      f.image.DispTable[std::size_t(table)][std::size_t(e)] - 1);
-        QVERIFY(f.image.SameTables(before));
+        QVERIFY(f.image.sameTables(before));
         QVERIFY(!f.image.bDataChanged);
     }
 
@@ -174,7 +174,7 @@ private slots:
         const int camera = f.image.DispTable[std::size_t(table)][std::size_t(entry)] % 9 + 1;
         f.cell(list)->setCurrentIndex(camera - 1);
         expected.DispTable[std::size_t(table)][std::size_t(entry)] = Byte(camera);
-        QVERIFY(f.image.SameTables(expected));
+        QVERIFY(f.image.sameTables(expected));
         QVERIFY(f.image.bDataChanged);
     }
 
@@ -206,7 +206,7 @@ private slots:
         f.show(2, 0);
         f.show(1, 2);
         f.page.restartModeAndPage();
-        QVERIFY(f.image.SameTables(before));
+        QVERIFY(f.image.sameTables(before));
         QVERIFY(!f.image.bDataChanged);
         QVERIFY(f.modeOption(0)->isChecked());
         QVERIFY(f.pageOption(0)->isChecked());

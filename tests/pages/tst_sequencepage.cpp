@@ -82,7 +82,7 @@ private slots:
 
         ConfigImage expected = before;
         expected.SeqTable[std::size_t(sequence - 1)][std::size_t(entry)] = Byte(camera);
-        QVERIFY(f.image.SameTables(expected));
+        QVERIFY(f.image.sameTables(expected));
         QVERIFY(f.image.bDataChanged);
     }
 
@@ -136,7 +136,7 @@ private slots:
         spinner(&f.page, "udnSeqNo")->stepUp(); // 1 -> 2
         QCOMPARE(textBox(&f.page, "txtSeqNo")->text(), QStringLiteral("02"));
         QCOMPARE(f.step(list)->currentIndex(), shown);
-        QVERIFY(f.image.SameTables(before));
+        QVERIFY(f.image.sameTables(before));
         QVERIFY(!f.image.bDataChanged);
         QVERIFY(!f.image.bRefreshing);
     }

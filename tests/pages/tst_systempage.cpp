@@ -518,7 +518,7 @@ private slots:
         first->setCurrentIndex(13);
         list(&f.page, "cmbUID3")->setCurrentIndex(69);
         QCOMPARE(f.mode.UnitId, (std::array<std::uint8_t, 3>{65, 48, 47}));
-        QVERIFY(f.image.SameTables(before));
+        QVERIFY(f.image.sameTables(before));
         QVERIFY(!f.image.bDataChanged);
     }
 
@@ -574,7 +574,7 @@ private slots:
         QCOMPARE(list(&f.page, "cmbClearAlarm")->currentText(), QStringLiteral("Manual"));
         QCOMPARE(control<QLabel>(&f.page, "lblDMY")->text(), QStringLiteral("MM:DD:YY"));
         // Whatever the refresh rebuilt on its way, the image ends as it was loaded.
-        QVERIFY(f.image.SameTables(loaded));
+        QVERIFY(f.image.sameTables(loaded));
     }
 
     // Stored values beyond a spinner's range are shown as they are; a step brings them back.

@@ -171,7 +171,7 @@ private slots:
         const int base = k.first + 7 * (timer - 1);
         for (int i = 0; i < 7; ++i)
             expected.SysData[std::size_t(base + i)] = Byte(bytes[i]);
-        QVERIFY(f.image.SameTables(expected));
+        QVERIFY(f.image.sameTables(expected));
     }
 
     void rateIsShownFromItsTwoBytes_data() {
@@ -248,7 +248,7 @@ private slots:
         f.showTimer(k, timer);
         QCOMPARE(textBox(&f.page, QStringLiteral("txt") + k.startMinute)->text(),
                  numberTextOf(10 * (timer - 1)));
-        QVERIFY(f.image.SameTables(before));
+        QVERIFY(f.image.sameTables(before));
         QVERIFY(!f.image.bDataChanged);
         QVERIFY(!f.image.bRefreshing);
     }

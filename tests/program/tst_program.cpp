@@ -55,7 +55,7 @@ private:
 };
 
 ConfigImage simulatedUnit() {
-    ConfigImage unit = FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2029, 11, 12, 13, 14));
+    ConfigImage unit = factoryDefaultsImage("16VK", true, clockFieldsFrom(2029, 11, 12, 13, 14));
     const std::string title = "GATE";
     std::copy(title.begin(), title.end(), unit.CamData[0].begin() + 4);
     unit.SeqTable[1][5] = 3;
@@ -146,7 +146,7 @@ private slots:
         prompts.answers.push_back(Prompts::Answer::Yes);
         window->findChild<QAction*>(QStringLiteral("mnuDownload"))->trigger();
         QCOMPARE(prompts.asked.size(), std::size_t(1)); // the model question, no warning
-        QVERIFY(window->image().SameTables(unit));
+        QVERIFY(window->image().sameTables(unit));
         QVERIFY(window->findChild<QLineEdit*>(QStringLiteral("txtEditTitle"))
                     ->text()
                     .startsWith(QStringLiteral("GATE")));

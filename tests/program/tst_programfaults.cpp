@@ -32,7 +32,7 @@ QByteArray contents(const QString& path) {
 
 // What the simulated unit holds: not what the program starts with, in every kind of block.
 ConfigImage unitImage() {
-    ConfigImage unit = FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2029, 11, 12, 13, 14));
+    ConfigImage unit = factoryDefaultsImage("16VK", true, clockFieldsFrom(2029, 11, 12, 13, 14));
     for (int c = 0; c < kCameraCount; ++c)
         unit.CamData[c][4] = Byte('K' + c % 10);
     unit.SeqTable[1][5] = 3;
@@ -261,7 +261,7 @@ private slots:
             expected.SeqTable = unit.SeqTable;
             expected.DispTable = unit.DispTable;
         }
-        QVERIFY(program.window->image().SameTables(expected));
+        QVERIFY(program.window->image().sameTables(expected));
         QVERIFY(!program.window->image().bDataChanged);
         QCOMPARE(contents(current), fileBefore);
         QVERIFY(!program.window->findChild<QProgressBar*>(QStringLiteral("Pbr"))->isVisible());
@@ -294,7 +294,7 @@ private slots:
         QVERIFY(good.started());
         program.run(Action::Read);
         QVERIFY2(program.warnings().size() == 1, qPrintable(program.warnings().join('\n')));
-        QVERIFY(program.window->image().SameTables(unit));
+        QVERIFY(program.window->image().sameTables(unit));
     }
 };
 

@@ -35,8 +35,8 @@ void markCell(ConfigImage& image, int camera, ZoneGrid grid, int cell) {
 // A nine-camera PAL unit with a title, marked zones, an evening alarm timer on camera 2 and a
 // weekend sequence timer.
 ConfigImage fixture() {
-    ConfigImage image = FactoryDefaultsImage("9VK", false, ClockFieldsFrom(2024, 3, 5, 23, 5));
-    const TitleBytes title = EncodeTitle(U"GATE NORTH");
+    ConfigImage image = factoryDefaultsImage("9VK", false, clockFieldsFrom(2024, 3, 5, 23, 5));
+    const TitleBytes title = encodeTitle(U"GATE NORTH");
     std::copy(title.begin(), title.end(), image.CamData[kCamera].begin() + cam::kTitle);
     markCell(image, kCamera, ZoneGrid::Motion, kMotionCell);
     markCell(image, kCamera, ZoneGrid::Activity, kActivityCell);
@@ -259,7 +259,7 @@ private slots:
         QTemporaryDir dir;
         const QString good = dir.filePath(QStringLiteral("gate.txt"));
         QVERIFY(WriteSettingsFile(good.toStdString(), fixture()).ok);
-        const QString text = QString::fromStdString(SettingsText(fixture()));
+        const QString text = QString::fromStdString(settingsText(fixture()));
         QStringList lines = text.split(QStringLiteral("\r\n"));
         lines[6] = QStringLiteral(" 300 ");
         const QString bad = dir.filePath(QStringLiteral("bad.txt"));

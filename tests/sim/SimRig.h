@@ -92,10 +92,10 @@ struct SimRig {
         if (!unit)
             return;
         const Byte carriageReturn = 13;
-        unit->Receive(std::span(&carriageReturn, 1));
+        unit->receive(std::span(&carriageReturn, 1));
         ports[1].onFrame([this, unit, carriageReturn](const Bytes& body) {
-            std::vector<UnitEvent> events = unit->Receive(body);
-            for (UnitEvent& e : unit->Receive(std::span(&carriageReturn, 1)))
+            std::vector<UnitEvent> events = unit->receive(body);
+            for (UnitEvent& e : unit->receive(std::span(&carriageReturn, 1)))
                 events.push_back(std::move(e));
             for (const UnitEvent& e : events)
                 if (e.kind == UnitEvent::Kind::Reply)
@@ -103,11 +103,11 @@ struct SimRig {
         });
     }
 
-    TransferResult Write(const ConfigImage& image) {
-        return WriteConfiguration(link, mode, image, {}, observer);
+    TransferResult write(const ConfigImage& image) {
+        return writeConfiguration(link, mode, image, {}, observer);
     }
-    TransferResult Read(ConfigImage& image) {
-        return ReadConfiguration(link, mode, image, {}, observer);
+    TransferResult read(ConfigImage& image) {
+        return readConfiguration(link, mode, image, {}, observer);
     }
 };
 

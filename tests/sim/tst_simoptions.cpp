@@ -15,7 +15,7 @@ private slots:
     void aFullCommandLine() {
         SimOptions options;
         std::string error;
-        QVERIFY(ParseSimOptions({"--image", "in.txt", "--save", "out.txt", "--link", "/tmp/qor",
+        QVERIFY(parseSimOptions({"--image", "in.txt", "--save", "out.txt", "--link", "/tmp/qor",
                                  "--unit-id", "A/z", "--trace", "--silent", "--short-reply",
                                  "camera:6:20", "--short-reply", "tables:0", "--late",
                                  "system:3000", "--late", "camera:16:10"},
@@ -26,18 +26,18 @@ private slots:
         QCOMPARE(std::string(options.unitId.begin(), options.unitId.end()), "A/z");
         QVERIFY(options.trace && options.faults.silent && !options.help);
         // Camera numbers are the ones a user sees: camera 6 is index 5.
-        const std::map<ReplyBlock, int> shortReply{{ReplyBlock::Camera(5), 20},
-                                                   {ReplyBlock::Tables(), 0}};
+        const std::map<ReplyBlock, int> shortReply{{ReplyBlock::cameraBlock(5), 20},
+                                                   {ReplyBlock::tablesBlock(), 0}};
         QVERIFY(options.faults.shortReply == shortReply);
-        const std::map<ReplyBlock, std::chrono::milliseconds> late{{ReplyBlock::System(), 3000ms},
-                                                                   {ReplyBlock::Camera(15), 10ms}};
+        const std::map<ReplyBlock, std::chrono::milliseconds> late{
+            {ReplyBlock::systemBlock(), 3000ms}, {ReplyBlock::cameraBlock(15), 10ms}};
         QVERIFY(options.faults.late == late);
     }
 
     void theLineRateOptions() {
         SimOptions options;
         std::string error;
-        QVERIFY(ParseSimOptions({"--line-rate", "--answer-delay", "150", "--extra", "20"}, options,
+        QVERIFY(parseSimOptions({"--line-rate", "--answer-delay", "150", "--extra", "20"}, options,
                                 error));
         QVERIFY(options.lineRate);
         QCOMPARE(options.answerDelay, 150ms);
@@ -47,12 +47,12 @@ private slots:
     void theFaultsOfTheLine() {
         SimOptions options;
         std::string error;
-        QVERIFY2(ParseSimOptions({"--garbage", "camera:1", "--garbage", "system", "--flood",
+        QVERIFY2(parseSimOptions({"--garbage", "camera:1", "--garbage", "system", "--flood",
                                   "--hangup-after", "60"},
                                  options, error),
                  error.c_str());
         QVERIFY((options.faults.garbage ==
-                 std::set<ReplyBlock>{ReplyBlock::Camera(0), ReplyBlock::System()}));
+                 std::set<ReplyBlock>{ReplyBlock::cameraBlock(0), ReplyBlock::systemBlock()}));
         QVERIFY(options.faults.flood);
         QCOMPARE(options.faults.hangupAfter, std::optional<long long>(60));
     }
@@ -60,7 +60,7 @@ private slots:
     void theDefaults() {
         SimOptions options;
         std::string error;
-        QVERIFY(ParseSimOptions({}, options, error));
+        QVERIFY(parseSimOptions({}, options, error));
         QCOMPARE(std::string(options.unitId.begin(), options.unitId.end()), "000");
         QVERIFY(options.imagePath.empty() && options.savePath.empty() && !options.trace);
         QVERIFY(!options.faults.silent && options.faults.late.empty());
@@ -108,7 +108,7 @@ private slots:
             list.push_back(a.toStdString());
         SimOptions options;
         std::string error;
-        QVERIFY(!ParseSimOptions(list, options, error));
+        QVERIFY(!parseSimOptions(list, options, error));
         QVERIFY2(error.find(reason.toStdString()) != std::string::npos, error.c_str());
     }
 
@@ -116,19 +116,19 @@ private slots:
     void repliesLeaveInOrderWhenDue() {
         const ReplyQueue::TimePoint t0{};
         ReplyQueue queue;
-        QVERIFY(!queue.NextDue());
-        queue.Push(t0, 3000ms, {1}, "late");
-        queue.Push(t0 + 200ms, 0ms, {2}, "prompt");
-        queue.Push(t0 + 5000ms, 0ms, {3}, "after");
-        QCOMPARE(*queue.NextDue(), t0 + 3000ms);
-        QVERIFY(queue.TakeDue(t0 + 2999ms).empty());
-        const auto due = queue.TakeDue(t0 + 3000ms);
+        QVERIFY(!queue.nextDue());
+        queue.push(t0, 3000ms, {1}, "late");
+        queue.push(t0 + 200ms, 0ms, {2}, "prompt");
+        queue.push(t0 + 5000ms, 0ms, {3}, "after");
+        QCOMPARE(*queue.nextDue(), t0 + 3000ms);
+        QVERIFY(queue.takeDue(t0 + 2999ms).empty());
+        const auto due = queue.takeDue(t0 + 3000ms);
         QCOMPARE(due.size(), std::size_t(2));
         QCOMPARE(due[0].text, "late");
         QCOMPARE(due[1].text, "prompt");
-        QCOMPARE(*queue.NextDue(), t0 + 5000ms);
-        QCOMPARE(queue.TakeDue(t0 + 5000ms).size(), std::size_t(1));
-        QVERIFY(!queue.NextDue());
+        QCOMPARE(*queue.nextDue(), t0 + 5000ms);
+        QCOMPARE(queue.takeDue(t0 + 5000ms).size(), std::size_t(1));
+        QVERIFY(!queue.nextDue());
     }
 
     // At the line's pace each character leaves one character time after the one before, a reply
@@ -136,22 +136,22 @@ private slots:
     void charactersLeaveAtTheLinesPace() {
         const LinePace::TimePoint t0{};
         LinePace line(kCharacterTime);
-        QVERIFY(!line.NextDue());
-        line.Add(t0, {1, 2, 3});
-        line.Add(t0 + 1ms, {4});
-        QCOMPARE(line.TakeDue(t0), std::vector<Byte>{1});
-        QCOMPARE(*line.NextDue(), t0 + kCharacterTime);
-        QVERIFY(line.TakeDue(t0 + kCharacterTime - 1us).empty());
-        QCOMPARE(line.TakeDue(t0 + 3 * kCharacterTime), (std::vector<Byte>{2, 3, 4}));
-        QVERIFY(!line.NextDue());
+        QVERIFY(!line.nextDue());
+        line.add(t0, {1, 2, 3});
+        line.add(t0 + 1ms, {4});
+        QCOMPARE(line.takeDue(t0), std::vector<Byte>{1});
+        QCOMPARE(*line.nextDue(), t0 + kCharacterTime);
+        QVERIFY(line.takeDue(t0 + kCharacterTime - 1us).empty());
+        QCOMPARE(line.takeDue(t0 + 3 * kCharacterTime), (std::vector<Byte>{2, 3, 4}));
+        QVERIFY(!line.nextDue());
         // After a quiet spell the next reply starts when it is added.
-        line.Add(t0 + 1s, {5, 6});
-        QCOMPARE(*line.NextDue(), t0 + 1s);
-        QCOMPARE(line.TakeDue(t0 + 1s + kCharacterTime), (std::vector<Byte>{5, 6}));
+        line.add(t0 + 1s, {5, 6});
+        QCOMPARE(*line.nextDue(), t0 + 1s);
+        QCOMPARE(line.takeDue(t0 + 1s + kCharacterTime), (std::vector<Byte>{5, 6}));
 
         LinePace atOnce(LinePace::Duration::zero());
-        atOnce.Add(t0, {7, 8, 9});
-        QCOMPARE(atOnce.TakeDue(t0), (std::vector<Byte>{7, 8, 9}));
+        atOnce.add(t0, {7, 8, 9});
+        QCOMPARE(atOnce.takeDue(t0), (std::vector<Byte>{7, 8, 9}));
     }
 };
 

@@ -47,7 +47,7 @@ Bytes lineOfWrite(const ConfigImage& image, const std::string& firmware = "338",
     SimRig program(nullptr, firmware);
     for (std::size_t i = 0; i < program.mode.UnitId.size() && i < address.size(); ++i)
         program.mode.UnitId[i] = std::uint8_t(address[i]);
-    const TransferResult result = program.Write(image);
+    const TransferResult result = program.write(image);
     return result ? program.ports[1].written() : Bytes();
 }
 
@@ -55,7 +55,7 @@ std::vector<UnitEvent> feed(UnitModel& unit, const Bytes& line, std::size_t chun
     std::vector<UnitEvent> events;
     for (std::size_t at = 0; at < line.size(); at += chunk) {
         const auto piece = std::span(line).subspan(at, std::min(chunk, line.size() - at));
-        for (UnitEvent& e : unit.Receive(piece))
+        for (UnitEvent& e : unit.receive(piece))
             events.push_back(std::move(e));
     }
     return events;
@@ -70,7 +70,7 @@ std::vector<UnitEvent> only(const std::vector<UnitEvent>& events, UnitEvent::Kin
 }
 
 Bytes replyTo(UnitModel& unit, const std::string& code) {
-    const auto replies = only(unit.Receive(frame("000", code)), UnitEvent::Kind::Reply);
+    const auto replies = only(unit.receive(frame("000", code)), UnitEvent::Kind::Reply);
     if (replies.size() != 1)
         return {};
     return replies.front().bytes;
@@ -106,7 +106,7 @@ private slots:
 
         ConfigImage read = PatternedImage(3);
         SimRig program(&unit);
-        const TransferResult result = program.Read(read);
+        const TransferResult result = program.read(read);
         QVERIFY2(result.ok, result.message.c_str());
 
         ConfigImage expected = written;
@@ -114,7 +114,7 @@ private slots:
             expected.CamData[13] = before.CamData[13]; // 337 never writes camera index 13
         QCOMPARE(ReadableDifferences(read, expected), QStringList());
         // What the unit holds saves to the file the program wrote, fixed pairs and all.
-        QVERIFY(unit.Image().SameTables(expected));
+        QVERIFY(unit.image().sameTables(expected));
     }
 
     // The fault switches as the program's read meets them, from the command line on.
@@ -152,12 +152,12 @@ private slots:
             list.push_back(a.toStdString());
         SimOptions options;
         std::string error;
-        QVERIFY2(ParseSimOptions(list, options, error), error.c_str());
+        QVERIFY2(parseSimOptions(list, options, error), error.c_str());
 
         UnitModel unit(PatternedImage(20), options.unitId, options.faults);
         SimRig program(&unit);
         ConfigImage read = PatternedImage(21);
-        const TransferResult result = program.Read(read);
+        const TransferResult result = program.read(read);
         QCOMPARE(result.ok, message.isEmpty());
         QVERIFY2(QString::fromStdString(result.message).contains(message), result.message.c_str());
         if (result.ok)
@@ -188,8 +188,8 @@ private slots:
         }
         if (code == "0F00") {
             // Positions 73..136 are the unit's tables 4..7, which the program never writes.
-            QCOMPARE(reply[72], unit.UnitTable(4)[0]);
-            QVERIFY(unit.UnitTable(4)[0] != 0);
+            QCOMPARE(reply[72], unit.unitTable(4)[0]);
+            QVERIFY(unit.unitTable(4)[0] != 0);
             QCOMPARE(reply[136], image.DispTable[0][0]);
         }
     }
@@ -212,31 +212,31 @@ private slots:
         append(line, frame("000", "0D00"));
         const auto replies = only(feed(unit, line, 1), UnitEvent::Kind::Reply);
         QCOMPARE(replies.size() == 1, answered);
-        QCOMPARE(unit.Image().SysData, PatternedImage(5).SysData);
+        QCOMPARE(unit.image().SysData, PatternedImage(5).SysData);
     }
 
     void noFrameWithoutACarriageReturnFirst() {
         UnitModel unit(PatternedImage(5), kUnit);
         const std::string bare = "=0000D00\r";
         QVERIFY(
-            only(unit.Receive(Bytes(bare.begin(), bare.end())), UnitEvent::Kind::Reply).empty());
+            only(unit.receive(Bytes(bare.begin(), bare.end())), UnitEvent::Kind::Reply).empty());
         // The carriage return that ended the noise starts the next frame.
-        QCOMPARE(only(unit.Receive(Bytes(bare.begin(), bare.end())), UnitEvent::Kind::Reply).size(),
+        QCOMPARE(only(unit.receive(Bytes(bare.begin(), bare.end())), UnitEvent::Kind::Reply).size(),
                  std::size_t(1));
     }
 
     void theEscapeIsUndone() {
         UnitModel unit(PatternedImage(6), kUnit);
         const Bytes table{13, 254, 254, 13, 2, 0, 13, 13, 254, 1, 2, 3, 4, 5, 6, 254};
-        unit.Receive(frame("000", "3510", {0x04, 9}, table));
-        QCOMPARE(Bytes(unit.Image().DispTable[1].begin(), unit.Image().DispTable[1].end()), table);
+        unit.receive(frame("000", "3510", {0x04, 9}, table));
+        QCOMPARE(Bytes(unit.image().DispTable[1].begin(), unit.image().DispTable[1].end()), table);
 
         // Camera index 13 travels as the parameter 0xFE 0x02.
         CameraRecord record = PatternedImage(7).CamData[0];
         record[4] = 13;
         record[23] = 254;
-        unit.Receive(frame("000", "3500", {0x01, 13}, record));
-        QCOMPARE(unit.Image().CamData[13], record);
+        unit.receive(frame("000", "3500", {0x01, 13}, record));
+        QCOMPARE(unit.image().CamData[13], record);
     }
 
     void answersOnlyItsOwnAddress_data() {
@@ -259,11 +259,11 @@ private slots:
         const std::string id = unitId.toStdString();
         UnitModel unit(PatternedImage(8), {Byte(id[0]), Byte(id[1]), Byte(id[2])});
         const ConfigImage written = PatternedImage(9);
-        const auto events = unit.Receive(lineOfWrite(written, "338", address.toStdString()));
-        QCOMPARE(unit.Image().SameTables(written), answered);
-        QCOMPARE(unit.Image().SameTables(PatternedImage(8)), !answered);
+        const auto events = unit.receive(lineOfWrite(written, "338", address.toStdString()));
+        QCOMPARE(unit.image().sameTables(written), answered);
+        QCOMPARE(unit.image().sameTables(PatternedImage(8)), !answered);
         const auto replies =
-            only(unit.Receive(frame(address.toStdString(), "0D00")), UnitEvent::Kind::Reply);
+            only(unit.receive(frame(address.toStdString(), "0D00")), UnitEvent::Kind::Reply);
         QCOMPARE(replies.size() == 1, answered);
         if (answered)
             QCOMPARE(std::string(replies[0].bytes.begin(), replies[0].bytes.begin() + 4), "=" + id);
@@ -301,10 +301,10 @@ private slots:
             system[41] = 2;
             line = frame("000", "3558", {0x02, 0x00}, system);
         }
-        const auto logs = only(unit.Receive(line), UnitEvent::Kind::Log);
+        const auto logs = only(unit.receive(line), UnitEvent::Kind::Log);
         QCOMPARE(logs.size(), std::size_t(1));
         QVERIFY2(logs[0].text.find("not stored") != std::string::npos, logs[0].text.c_str());
-        QVERIFY(unit.Image().SameTables(before));
+        QVERIFY(unit.image().sameTables(before));
     }
 
     void keyPressesAreLogged_data() {
@@ -323,7 +323,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, logged);
         UnitModel unit(PatternedImage(12), kUnit);
-        const auto events = unit.Receive(frame("000", code.toStdString()));
+        const auto events = unit.receive(frame("000", code.toStdString()));
         const auto logs = only(events, UnitEvent::Kind::Log);
         QCOMPARE(logs.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(logs[0].text), logged);
@@ -348,10 +348,10 @@ private slots:
         QFETCH(QByteArray, line);
         const ConfigImage before = PatternedImage(13);
         UnitModel unit(before, kUnit);
-        const auto events = unit.Receive(Bytes(line.begin(), line.end()));
+        const auto events = unit.receive(Bytes(line.begin(), line.end()));
         QVERIFY(only(events, UnitEvent::Kind::Reply).empty());
         QCOMPARE(only(events, UnitEvent::Kind::Log).size(), std::size_t(1));
-        QVERIFY(unit.Image().SameTables(before));
+        QVERIFY(unit.image().sameTables(before));
     }
 
     void anOverlongRunIsDroppedAndTheNextFrameTaken() {
@@ -380,15 +380,15 @@ private slots:
         QFETCH(int, delay);
         UnitFaults faults;
         faults.silent = silent;
-        faults.shortReply[ReplyBlock::Camera(5)] = 20;
-        faults.shortReply[ReplyBlock::Tables()] = 0;
-        faults.late[ReplyBlock::System()] = std::chrono::milliseconds(3000);
+        faults.shortReply[ReplyBlock::cameraBlock(5)] = 20;
+        faults.shortReply[ReplyBlock::tablesBlock()] = 0;
+        faults.late[ReplyBlock::systemBlock()] = std::chrono::milliseconds(3000);
         const ConfigImage image = PatternedImage(15);
         UnitModel faulty(image, kUnit, faults);
         UnitModel sound(image, kUnit);
 
         const auto replies =
-            only(faulty.Receive(frame("000", code.toStdString())), UnitEvent::Kind::Reply);
+            only(faulty.receive(frame("000", code.toStdString())), UnitEvent::Kind::Reply);
         QCOMPARE(replies.empty(), length < 0);
         if (length >= 0) {
             QCOMPARE(int(replies[0].bytes.size()), length);
@@ -398,8 +398,8 @@ private slots:
         }
         // Stores still work under every fault.
         const ConfigImage written = PatternedImage(16);
-        faulty.Receive(lineOfWrite(written));
-        QVERIFY(faulty.Image().SameTables(written));
+        faulty.receive(lineOfWrite(written));
+        QVERIFY(faulty.image().sameTables(written));
     }
 
     // A unit answering at the line's pace: the reply is the sound one with the extra characters
@@ -417,12 +417,12 @@ private slots:
         QFETCH(int, extra);
         QFETCH(int, delay);
         UnitFaults faults;
-        faults.late[ReplyBlock::System()] = std::chrono::milliseconds(3000);
+        faults.late[ReplyBlock::systemBlock()] = std::chrono::milliseconds(3000);
         const ConfigImage image = PatternedImage(17);
         UnitModel answering(image, kUnit, faults, {std::chrono::milliseconds(200), extra});
         UnitModel sound(image, kUnit);
         const auto replies =
-            only(answering.Receive(frame("000", code.toStdString())), UnitEvent::Kind::Reply);
+            only(answering.receive(frame("000", code.toStdString())), UnitEvent::Kind::Reply);
         QCOMPARE(replies.size(), std::size_t(1));
         Bytes expected = replyTo(sound, code.toStdString());
         expected.insert(expected.end(), std::size_t(extra), UnitModel::kExtraFill);

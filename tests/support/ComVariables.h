@@ -11,7 +11,7 @@ namespace qorzul::test {
 // Com1..Com4 lead to their usual devices again.
 inline void ClearComVariables() {
     for (int port = 1; port <= 4; ++port)
-        qunsetenv(ComVariableName(port).c_str());
+        qunsetenv(comVariableName(port).c_str());
 }
 
 } // namespace qorzul::test

@@ -28,9 +28,9 @@ class FullDevice {
 public:
     explicit FullDevice(long bytesLeft) {
         s_left = bytesLeft;
-        m_previous = ReplaceWriteCall(&FullDevice::write);
+        m_previous = replaceWriteCall(&FullDevice::write);
     }
-    ~FullDevice() { ReplaceWriteCall(m_previous); }
+    ~FullDevice() { replaceWriteCall(m_previous); }
     FullDevice(const FullDevice&) = delete;
     FullDevice& operator=(const FullDevice&) = delete;
 

@@ -131,20 +131,20 @@ private slots:
         const std::string fw = revision.toStdString();
 
         Rig whole(fw);
-        QVERIFY(WriteConfiguration(whole.link, whole.mode, changed, {}, whole.observer).ok);
+        QVERIFY(writeConfiguration(whole.link, whole.mode, changed, {}, whole.observer).ok);
         const std::vector<LineFrame> all = lineFrames(whole.ports[1].timeline());
-        const std::vector<StoreFrame> everyFrame = StoreFrames(changed, fw);
+        const std::vector<StoreFrame> everyFrame = storeFrames(changed, fw);
         QCOMPARE(all.size(), everyFrame.size());
 
-        const std::vector<StoreFrame> frames = ChangedStoreFrames(base, changed, fw);
+        const std::vector<StoreFrame> frames = changedStoreFrames(base, changed, fw);
         Rig changes(fw);
-        QVERIFY(WriteFrames(changes.link, changes.mode, changed, frames, {}, changes.observer).ok);
+        QVERIFY(writeFrames(changes.link, changes.mode, changed, frames, {}, changes.observer).ok);
         const std::vector<LineFrame> line = lineFrames(changes.ports[1].timeline());
 
         QStringList names;
         std::vector<LineFrame> expected;
         for (const StoreFrame& frame : frames) {
-            names << QString::fromStdString(frame.Name());
+            names << QString::fromStdString(frame.name());
             for (std::size_t i = 0; i < everyFrame.size(); ++i)
                 if (everyFrame[i].kind == frame.kind && everyFrame[i].index == frame.index)
                     expected.push_back(all[i]);
@@ -155,10 +155,10 @@ private slots:
             QCOMPARE(line[i].bytes, expected[i].bytes);
             QCOMPARE(line[i].offsets, expected[i].offsets);
         }
-        QCOMPARE(changes.clock.elapsed().count(), TransferDuration::Frames(frames).count());
+        QCOMPARE(changes.clock.elapsed().count(), TransferDuration::frames(frames).count());
 
         QStringList skipped;
-        for (int c : ChangedCamerasNotWritten(base, changed, fw))
+        for (int c : changedCamerasNotWritten(base, changed, fw))
             skipped << QString::number(c + 1);
         QCOMPARE(skipped, notWritten);
     }
@@ -171,13 +171,13 @@ private slots:
         ConfigImage changed = base;
         changed.CamData[2][4] = 'D';
         Rig rig("338");
-        QVERIFY(!WriteConfiguration(rig.link, rig.mode, changed, {}, rig.observer).ok);
-        const auto frames = ChangedStoreFrames(base, changed, "338");
-        QVERIFY(WriteFrames(rig.link, rig.mode, changed, frames, {}, rig.observer).ok);
+        QVERIFY(!writeConfiguration(rig.link, rig.mode, changed, {}, rig.observer).ok);
+        const auto frames = changedStoreFrames(base, changed, "338");
+        QVERIFY(writeFrames(rig.link, rig.mode, changed, frames, {}, rig.observer).ok);
         changed.CamData[2][50] = 254;
         changed.CamData[2][51] = 2;
         const TransferResult refused =
-            WriteFrames(rig.link, rig.mode, changed, ChangedStoreFrames(base, changed, "338"), {},
+            writeFrames(rig.link, rig.mode, changed, changedStoreFrames(base, changed, "338"), {},
                         rig.observer);
         QVERIFY_FAILED_WITH(refused, "Camera 3 holds 254 and 2 at bytes 50 and 51");
     }
@@ -196,11 +196,11 @@ private slots:
         mode.ModelCode = "16VK";
         mode.IsNtsc = true;
         mode.FirmwareRevision = "338";
-        const UnitKey key = UnitKey::Of(mode, "Com1");
+        const UnitKey key = UnitKey::of(mode, "Com1");
         UnitHolds holds;
-        QVERIFY(!holds.Image(key));
-        holds.Set(key, baseImage());
-        QVERIFY(holds.Image(key) && holds.Image(key)->SameTables(baseImage()));
+        QVERIFY(!holds.image(key));
+        holds.set(key, baseImage());
+        QVERIFY(holds.image(key) && holds.image(key)->sameTables(baseImage()));
 
         std::string port = "Com1";
         if (change == "port")
@@ -213,12 +213,12 @@ private slots:
             mode.IsNtsc = false;
         else
             mode.FirmwareRevision = "337";
-        const UnitKey other = UnitKey::Of(mode, port);
-        QVERIFY(!holds.Image(other));
-        holds.ForgetUnless(key);
-        QVERIFY(holds.Image(key));
-        holds.ForgetUnless(other);
-        QVERIFY(!holds.Known() && !holds.Image(key));
+        const UnitKey other = UnitKey::of(mode, port);
+        QVERIFY(!holds.image(other));
+        holds.forgetUnless(key);
+        QVERIFY(holds.image(key));
+        holds.forgetUnless(other);
+        QVERIFY(!holds.known() && !holds.image(key));
     }
 
     // A block read asks for the chosen blocks alone, in the read's order, and changes only them.
@@ -236,12 +236,12 @@ private slots:
         blocks.system = true;
         ConfigImage image = baseImage();
         const TransferResult result =
-            ReadBlocks(rig.link, rig.mode, image, {}, rig.observer, blocks, ReplyWait::Quick);
+            readBlocks(rig.link, rig.mode, image, {}, rig.observer, blocks, ReplyWait::Quick);
         QVERIFY(result.ok);
         QCOMPARE(asked, (QStringList{"0E02", "0E0A", "0D00"}));
         QCOMPARE(rig.observer.events, (std::vector<std::string>{"10", "40", "70", "100"}));
         ConfigImage expected = baseImage();
-        QCOMPARE(UnitBlocks::Differing(image, expected).Text(),
+        QCOMPARE(UnitBlocks::differing(image, expected).text(),
                  std::string("Cameras 3 and 10 and the system block"));
         QVERIFY(image.SeqTable == expected.SeqTable && image.DispTable == expected.DispTable);
         QCOMPARE(image.CamData[2][0], Byte(0x55));
@@ -253,18 +253,18 @@ private slots:
     void aVerifyNamesEachDifference() {
         const ConfigImage written = baseImage();
         ConfigImage held = written;
-        QCOMPARE(VerifyOutcome::Compare(written, held, 3).Text(),
+        QCOMPARE(VerifyOutcome::compare(written, held, 3).text(),
                  std::string("The unit holds what was written (3 blocks checked)."));
         ConfigImage titled = written;
         const std::string door = "DOOR                ", doors = "DOOR S              ";
         std::copy(door.begin(), door.end(), titled.CamData[2].begin() + 4);
         held = titled;
         std::copy(doors.begin(), doors.end(), held.CamData[2].begin() + 4);
-        QCOMPARE(VerifyOutcome::Compare(titled, held, 1).Text(),
+        QCOMPARE(VerifyOutcome::compare(titled, held, 1).text(),
                  std::string("Camera 3 title: written DOOR, unit holds DOOR S"));
-        QCOMPARE(VerifyOutcome::SettingCaption("camera12.day-motion-trigger-level"),
+        QCOMPARE(VerifyOutcome::settingCaption("camera12.day-motion-trigger-level"),
                  std::string("Camera 12 day motion trigger level"));
-        QCOMPARE(VerifyOutcome::SettingCaption("system.video-mode"),
+        QCOMPARE(VerifyOutcome::settingCaption("system.video-mode"),
                  std::string("System video mode"));
     }
 };

@@ -87,7 +87,7 @@ private slots:
         Rig rig;
         rig.answerWith(pieces);
         UnitCommand command(rig.link, rig.mode);
-        const bool got = command.Request("0E00", {}, ReplyWait::Quick, kCameraReplyLength);
+        const bool got = command.request("0E00", {}, ReplyWait::Quick, kCameraReplyLength);
         const Duration waitStart =
             rig.ports[1].timeline().back().at + kBytePause - Clock::TimePoint{};
         QCOMPARE((rig.clock.elapsed() - waitStart).count(), ends.count());
@@ -105,7 +105,7 @@ private slots:
         Rig rig;
         rig.answerWith(atLineRate(141));
         UnitCommand command(rig.link, rig.mode);
-        QVERIFY(command.Request("0E00", {}));
+        QVERIFY(command.request("0E00", {}));
         const Duration waitStart =
             rig.ports[1].timeline().back().at + kBytePause - Clock::TimePoint{};
         QCOMPARE((rig.clock.elapsed() - waitStart).count(), Duration(kReplyWait).count());
@@ -129,7 +129,7 @@ private slots:
             });
             RecordingObserver observer;
             const TransferResult result =
-                ReadConfiguration(rig.link, rig.mode, image, {}, observer, wait);
+                readConfiguration(rig.link, rig.mode, image, {}, observer, wait);
             return std::tuple{result.ok, rig.clock.elapsed(), rig.ports[1].written(),
                               observer.events};
         };
@@ -139,7 +139,7 @@ private slots:
         const auto [quickOk, quickTime, quickBytes, quickEvents] =
             readWith(ReplyWait::Quick, quickImage);
         QVERIFY(standardOk && quickOk);
-        QVERIFY(quickImage.SameTables(standardImage));
+        QVERIFY(quickImage.sameTables(standardImage));
         QCOMPARE(quickBytes, standardBytes);
         QCOMPARE(quickEvents, standardEvents);
         // Each request: its frame, 200 ms, the reply and 20 more at the line's pace, the quiet
@@ -161,7 +161,7 @@ private slots:
         ConfigImage image;
         RecordingObserver observer;
         const TransferResult result =
-            ReadConfiguration(rig.link, rig.mode, image, {}, observer, ReplyWait::Quick);
+            readConfiguration(rig.link, rig.mode, image, {}, observer, ReplyWait::Quick);
         QVERIFY_FAILED_WITH(result, "The reply from the unit for camera 1 was too short (100 of "
                                     "141 characters).");
     }

@@ -102,7 +102,7 @@ struct Fixture {
         ports[1].onFrame([this](const Bytes& body) { unit.answer(ports[1], body); });
     }
     TransferResult read() {
-        return ReadConfiguration(
+        return readConfiguration(
             link, mode, image,
             [] {
                 return UnitAddress{'0', '0', '0'};
@@ -176,7 +176,7 @@ void TestReadConfiguration::addressIsTakenFromTheListsForEachRequest() {
     // The operator's address lists are read again for every request.
     Fixture f;
     int requests = 0;
-    const TransferResult result = ReadConfiguration(
+    const TransferResult result = readConfiguration(
         f.link, f.mode, f.image,
         [&] {
             return ++requests <= 9 ? UnitAddress{'0', '0', '0'} : UnitAddress{'A', 'b', '/'};

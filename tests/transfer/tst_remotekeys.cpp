@@ -27,7 +27,7 @@ void TestRemoteKeys::everyKeyHasItsOwnNameAndCode() {
     for (const RemoteKey& key : kRemoteKeys) {
         QVERIFY2(names.insert(key.objectName).second, key.objectName.data());
         QVERIFY2(codes.insert(key.code).second, key.objectName.data());
-        QCOMPARE(ParseRemoteKey(key.caption), std::optional<std::uint8_t>(key.code));
+        QCOMPARE(qorzul::parseRemoteKey(key.caption), std::optional<std::uint8_t>(key.code));
         QCOMPARE(key.group == KeyGroup::Camera, key.objectName.starts_with("cmdCam"));
     }
 }
@@ -53,7 +53,7 @@ void TestRemoteKeys::parseRemoteKey() {
     QFETCH(QString, text);
     QFETCH(int, code);
     const std::string utf8 = text.toStdString();
-    const auto parsed = ParseRemoteKey(utf8);
+    const auto parsed = qorzul::parseRemoteKey(utf8);
     QCOMPARE(parsed.has_value(), code >= 0);
     if (parsed)
         QCOMPARE(int(*parsed), code);
@@ -70,8 +70,8 @@ void TestRemoteKeys::keySendsOneFrameWithTheStoredAddress() {
     Fixture f;
     f.link.OpenPort(2, "1200");
     f.mode.UnitId = {'0', '0', '7'};
-    QVERIFY(SendRemoteKey(f.link, f.mode, *ParseRemoteKey("Mov B")).ok);
-    QVERIFY(SendRemoteKey(f.link, f.mode, *ParseRemoteKey("16")).ok);
+    QVERIFY(sendRemoteKey(f.link, f.mode, *qorzul::parseRemoteKey("Mov B")).ok);
+    QVERIFY(sendRemoteKey(f.link, f.mode, *qorzul::parseRemoteKey("16")).ok);
     QCOMPARE(FrameBodies(f.ports[2].written()),
              (std::vector<Bytes>{BytesOf("=0070021"), BytesOf("=0070010")}));
     QCOMPARE(f.clock.elapsed(), Clock::Duration(std::chrono::milliseconds(2 * 210)));
@@ -79,7 +79,7 @@ void TestRemoteKeys::keySendsOneFrameWithTheStoredAddress() {
 
 void TestRemoteKeys::noOpenPortStopsAtOnce() {
     Fixture f;
-    QVERIFY_FAILED_WITH(SendRemoteKey(f.link, f.mode, 0x01),
+    QVERIFY_FAILED_WITH(sendRemoteKey(f.link, f.mode, 0x01),
                         "No serial port is open, so the key was not sent");
     QCOMPARE(f.clock.elapsed(), Clock::Duration::zero());
 }
@@ -88,12 +88,12 @@ void TestRemoteKeys::failedPortWriteIsReported() {
     Fixture f;
     f.link.OpenPort(1, "1200");
     f.ports[1].failWritesAfter(3, "The device was removed");
-    QVERIFY_FAILED_WITH(SendRemoteKey(f.link, f.mode, 0x01),
+    QVERIFY_FAILED_WITH(sendRemoteKey(f.link, f.mode, 0x01),
                         "The serial port stopped taking data (The device was "
                         "removed)");
 
     // A later key tries the port again.
-    QVERIFY(!SendRemoteKey(f.link, f.mode, 0x01).ok);
+    QVERIFY(!sendRemoteKey(f.link, f.mode, 0x01).ok);
     QCOMPARE(f.ports[1].written().size(), std::size_t(3));
 }
 

@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(ImagePoke)
 namespace {
 
 ConfigImage defaults() {
-    return FactoryDefaultsImage("16VK", true, ClockFieldsFrom(2024, 3, 5, 23, 5));
+    return factoryDefaultsImage("16VK", true, clockFieldsFrom(2024, 3, 5, 23, 5));
 }
 
 // A link on an open fake port with the virtual clock.
@@ -74,8 +74,8 @@ private slots:
         line.mode.FirmwareRevision = firmware.toStdString();
         TransferObserver quiet;
         const auto start = line.clock.now();
-        QVERIFY(WriteConfiguration(line.link, line.mode, image, {}, quiet).ok);
-        const auto figure = TransferDuration::Write(image, firmware.toStdString());
+        QVERIFY(writeConfiguration(line.link, line.mode, image, {}, quiet).ok);
+        const auto figure = TransferDuration::write(image, firmware.toStdString());
         QCOMPARE(std::chrono::duration_cast<std::chrono::milliseconds>(figure).count(),
                  milliseconds);
         QCOMPARE(line.clock.now() - start, figure);
@@ -88,18 +88,18 @@ private slots:
         ConfigImage image = defaults();
         TransferObserver quiet;
         const auto start = line.clock.now();
-        const TransferResult result = ReadConfiguration(line.link, line.mode, image, {}, quiet);
+        const TransferResult result = readConfiguration(line.link, line.mode, image, {}, quiet);
         QVERIFY2(result.ok, result.message.c_str());
-        QCOMPARE(TransferDuration::Read(), std::chrono::steady_clock::duration(48780ms));
-        QCOMPARE(line.clock.now() - start, TransferDuration::Read());
+        QCOMPARE(TransferDuration::read(), std::chrono::steady_clock::duration(48780ms));
+        QCOMPARE(line.clock.now() - start, TransferDuration::read());
     }
 
     void keyTakesTheFigure() {
         Line line;
         const auto start = line.clock.now();
-        QVERIFY(SendRemoteKey(line.link, line.mode, 0x0A).ok);
-        QCOMPARE(TransferDuration::Key(), std::chrono::steady_clock::duration(210ms));
-        QCOMPARE(line.clock.now() - start, TransferDuration::Key());
+        QVERIFY(sendRemoteKey(line.link, line.mode, 0x0A).ok);
+        QCOMPARE(TransferDuration::key(), std::chrono::steady_clock::duration(210ms));
+        QCOMPARE(line.clock.now() - start, TransferDuration::key());
     }
 };
 

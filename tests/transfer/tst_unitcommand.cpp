@@ -107,42 +107,42 @@ void TestUnitCommand::frames_data() {
     QTest::addColumn<ExpectedLine>("expected");
 
     QTest::newRow("request camera 9 is 0A")
-        << FrameCall([](UnitCommand& c) { c.Request(RequestCameraCode(9), shown000); })
+        << FrameCall([](UnitCommand& c) { c.request(requestCameraCode(9), shown000); })
         << requestFrame("0E0A");
     QTest::newRow("request camera 15 is 10")
-        << FrameCall([](UnitCommand& c) { c.Request(RequestCameraCode(15), shown000); })
+        << FrameCall([](UnitCommand& c) { c.request(requestCameraCode(15), shown000); })
         << requestFrame("0E10");
     QTest::newRow("request tables")
-        << FrameCall([](UnitCommand& c) { c.Request(kRequestTablesCode, shown000); })
+        << FrameCall([](UnitCommand& c) { c.request(kRequestTablesCode, shown000); })
         << requestFrame("0F00");
 
     const Bytes camera = dataWithThirteen(138);
     QTest::newRow("store camera 13: parameter as pair, data through SendByte")
         << FrameCall([camera](UnitCommand& c) {
-               c.Store(kStoreCameraCode, Bytes{0x01, 13}, camera, Escape::SendByte, shown000);
+               c.store(kStoreCameraCode, Bytes{0x01, 13}, camera, Escape::SendByte, shown000);
            })
         << storeFrame("3500", {0x01, 13}, camera, viaSendByte);
 
     const Bytes table = dataWithThirteen(16);
     QTest::newRow("store table 8") << FrameCall([table](UnitCommand& c) {
-        c.Store(kStoreTableCode, Bytes{0x04, 8}, table, Escape::ExplicitPair, shown000);
+        c.store(kStoreTableCode, Bytes{0x04, 8}, table, Escape::ExplicitPair, shown000);
     }) << storeFrame("3510", {0x04, 8}, table, viaPair);
 
     const Bytes twoTables = dataWithThirteen(32);
     QTest::newRow("store tables 12 and 13") << FrameCall([twoTables](UnitCommand& c) {
-        c.Store(kStoreDoubleTableCode, Bytes{0x04, 0x0C}, twoTables, Escape::ExplicitPair,
+        c.store(kStoreDoubleTableCode, Bytes{0x04, 0x0C}, twoTables, Escape::ExplicitPair,
                 shown000);
     }) << storeFrame("3520", {0x04, 0x0C}, twoTables, viaPair);
 
     const Bytes system = dataWithThirteen(101);
     QTest::newRow("store system") << FrameCall([system](UnitCommand& c) {
-        c.Store(kStoreSystemCode, Bytes{0x02, 0x00}, system, Escape::ExplicitPair, shown000);
+        c.store(kStoreSystemCode, Bytes{0x02, 0x00}, system, Escape::ExplicitPair, shown000);
     }) << storeFrame("3558", {0x02, 0x00}, system, viaPair);
 
     ExpectedLine key;
     key.put(0x0D, 10).put(0x0D, 10).wait(100).text("=000", 10).text("000A", 10).put(0x0D, 10);
     QTest::newRow("key 10 with the stored address")
-        << FrameCall([](UnitCommand& c) { c.Key(0x0A); }) << key;
+        << FrameCall([](UnitCommand& c) { c.key(0x0A); }) << key;
 }
 
 void TestUnitCommand::frames() {
@@ -163,12 +163,12 @@ void TestUnitCommand::addressForms() {
         ++asked;
         return UnitAddress{'A', '1', 'z'};
     };
-    f.command.Request(kRequestSystemCode, shown);
+    f.command.request(kRequestSystemCode, shown);
     QCOMPARE(asked, 1);
     QCOMPARE(f.mode.UnitId, (UnitAddress{'A', '1', 'z'}));
 
     f.mode.UnitId = {'Q', ',', '-'}; // as the address lists' own handlers store it
-    f.command.Key(0x21);
+    f.command.key(0x21);
     QCOMPARE(asked, 1); // the stored form does not look at the lists
 
     const auto frames = FrameBodies(f.ports[1].written());
@@ -197,7 +197,7 @@ void TestUnitCommand::replyIsTakenAfterTheWait() {
         if (arrivalMs >= 0)
             f.ports[1].arrive("reply", std::chrono::milliseconds(arrivalMs));
     });
-    QCOMPARE(f.command.Request(kRequestSystemCode, shown000), taken);
+    QCOMPARE(f.command.request(kRequestSystemCode, shown000), taken);
     QCOMPARE(f.link.ReceiveBuffer(), BytesOf(taken ? "reply" : "previous"));
 }
 
@@ -205,7 +205,7 @@ void TestUnitCommand::requestDiscardsStaleInput() {
     Fixture f;
     f.ports[1].arrive("late answer to an earlier store");
     f.ports[1].onFrame([&](const Bytes&) { f.ports[1].arrive("reply"); });
-    QVERIFY(f.command.Request(kRequestTablesCode, shown000));
+    QVERIFY(f.command.request(kRequestTablesCode, shown000));
     QCOMPARE(f.link.ReceiveBuffer(), BytesOf("reply"));
 }
 
@@ -220,7 +220,7 @@ void TestUnitCommand::keyCommandCode_data() {
 
 void TestUnitCommand::keyCommandCode() {
     QFETCH(int, key);
-    QTEST(QString::fromStdString(KeyCommandCode(static_cast<std::uint8_t>(key))), "code");
+    QTEST(QString::fromStdString(qorzul::keyCommandCode(static_cast<std::uint8_t>(key))), "code");
 }
 
 QTEST_APPLESS_MAIN(TestUnitCommand)

@@ -148,7 +148,7 @@ struct Fixture {
 
     Fixture() { link.OpenPort(1, "1200"); }
     TransferResult write() {
-        return WriteConfiguration(
+        return writeConfiguration(
             link, mode, image,
             [] {
                 return UnitAddress{'0', '0', '0'};

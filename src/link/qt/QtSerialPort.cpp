@@ -69,7 +69,7 @@ std::string QtSerialPort::open(const std::string& device, const LineSettings& se
             return {};
         m_failure = OpenFailure::Other;
         m_failureReason = m_serial.errorString().toStdString();
-        return OpenFailureMessage(m_port, device, *m_failure, m_failureReason);
+        return openFailureMessage(m_port, device, *m_failure, m_failureReason);
     }
     m_serial.setPortName(QString::fromStdString(device));
     applySettings(settings); // stored now, applied by open()
@@ -77,7 +77,7 @@ std::string QtSerialPort::open(const std::string& device, const LineSettings& se
         m_failure = failureOf(m_serial.error(), device);
         m_failureReason = m_serial.errorString().toStdString();
         m_serial.clearError();
-        return OpenFailureMessage(m_port, device, *m_failure, m_failureReason);
+        return openFailureMessage(m_port, device, *m_failure, m_failureReason);
     }
     m_error.clear();
     return {};
