@@ -2,6 +2,7 @@
 
 #include "image/ConfigImage.h"
 #include "image/TimerLayout.h"
+#include "image/ZoneCells.h"
 
 #include <array>
 
@@ -37,7 +38,7 @@ inline constexpr int kDWellMinute = 60;
 inline constexpr int kAlarmDurSecond = 61;
 inline constexpr int kAlarmDurMinute = 62;
 inline constexpr int kZones = 63; // 72 bytes, 63..134
-inline constexpr int kZoneByteCount = 72;
+inline constexpr int kZoneByteCount = kZoneBytes;
 inline constexpr int kLastByte = kCameraRecordSize - 1; // no page edits it
 
 // The bytes no page edits, in position order: the fixed pairs, the spare bytes after each motion

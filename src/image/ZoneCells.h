@@ -1,16 +1,19 @@
 #pragma once
 
+#include "image/ConfigImage.h"
+
 #include <array>
 #include <cstdint>
 
 namespace qorzul {
 
 // The two zone grids of a camera: 24 columns x 12 rows, cell = 24 x row + column. Zone byte j
-// (camera byte 63 + j) covers cells 4j..4j + 3 of both grids; cell 4j + i is bit 2i of the motion
-// grid and bit 2i + 1 of the activity grid. A set bit means the cell is clear.
+// (camera byte cam::kZones + j) covers cells 4j..4j + 3 of both grids; cell 4j + i is bit 2i of the
+// motion grid and bit 2i + 1 of the activity grid. A set bit means the cell is clear.
 inline constexpr int kZoneColumns = 24;
 inline constexpr int kZoneRows = 12;
-inline constexpr int kZoneCells = kZoneColumns * kZoneRows;
+inline constexpr int kZoneCells = kZoneCellCount;
+static_assert(kZoneColumns * kZoneRows == kZoneCells, "one cell for each column of each row");
 inline constexpr int kZoneBytes = kZoneCells / 4;
 
 // Cell values of the working copies: a marked cell holds -1, a clear one 0.
