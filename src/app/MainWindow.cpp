@@ -82,10 +82,11 @@ const QString kUnitUnknownTip =
                    "first; a change of port, address or mode, or a failed transfer, forgets it.");
 
 // "49 s" from ten seconds on, "1.6 s" below.
-QString durationText(qint64 ms) {
-    if (ms >= 10000)
-        return QStringLiteral("%1 s").arg((ms + 500) / 1000);
-    return QStringLiteral("%1 s").arg(double(ms) / 1000.0, 0, 'f', 1);
+QString durationText(std::chrono::milliseconds took) {
+    using namespace std::chrono;
+    if (took >= seconds(10))
+        return QStringLiteral("%1 s").arg(duration_cast<seconds>(took + milliseconds(500)).count());
+    return QStringLiteral("%1 s").arg(duration<double>(took).count(), 0, 'f', 1);
 }
 
 } // namespace
@@ -602,7 +603,7 @@ void MainWindow::showTransferLine(const QString& what, const TransferStart& star
         m_services.link.clock().now() - started.link);
     statusBar()->showMessage(
         QStringLiteral("%1 at %2 in %3")
-            .arg(what, started.at.toString(QStringLiteral("HH:mm")), durationText(took.count())));
+            .arg(what, started.at.toString(QStringLiteral("HH:mm")), durationText(took)));
 }
 
 void MainWindow::transferFailed(const QString& what, const TransferStart& started,
