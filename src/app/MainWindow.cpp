@@ -49,10 +49,6 @@ namespace {
 const QString kFileFilter = QStringLiteral("Text Files(*.txt);;All Files(*.*)");
 const QString kPdfFilter = QStringLiteral("PDF Files(*.pdf);;All Files(*.*)");
 
-bool isNineCamera(const ModeSettings& mode) {
-    return mode.ModelCode == "9VK";
-}
-
 QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
@@ -223,7 +219,7 @@ void MainWindow::Load() {
 }
 
 void MainWindow::applyModelLayout() {
-    const bool nine = isNineCamera(m_services.mode);
+    const bool nine = isNineCameraModel(m_services.mode);
     m_system->applyModelLayout(nine);
     m_sequence->applyModelLayout(nine);
     m_display->applyModelLayout(nine);
@@ -231,7 +227,7 @@ void MainWindow::applyModelLayout() {
 
 void MainWindow::LoadFactoryDefaults() {
     const ModeSettings& mode = m_services.mode;
-    const bool nine = isNineCamera(mode);
+    const bool nine = isNineCameraModel(mode);
 
     m_cameraSetup->fillCameraList(nine);
     for (int c = 0; c < kCameraCount; ++c)

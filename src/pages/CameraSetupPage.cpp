@@ -47,9 +47,6 @@ const QStringList& alarmTimerTypeItems() {
     static const QStringList items = PageBase::itemsOf(texts::kUseSettings);
     return items;
 }
-QStringList dayItems() {
-    return PageBase::itemsOf(DayCode::items());
-}
 
 QCheckBox* makeCheck(const char* name, const QString& caption, QWidget* parent) {
     auto* box = new QCheckBox(caption, parent);

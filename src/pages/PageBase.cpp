@@ -1,6 +1,7 @@
 #include "pages/PageBase.h"
 
 #include "image/Conversions.h"
+#include "image/DayCode.h"
 #include "image/LayoutGrid.h"
 #include "pages/SpinTextPair.h"
 
@@ -24,10 +25,6 @@ PageBase::PageBase(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     compact.setPixelSize(11);
     compact.setStretch(85);
     setFont(compact);
-}
-
-bool PageBase::isNineCamera() const {
-    return m_mode.ModelCode == "9VK";
 }
 
 PageBase::RefreshGuard::RefreshGuard(ConfigImage& image)
@@ -73,6 +70,124 @@ QStringList PageBase::cameraItems(int count) {
     for (int k = 1; k <= count; ++k)
         items << QStringLiteral("CAM-") + numberText(k);
     return items;
+}
+
+QStringList PageBase::dayItems() {
+    return itemsOf(DayCode::items());
+}
+
+std::optional<PageBase::Location> PageBase::locate(Region region) const {
+    if (region == Region::System)
+        return Location{};
+    return std::nullopt;
+}
+
+namespace {
+
+// The number of a field's bytes: one byte, or low + 256 x high.
+int bytesValue(const ConfigImage& image, const PageBase::Location& at, const Field& field) {
+    const auto byteAt = [&](int k) -> int {
+        const int index = at.base + field.offset + k;
+        return at.camera < 0 ? image.SysData[std::size_t(index)]
+                             : image.CamData[std::size_t(at.camera)][std::size_t(index)];
+    };
+    return field.width == Width::Word ? WordOf(Byte(byteAt(0)), Byte(byteAt(1))) : byteAt(0);
+}
+
+} // namespace
+
+void PageBase::showField(const Field& field) {
+    const std::optional<Location> at = locate(field.region);
+    if (!at)
+        return;
+    const int value = bytesValue(m_image, *at, field);
+    if (field.encoding == Encoding::Number) {
+        static_cast<SpinTextPair*>(field.control)->showValue(value);
+        return;
+    }
+    // A stored value that no item stands for leaves the list showing its previous choice.
+    auto* list = static_cast<QComboBox*>(field.control);
+    const int index = value - field.listOffset;
+    if (index >= 0 && index < list->count())
+        list->setCurrentIndex(index);
+}
+
+void PageBase::storeField(const Field& field) {
+    const std::optional<Location> at = locate(field.region);
+    if (!at)
+        return;
+    long long value = 0;
+    if (field.encoding == Encoding::Number) {
+        value = static_cast<SpinTextPair*>(field.control)->shownValue();
+    } else {
+        // A list with no item chosen stores nothing.
+        const int index = static_cast<QComboBox*>(field.control)->currentIndex();
+        if (index < 0)
+            return;
+        value = index + field.listOffset;
+    }
+    const auto store = [&](Byte byte, int k) {
+        const int index = at->base + field.offset + k;
+        if (at->camera < 0)
+            m_image.SetSysData(byte, index);
+        else
+            m_image.SetCamData(byte, at->camera, index);
+    };
+    if (field.width == Width::Word) {
+        store(LowByteOf(value), 0);
+        store(HighByteOf(value), 1);
+    } else {
+        store(byteOf(value), 0);
+    }
+}
+
+void PageBase::showBindings(const Bindings& bindings) {
+    for (const Binding& binding : bindings) {
+        if (const auto* field = std::get_if<Field>(&binding))
+            showField(*field);
+        else
+            std::get<Step>(binding).run();
+    }
+}
+
+void PageBase::storeBindings(const Bindings& bindings) {
+    for (const Binding& binding : bindings)
+        if (const auto* field = std::get_if<Field>(&binding))
+            storeField(*field);
+}
+
+void PageBase::connectBindings(const Bindings& bindings, const std::function<void()>& storeGroup) {
+    for (const Binding& binding : bindings) {
+        const auto* row = std::get_if<Field>(&binding);
+        if (!row)
+            continue;
+        const Field field = *row;
+        // What a change of the control does once its guard lets it through.
+        const auto changed = [this, field, storeGroup] {
+            if (field.storeOn == StoreOn::Group)
+                storeGroup();
+            else if (field.guard == Guard::None || !m_image.bRefreshing)
+                storeField(field);
+        };
+        if (field.encoding == Encoding::ListIndex) {
+            connect(static_cast<QComboBox*>(field.control), &QComboBox::currentIndexChanged, this,
+                    [this, field, changed] {
+                        if (field.guard != Guard::All || !m_image.bRefreshing)
+                            changed();
+                    });
+            continue;
+        }
+        auto* pair = static_cast<SpinTextPair*>(field.control);
+        connect(pair, &SpinTextPair::spinnerValueChanged, this,
+                [this, pair, field, changed](int v) {
+                    if (field.guard == Guard::All && m_image.bRefreshing)
+                        return;
+                    pair->showValue(v);
+                    changed();
+                });
+        if (field.storeOn == StoreOn::SpinnerAndText)
+            connect(pair, &SpinTextPair::textChanged, this, [this, field] { storeField(field); });
+    }
 }
 
 QComboBox* PageBase::makeList(const QString& name, const QStringList& items, QWidget* parent) {

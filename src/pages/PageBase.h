@@ -2,6 +2,7 @@
 
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
+#include "pages/PageBinding.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 class QComboBox;
@@ -30,7 +32,7 @@ public:
 
     ConfigImage& image() const { return m_image; }
     ModeSettings& mode() const { return m_mode; }
-    bool isNineCamera() const;
+    bool isNineCamera() const { return isNineCameraModel(m_mode); }
 
     // Sets bRefreshing while a page fills its controls from the image, so that the handlers
     // that honour it store nothing. Restores the previous value on the way out, so a refresh
@@ -70,6 +72,14 @@ public:
     }
     // Items "CAM-01" .. "CAM-<count>".
     static QStringList cameraItems(int count);
+    // The eleven day codes' items of every timer's day list.
+    static QStringList dayItems();
+
+    // Where a region's bytes are now: SysData (camera -1) or a camera's record, from `base`.
+    struct Location {
+        int camera = -1;
+        int base = 0;
+    };
 
     struct PairSpec {
         const char* name; // "Day" for txtDay / udnDay
@@ -79,6 +89,20 @@ public:
     };
 
 protected:
+    // The page says where its regions are; nothing while it shows none. The base knows only
+    // Region::System.
+    virtual std::optional<Location> locate(Region region) const;
+
+    // Makes each field of `bindings` store when its control changes, as its row says; a field
+    // that stores with its group runs `storeGroup` instead.
+    void connectBindings(const Bindings& bindings, const std::function<void()>& storeGroup = {});
+    // The refresh: every field shows its bytes and every step runs, top to bottom.
+    void showBindings(const Bindings& bindings);
+    // Stores every field of `bindings` from what its control shows (a group's store).
+    void storeBindings(const Bindings& bindings);
+    void showField(const Field& field);
+    void storeField(const Field& field);
+
     // A value a text box shows, as the byte the image stores; every path that fills these boxes
     // keeps them within 0..255, a larger or negative number is held at the nearer end.
     static Byte byteOf(long long value);

@@ -14,14 +14,6 @@
 
 namespace qorzul {
 
-namespace {
-
-QStringList dayItems() {
-    return PageBase::itemsOf(DayCode::items());
-}
-
-} // namespace
-
 TimersPage::TimersPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     : PageBase(image, mode, parent) {
     setObjectName(QStringLiteral("Frame5"));

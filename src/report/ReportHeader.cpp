@@ -12,7 +12,7 @@ namespace {
 
 // The model byte of the image: 1 the nine-camera model, 2 the sixteen-camera model.
 constexpr int kModelByte = 83;
-constexpr int kNineCameraModel = 1;
+constexpr int kNineCameraModelByte = 1;
 
 QString textOf(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
@@ -22,7 +22,7 @@ QString textOf(std::string_view text) {
 
 ReportHeader ReportHeader::ForUnit(const ModeSettings& mode) {
     ReportHeader header;
-    header.nineCamera = mode.ModelCode == "9VK";
+    header.nineCamera = isNineCameraModel(mode);
     header.model = header.nineCamera ? QStringLiteral("QOR-9VK") : QStringLiteral("QOR-16VK");
     header.videoStandard = textOf(texts::kVideoModes[mode.IsNtsc ? 0 : 1]);
     if (mode.FirmwareRevision.size() == 3)
@@ -37,7 +37,7 @@ ReportHeader ReportHeader::ForUnit(const ModeSettings& mode) {
 
 ReportHeader ReportHeader::ForFile(const ConfigImage& image, const QString& fileName) {
     ReportHeader header;
-    header.nineCamera = image.SysData[kModelByte] == kNineCameraModel;
+    header.nineCamera = image.SysData[kModelByte] == kNineCameraModelByte;
     header.model = header.nineCamera ? QStringLiteral("QOR-9VK") : QStringLiteral("QOR-16VK");
     const bool ntsc = DecodeSystemFlagsA(image.SysData[sys::kFlagsA]).ntsc;
     header.videoStandard = textOf(texts::kVideoModes[ntsc ? 0 : 1]);
