@@ -232,15 +232,10 @@ void MainWindow::LoadFactoryDefaults() {
     m_cameraSetup->fillCameraList(nine);
     for (int c = 0; c < kCameraCount; ++c)
         m_image.CamData[std::size_t(c)] = DefaultCameraRecord(c);
-    m_cameraSetup->cameraSelector()->setCurrentIndex(0);
+    m_cameraSetup->selectCamera(0);
 
     // The camera page's own handlers store these; with the records above they change nothing.
-    const std::pair<const char*, int> cameraChoices[] = {
-        {"cmbAlarmInput", 0},    {"cmbAlarmType", 0},      {"cmbActDet", 2},
-        {"cmbAlarmTimerDay", 8}, {"cmbAlarmTimerType", 0},
-    };
-    for (const auto& [name, index] : cameraChoices)
-        findChild<QComboBox*>(QString::fromLatin1(name))->setCurrentIndex(index);
+    m_cameraSetup->chooseFactoryDefaults();
 
     m_display->selectDisplayMode(DisplayPage::Quad);
 
@@ -264,9 +259,7 @@ void MainWindow::LoadFactoryDefaults() {
 
 // Each page shows the replaced image through its own selectors, moved away and back.
 void MainWindow::refreshCameraPages() {
-    QComboBox* cameras = m_cameraSetup->cameraSelector();
-    cameras->setCurrentIndex(1);
-    cameras->setCurrentIndex(0);
+    m_cameraSetup->reselectCamera();
 }
 
 void MainWindow::refreshTablePages() {
