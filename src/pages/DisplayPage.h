@@ -45,6 +45,8 @@ public:
 
 private:
     void buildControls();
+    // The dwell time and picture adjustment fields, bound to their bytes.
+    QGridLayout* buildFields();
     void layoutLists(bool nineCamera);
     void enableListsFor(int width);
     void showTable(int table, int width);
@@ -64,6 +66,8 @@ private:
     SpinTextPair* m_contrast = nullptr;
     SpinTextPair* m_saturation = nullptr;
     SpinTextPair* m_brightness = nullptr;
+    Bindings m_dwellTime;
+    Bindings m_pictureAdjustments;
 };
 
 } // namespace qorzul

@@ -52,6 +52,12 @@ void SequencePage::restartSequenceNumber() {
     m_seqNo->setText(QStringLiteral("01"));
 }
 
+void SequencePage::chooseStepsInOrder() {
+    const int width = stepWidth();
+    for (int step = 0; step < width * width; ++step)
+        m_steps[std::size_t(LayoutGrid::listOfEntry(step, width))]->setCurrentIndex(step);
+}
+
 void SequencePage::RefreshSequencePage() {
     const RefreshGuard guard(image());
     const long long number = m_seqNo->shownValue();
