@@ -59,10 +59,10 @@ void DisplayPage::buildControls() {
     m_modeGroup = makeOptions(QStringLiteral("optSetDisp"), itemsOf(texts::kDisplayModes), setBox,
                               m_modeOptions);
     auto* selectBox = new QGroupBox(QStringLiteral("Select Display"), this);
-    m_pageGroup = makeOptions(
-        QStringLiteral("optSelectDisp"),
-        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
-        selectBox, m_pageOptions);
+    QStringList pages;
+    for (int p = 1; p <= kPageCount; ++p)
+        pages << QString::number(p);
+    m_pageGroup = makeOptions(QStringLiteral("optSelectDisp"), pages, selectBox, m_pageOptions);
 
     QGridLayout* grid = makeCameraGrid(QStringLiteral("cmbDigiCam"), m_cells);
     for (int i = 0; i < LayoutGrid::kListCount; ++i)

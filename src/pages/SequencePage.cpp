@@ -15,7 +15,7 @@ SequencePage::SequencePage(ConfigImage& image, ModeSettings& mode, QWidget* pare
     : PageBase(image, mode, parent) {
     setObjectName(QStringLiteral("Frame2"));
 
-    m_seqNo = makePair({"SeqNo", 1, 4, 1});
+    m_seqNo = makePair({"SeqNo", 1, kSeqTableCount, 1});
     auto* number = new QHBoxLayout;
     number->addWidget(makeLabel(QStringLiteral("Sequence No.")));
     number->addWidget(m_seqNo);

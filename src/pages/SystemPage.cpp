@@ -168,10 +168,10 @@ void SystemPage::buildControls() {
         this->*row.member = list;
     }
     const QStringList characters = unitIdCharacters();
-    for (int i = 0; i < 3; ++i) {
-        m_uid[std::size_t(i)] = makeList(QStringLiteral("cmbUID%1").arg(i + 1), characters);
-        m_uid[std::size_t(i)]->setFixedWidth(38);
-        placeAt(m_uid[std::size_t(i)], 5040 + 600 * i, 720);
+    for (std::size_t i = 0; i < m_uid.size(); ++i) {
+        m_uid[i] = makeList(QStringLiteral("cmbUID%1").arg(i + 1), characters);
+        m_uid[i]->setFixedWidth(38);
+        placeAt(m_uid[i], 5040 + 600 * int(i), 720);
     }
 
     struct PairRow {
@@ -199,13 +199,12 @@ void SystemPage::buildControls() {
         placeAt(pair, row.at.left, row.at.top);
         this->*row.member = pair;
     }
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < m_code.size(); ++i) {
         const std::string name = "Code" + std::to_string(i + 1);
-        const int digit = kDefaultAccessCode[std::size_t(i)];
-        SpinTextPair* pair = makePair({name.c_str(), 0, 16, digit});
+        SpinTextPair* pair = makePair({name.c_str(), 0, 16, kDefaultAccessCode[i]});
         pair->setTextWidth(kNarrowText);
-        placeAt(pair, 4920 + 480 * i, 1200);
-        m_code[std::size_t(i)] = pair;
+        placeAt(pair, 4920 + 480 * int(i), 1200);
+        m_code[i] = pair;
     }
     // The day's spinner steps from its own value, not from the day shown.
     m_day->setBound(false);
@@ -243,11 +242,11 @@ void SystemPage::connectHandlers() {
         connect(check, &QCheckBox::toggled, this, &SystemPage::PackSystemFlagsB);
 
     // The unit address belongs to the mode values, not to the image.
-    for (int i = 0; i < 3; ++i) {
-        QComboBox* list = m_uid[std::size_t(i)];
+    for (std::size_t i = 0; i < m_uid.size(); ++i) {
+        QComboBox* list = m_uid[i];
         connect(list, &QComboBox::currentIndexChanged, this, [this, list, i](int chosen) {
             if (chosen >= 0)
-                mode().UnitId[std::size_t(i)] =
+                mode().UnitId[i] =
                     static_cast<std::uint8_t>(list->itemText(chosen).at(0).toLatin1());
         });
         connect(list, &QComboBox::currentIndexChanged, this, &SystemPage::unitAddressChanged);

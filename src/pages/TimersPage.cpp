@@ -34,7 +34,7 @@ TimersPage::TimersPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     setObjectName(QStringLiteral("Frame5"));
 
     m_monitor = makeList(QStringLiteral("cmbSeqTimerMonitor"), itemsOf(texts::kMonitors));
-    m_seqSeq = makePair({"SeqTimerSeq", 1, 4, 1});
+    m_seqSeq = makePair({"SeqTimerSeq", 1, kSeqTableCount, 1});
     m_rate = makePair({"FSTRecRate", 0, 65535, 11});
     m_rate->setTextWidth(40);
 
