@@ -479,6 +479,26 @@ private slots:
         QCOMPARE(spinner(&f.page, "udnYear")->value(), 1);
     }
 
+    // What the start-up's factory defaults take as the clock: every field as it shows now.
+    void clockFieldsAreReadAsShown() {
+        SystemFixture f;
+        f.image.SysData[8] = 38; // minute
+        f.image.SysData[9] = 14; // hour
+        f.image.SysData[10] = 4; // Wednesday
+        f.image.SysData[11] = 17;
+        f.image.SysData[12] = 8;
+        f.image.SysData[13] = 33;
+        f.refresh();
+        const ClockFields shown = f.page.shownClockFields();
+        const ClockFields expected = ClockFieldsFrom(2033, 8, 17, 14, 38);
+        QCOMPARE(shown.minute, expected.minute);
+        QCOMPARE(shown.hour, expected.hour);
+        QCOMPARE(shown.dayOfWeekIndex, expected.dayOfWeekIndex);
+        QCOMPARE(shown.day, expected.day);
+        QCOMPARE(shown.month, expected.month);
+        QCOMPARE(shown.year, expected.year);
+    }
+
     void clockTickCopiesOnlyWhenAskedAndFree_data() {
         QTest::addColumn<bool>("currentTime");
         QTest::addColumn<bool>("suspended");
