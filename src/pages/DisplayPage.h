@@ -39,7 +39,8 @@ public:
     void RefreshDisplayPage(int page);
     void SetLayoutCell(int list);
 
-    // Filled by the System page's refresh: only the text boxes, the spinners keep their values.
+    // Steps of the System page's refresh, run there by the main window: only the text boxes
+    // are filled, the spinners keep their values.
     void ShowDwellTime();
     void ShowPictureAdjustments();
 
