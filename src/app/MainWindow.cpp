@@ -9,7 +9,6 @@
 #include "app/RemoteKeyboard.h"
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
-#include "image/LayoutGrid.h"
 #include "link/PortNames.h"
 #include "link/SerialLink.h"
 #include "pages/CameraSetupPage.h"
@@ -17,7 +16,6 @@
 #include "pages/DisplayPage.h"
 #include "pages/PcClock.h"
 #include "pages/SequencePage.h"
-#include "pages/SpinTextPair.h"
 #include "pages/SystemPage.h"
 #include "pages/TimersPage.h"
 #include "report/ConfigReport.h"
@@ -30,7 +28,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -86,21 +83,6 @@ QString durationText(qint64 ms) {
 
 } // namespace
 
-ClockFields MainWindow::shownClockFields() const {
-    // The numbers the System page's clock fields show (0 for an empty text).
-    auto shown = [this](const char* name) {
-        return findChild<QLineEdit*>(QString::fromLatin1(name))->text().trimmed().toInt();
-    };
-    ClockFields clock;
-    clock.minute = shown("txtTimeMinute");
-    clock.hour = shown("txtTimeHour");
-    clock.dayOfWeekIndex = findChild<QComboBox*>(QStringLiteral("cmbDOW"))->currentIndex();
-    clock.day = shown("txtDay");
-    clock.month = shown("txtMonth");
-    clock.year = shown("txtYear");
-    return clock;
-}
-
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services) {
@@ -125,8 +107,6 @@ void MainWindow::buildPages() {
     m_timers = new TimersPage(m_image, mode);
     m_cameraZones = new CameraZonesPage(m_image, mode);
     m_cameraSetup = new CameraSetupPage(m_image, mode, *m_cameraZones);
-    m_system->setDisplayPage(m_display);
-    m_system->setTimersPage(m_timers);
 
     const std::pair<QWidget*, const char*> tabs[] = {
         {m_system, "Frame1"}, {m_sequence, "Frame2"},    {m_display, "Frame3"},
@@ -196,9 +176,7 @@ void MainWindow::buildMenus() {
         QStringLiteral("Read back what Download and Download Changes sent, every time."));
     connect(comm, &QMenu::aboutToShow, this, &MainWindow::checkUnitKnown);
     connect(&m_services.modeDialog, &ModeDialog::showMainWindow, this, &MainWindow::checkUnitKnown);
-    for (const char* name : {"cmbUID1", "cmbUID2", "cmbUID3"})
-        connect(findChild<QComboBox*>(QString::fromLatin1(name)), &QComboBox::currentIndexChanged,
-                this, &MainWindow::checkUnitKnown);
+    connect(m_system, &SystemPage::unitAddressChanged, this, &MainWindow::checkUnitKnown);
     checkUnitKnown();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -214,7 +192,7 @@ void MainWindow::Load() {
     applyModelLayout();
     m_system->CopyPcClock();
     LoadFactoryDefaults();
-    m_system->RefreshSystemPage();
+    refreshSystemPage();
     m_image.bDataChanged = false;
 }
 
@@ -239,13 +217,7 @@ void MainWindow::LoadFactoryDefaults() {
 
     m_display->selectDisplayMode(DisplayPage::Quad);
 
-    // Step lists, each through its handler, as an operator would choose them: entry i of the
-    // layout the model uses gets camera i + 1.
-    const int width = nine ? 3 : 4;
-    for (int i = 0; i < width * width; ++i)
-        findChild<QComboBox*>(
-            QStringLiteral("cmbSeqCam(%1)").arg(LayoutGrid::listOfEntry(i, width)))
-            ->setCurrentIndex(i);
+    m_sequence->chooseStepsInOrder();
 
     m_image.SeqTable = DefaultSeqTables();
     m_image.DispTable = DefaultDispTables();
@@ -254,7 +226,17 @@ void MainWindow::LoadFactoryDefaults() {
     m_display->selectDisplayPage(1);
     m_display->RefreshDisplayPage(1);
 
-    m_image.SysData = DefaultSysData(mode.ModelCode, mode.IsNtsc, shownClockFields());
+    m_image.SysData = DefaultSysData(mode.ModelCode, mode.IsNtsc, m_system->shownClockFields());
+}
+
+// The System page's refresh also fills the Digital Display page's dwell time and picture
+// adjustments and shows timer 1 of both timer sets again, each at its point of the order.
+void MainWindow::refreshSystemPage() {
+    m_system->RefreshSystemPage({
+        .showDwellTime = [this] { m_display->ShowDwellTime(); },
+        .restartTimerNumbers = [this] { m_timers->restartTimerNumbers(); },
+        .showPictureAdjustments = [this] { m_display->ShowPictureAdjustments(); },
+    });
 }
 
 // Each page shows the replaced image through its own selectors, moved away and back.
@@ -269,7 +251,7 @@ void MainWindow::refreshTablePages() {
 
 void MainWindow::refreshAfterOpen() {
     refreshTablePages();
-    m_system->RefreshSystemPage();
+    refreshSystemPage();
     refreshCameraPages();
 }
 
@@ -342,7 +324,7 @@ public:
             m_window.refreshTablePages();
             break;
         case RefreshPoint::System:
-            m_window.m_system->RefreshSystemPage();
+            m_window.refreshSystemPage();
             break;
         }
     }

@@ -41,20 +41,6 @@ Byte PageBase::byteOf(long long value) {
     return static_cast<Byte>(std::clamp<long long>(value, 0, 255));
 }
 
-void PageBase::storeSysByte(long long value, int index) {
-    m_image.SetSysData(byteOf(value), index);
-}
-
-void PageBase::storeSysWord(long long value, int lowIndex) {
-    m_image.SetSysData(LowByteOf(value), lowIndex);
-    m_image.SetSysData(HighByteOf(value), lowIndex + 1);
-}
-
-int PageBase::sysWord(int lowIndex) const {
-    return WordOf(m_image.SysData[std::size_t(lowIndex)],
-                  m_image.SysData[std::size_t(lowIndex + 1)]);
-}
-
 QString PageBase::indexedName(const QString& base, int index) {
     return QStringLiteral("%1(%2)").arg(base).arg(index);
 }
@@ -82,25 +68,32 @@ std::optional<PageBase::Location> PageBase::locate(Region region) const {
     return std::nullopt;
 }
 
-namespace {
-
-// The number of a field's bytes: one byte, or low + 256 x high.
-int bytesValue(const ConfigImage& image, const PageBase::Location& at, const Field& field) {
-    const auto byteAt = [&](int k) -> int {
-        const int index = at.base + field.offset + k;
-        return at.camera < 0 ? image.SysData[std::size_t(index)]
-                             : image.CamData[std::size_t(at.camera)][std::size_t(index)];
-    };
-    return field.width == Width::Word ? WordOf(Byte(byteAt(0)), Byte(byteAt(1))) : byteAt(0);
+std::optional<Byte> PageBase::byteAt(Region region, int offset) const {
+    const std::optional<Location> at = locate(region);
+    if (!at)
+        return std::nullopt;
+    const auto index = std::size_t(at->base + offset);
+    return at->camera < 0 ? m_image.SysData[index]
+                          : m_image.CamData[std::size_t(at->camera)][index];
 }
 
-} // namespace
-
-void PageBase::showField(const Field& field) {
-    const std::optional<Location> at = locate(field.region);
+void PageBase::storeByte(Region region, int offset, Byte value) {
+    const std::optional<Location> at = locate(region);
     if (!at)
         return;
-    const int value = bytesValue(m_image, *at, field);
+    const int index = at->base + offset;
+    if (at->camera < 0)
+        m_image.SetSysData(value, index);
+    else
+        m_image.SetCamData(value, at->camera, index);
+}
+
+void PageBase::showField(const Field& field) {
+    const std::optional<Byte> low = byteAt(field.region, field.offset);
+    if (!low)
+        return;
+    const int value =
+        field.width == Width::Word ? WordOf(*low, *byteAt(field.region, field.offset + 1)) : *low;
     if (field.encoding == Encoding::Number) {
         static_cast<SpinTextPair*>(field.control)->showValue(value);
         return;
@@ -113,9 +106,6 @@ void PageBase::showField(const Field& field) {
 }
 
 void PageBase::storeField(const Field& field) {
-    const std::optional<Location> at = locate(field.region);
-    if (!at)
-        return;
     long long value = 0;
     if (field.encoding == Encoding::Number) {
         value = static_cast<SpinTextPair*>(field.control)->shownValue();
@@ -126,18 +116,12 @@ void PageBase::storeField(const Field& field) {
             return;
         value = index + field.listOffset;
     }
-    const auto store = [&](Byte byte, int k) {
-        const int index = at->base + field.offset + k;
-        if (at->camera < 0)
-            m_image.SetSysData(byte, index);
-        else
-            m_image.SetCamData(byte, at->camera, index);
-    };
+    // A 16-bit pair is stored low byte first; 0, 0 outside 0..65535.
     if (field.width == Width::Word) {
-        store(LowByteOf(value), 0);
-        store(HighByteOf(value), 1);
+        storeByte(field.region, field.offset, LowByteOf(value));
+        storeByte(field.region, field.offset + 1, HighByteOf(value));
     } else {
-        store(byteOf(value), 0);
+        storeByte(field.region, field.offset, byteOf(value));
     }
 }
 

@@ -102,16 +102,14 @@ protected:
     void storeBindings(const Bindings& bindings);
     void showField(const Field& field);
     void storeField(const Field& field);
+    // The byte at `offset` of a region, and its store through the setter, for a step that is not
+    // a plain field (a day code with its on flag); nothing while the page shows no such region.
+    std::optional<Byte> byteAt(Region region, int offset) const;
+    void storeByte(Region region, int offset, Byte value);
 
     // A value a text box shows, as the byte the image stores; every path that fills these boxes
     // keeps them within 0..255, a larger or negative number is held at the nearer end.
     static Byte byteOf(long long value);
-    // Stores a number into SysData through the setter, as one byte or as a 16-bit pair (low
-    // byte at `lowIndex`, high byte behind it; 0, 0 outside 0..65535).
-    void storeSysByte(long long value, int index);
-    void storeSysWord(long long value, int lowIndex);
-    // low + 256 x high of the 16-bit pair at `lowIndex`.
-    int sysWord(int lowIndex) const;
 
     // The sixteen camera lists of the sequence and display pages: four rows of four, list i in
     // row i div 4, column i mod 4, each named base(i).
