@@ -48,8 +48,6 @@ int main(int argc, char** argv) {
     auto* sequence = new SequencePage(image, mode);
     auto* display = new DisplayPage(image, mode);
     auto* timers = new TimersPage(image, mode);
-    system->setDisplayPage(display);
-    system->setTimersPage(timers);
     pages.addTab(system, QStringLiteral("System"));
     pages.addTab(sequence, QStringLiteral("Sequence"));
     pages.addTab(display, QStringLiteral("Digital Display"));
@@ -68,7 +66,11 @@ int main(int argc, char** argv) {
     image.CamData = defaults.CamData;
     image.SeqTable = defaults.SeqTable;
     image.DispTable = defaults.DispTable;
-    system->RefreshSystemPage();
+    system->RefreshSystemPage({
+        .showDwellTime = [display] { display->ShowDwellTime(); },
+        .restartTimerNumbers = [timers] { timers->restartTimerNumbers(); },
+        .showPictureAdjustments = [display] { display->ShowPictureAdjustments(); },
+    });
     sequence->restartSequenceNumber();
     display->restartModeAndPage();
     image.bDataChanged = false;

@@ -9,7 +9,6 @@
 #include "app/RemoteKeyboard.h"
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
-#include "image/LayoutGrid.h"
 #include "link/PortNames.h"
 #include "link/SerialLink.h"
 #include "pages/CameraSetupPage.h"
@@ -17,7 +16,6 @@
 #include "pages/DisplayPage.h"
 #include "pages/PcClock.h"
 #include "pages/SequencePage.h"
-#include "pages/SpinTextPair.h"
 #include "pages/SystemPage.h"
 #include "pages/TimersPage.h"
 #include "report/ConfigReport.h"
@@ -30,7 +28,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPrintDialog>
@@ -48,10 +45,6 @@ namespace {
 
 const QString kFileFilter = QStringLiteral("Text Files(*.txt);;All Files(*.*)");
 const QString kPdfFilter = QStringLiteral("PDF Files(*.pdf);;All Files(*.*)");
-
-bool isNineCamera(const ModeSettings& mode) {
-    return mode.ModelCode == "9VK";
-}
 
 QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
@@ -91,21 +84,6 @@ QString durationText(std::chrono::milliseconds took) {
 
 } // namespace
 
-ClockFields MainWindow::shownClockFields() const {
-    // The numbers the System page's clock fields show (0 for an empty text).
-    auto shown = [this](const char* name) {
-        return findChild<QLineEdit*>(QString::fromLatin1(name))->text().trimmed().toInt();
-    };
-    ClockFields clock;
-    clock.minute = shown("txtTimeMinute");
-    clock.hour = shown("txtTimeHour");
-    clock.dayOfWeekIndex = findChild<QComboBox*>(QStringLiteral("cmbDOW"))->currentIndex();
-    clock.day = shown("txtDay");
-    clock.month = shown("txtMonth");
-    clock.year = shown("txtYear");
-    return clock;
-}
-
 MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services) {
@@ -130,8 +108,6 @@ void MainWindow::buildPages() {
     m_timers = new TimersPage(m_image, mode);
     m_cameraZones = new CameraZonesPage(m_image, mode);
     m_cameraSetup = new CameraSetupPage(m_image, mode, *m_cameraZones);
-    m_system->setDisplayPage(m_display);
-    m_system->setTimersPage(m_timers);
 
     const std::pair<QWidget*, const char*> tabs[] = {
         {m_system, "Frame1"}, {m_sequence, "Frame2"},    {m_display, "Frame3"},
@@ -201,9 +177,7 @@ void MainWindow::buildMenus() {
         QStringLiteral("Read back what Download and Download Changes sent, every time."));
     connect(comm, &QMenu::aboutToShow, this, &MainWindow::checkUnitKnown);
     connect(&m_services.modeDialog, &ModeDialog::showMainWindow, this, &MainWindow::checkUnitKnown);
-    for (const char* name : {"cmbUID1", "cmbUID2", "cmbUID3"})
-        connect(findChild<QComboBox*>(QString::fromLatin1(name)), &QComboBox::currentIndexChanged,
-                this, &MainWindow::checkUnitKnown);
+    connect(m_system, &SystemPage::unitAddressChanged, this, &MainWindow::checkUnitKnown);
     checkUnitKnown();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -219,12 +193,12 @@ void MainWindow::Load() {
     applyModelLayout();
     m_system->CopyPcClock();
     LoadFactoryDefaults();
-    m_system->RefreshSystemPage();
+    refreshSystemPage();
     m_image.bDataChanged = false;
 }
 
 void MainWindow::applyModelLayout() {
-    const bool nine = isNineCamera(m_services.mode);
+    const bool nine = isNineCameraModel(m_services.mode);
     m_system->applyModelLayout(nine);
     m_sequence->applyModelLayout(nine);
     m_display->applyModelLayout(nine);
@@ -232,30 +206,19 @@ void MainWindow::applyModelLayout() {
 
 void MainWindow::LoadFactoryDefaults() {
     const ModeSettings& mode = m_services.mode;
-    const bool nine = isNineCamera(mode);
+    const bool nine = isNineCameraModel(mode);
 
     m_cameraSetup->fillCameraList(nine);
     for (int c = 0; c < kCameraCount; ++c)
         m_image.CamData[std::size_t(c)] = defaultCameraRecord(c);
-    m_cameraSetup->cameraSelector()->setCurrentIndex(0);
+    m_cameraSetup->selectCamera(0);
 
     // The camera page's own handlers store these; with the records above they change nothing.
-    const std::pair<const char*, int> cameraChoices[] = {
-        {"cmbAlarmInput", 0},    {"cmbAlarmType", 0},      {"cmbActDet", 2},
-        {"cmbAlarmTimerDay", 8}, {"cmbAlarmTimerType", 0},
-    };
-    for (const auto& [name, index] : cameraChoices)
-        findChild<QComboBox*>(QString::fromLatin1(name))->setCurrentIndex(index);
+    m_cameraSetup->chooseFactoryDefaults();
 
     m_display->selectDisplayMode(DisplayPage::Quad);
 
-    // Step lists, each through its handler, as an operator would choose them: entry i of the
-    // layout the model uses gets camera i + 1.
-    const int width = nine ? 3 : 4;
-    for (int i = 0; i < width * width; ++i)
-        findChild<QComboBox*>(
-            QStringLiteral("cmbSeqCam(%1)").arg(LayoutGrid::listOfEntry(i, width)))
-            ->setCurrentIndex(i);
+    m_sequence->chooseStepsInOrder();
 
     m_image.SeqTable = defaultSeqTables();
     m_image.DispTable = defaultDispTables();
@@ -264,14 +227,22 @@ void MainWindow::LoadFactoryDefaults() {
     m_display->selectDisplayPage(1);
     m_display->RefreshDisplayPage(1);
 
-    m_image.SysData = defaultSysData(mode.ModelCode, mode.IsNtsc, shownClockFields());
+    m_image.SysData = defaultSysData(mode.ModelCode, mode.IsNtsc, m_system->shownClockFields());
+}
+
+// The System page's refresh also fills the Digital Display page's dwell time and picture
+// adjustments and shows timer 1 of both timer sets again, each at its point of the order.
+void MainWindow::refreshSystemPage() {
+    m_system->RefreshSystemPage({
+        .showDwellTime = [this] { m_display->ShowDwellTime(); },
+        .restartTimerNumbers = [this] { m_timers->restartTimerNumbers(); },
+        .showPictureAdjustments = [this] { m_display->ShowPictureAdjustments(); },
+    });
 }
 
 // Each page shows the replaced image through its own selectors, moved away and back.
 void MainWindow::refreshCameraPages() {
-    QComboBox* cameras = m_cameraSetup->cameraSelector();
-    cameras->setCurrentIndex(1);
-    cameras->setCurrentIndex(0);
+    m_cameraSetup->reselectCamera();
 }
 
 void MainWindow::refreshTablePages() {
@@ -281,7 +252,7 @@ void MainWindow::refreshTablePages() {
 
 void MainWindow::refreshAfterOpen() {
     refreshTablePages();
-    m_system->RefreshSystemPage();
+    refreshSystemPage();
     refreshCameraPages();
 }
 
@@ -354,7 +325,7 @@ public:
             m_window.refreshTablePages();
             break;
         case RefreshPoint::System:
-            m_window.m_system->RefreshSystemPage();
+            m_window.refreshSystemPage();
             break;
         }
     }

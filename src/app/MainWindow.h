@@ -94,7 +94,7 @@ private:
     ReportHeader recordHeader() const;
     void buildPages();
     void applyModelLayout();
-    ClockFields shownClockFields() const;
+    void refreshSystemPage();
     void refreshCameraPages();
     void refreshTablePages();
     void refreshAfterOpen();

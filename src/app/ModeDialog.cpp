@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -70,7 +71,11 @@ ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
     for (int port = 1; port <= kComEntries; ++port)
         lines << QStringLiteral("Com%1 = %2").arg(port).arg(m_ports.deviceName(port));
     devices->setText(lines.join(QLatin1Char('\n')));
-    devices->setStyleSheet(QStringLiteral("color: gray"));
+    // Grey through the palette: a style sheet, even on this one label, would bring the whole
+    // style-sheet engine into the program's memory.
+    QPalette grey = devices->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    devices->setPalette(grey);
     layout->addWidget(devices);
 
     auto* frame = new QGroupBox(QStringLiteral("Mode"));

@@ -24,4 +24,14 @@ struct ModeSettings {
     std::array<std::uint8_t, 3> UnitId{}; // character codes of the unit address
 };
 
+// The model codes the mode dialog sets.
+inline constexpr std::string_view kNineCameraModel = "9VK";
+inline constexpr std::string_view kSixteenCameraModel = "16VK";
+
+// Whether the mode values name the nine-camera QOR-9VK; every other code, none chosen yet
+// included, lays the pages out for sixteen cameras.
+inline bool isNineCameraModel(const ModeSettings& mode) {
+    return mode.ModelCode == kNineCameraModel;
+}
+
 } // namespace qorzul

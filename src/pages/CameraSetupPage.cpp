@@ -3,7 +3,6 @@
 #include "image/CameraFlags.h"
 #include "image/CameraLayout.h"
 #include "image/CameraTitle.h"
-#include "image/Conversions.h"
 #include "image/DayCode.h"
 #include "image/PageTexts.h"
 #include "pages/CameraZonesPage.h"
@@ -19,15 +18,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace qorzul {
 
 namespace {
 
 constexpr int kNineCameras = 9;
-constexpr int kActDetItems = 4;
-constexpr int kAlarmInputItems = 5;
-constexpr int kAlarmTimerTypeItems = 2;
 constexpr int kTriggerTextWidth = 40;
 constexpr int kTitleTextWidth = 170;
 
@@ -46,9 +43,6 @@ const QStringList& actDetItems() {
 const QStringList& alarmTimerTypeItems() {
     static const QStringList items = PageBase::itemsOf(texts::kUseSettings);
     return items;
-}
-QStringList dayItems() {
-    return PageBase::itemsOf(DayCode::items());
 }
 
 QCheckBox* makeCheck(const char* name, const QString& caption, QWidget* parent) {
@@ -104,13 +98,13 @@ CameraSetupPage::CameraSetupPage(ConfigImage& image, ModeSettings& mode, CameraZ
     columns->addWidget(buildRightColumn(), 0, Qt::AlignTop);
     columns->addStretch(1);
 
+    m_cameraBindings = cameraBindings();
+    m_timerBindings = timerBindings();
+    connectBindings(m_cameraBindings);
+    connectBindings(m_timerBindings);
     connect(m_cmbCam, &QComboBox::currentIndexChanged, this, &CameraSetupPage::RefreshCameraPage);
     connect(m_txtEditTitle, &QLineEdit::textChanged, this, &CameraSetupPage::storeTitle);
     connectFlagControls();
-    connect(m_cmbActDet, &QComboBox::currentIndexChanged, this,
-            [this] { storeListIndex(m_cmbActDet, kActDetItems, cam::kActivityDetection); });
-    connect(m_cmbAlarmInput, &QComboBox::currentIndexChanged, this,
-            [this] { storeListIndex(m_cmbAlarmInput, kAlarmInputItems, cam::kAlarmInput); });
     connect(m_alarmTimer, &SpinTextPair::spinnerValueChanged, this, [this] {
         const RefreshGuard guard(this->image());
         RefreshTimerGroup();
@@ -156,15 +150,13 @@ QWidget* CameraSetupPage::buildMiddleColumn() {
     auto* grid = columnGrid(column);
     addHeads(grid, 0, text(texts::kMin), text(texts::kSec));
     addRow(grid, 1, text(texts::kAlarmDuration),
-           addByteField({"AlarmDurMinute", 0, 4, 0}, cam::kAlarmDurMinute),
-           addByteField({"AlarmDurSecond", 0, 59, 0}, cam::kAlarmDurSecond));
-    addRow(grid, 2, text(texts::kDWellTime),
-           addByteField({"DWellCamMinute", 0, 3, 0}, cam::kDWellMinute),
-           addByteField({"DWellCamSecond", 0, 59, 0}, cam::kDWellSecond));
+           m_alarmDurMinute = makePair({"AlarmDurMinute", 0, 4, 0}),
+           m_alarmDurSecond = makePair({"AlarmDurSecond", 0, 59, 0}));
+    addRow(grid, 2, text(texts::kDWellTime), m_dWellMinute = makePair({"DWellCamMinute", 0, 3, 0}),
+           m_dWellSecond = makePair({"DWellCamSecond", 0, 59, 0}));
     m_cmbActDet = makeList(QStringLiteral("cmbActDet"), actDetItems(), column);
     addRow(grid, 3, text(texts::kActivityDetCaption), m_cmbActDet);
-    addRow(grid, 4, text(texts::kActivitySensitive),
-           addByteField({"ActSens", 0, 99, 0}, cam::kActSens));
+    addRow(grid, 4, text(texts::kActivitySensitive), m_actSens = makePair({"ActSens", 0, 99, 0}));
 
     grid->setRowMinimumHeight(5, twips(240));
     m_alarmTimer = makePair({"AlarmTimer", 1, cam::kAlarmTimerCount, 1}, column);
@@ -182,82 +174,107 @@ QWidget* CameraSetupPage::buildRightColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    const auto motionGroup = [&](const QString& caption, const char* sensName, int sensK,
-                                 const char* triggerName, int triggerK) {
+    const auto motionGroup = [&](const QString& caption, const char* sensName, SpinTextPair*& sens,
+                                 const char* triggerName, SpinTextPair*& trigger) {
         auto* group = new QGroupBox(caption, column);
         auto* grid = new QGridLayout(group);
         grid->setColumnStretch(3, 1);
-        addRow(grid, 0, text(texts::kSensitivity), addByteField({sensName, 0, 99, 0}, sensK));
-        addRow(grid, 1, text(texts::kTriggerLevel), addTriggerField(triggerName, triggerK));
+        addRow(grid, 0, text(texts::kSensitivity), sens = makePair({sensName, 0, 99, 0}));
+        addRow(grid, 1, text(texts::kTriggerLevel), trigger = makeTriggerPair(triggerName));
         layout->addWidget(group);
-        return group;
     };
-    motionGroup(text(texts::kDayMotionSettings), "DayMotionSens", cam::kDayMotionSens,
-                "DayMotionTrigger", cam::kDayMotionTrigger);
-    motionGroup(text(texts::kNightMotionSettings), "NightMotionSens", cam::kNightMotionSens,
-                "NightMotionTrigger", cam::kNightMotionTrigger);
+    motionGroup(text(texts::kDayMotionSettings), "DayMotionSens", m_dayMotionSens,
+                "DayMotionTrigger", m_dayMotionTrigger);
+    motionGroup(text(texts::kNightMotionSettings), "NightMotionSens", m_nightMotionSens,
+                "NightMotionTrigger", m_nightMotionTrigger);
 
     auto* times = new QWidget(column);
     auto* grid = columnGrid(times);
     addHeads(grid, 0, QStringLiteral("Hour"), QStringLiteral("Min"));
     addRow(grid, 1, QStringLiteral("Start Time"),
-           addTimerField("AlarmTimerStartHour", 23, cam::kTimerStartHour),
-           addTimerField("AlarmTimerStartMinute", 59, cam::kTimerStartMinute));
+           m_timerStartHour = makePair({"AlarmTimerStartHour", 0, 23, 0}),
+           m_timerStartMinute = makePair({"AlarmTimerStartMinute", 0, 59, 0}));
     addRow(grid, 2, QStringLiteral("Stop Time"),
-           addTimerField("AlarmTimerStopHour", 23, cam::kTimerStopHour),
-           addTimerField("AlarmTimerStopMinute", 59, cam::kTimerStopMinute));
+           m_timerStopHour = makePair({"AlarmTimerStopHour", 0, 23, 0}),
+           m_timerStopMinute = makePair({"AlarmTimerStopMinute", 0, 59, 0}));
     grid->setRowMinimumHeight(3, twips(240));
     addHeads(grid, 4, text(texts::kHoriz), text(texts::kVert));
     addRow(grid, 5, text(texts::kPositionTime),
-           addByteField({"HTimePosition", 0, 23, 0}, cam::kHTimePosition),
-           addByteField({"VTimePosition", 0, 11, 0}, cam::kVTimePosition));
+           m_hTimePosition = makePair({"HTimePosition", 0, 23, 0}),
+           m_vTimePosition = makePair({"VTimePosition", 0, 11, 0}));
     addRow(grid, 6, text(texts::kPositionTitle),
-           addByteField({"HTitlePosition", 0, 23, 0}, cam::kHTitlePosition),
-           addByteField({"VTitlePosition", 0, 11, 0}, cam::kVTitlePosition));
+           m_hTitlePosition = makePair({"HTitlePosition", 0, 23, 0}),
+           m_vTitlePosition = makePair({"VTitlePosition", 0, 11, 0}));
     layout->addWidget(times);
     return column;
 }
 
-SpinTextPair* CameraSetupPage::addByteField(const PairSpec& shape, int k) {
-    SpinTextPair* pair = makePair(shape);
-    m_byteFields.push_back({pair, k});
-    connect(pair, &SpinTextPair::spinnerValueChanged, this, [this, pair, k](int value) {
-        pair->showValue(value);
-        if (storing())
-            image().SetCamData(Byte(pair->shownValue()), selectedCamera(), k);
-    });
-    return pair;
-}
-
-SpinTextPair* CameraSetupPage::addTriggerField(const char* name, int lowK) {
+SpinTextPair* CameraSetupPage::makeTriggerPair(const char* name) {
     SpinTextPair* pair = makePair({name, 0, 65535, 0});
     pair->setTextWidth(kTriggerTextWidth);
-    // Stored low byte first, then the high byte.
-    connect(pair, &SpinTextPair::spinnerValueChanged, this, [this, pair, lowK](int value) {
-        pair->showValue(value);
-        if (!storing())
-            return;
-        const long long shown = pair->shownValue();
-        image().SetCamData(LowByteOf(shown), selectedCamera(), lowK);
-        image().SetCamData(HighByteOf(shown), selectedCamera(), lowK + 1);
-    });
-    (lowK == cam::kDayMotionTrigger ? m_dayMotionTrigger : m_nightMotionTrigger) = pair;
     return pair;
 }
 
-SpinTextPair* CameraSetupPage::addTimerField(const char* name, int maximum, int offset) {
-    SpinTextPair* pair = makePair({name, 0, maximum, 0});
-    m_timerFields.push_back({pair, offset});
-    // While the group is being loaded these spinners do nothing at all, not even show.
-    connect(pair, &SpinTextPair::spinnerValueChanged, this, [this, pair, offset](int value) {
-        if (image().bRefreshing)
-            return;
-        pair->showValue(value);
-        if (storing())
-            image().SetCamData(Byte(pair->shownValue()), selectedCamera(),
-                               cam::alarmTimerBase(alarmTimerNumber()) + offset);
-    });
-    return pair;
+// The camera refresh, top to bottom. Its fields show while a refresh runs and store nothing
+// then; a trigger level is stored low byte first.
+Bindings CameraSetupPage::cameraBindings() {
+    const auto field = [](QWidget* control, int k, Width width, Encoding encoding) {
+        return Field{.control = control,
+                     .region = Region::Camera,
+                     .offset = k,
+                     .width = width,
+                     .encoding = encoding,
+                     .guard = Guard::Store};
+    };
+    const auto byte = [&](SpinTextPair* pair, int k) {
+        return field(pair, k, Width::Byte, Encoding::Number);
+    };
+    const auto word = [&](SpinTextPair* pair, int lowK) {
+        return field(pair, lowK, Width::Word, Encoding::Number);
+    };
+    const auto item = [&](QComboBox* list, int k) {
+        return field(list, k, Width::Byte, Encoding::ListIndex);
+    };
+    return {
+        byte(m_hTitlePosition, cam::kHTitlePosition),
+        byte(m_vTitlePosition, cam::kVTitlePosition),
+        byte(m_hTimePosition, cam::kHTimePosition),
+        byte(m_vTimePosition, cam::kVTimePosition),
+        Step{"title", [this] { showTitle(); }},
+        Step{"flags", [this] { showFlags(); }},
+        Step{"alarm-timer type", [this] { showAlarmTimerType(); }},
+        item(m_cmbActDet, cam::kActivityDetection),
+        item(m_cmbAlarmInput, cam::kAlarmInput),
+        byte(m_dayMotionSens, cam::kDayMotionSens),
+        word(m_dayMotionTrigger, cam::kDayMotionTrigger),
+        byte(m_nightMotionSens, cam::kNightMotionSens),
+        word(m_nightMotionTrigger, cam::kNightMotionTrigger),
+        Step{"alarm-timer group", [this] { RefreshTimerGroup(); }},
+        byte(m_actSens, cam::kActSens),
+        byte(m_dWellSecond, cam::kDWellSecond),
+        byte(m_dWellMinute, cam::kDWellMinute),
+        byte(m_alarmDurSecond, cam::kAlarmDurSecond),
+        byte(m_alarmDurMinute, cam::kAlarmDurMinute),
+        Step{"zones", [this] { showZones(); }},
+    };
+}
+
+// The alarm-timer group, top to bottom. While the group is being loaded its spinners do
+// nothing, not even show.
+Bindings CameraSetupPage::timerBindings() {
+    const auto time = [](SpinTextPair* pair, int offset) {
+        return Field{
+            .control = pair, .region = Region::AlarmTimer, .offset = offset, .guard = Guard::All};
+    };
+    return {
+        Step{"alarm-timer number", [this] { showAlarmTimerNumber(); }},
+        time(m_timerStartHour, cam::kTimerStartHour),
+        time(m_timerStartMinute, cam::kTimerStartMinute),
+        time(m_timerStopHour, cam::kTimerStopHour),
+        time(m_timerStopMinute, cam::kTimerStopMinute),
+        Step{"alarm-timer days", [this] { showAlarmTimerDays(); }},
+        Step{"alarm-timer type", [this] { showAlarmTimerType(); }},
+    };
 }
 
 void CameraSetupPage::connectFlagControls() {
@@ -273,19 +290,46 @@ void CameraSetupPage::fillCameraList(bool nineCamera) {
     m_zones.clearCamera();
 }
 
-SpinTextPair* CameraSetupPage::byteField(int k) const {
-    const auto found = std::find_if(m_byteFields.begin(), m_byteFields.end(),
-                                    [k](const ByteField& field) { return field.k == k; });
-    return found->pair;
+void CameraSetupPage::selectCamera(int camera) {
+    m_cmbCam->setCurrentIndex(camera);
+}
+
+void CameraSetupPage::reselectCamera() {
+    selectCamera(1);
+    selectCamera(0);
+}
+
+void CameraSetupPage::chooseFactoryDefaults() {
+    constexpr int kActivityOn = 2;
+    constexpr int kEveryDay = 8;
+    const std::pair<QComboBox*, int> choices[] = {
+        {m_cmbAlarmInput, 0},       {m_cmbAlarmType, 0},
+        {m_cmbActDet, kActivityOn}, {m_cmbAlarmTimerDay, kEveryDay},
+        {m_cmbAlarmTimerType, 0},
+    };
+    for (const auto& [list, index] : choices)
+        list->setCurrentIndex(index);
 }
 
 int CameraSetupPage::selectedCamera() const {
     return m_cmbCam->currentIndex();
 }
 
-bool CameraSetupPage::storing() const {
+bool CameraSetupPage::hasCamera() const {
     const int c = selectedCamera();
-    return !image().bRefreshing && c >= 0 && c < kCameraCount;
+    return c >= 0 && c < kCameraCount;
+}
+
+std::optional<PageBase::Location> CameraSetupPage::locate(Region region) const {
+    if (hasCamera() && region == Region::Camera)
+        return Location{selectedCamera(), 0};
+    if (hasCamera() && region == Region::AlarmTimer)
+        return Location{selectedCamera(), cam::alarmTimerBase(alarmTimerNumber())};
+    return PageBase::locate(region);
+}
+
+bool CameraSetupPage::storing() const {
+    return !image().bRefreshing && hasCamera();
 }
 
 int CameraSetupPage::alarmTimerNumber() const {
@@ -297,67 +341,51 @@ int CameraSetupPage::alarmTimerNumber() const {
 
 void CameraSetupPage::RefreshCameraPage() {
     const RefreshGuard guard(image());
-    const int c = selectedCamera();
-    if (c < 0 || c >= kCameraCount)
-        return;
-    const CameraRecord& record = image().CamData[c];
-    const auto show = [&](std::initializer_list<int> positions) {
-        for (int k : positions)
-            byteField(k)->showValue(record[k]);
-    };
-    show({cam::kHTitlePosition, cam::kVTitlePosition, cam::kHTimePosition, cam::kVTimePosition});
+    if (hasCamera())
+        showBindings(m_cameraBindings);
+}
 
-    const TitleBytes title = titleOf(record);
+void CameraSetupPage::RefreshTimerGroup() {
+    showBindings(m_timerBindings);
+}
+
+void CameraSetupPage::showTitle() {
+    const TitleBytes title = titleOf(record());
     m_txtEditTitle->setText(
         QString::fromLatin1(reinterpret_cast<const char*>(title.data()), qsizetype(title.size())));
+}
 
-    const CameraFlags flags = unpackCameraFlags(record[cam::kFlags]);
+void CameraSetupPage::showFlags() {
+    const CameraFlags flags = unpackCameraFlags(record()[cam::kFlags]);
     m_chkVideoPresent->setChecked(flags.videoPresent);
     m_chkOutline->setChecked(flags.outline);
     m_cmbAlarmType->setCurrentIndex(flags.alarmTypeNO ? 0 : 1);
     m_chkBuzzer->setChecked(flags.buzzer);
     m_chkDisplayTime->setChecked(flags.displayTime);
     m_chkDisplayTitle->setChecked(flags.displayTitle);
-
-    m_cmbAlarmTimerType->setCurrentIndex(
-        alarmTimerUsesDay(record[cam::kAlarmTimerDayNight], alarmTimerNumber()) ? 0 : 1);
-
-    // A stored value the list does not offer leaves the list showing its previous choice.
-    if (record[cam::kActivityDetection] < kActDetItems)
-        m_cmbActDet->setCurrentIndex(record[cam::kActivityDetection]);
-    if (record[cam::kAlarmInput] < kAlarmInputItems)
-        m_cmbAlarmInput->setCurrentIndex(record[cam::kAlarmInput]);
-
-    show({cam::kDayMotionSens});
-    m_dayMotionTrigger->showValue(
-        wordOf(record[cam::kDayMotionTrigger], record[cam::kDayMotionTrigger + 1]));
-    show({cam::kNightMotionSens});
-    m_nightMotionTrigger->showValue(
-        wordOf(record[cam::kNightMotionTrigger], record[cam::kNightMotionTrigger + 1]));
-
-    RefreshTimerGroup();
-
-    show({cam::kActSens, cam::kDWellSecond, cam::kDWellMinute, cam::kAlarmDurSecond,
-          cam::kAlarmDurMinute});
-
-    m_zones.RefreshZoneGrids(c);
 }
 
-void CameraSetupPage::RefreshTimerGroup() {
+void CameraSetupPage::showAlarmTimerNumber() {
     m_alarmTimer->showValue(m_alarmTimer->spinnerValue());
-    const int c = selectedCamera();
-    if (c < 0 || c >= kCameraCount)
+}
+
+void CameraSetupPage::showAlarmTimerDays() {
+    if (!hasCamera())
         return;
-    const CameraRecord& record = image().CamData[c];
-    const int n = alarmTimerNumber();
-    const int base = cam::alarmTimerBase(n);
-    for (const ByteField& field : m_timerFields)
-        field.pair->showValue(record[base + field.k]);
+    const int code = record()[cam::alarmTimerBase(alarmTimerNumber()) + cam::kTimerDays];
     // A code the list does not offer (3 is Sunday and Monday) shows as "OFF".
-    m_cmbAlarmTimerDay->setCurrentIndex(
-        DayCode::indexOf(record[base + cam::kTimerDays]).value_or(0));
-    m_cmbAlarmTimerType->setCurrentIndex(
-        alarmTimerUsesDay(record[cam::kAlarmTimerDayNight], n) ? 0 : 1);
+    m_cmbAlarmTimerDay->setCurrentIndex(DayCode::indexOf(code).value_or(0));
+}
+
+void CameraSetupPage::showAlarmTimerType() {
+    if (!hasCamera())
+        return;
+    const bool day = alarmTimerUsesDay(record()[cam::kAlarmTimerDayNight], alarmTimerNumber());
+    m_cmbAlarmTimerType->setCurrentIndex(day ? 0 : 1);
+}
+
+void CameraSetupPage::showZones() {
+    m_zones.RefreshZoneGrids(selectedCamera());
 }
 
 void CameraSetupPage::PackCameraFlags() {
@@ -392,12 +420,6 @@ void CameraSetupPage::storeTitle(const QString& text) {
         image().SetCamData(bytes[i], selectedCamera(), cam::kTitle + i);
 }
 
-void CameraSetupPage::storeListIndex(QComboBox* list, int count, int k) {
-    const int index = list->currentIndex();
-    if (storing() && index >= 0 && index < count)
-        image().SetCamData(Byte(index), selectedCamera(), k);
-}
-
 void CameraSetupPage::storeAlarmTimerDays(int index) {
     if (!storing())
         return;
@@ -407,11 +429,10 @@ void CameraSetupPage::storeAlarmTimerDays(int index) {
 }
 
 void CameraSetupPage::storeAlarmTimerType(int index) {
-    if (!storing() || index < 0 || index >= kAlarmTimerTypeItems)
+    if (!storing() || index < 0)
         return;
-    const int c = selectedCamera();
-    const Byte byte27 = image().CamData[c][cam::kAlarmTimerDayNight];
-    image().SetCamData(withAlarmTimerDay(byte27, alarmTimerNumber(), index == 0), c,
+    const Byte byte27 = record()[cam::kAlarmTimerDayNight];
+    image().SetCamData(withAlarmTimerDay(byte27, alarmTimerNumber(), index == 0), selectedCamera(),
                        cam::kAlarmTimerDayNight);
 }
 

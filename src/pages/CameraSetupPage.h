@@ -2,9 +2,6 @@
 
 #include "pages/PageBase.h"
 
-#include <array>
-#include <vector>
-
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -29,6 +26,17 @@ public:
     // no camera selected and no handler run: the caller then selects one, which refreshes both
     // camera tabs.
     void fillCameraList(bool nineCamera);
+    // Selects list index `camera` of CmbCam as the operator would; selecting the camera already
+    // shown refreshes nothing.
+    void selectCamera(int camera);
+    // Shows a replaced image on both camera tabs: the second camera, then the first, so that
+    // the first camera's refresh runs whichever camera was shown.
+    void reselectCamera();
+    // The choices of a new unit's camera lists, each made through its handler as the operator
+    // would: alarm input "OFF", alarm type "N/O", activity detection "ON", the shown alarm
+    // timer's days "D" and its "DAY" settings.
+    void chooseFactoryDefaults();
+    // The selector itself, for the benchmarks that time a camera switch.
     QComboBox* cameraSelector() const { return m_cmbCam; }
     // The list index of CmbCam: the camera every handler works on (-1 when none is selected).
     int selectedCamera() const;
@@ -41,25 +49,35 @@ public:
     // Rebuilds byte 26 from the five check boxes and cmbAlarmType and stores it.
     void PackCameraFlags();
 
-private:
-    struct ByteField {
-        SpinTextPair* pair;
-        int k;
-    };
+protected:
+    // Region::Camera is the selected camera's record, Region::AlarmTimer the alarm timer whose
+    // number is shown in it; neither while no camera is selected.
+    std::optional<Location> locate(Region region) const override;
 
+private:
     QWidget* buildLeftColumn();
     QWidget* buildMiddleColumn();
     QWidget* buildRightColumn();
-    SpinTextPair* addByteField(const PairSpec& shape, int k);
-    SpinTextPair* addTriggerField(const char* name, int lowK);
-    SpinTextPair* addTimerField(const char* name, int maximum, int offset);
+    SpinTextPair* makeTriggerPair(const char* name);
+    Bindings cameraBindings();
+    Bindings timerBindings();
     void connectFlagControls();
-    SpinTextPair* byteField(int k) const;
 
+    bool hasCamera() const;
+    // The selected camera's record, while one is selected.
+    const CameraRecord& record() const { return image().CamData[std::size_t(selectedCamera())]; }
     bool storing() const;
     int alarmTimerNumber() const;
+
+    // The refresh steps that are not one plain field.
+    void showTitle();
+    void showFlags();
+    void showAlarmTimerNumber();
+    void showAlarmTimerDays();
+    void showAlarmTimerType();
+    void showZones();
+
     void storeTitle(const QString& text);
-    void storeListIndex(QComboBox* list, int count, int k);
     void storeAlarmTimerDays(int index);
     void storeAlarmTimerType(int index);
 
@@ -75,14 +93,31 @@ private:
     QComboBox* m_cmbAlarmInput = nullptr;
     QComboBox* m_cmbAlarmType = nullptr;
     QComboBox* m_cmbActDet = nullptr;
+    SpinTextPair* m_hTitlePosition = nullptr;
+    SpinTextPair* m_vTitlePosition = nullptr;
+    SpinTextPair* m_hTimePosition = nullptr;
+    SpinTextPair* m_vTimePosition = nullptr;
+    SpinTextPair* m_dayMotionSens = nullptr;
     SpinTextPair* m_dayMotionTrigger = nullptr;
+    SpinTextPair* m_nightMotionSens = nullptr;
     SpinTextPair* m_nightMotionTrigger = nullptr;
-    std::vector<ByteField> m_byteFields;
+    SpinTextPair* m_actSens = nullptr;
+    SpinTextPair* m_dWellSecond = nullptr;
+    SpinTextPair* m_dWellMinute = nullptr;
+    SpinTextPair* m_alarmDurSecond = nullptr;
+    SpinTextPair* m_alarmDurMinute = nullptr;
 
     SpinTextPair* m_alarmTimer = nullptr;
+    SpinTextPair* m_timerStartHour = nullptr;
+    SpinTextPair* m_timerStartMinute = nullptr;
+    SpinTextPair* m_timerStopHour = nullptr;
+    SpinTextPair* m_timerStopMinute = nullptr;
     QComboBox* m_cmbAlarmTimerDay = nullptr;
     QComboBox* m_cmbAlarmTimerType = nullptr;
-    std::vector<ByteField> m_timerFields; // k is the offset inside the timer
+
+    // RefreshCameraPage and RefreshTimerGroup, top to bottom; the same rows store.
+    Bindings m_cameraBindings;
+    Bindings m_timerBindings;
 };
 
 } // namespace qorzul

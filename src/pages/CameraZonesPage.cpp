@@ -47,14 +47,13 @@ void CameraZonesPage::buildGrid(ZoneGrid grid, const char* frameName, const QStr
     for (int index = 0; index < kZoneCells; ++index) {
         const int row = index / kZoneColumns;
         const int column = index % kZoneColumns;
-        auto* cell = new ZoneCell(frame);
+        auto* cell = new ZoneCell(
+            [this, grid, index](Qt::MouseButton button) { ToggleZoneCell(grid, index, button); },
+            frame);
         cell->setObjectName(indexedName(base, index));
         cell->setGeometry(twips(kCellLeft + kCellPitchX * column),
                           twips(kCellTop + kCellPitchY * row), twips(kCellWidth),
                           twips(kCellHeight));
-        connect(cell, &ZoneCell::pressed, this, [this, grid, index](Qt::MouseButton button) {
-            ToggleZoneCell(grid, index, button);
-        });
         cells[index] = cell;
     }
 }

@@ -26,6 +26,11 @@ struct ModeShape {
 };
 constexpr ModeShape kShapes[] = {{2, 0, 4}, {3, 4, 2}, {4, 6, 1}};
 
+// A dwell time field is one byte, a picture adjustment a 16-bit pair.
+Binding sysField(SpinTextPair* pair, int offset, Width width) {
+    return Field{.control = pair, .region = Region::System, .offset = offset, .width = width};
+}
+
 } // namespace
 
 DisplayPage::DisplayPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
@@ -54,78 +59,17 @@ void DisplayPage::buildControls() {
     m_modeGroup = makeOptions(QStringLiteral("optSetDisp"), itemsOf(texts::kDisplayModes), setBox,
                               m_modeOptions);
     auto* selectBox = new QGroupBox(QStringLiteral("Select Display"), this);
-    m_pageGroup = makeOptions(
-        QStringLiteral("optSelectDisp"),
-        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
-        selectBox, m_pageOptions);
+    QStringList pages;
+    for (int p = 1; p <= kPageCount; ++p)
+        pages << QString::number(p);
+    m_pageGroup = makeOptions(QStringLiteral("optSelectDisp"), pages, selectBox, m_pageOptions);
 
     QGridLayout* grid = makeCameraGrid(QStringLiteral("cmbDigiCam"), m_cells);
     for (int i = 0; i < LayoutGrid::kListCount; ++i)
         connect(m_cells[std::size_t(i)], &QComboBox::currentIndexChanged, this,
                 [this, i] { SetLayoutCell(i); });
 
-    // Dwell time and picture adjustments. The dwell time is one byte per field, each picture
-    // adjustment a 16-bit pair.
-    struct FieldRow {
-        SpinTextPair* DisplayPage::*member;
-        const char* caption;
-        PairSpec shape;
-        int index;
-        bool word;
-    };
-    const FieldRow rows[] = {
-        {&DisplayPage::m_dwellMinute,
-         "Minute",
-         {"DWellDigiMinute", 0, 10, 0},
-         sys::kDWellDigiMinute,
-         false},
-        {&DisplayPage::m_dwellSecond,
-         "Second",
-         {"DWellDigiSecond", 0, 59, 5},
-         sys::kDWellDigiSecond,
-         false},
-        {&DisplayPage::m_hue, texts::kHue.data(), {"Hue", 0, 65535, 128}, sys::kHue, true},
-        {&DisplayPage::m_contrast,
-         texts::kContrast.data(),
-         {"Contrast", 0, 65535, 216},
-         sys::kContrast,
-         true},
-        {&DisplayPage::m_saturation,
-         texts::kSaturation.data(),
-         {"Saturation", 0, 65535, 320},
-         sys::kSaturation,
-         true},
-        {&DisplayPage::m_brightness,
-         texts::kBrightness.data(),
-         {"Brightness", 0, 65535, 128},
-         sys::kBrightness,
-         true},
-    };
-    auto* fields = new QGridLayout;
-    fields->setVerticalSpacing(8);
-    fields->addWidget(makeLabel(text(texts::kDWellTime)), 0, 0, 1, 2);
-    int line = 1;
-    for (const FieldRow& row : rows) {
-        if (row.word && line == 3) {
-            fields->setRowMinimumHeight(line, 12); // a gap between dwell time and pictures
-            ++line;
-        }
-        SpinTextPair* pair = makePair(row.shape);
-        pair->setTextWidth(row.word ? 40 : 24);
-        fields->addWidget(makeLabel(QString::fromLatin1(row.caption)), line, 0);
-        fields->addWidget(pair, line, 1);
-        ++line;
-        this->*row.member = pair;
-        connect(pair, &SpinTextPair::spinnerValueChanged, this,
-                [this, pair, index = row.index, word = row.word](int v) {
-                    pair->showValue(v);
-                    if (word)
-                        storeSysWord(pair->shownValue(), index);
-                    else
-                        storeSysByte(pair->shownValue(), index);
-                });
-    }
-    fields->setRowStretch(line, 1);
+    QGridLayout* fields = buildFields();
 
     auto* options = new QHBoxLayout;
     options->addWidget(setBox);
@@ -150,6 +94,55 @@ void DisplayPage::buildControls() {
         if (checked)
             RefreshDisplayPage(id + 1);
     });
+}
+
+QGridLayout* DisplayPage::buildFields() {
+    struct FieldRow {
+        SpinTextPair* DisplayPage::*member;
+        std::string_view caption;
+        PairSpec shape;
+        bool picture; // a wider box for five digits, under a gap after the dwell time
+    };
+    const FieldRow rows[] = {
+        {&DisplayPage::m_dwellMinute, "Minute", {"DWellDigiMinute", 0, 10, 0}, false},
+        {&DisplayPage::m_dwellSecond, "Second", {"DWellDigiSecond", 0, 59, 5}, false},
+        {&DisplayPage::m_hue, texts::kHue, {"Hue", 0, 65535, 128}, true},
+        {&DisplayPage::m_contrast, texts::kContrast, {"Contrast", 0, 65535, 216}, true},
+        {&DisplayPage::m_saturation, texts::kSaturation, {"Saturation", 0, 65535, 320}, true},
+        {&DisplayPage::m_brightness, texts::kBrightness, {"Brightness", 0, 65535, 128}, true},
+    };
+    auto* fields = new QGridLayout;
+    fields->setVerticalSpacing(8);
+    fields->addWidget(makeLabel(text(texts::kDWellTime)), 0, 0, 1, 2);
+    int line = 1;
+    for (const FieldRow& row : rows) {
+        if (row.picture && line == 3) {
+            fields->setRowMinimumHeight(line, 12); // a gap between dwell time and pictures
+            ++line;
+        }
+        SpinTextPair* pair = makePair(row.shape);
+        pair->setTextWidth(row.picture ? 40 : 24);
+        fields->addWidget(makeLabel(text(row.caption)), line, 0);
+        fields->addWidget(pair, line, 1);
+        ++line;
+        this->*row.member = pair;
+    }
+    fields->setRowStretch(line, 1);
+
+    // The refresh order: second then minute; contrast, saturation, brightness, hue.
+    m_dwellTime = {
+        sysField(m_dwellSecond, sys::kDWellDigiSecond, Width::Byte),
+        sysField(m_dwellMinute, sys::kDWellDigiMinute, Width::Byte),
+    };
+    m_pictureAdjustments = {
+        sysField(m_contrast, sys::kContrast, Width::Word),
+        sysField(m_saturation, sys::kSaturation, Width::Word),
+        sysField(m_brightness, sys::kBrightness, Width::Word),
+        sysField(m_hue, sys::kHue, Width::Word),
+    };
+    connectBindings(m_dwellTime);
+    connectBindings(m_pictureAdjustments);
+    return fields;
 }
 
 void DisplayPage::layoutLists(bool nineCamera) {
@@ -250,15 +243,11 @@ void DisplayPage::SetLayoutCell(int list) {
 }
 
 void DisplayPage::ShowDwellTime() {
-    m_dwellSecond->showValue(image().SysData[sys::kDWellDigiSecond]);
-    m_dwellMinute->showValue(image().SysData[sys::kDWellDigiMinute]);
+    showBindings(m_dwellTime);
 }
 
 void DisplayPage::ShowPictureAdjustments() {
-    m_contrast->showValue(sysWord(sys::kContrast));
-    m_saturation->showValue(sysWord(sys::kSaturation));
-    m_brightness->showValue(sysWord(sys::kBrightness));
-    m_hue->showValue(sysWord(sys::kHue));
+    showBindings(m_pictureAdjustments);
 }
 
 } // namespace qorzul

@@ -39,12 +39,15 @@ public:
     void RefreshDisplayPage(int page);
     void SetLayoutCell(int list);
 
-    // Filled by the System page's refresh: only the text boxes, the spinners keep their values.
+    // Steps of the System page's refresh, run there by the main window: only the text boxes
+    // are filled, the spinners keep their values.
     void ShowDwellTime();
     void ShowPictureAdjustments();
 
 private:
     void buildControls();
+    // The dwell time and picture adjustment fields, bound to their bytes.
+    QGridLayout* buildFields();
     void layoutLists(bool nineCamera);
     void enableListsFor(int width);
     void showTable(int table, int width);
@@ -64,6 +67,8 @@ private:
     SpinTextPair* m_contrast = nullptr;
     SpinTextPair* m_saturation = nullptr;
     SpinTextPair* m_brightness = nullptr;
+    Bindings m_dwellTime;
+    Bindings m_pictureAdjustments;
 };
 
 } // namespace qorzul

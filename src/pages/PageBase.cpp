@@ -1,6 +1,7 @@
 #include "pages/PageBase.h"
 
 #include "image/Conversions.h"
+#include "image/DayCode.h"
 #include "image/LayoutGrid.h"
 #include "pages/SpinTextPair.h"
 
@@ -26,10 +27,6 @@ PageBase::PageBase(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     setFont(compact);
 }
 
-bool PageBase::isNineCamera() const {
-    return m_mode.ModelCode == "9VK";
-}
-
 PageBase::RefreshGuard::RefreshGuard(ConfigImage& image)
     : m_image(image)
     , m_previous(image.bRefreshing) {
@@ -42,20 +39,6 @@ PageBase::RefreshGuard::~RefreshGuard() {
 
 Byte PageBase::byteOf(long long value) {
     return static_cast<Byte>(std::clamp<long long>(value, 0, 255));
-}
-
-void PageBase::storeSysByte(long long value, int index) {
-    m_image.SetSysData(byteOf(value), index);
-}
-
-void PageBase::storeSysWord(long long value, int lowIndex) {
-    m_image.SetSysData(LowByteOf(value), lowIndex);
-    m_image.SetSysData(HighByteOf(value), lowIndex + 1);
-}
-
-int PageBase::sysWord(int lowIndex) const {
-    return wordOf(m_image.SysData[std::size_t(lowIndex)],
-                  m_image.SysData[std::size_t(lowIndex + 1)]);
 }
 
 QString PageBase::indexedName(const QString& base, int index) {
@@ -73,6 +56,122 @@ QStringList PageBase::cameraItems(int count) {
     for (int k = 1; k <= count; ++k)
         items << QStringLiteral("CAM-") + numberText(k);
     return items;
+}
+
+QStringList PageBase::dayItems() {
+    return itemsOf(DayCode::items());
+}
+
+std::optional<PageBase::Location> PageBase::locate(Region region) const {
+    if (region == Region::System)
+        return Location{};
+    return std::nullopt;
+}
+
+std::optional<Byte> PageBase::byteAt(Region region, int offset) const {
+    const std::optional<Location> at = locate(region);
+    if (!at)
+        return std::nullopt;
+    const auto index = std::size_t(at->base + offset);
+    return at->camera < 0 ? m_image.SysData[index]
+                          : m_image.CamData[std::size_t(at->camera)][index];
+}
+
+void PageBase::storeByte(Region region, int offset, Byte value) {
+    const std::optional<Location> at = locate(region);
+    if (!at)
+        return;
+    const int index = at->base + offset;
+    if (at->camera < 0)
+        m_image.SetSysData(value, index);
+    else
+        m_image.SetCamData(value, at->camera, index);
+}
+
+void PageBase::showField(const Field& field) {
+    const std::optional<Byte> low = byteAt(field.region, field.offset);
+    if (!low)
+        return;
+    const int value =
+        field.width == Width::Word ? wordOf(*low, *byteAt(field.region, field.offset + 1)) : *low;
+    if (field.encoding == Encoding::Number) {
+        static_cast<SpinTextPair*>(field.control)->showValue(value);
+        return;
+    }
+    // A stored value that no item stands for leaves the list showing its previous choice.
+    auto* list = static_cast<QComboBox*>(field.control);
+    const int index = value - field.listOffset;
+    if (index >= 0 && index < list->count())
+        list->setCurrentIndex(index);
+}
+
+void PageBase::storeField(const Field& field) {
+    long long value = 0;
+    if (field.encoding == Encoding::Number) {
+        value = static_cast<SpinTextPair*>(field.control)->shownValue();
+    } else {
+        // A list with no item chosen stores nothing.
+        const int index = static_cast<QComboBox*>(field.control)->currentIndex();
+        if (index < 0)
+            return;
+        value = index + field.listOffset;
+    }
+    // A 16-bit pair is stored low byte first; 0, 0 outside 0..65535.
+    if (field.width == Width::Word) {
+        storeByte(field.region, field.offset, LowByteOf(value));
+        storeByte(field.region, field.offset + 1, HighByteOf(value));
+    } else {
+        storeByte(field.region, field.offset, byteOf(value));
+    }
+}
+
+void PageBase::showBindings(const Bindings& bindings) {
+    for (const Binding& binding : bindings) {
+        if (const auto* field = std::get_if<Field>(&binding))
+            showField(*field);
+        else
+            std::get<Step>(binding).run();
+    }
+}
+
+void PageBase::storeBindings(const Bindings& bindings) {
+    for (const Binding& binding : bindings)
+        if (const auto* field = std::get_if<Field>(&binding))
+            storeField(*field);
+}
+
+void PageBase::connectBindings(const Bindings& bindings, const std::function<void()>& storeGroup) {
+    for (const Binding& binding : bindings) {
+        const auto* row = std::get_if<Field>(&binding);
+        if (!row)
+            continue;
+        const Field field = *row;
+        // What a change of the control does once its guard lets it through.
+        const auto changed = [this, field, storeGroup] {
+            if (field.storeOn == StoreOn::Group)
+                storeGroup();
+            else if (field.guard == Guard::None || !m_image.bRefreshing)
+                storeField(field);
+        };
+        if (field.encoding == Encoding::ListIndex) {
+            connect(static_cast<QComboBox*>(field.control), &QComboBox::currentIndexChanged, this,
+                    [this, field, changed] {
+                        if (field.guard != Guard::All || !m_image.bRefreshing)
+                            changed();
+                    });
+            continue;
+        }
+        auto* pair = static_cast<SpinTextPair*>(field.control);
+        connect(pair, &SpinTextPair::spinnerValueChanged, this,
+                [this, pair, field, changed](int v) {
+                    if (field.guard == Guard::All && m_image.bRefreshing)
+                        return;
+                    pair->showValue(v);
+                    changed();
+                });
+        if (field.storeOn == StoreOn::SpinnerAndText)
+            connect(pair, &SpinTextPair::textChanged, this, [this, field] { storeField(field); });
+    }
 }
 
 QComboBox* PageBase::makeList(const QString& name, const QStringList& items, QWidget* parent) {

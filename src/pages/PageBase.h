@@ -2,6 +2,7 @@
 
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
+#include "pages/PageBinding.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 class QComboBox;
@@ -30,7 +32,7 @@ public:
 
     ConfigImage& image() const { return m_image; }
     ModeSettings& mode() const { return m_mode; }
-    bool isNineCamera() const;
+    bool isNineCamera() const { return isNineCameraModel(m_mode); }
 
     // Sets bRefreshing while a page fills its controls from the image, so that the handlers
     // that honour it store nothing. Restores the previous value on the way out, so a refresh
@@ -70,6 +72,14 @@ public:
     }
     // Items "CAM-01" .. "CAM-<count>".
     static QStringList cameraItems(int count);
+    // The eleven day codes' items of every timer's day list.
+    static QStringList dayItems();
+
+    // Where a region's bytes are now: SysData (camera -1) or a camera's record, from `base`.
+    struct Location {
+        int camera = -1;
+        int base = 0;
+    };
 
     struct PairSpec {
         const char* name; // "Day" for txtDay / udnDay
@@ -79,15 +89,27 @@ public:
     };
 
 protected:
+    // The page says where its regions are; nothing while it shows none. The base knows only
+    // Region::System.
+    virtual std::optional<Location> locate(Region region) const;
+
+    // Makes each field of `bindings` store when its control changes, as its row says; a field
+    // that stores with its group runs `storeGroup` instead.
+    void connectBindings(const Bindings& bindings, const std::function<void()>& storeGroup = {});
+    // The refresh: every field shows its bytes and every step runs, top to bottom.
+    void showBindings(const Bindings& bindings);
+    // Stores every field of `bindings` from what its control shows (a group's store).
+    void storeBindings(const Bindings& bindings);
+    void showField(const Field& field);
+    void storeField(const Field& field);
+    // The byte at `offset` of a region, and its store through the setter, for a step that is not
+    // a plain field (a day code with its on flag); nothing while the page shows no such region.
+    std::optional<Byte> byteAt(Region region, int offset) const;
+    void storeByte(Region region, int offset, Byte value);
+
     // A value a text box shows, as the byte the image stores; every path that fills these boxes
     // keeps them within 0..255, a larger or negative number is held at the nearer end.
     static Byte byteOf(long long value);
-    // Stores a number into SysData through the setter, as one byte or as a 16-bit pair (low
-    // byte at `lowIndex`, high byte behind it; 0, 0 outside 0..65535).
-    void storeSysByte(long long value, int index);
-    void storeSysWord(long long value, int lowIndex);
-    // low + 256 x high of the 16-bit pair at `lowIndex`.
-    int sysWord(int lowIndex) const;
 
     // The sixteen camera lists of the sequence and display pages: four rows of four, list i in
     // row i div 4, column i mod 4, each named base(i).

@@ -15,7 +15,7 @@ SequencePage::SequencePage(ConfigImage& image, ModeSettings& mode, QWidget* pare
     : PageBase(image, mode, parent) {
     setObjectName(QStringLiteral("Frame2"));
 
-    m_seqNo = makePair({"SeqNo", 1, 4, 1});
+    m_seqNo = makePair({"SeqNo", 1, kSeqTableCount, 1});
     auto* number = new QHBoxLayout;
     number->addWidget(makeLabel(QStringLiteral("Sequence No.")));
     number->addWidget(m_seqNo);
@@ -50,6 +50,12 @@ void SequencePage::applyModelLayout(bool nineCamera) {
 void SequencePage::restartSequenceNumber() {
     m_seqNo->setText(QStringLiteral("02"));
     m_seqNo->setText(QStringLiteral("01"));
+}
+
+void SequencePage::chooseStepsInOrder() {
+    const int width = stepWidth();
+    for (int step = 0; step < width * width; ++step)
+        m_steps[std::size_t(LayoutGrid::listOfEntry(step, width))]->setCurrentIndex(step);
 }
 
 void SequencePage::RefreshSequencePage() {

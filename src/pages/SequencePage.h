@@ -22,6 +22,10 @@ public:
     // the new image shows even when sequence 1 was shown before.
     void restartSequenceNumber();
 
+    // Chooses camera k + 1 in the list of step k, each through its handler as an operator would,
+    // for every step of the layout the page was last given.
+    void chooseStepsInOrder();
+
     // Shows the sequence numbered in txtSeqNo; changes nothing in the image.
     void RefreshSequencePage();
     // Stores a camera number into entry `entry` of the sequence numbered in txtSeqNo.

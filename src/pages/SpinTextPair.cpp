@@ -1,6 +1,11 @@
 #include "pages/SpinTextPair.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -9,6 +14,42 @@ namespace qorzul {
 namespace {
 constexpr int kSpinnerWidth = 16;
 constexpr int kDefaultTextWidth = 24;
+
+constexpr int kBorder = 1;
+
+// Keeps the text `horizontal` pixels off the border at the sides (negative: onto its line) and
+// clear of it at the top and bottom.
+void setInnerMargin(QLineEdit* box, int horizontal) {
+    box->setTextMargins(kBorder + horizontal, kBorder, kBorder + horizontal, kBorder);
+}
+
+// The look of every pair's text box: the base colour inside a one-pixel border in the palette's
+// mid colour, thin enough to leave room for the digits in the narrow boxes of the System page;
+// the text is painted over it. One style object serves all boxes: a style sheet gives the same
+// look, but then each box carries a style object and rules of its own, close to 1 MiB over the
+// boxes of all pages.
+class PairBoxStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_PanelLineEdit) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        painter->fillRect(option->rect, option->palette.base());
+        painter->setPen(option->palette.color(QPalette::Mid));
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    }
+
+    static QStyle* shared() {
+        static QPointer<PairBoxStyle> style;
+        if (!style) {
+            style = new PairBoxStyle;
+            style->setParent(qApp); // lives as long as the application's own style
+        }
+        return style;
+    }
+};
 } // namespace
 
 QString numberText(long long value) {
@@ -75,10 +116,9 @@ SpinTextPair::SpinTextPair(const QString& name, int minimum, int maximum, int in
     , m_spinner(new UpDown(this)) {
     m_text->setObjectName(QStringLiteral("txt") + name);
     m_text->setReadOnly(true);
-    // A thin border leaves room for the digits in the narrow boxes of the System page.
     m_text->setFrame(false);
-    m_text->setStyleSheet(QStringLiteral(
-        "QLineEdit { border: 1px solid palette(mid); padding: 0px; background: palette(base); }"));
+    m_text->setStyle(PairBoxStyle::shared());
+    setInnerMargin(m_text, 0);
     m_text->setFixedWidth(kDefaultTextWidth);
     m_text->setText(numberText(initial));
     m_spinner->setObjectName(QStringLiteral("udn") + name);
@@ -124,7 +164,7 @@ void SpinTextPair::setTextWidth(int pixels) {
     placeParts();
     if (pixels < kDefaultTextWidth) {
         // A box this narrow holds its two digits only without inner margins.
-        m_text->setTextMargins(-1, 0, -1, 0);
+        setInnerMargin(m_text, -1);
         m_text->setAlignment(Qt::AlignCenter);
     }
 }

@@ -4,10 +4,8 @@
 #include "image/ModeSettings.h"
 #include "image/PageTexts.h"
 #include "image/SystemLayout.h"
-#include "pages/DisplayPage.h"
 #include "pages/PcClock.h"
 #include "pages/SpinTextPair.h"
-#include "pages/TimersPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +44,33 @@ void standBeside(QLabel* label) {
 // The day-of-week list starts on Sunday; Qt counts Monday 1 .. Sunday 7.
 int sundayFirstIndex(int qtDayOfWeek) {
     return qtDayOfWeek % 7;
+}
+
+// The unit stores the day of the week as 1 Sunday .. 7 Saturday.
+constexpr int kSundayValue = 1;
+
+// The clock fields store on every change of their text, whoever makes it.
+constexpr StoreOn kClock = StoreOn::SpinnerAndText;
+
+Binding byteField(SpinTextPair* pair, int offset, StoreOn storeOn = StoreOn::Spinner) {
+    return Field{.control = pair, .region = Region::System, .offset = offset, .storeOn = storeOn};
+}
+
+Binding wordField(SpinTextPair* pair, int offset) {
+    return Field{.control = pair, .region = Region::System, .offset = offset, .width = Width::Word};
+}
+
+Binding listField(QComboBox* list, int offset, int listOffset = 0) {
+    return Field{.control = list,
+                 .region = Region::System,
+                 .offset = offset,
+                 .encoding = Encoding::ListIndex,
+                 .listOffset = listOffset};
+}
+
+// Another page's step; one the caller left out does nothing.
+Binding otherPageStep(const char* name, const std::function<void()>& run) {
+    return Step{name, run ? run : [] {}};
 }
 
 } // namespace
@@ -143,10 +168,10 @@ void SystemPage::buildControls() {
         this->*row.member = list;
     }
     const QStringList characters = unitIdCharacters();
-    for (int i = 0; i < 3; ++i) {
-        m_uid[std::size_t(i)] = makeList(QStringLiteral("cmbUID%1").arg(i + 1), characters);
-        m_uid[std::size_t(i)]->setFixedWidth(38);
-        placeAt(m_uid[std::size_t(i)], 5040 + 600 * i, 720);
+    for (std::size_t i = 0; i < m_uid.size(); ++i) {
+        m_uid[i] = makeList(QStringLiteral("cmbUID%1").arg(i + 1), characters);
+        m_uid[i]->setFixedWidth(38);
+        placeAt(m_uid[i], 5040 + 600 * int(i), 720);
     }
 
     struct PairRow {
@@ -174,13 +199,12 @@ void SystemPage::buildControls() {
         placeAt(pair, row.at.left, row.at.top);
         this->*row.member = pair;
     }
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < m_code.size(); ++i) {
         const std::string name = "Code" + std::to_string(i + 1);
-        const int digit = kDefaultAccessCode[std::size_t(i)];
-        SpinTextPair* pair = makePair({name.c_str(), 0, 16, digit});
+        SpinTextPair* pair = makePair({name.c_str(), 0, 16, kDefaultAccessCode[i]});
         pair->setTextWidth(kNarrowText);
-        placeAt(pair, 4920 + 480 * i, 1200);
-        m_code[std::size_t(i)] = pair;
+        placeAt(pair, 4920 + 480 * int(i), 1200);
+        m_code[i] = pair;
     }
     // The day's spinner steps from its own value, not from the day shown.
     m_day->setBound(false);
@@ -208,61 +232,7 @@ void SystemPage::buildControls() {
 }
 
 void SystemPage::connectHandlers() {
-    // One-byte spinners: show the value, then store what the box shows.
-    const std::pair<SpinTextPair*, int> oneByte[] = {
-        {m_code[0], sys::kAccessCode},
-        {m_code[1], sys::kAccessCode + 1},
-        {m_code[2], sys::kAccessCode + 2},
-        {m_code[3], sys::kAccessCode + 3},
-        {m_timeMinute, sys::kTimeMinute},
-        {m_timeHour, sys::kTimeHour},
-        {m_day, sys::kDay},
-        {m_month, sys::kMonth},
-        {m_year, sys::kYear},
-        {m_prnMinute, sys::kPrnMinute},
-        {m_prnHour, sys::kPrnHour},
-        {m_hAlarmPosition, sys::kHAlarmPosition},
-        {m_vAlarmPosition, sys::kVAlarmPosition},
-    };
-    for (const auto& [pair, index] : oneByte) {
-        connect(pair, &SpinTextPair::spinnerValueChanged, this, [this, pair, index](int v) {
-            pair->showValue(v);
-            storeSysByte(pair->shownValue(), index);
-        });
-    }
-    // The clock boxes store on every change of their text, whoever made it.
-    const std::pair<SpinTextPair*, int> clock[] = {
-        {m_timeMinute, sys::kTimeMinute}, {m_timeHour, sys::kTimeHour}, {m_day, sys::kDay},
-        {m_month, sys::kMonth},           {m_year, sys::kYear},
-    };
-    for (const auto& [pair, index] : clock) {
-        connect(pair, &SpinTextPair::textChanged, this,
-                [this, index](const QString& text) { storeSysByte(numericValue(text), index); });
-    }
-    const std::pair<SpinTextPair*, int> rates[] = {
-        {m_recRateNormal, sys::kRecRateNormal},
-        {m_recRateAlarm, sys::kRecRateAlarm},
-    };
-    for (const auto& [pair, low] : rates) {
-        connect(pair, &SpinTextPair::spinnerValueChanged, this, [this, pair, low](int v) {
-            pair->showValue(v);
-            storeSysWord(pair->shownValue(), low);
-        });
-    }
-
-    // Lists whose index is stored as it is, or with an offset.
-    const std::tuple<QComboBox*, int, int> indexLists[] = {
-        {m_dow, sys::kDayOfWeek, 1},
-        {m_language, sys::kLanguage, 0},
-        {m_alarmPics, sys::kAlarmPics, 0},
-        {m_prnType, sys::kPrnType, 0},
-    };
-    for (const auto& [list, index, offset] : indexLists) {
-        connect(list, &QComboBox::currentIndexChanged, this, [this, index, offset](int chosen) {
-            if (chosen >= 0)
-                storeSysByte(chosen + offset, index);
-        });
-    }
+    connectBindings(bindings({}));
     for (QComboBox* list : {m_recType, m_timeFormat, m_dateFormat, m_format, m_vcrType})
         connect(list, &QComboBox::currentIndexChanged, this, &SystemPage::PackSystemFlagsA);
     connect(m_clearAlarm, &QComboBox::currentIndexChanged, this, &SystemPage::PackSystemFlagsB);
@@ -272,14 +242,45 @@ void SystemPage::connectHandlers() {
         connect(check, &QCheckBox::toggled, this, &SystemPage::PackSystemFlagsB);
 
     // The unit address belongs to the mode values, not to the image.
-    for (int i = 0; i < 3; ++i) {
-        QComboBox* list = m_uid[std::size_t(i)];
+    for (std::size_t i = 0; i < m_uid.size(); ++i) {
+        QComboBox* list = m_uid[i];
         connect(list, &QComboBox::currentIndexChanged, this, [this, list, i](int chosen) {
             if (chosen >= 0)
-                mode().UnitId[std::size_t(i)] =
+                mode().UnitId[i] =
                     static_cast<std::uint8_t>(list->itemText(chosen).at(0).toLatin1());
         });
+        connect(list, &QComboBox::currentIndexChanged, this, &SystemPage::unitAddressChanged);
     }
+}
+
+Bindings SystemPage::bindings(const SystemRefreshSteps& otherPages) {
+    return {
+        byteField(m_code[0], sys::kAccessCode),
+        byteField(m_code[1], sys::kAccessCode + 1),
+        byteField(m_code[2], sys::kAccessCode + 2),
+        byteField(m_code[3], sys::kAccessCode + 3),
+        byteField(m_timeMinute, sys::kTimeMinute, kClock),
+        byteField(m_timeHour, sys::kTimeHour, kClock),
+        listField(m_dow, sys::kDayOfWeek, kSundayValue),
+        byteField(m_day, sys::kDay, kClock),
+        byteField(m_month, sys::kMonth, kClock),
+        byteField(m_year, sys::kYear, kClock),
+        otherPageStep("Digital Display: dwell time", otherPages.showDwellTime),
+        Step{"flags A", [this] { showFlagsA(); }},
+        listField(m_language, sys::kLanguage),
+        Step{"flags B", [this] { showFlagsB(); }},
+        listField(m_alarmPics, sys::kAlarmPics),
+        byteField(m_prnMinute, sys::kPrnMinute),
+        byteField(m_prnHour, sys::kPrnHour),
+        listField(m_prnType, sys::kPrnType),
+        otherPageStep("Timers: timer 1 of each set", otherPages.restartTimerNumbers),
+        Step{"model", [this] { applyModelLayout(isNineCamera()); }},
+        otherPageStep("Digital Display: picture adjustments", otherPages.showPictureAdjustments),
+        wordField(m_recRateNormal, sys::kRecRateNormal),
+        wordField(m_recRateAlarm, sys::kRecRateAlarm),
+        byteField(m_hAlarmPosition, sys::kHAlarmPosition),
+        byteField(m_vAlarmPosition, sys::kVAlarmPosition),
+    };
 }
 
 SystemFlagsA SystemPage::flagsAFromControls() const {
@@ -337,34 +338,21 @@ std::array<std::uint8_t, 3> SystemPage::shownUnitAddress() const {
     return address;
 }
 
-void SystemPage::showByte(SpinTextPair* pair, int index) {
-    pair->showValue(image().SysData[std::size_t(index)]);
+ClockFields SystemPage::shownClockFields() const {
+    ClockFields clock;
+    clock.minute = int(m_timeMinute->shownValue());
+    clock.hour = int(m_timeHour->shownValue());
+    clock.dayOfWeekIndex = m_dow->currentIndex();
+    clock.day = int(m_day->shownValue());
+    clock.month = int(m_month->shownValue());
+    clock.year = int(m_year->shownValue());
+    return clock;
 }
 
-void SystemPage::selectIfBelow(QComboBox* list, int value, int count, int offset) {
-    // A stored byte that no item stands for leaves the list showing its previous choice.
-    const int index = value - offset;
-    if (index >= 0 && index < count)
-        list->setCurrentIndex(index);
-}
-
-void SystemPage::RefreshSystemPage() {
-    const RefreshGuard guard(image());
-    const auto& sysData = image().SysData;
-    for (int i = 0; i < 4; ++i)
-        showByte(m_code[std::size_t(i)], sys::kAccessCode + i);
-    showByte(m_timeMinute, sys::kTimeMinute);
-    showByte(m_timeHour, sys::kTimeHour);
-    selectIfBelow(m_dow, sysData[sys::kDayOfWeek], 7, 1);
-    showByte(m_day, sys::kDay);
-    showByte(m_month, sys::kMonth);
-    showByte(m_year, sys::kYear);
-    if (m_displayPage)
-        m_displayPage->ShowDwellTime();
-
-    // The flag controls are set from the byte as it was when the refresh began: each control
+void SystemPage::showFlagsA() {
+    // The seven controls are set from the byte as it was when this step began: each control
     // that changes rebuilds and stores the byte from the controls set so far.
-    const SystemFlagsA a = decodeSystemFlagsA(sysData[sys::kFlagsA]);
+    const SystemFlagsA a = decodeSystemFlagsA(image().SysData[sys::kFlagsA]);
     m_recType->setCurrentIndex(a.recordHour ? 0 : 1);
     m_annotateAlarm->setChecked(a.annotateAlarm);
     m_timeFormat->setCurrentIndex(a.military ? 1 : 0);
@@ -372,27 +360,18 @@ void SystemPage::RefreshSystemPage() {
     m_alarmDisp->setChecked(a.alarmDisplay);
     m_format->setCurrentIndex(a.ntsc ? 0 : 1);
     m_vcrType->setCurrentIndex(a.svhs ? 1 : 0);
+}
 
-    selectIfBelow(m_language, sysData[sys::kLanguage], 3);
-
-    const SystemFlagsB b = decodeSystemFlagsB(sysData[sys::kFlagsB]);
+void SystemPage::showFlagsB() {
+    const SystemFlagsB b = decodeSystemFlagsB(image().SysData[sys::kFlagsB]);
     m_prnLog->setChecked(b.printLog);
     m_prnPic->setChecked(b.printPicture);
     m_clearAlarm->setCurrentIndex(b.clearManual ? 0 : 1);
+}
 
-    selectIfBelow(m_alarmPics, sysData[sys::kAlarmPics], 4);
-    showByte(m_prnMinute, sys::kPrnMinute);
-    showByte(m_prnHour, sys::kPrnHour);
-    selectIfBelow(m_prnType, sysData[sys::kPrnType], 4);
-    if (m_timersPage)
-        m_timersPage->restartTimerNumbers();
-    applyModelLayout(isNineCamera());
-    if (m_displayPage)
-        m_displayPage->ShowPictureAdjustments();
-    m_recRateNormal->showValue(sysWord(sys::kRecRateNormal));
-    m_recRateAlarm->showValue(sysWord(sys::kRecRateAlarm));
-    showByte(m_hAlarmPosition, sys::kHAlarmPosition);
-    showByte(m_vAlarmPosition, sys::kVAlarmPosition);
+void SystemPage::RefreshSystemPage(const SystemRefreshSteps& otherPages) {
+    const RefreshGuard guard(image());
+    showBindings(bindings(otherPages));
 }
 
 void SystemPage::CopyPcClock() {

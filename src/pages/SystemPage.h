@@ -1,23 +1,30 @@
 #pragma once
 
+#include "image/FactoryDefaults.h"
 #include "image/SystemFlags.h"
 #include "pages/PageBase.h"
 
 #include <chrono>
+#include <functional>
 
 class QCheckBox;
 class QTimer;
 
 namespace qorzul {
 
-class DisplayPage;
 class PcClock;
-class TimersPage;
+
+// The steps of the System page's refresh that fill other pages' fields. The main window, which
+// owns all pages, supplies them; the refresh runs each at its own point of its order.
+struct SystemRefreshSteps {
+    std::function<void()> showDwellTime;          // the Digital Display page's dwell time
+    std::function<void()> restartTimerNumbers;    // timer 1 of both timer sets shown again
+    std::function<void()> showPictureAdjustments; // the Digital Display page's pictures
+};
 
 // The "System" tab: unit-wide settings, the unit's clock, the access code, the record rates and
 // the unit address. Its handlers store at once and do not look at bRefreshing, so the refresh
-// runs them too. The refresh also fills the Digital Display page's dwell and picture fields and
-// shows timer 1 of both timer sets again; the main window hands those pages over.
+// runs them too.
 class SystemPage : public PageBase {
     Q_OBJECT
 
@@ -29,11 +36,8 @@ public:
                QWidget* parent = nullptr);
     SystemPage(ConfigImage& image, ModeSettings& mode, QWidget* parent = nullptr);
 
-    void setDisplayPage(DisplayPage* page) { m_displayPage = page; }
-    void setTimersPage(TimersPage* page) { m_timersPage = page; }
-
-    // Loads the image into the page, and into the fields of the other pages it fills.
-    void RefreshSystemPage();
+    // Loads the image into the page; the other pages' steps run at their points of the order.
+    void RefreshSystemPage(const SystemRefreshSteps& otherPages);
     // Puts the computer's local date and time into the clock fields, which store them.
     void CopyPcClock();
     // Rebuild SysData 16 and 18 from the controls and store them.
@@ -46,6 +50,8 @@ public:
     void resetUnitId();
     // The character codes of the three unit-address lists as shown now (0 for an empty list).
     std::array<std::uint8_t, 3> shownUnitAddress() const;
+    // The numbers the clock fields show (0 for an empty text) and the day-of-week list's index.
+    ClockFields shownClockFields() const;
 
     // One tick of Timer1: copies the PC clock while "Current Time" is checked and the clock is
     // not suspended. A transfer suspends it so that the image does not change under it.
@@ -53,18 +59,22 @@ public:
     void setClockSuspended(bool suspended) { m_clockSuspended = suspended; }
     bool isClockSuspended() const { return m_clockSuspended; }
 
+signals:
+    // One of the three unit-address lists changed its choice (the mode values have it already).
+    void unitAddressChanged();
+
 private:
     void buildControls();
     void connectHandlers();
+    // The page's fields and steps in the order its refresh runs them; the same fields store.
+    Bindings bindings(const SystemRefreshSteps& otherPages);
     SystemFlagsA flagsAFromControls() const;
     SystemFlagsB flagsBFromControls() const;
+    void showFlagsA();
+    void showFlagsB();
     void placeDateFields(bool europe);
-    void showByte(SpinTextPair* pair, int index);
-    static void selectIfBelow(QComboBox* list, int value, int count, int offset = 0);
 
     const PcClock& m_clock;
-    DisplayPage* m_displayPage = nullptr;
-    TimersPage* m_timersPage = nullptr;
     QTimer* m_timer = nullptr;
     bool m_clockSuspended = false;
 

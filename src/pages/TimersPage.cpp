@@ -16,18 +16,25 @@ namespace qorzul {
 
 namespace {
 
-QStringList dayItems() {
-    return PageBase::itemsOf(DayCode::items());
+// Every field of a timer stores with its group: the whole record of the shown timer.
+Binding timerField(QWidget* control, Region region, int offset, Width width = Width::Byte) {
+    return Field{.control = control,
+                 .region = region,
+                 .offset = offset,
+                 .width = width,
+                 .storeOn = StoreOn::Group};
 }
 
 } // namespace
 
 TimersPage::TimersPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
-    : PageBase(image, mode, parent) {
+    : PageBase(image, mode, parent)
+    , m_seq{.region = Region::SequenceTimer, .first = sys::kSequenceTimers}
+    , m_fst{.region = Region::FrameSwitcherTimer, .first = sys::kFrameSwitcherTimers} {
     setObjectName(QStringLiteral("Frame5"));
 
     m_monitor = makeList(QStringLiteral("cmbSeqTimerMonitor"), itemsOf(texts::kMonitors));
-    m_seqSeq = makePair({"SeqTimerSeq", 1, 4, 1});
+    m_seqSeq = makePair({"SeqTimerSeq", 1, kSeqTableCount, 1});
     m_rate = makePair({"FSTRecRate", 0, 65535, 11});
     m_rate->setTextWidth(40);
 
@@ -55,12 +62,10 @@ TimersPage::TimersPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     page->addWidget(fstBox);
     page->addStretch(1);
 
+    bindTimers();
     connectTimer(m_seq, &TimersPage::RefreshSequenceTimer, &TimersPage::StoreSequenceTimer);
     connectTimer(m_fst, &TimersPage::RefreshFrameSwitcherTimer,
                  &TimersPage::StoreFrameSwitcherTimer);
-    connect(m_monitor, &QComboBox::currentIndexChanged, this, &TimersPage::StoreSequenceTimer);
-    addStoringPair(m_seqSeq, &TimersPage::StoreSequenceTimer);
-    addStoringPair(m_rate, &TimersPage::StoreFrameSwitcherTimer);
 }
 
 QGroupBox* TimersPage::buildTimer(const TimerNames& names, TimerControls& controls,
@@ -111,11 +116,29 @@ QGroupBox* TimersPage::buildTimer(const TimerNames& names, TimerControls& contro
     return box;
 }
 
-void TimersPage::addStoringPair(SpinTextPair* pair, void (TimersPage::*store)()) {
-    connect(pair, &SpinTextPair::spinnerValueChanged, this, [this, pair, store](int v) {
-        pair->showValue(v);
-        (this->*store)();
-    });
+void TimersPage::bindTimers() {
+    // The sequence timer's monitor is stored as 2 "A", 3 "B".
+    const Field monitor{.control = m_monitor,
+                        .region = Region::SequenceTimer,
+                        .offset = sys::kTimerMonitor,
+                        .encoding = Encoding::ListIndex,
+                        .listOffset = sys::kMonitorA,
+                        .storeOn = StoreOn::Group};
+    bindTimer(m_seq, {monitor, timerField(m_seqSeq, Region::SequenceTimer, sys::kTimerSequence)});
+    bindTimer(m_fst,
+              {timerField(m_rate, Region::FrameSwitcherTimer, sys::kTimerRateLow, Width::Word)});
+}
+
+void TimersPage::bindTimer(TimerControls& controls, std::initializer_list<Binding> own) {
+    const Region region = controls.region;
+    controls.bindings = {
+        timerField(controls.startMinute, region, sys::kTimerStartMinute),
+        timerField(controls.startHour, region, sys::kTimerStartHour),
+        timerField(controls.stopMinute, region, sys::kTimerStopMinute),
+        timerField(controls.stopHour, region, sys::kTimerStopHour),
+        Step{"day and on", [this, &controls] { showDays(controls); }},
+    };
+    controls.bindings.insert(controls.bindings.end(), own);
 }
 
 void TimersPage::connectTimer(TimerControls& controls, void (TimersPage::*refresh)(),
@@ -124,9 +147,7 @@ void TimersPage::connectTimer(TimerControls& controls, void (TimersPage::*refres
     connect(number, &SpinTextPair::spinnerValueChanged, this,
             [number](int v) { number->showValue(v); });
     connect(number, &SpinTextPair::textChanged, this, refresh);
-    for (SpinTextPair* pair :
-         {controls.startHour, controls.startMinute, controls.stopHour, controls.stopMinute})
-        addStoringPair(pair, store);
+    connectBindings(controls.bindings, [this, store] { (this->*store)(); });
     connect(controls.day, &QComboBox::currentIndexChanged, this, store);
     connect(controls.on, &QCheckBox::toggled, this, store);
 }
@@ -138,81 +159,59 @@ void TimersPage::restartTimerNumbers() {
     }
 }
 
-int TimersPage::timerBase(const TimerControls& controls, int first) {
-    const long long n = controls.number->shownValue();
-    if (n < 1 || n > sys::kTimerCount)
-        return -1;
-    return sys::timerBase(first, int(n));
+std::optional<PageBase::Location> TimersPage::locate(Region region) const {
+    for (const TimerControls* controls : {&m_seq, &m_fst}) {
+        if (region != controls->region)
+            continue;
+        const long long n = controls->number->shownValue();
+        if (n < 1 || n > sys::kTimerCount)
+            return std::nullopt;
+        return Location{.base = sys::timerBase(controls->first, int(n))};
+    }
+    return PageBase::locate(region);
 }
 
-void TimersPage::showTimes(const TimerControls& controls, int base) {
-    const auto& sysData = image().SysData;
-    controls.startMinute->showValue(sysData[std::size_t(base + sys::kTimerStartMinute)]);
-    controls.startHour->showValue(sysData[std::size_t(base + sys::kTimerStartHour)]);
-    controls.stopMinute->showValue(sysData[std::size_t(base + sys::kTimerStopMinute)]);
-    controls.stopHour->showValue(sysData[std::size_t(base + sys::kTimerStopHour)]);
+void TimersPage::showDays(const TimerControls& controls) {
     // A day byte is one of the eleven codes, with or without the on flag; any other value leaves
     // the list and the switch as they are.
-    const Byte days = sysData[std::size_t(base + sys::kTimerDays)];
-    if (const auto item = DayCode::indexOf(days & ~DayCode::kOnFlag)) {
+    const std::optional<Byte> days = byteAt(controls.region, sys::kTimerDays);
+    if (!days)
+        return;
+    if (const auto item = DayCode::indexOf(*days & ~DayCode::kOnFlag)) {
         controls.day->setCurrentIndex(*item);
-        controls.on->setChecked(days & DayCode::kOnFlag);
+        controls.on->setChecked(*days & DayCode::kOnFlag);
     }
 }
 
-void TimersPage::storeTimes(const TimerControls& controls, int base) {
-    storeSysByte(controls.startMinute->shownValue(), base + sys::kTimerStartMinute);
-    storeSysByte(controls.startHour->shownValue(), base + sys::kTimerStartHour);
-    storeSysByte(controls.stopMinute->shownValue(), base + sys::kTimerStopMinute);
-    storeSysByte(controls.stopHour->shownValue(), base + sys::kTimerStopHour);
+void TimersPage::storeDays(const TimerControls& controls) {
     const int on = controls.on->isChecked() ? DayCode::kOnFlag : 0;
-    storeSysByte(on + DayCode::codeAt(controls.day->currentIndex()).value_or(0),
-                 base + sys::kTimerDays);
+    storeByte(controls.region, sys::kTimerDays,
+              byteOf(on + DayCode::codeAt(controls.day->currentIndex()).value_or(0)));
+}
+
+void TimersPage::storeTimer(const TimerControls& controls) {
+    if (image().bRefreshing)
+        return;
+    storeBindings(controls.bindings);
+    storeDays(controls);
 }
 
 void TimersPage::RefreshSequenceTimer() {
     const RefreshGuard guard(image());
-    const int base = timerBase(m_seq, sys::kSequenceTimers);
-    if (base < 0)
-        return;
-    showTimes(m_seq, base);
-    const Byte monitor = image().SysData[std::size_t(base + sys::kTimerMonitor)];
-    if (monitor == sys::kMonitorA || monitor == sys::kMonitorB)
-        m_monitor->setCurrentIndex(monitor - sys::kMonitorA);
-    m_seqSeq->showValue(image().SysData[std::size_t(base + sys::kTimerSequence)]);
+    showBindings(m_seq.bindings);
 }
 
 void TimersPage::RefreshFrameSwitcherTimer() {
     const RefreshGuard guard(image());
-    const int base = timerBase(m_fst, sys::kFrameSwitcherTimers);
-    if (base < 0)
-        return;
-    showTimes(m_fst, base);
-    m_rate->showValue(sysWord(base + sys::kTimerRateLow));
+    showBindings(m_fst.bindings);
 }
 
 void TimersPage::StoreSequenceTimer() {
-    if (image().bRefreshing)
-        return;
-    const int base = timerBase(m_seq, sys::kSequenceTimers);
-    if (base < 0)
-        return;
-    storeTimes(m_seq, base);
-    // With no monitor chosen yet the stored monitor byte stays as it is.
-    const int monitor = m_monitor->currentIndex();
-    if (monitor >= 0)
-        storeSysByte(sys::kMonitorA + monitor, base + sys::kTimerMonitor);
-    storeSysByte(m_seqSeq->shownValue(), base + sys::kTimerSequence);
+    storeTimer(m_seq);
 }
 
 void TimersPage::StoreFrameSwitcherTimer() {
-    if (image().bRefreshing)
-        return;
-    const int base = timerBase(m_fst, sys::kFrameSwitcherTimers);
-    if (base < 0)
-        return;
-    storeTimes(m_fst, base);
-    storeSysWord(m_rate->shownValue(), base + sys::kTimerRateLow);
+    storeTimer(m_fst);
 }
 
 } // namespace qorzul

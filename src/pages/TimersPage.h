@@ -28,9 +28,15 @@ public:
     // the image (the System page's refresh does this after every replacement of the image).
     void restartTimerNumbers();
 
+protected:
+    std::optional<Location> locate(Region region) const override;
+
 private:
-    // The controls both timer kinds share.
+    // The controls both timer kinds share, and the set's bindings in the order its refresh runs
+    // them; every field stores the whole record of the shown timer.
     struct TimerControls {
+        Region region;
+        int first; // SysData index of timer 1
         SpinTextPair* number = nullptr;
         QComboBox* day = nullptr;
         SpinTextPair* startHour = nullptr;
@@ -38,6 +44,7 @@ private:
         SpinTextPair* stopHour = nullptr;
         SpinTextPair* stopMinute = nullptr;
         QCheckBox* on = nullptr;
+        Bindings bindings{};
     };
     struct TimerNames {
         const char* title;
@@ -55,13 +62,15 @@ private:
     // beside the start and stop times.
     QGroupBox* buildTimer(const TimerNames& names, TimerControls& controls,
                           const std::vector<std::pair<const char*, QWidget*>>& extras);
+    void bindTimers();
+    // The set's start and stop times and day step, then the kind's own fields.
+    void bindTimer(TimerControls& controls, std::initializer_list<Binding> own);
     void connectTimer(TimerControls& controls, void (TimersPage::*refresh)(),
                       void (TimersPage::*store)());
-    // First byte of the timer numbered in `controls`; -1 when the number is not 1..4.
-    static int timerBase(const TimerControls& controls, int first);
-    void showTimes(const TimerControls& controls, int base);
-    void storeTimes(const TimerControls& controls, int base);
-    void addStoringPair(SpinTextPair* pair, void (TimersPage::*store)());
+    // The day list and the on switch share the day byte: a code, + 128 when the timer is on.
+    void showDays(const TimerControls& controls);
+    void storeDays(const TimerControls& controls);
+    void storeTimer(const TimerControls& controls);
 
     TimerControls m_seq;
     TimerControls m_fst;

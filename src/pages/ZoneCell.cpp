@@ -3,10 +3,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace qorzul {
 
-ZoneCell::ZoneCell(QWidget* parent)
-    : QLabel(parent) {}
+ZoneCell::ZoneCell(PressHandler onPress, QWidget* parent)
+    : QWidget(parent)
+    , m_onPress(std::move(onPress)) {}
 
 bool ZoneCell::setShade(Shade shade) {
     if (shade == m_shade)
@@ -26,7 +29,8 @@ void ZoneCell::paintEvent(QPaintEvent*) {
 }
 
 void ZoneCell::mousePressEvent(QMouseEvent* event) {
-    emit pressed(event->button());
+    if (m_onPress)
+        m_onPress(event->button());
     event->accept();
 }
 

@@ -18,7 +18,7 @@ QString textOf(std::string_view text) {
 
 ReportHeader ReportHeader::ForUnit(const ModeSettings& mode) {
     ReportHeader header;
-    header.nineCamera = mode.ModelCode == "9VK";
+    header.nineCamera = isNineCameraModel(mode);
     header.model = textOf(texts::kModelNames[header.nineCamera ? 0 : 1]);
     header.videoStandard = textOf(texts::kVideoModes[mode.IsNtsc ? 0 : 1]);
     if (mode.FirmwareRevision.size() == 3)

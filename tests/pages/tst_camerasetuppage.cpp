@@ -1,5 +1,7 @@
 #include "CameraPagesHarness.h"
 
+#include "image/CameraFlags.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -24,6 +26,25 @@ void fillDistinctRecord(CameraRecord& r) {
     const char* name = "GATE 2";
     for (int i = 0; i < 20; ++i)
         r[4 + i] = Byte(i < 6 ? name[i] : ' ');
+}
+
+// Changes a control once, as the operator would.
+void operate(CameraPagesHarness& h, const QString& name) {
+    QWidget* control = h.find(name);
+    if (auto* box = qobject_cast<QCheckBox*>(control)) {
+        box->click();
+    } else if (auto* list = qobject_cast<QComboBox*>(control)) {
+        list->setCurrentIndex((list->currentIndex() + 1) % list->count());
+    } else if (auto* spinner = qobject_cast<QSpinBox*>(control)) {
+        // A step continues from the number shown, so one at the top steps down.
+        const int shown = h.find<QLineEdit>("txt" + name.mid(3))->text().toInt();
+        spinner->stepBy(shown < spinner->maximum() ? 1 : -1);
+    } else if (auto* text = qobject_cast<QLineEdit*>(control)) {
+        text->selectAll();
+        text->insert(QStringLiteral("X"));
+    } else {
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
 }
 
 } // namespace
@@ -282,6 +303,54 @@ private slots:
         // The caller's selection then refreshes both tabs.
         h.select(0);
         QCOMPARE(h.find<QLineEdit>("txtEditTitle")->text(), title("CAMERA-01"));
+    }
+
+    void withNoCameraSelectedNoControlStores_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name :
+             {"chkBuzzer", "cmbAlarmType", "txtEditTitle", "cmbActDet", "cmbAlarmInput",
+              "udnActSens", "udnDayMotionTrigger", "udnNightMotionTrigger",
+              "udnAlarmTimerStartHour", "udnAlarmTimerStopMinute", "cmbAlarmTimerDay",
+              "cmbAlarmTimerType", "lblMDZ(0)", "lblActZone(5)"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void withNoCameraSelectedNoControlStores() {
+        QFETCH(QString, control);
+        CameraPagesHarness h;
+        h.select(3);
+        h.setup->fillCameraList(false);
+        const ConfigImage before = h.image;
+        operate(h, control);
+        QVERIFY(h.image.sameTables(before));
+        QVERIFY(!h.image.bDataChanged);
+        // The same change stores once a camera is selected.
+        h.select(3);
+        operate(h, control);
+        QVERIFY(!h.image.sameTables(before));
+    }
+
+    void reselectingShowsAReplacedRecordOfTheCameraShown() {
+        CameraPagesHarness h;
+        fillDistinctRecord(h.image.CamData[0]);
+        h.setup->reselectCamera();
+        QCOMPARE(h.find<QComboBox>("CmbCam")->currentIndex(), 0);
+        QCOMPARE(h.find<QLineEdit>("txtEditTitle")->text(), title("GATE 2"));
+        QCOMPARE(h.find<QLineEdit>("txtActSens")->text(), QString("77"));
+        QCOMPARE(h.cellColour("lblMDZ(287)"), QColor(Qt::black));
+        QVERIFY(!h.image.bDataChanged);
+    }
+
+    void factoryChoicesAreStoredIntoTheCameraShown() {
+        CameraPagesHarness h;
+        fillDistinctRecord(h.image.CamData[5]);
+        h.select(5);
+        h.setup->chooseFactoryDefaults();
+        QCOMPARE(h.camByte(5, 29), 0); // alarm input OFF
+        QVERIFY(unpackCameraFlags(Byte(h.camByte(5, 26))).alarmTypeNO);
+        QCOMPARE(h.camByte(5, 28), 2);   // activity detection ON
+        QCOMPARE(h.camByte(5, 44), 127); // timer 1 every day
+        QVERIFY(alarmTimerUsesDay(Byte(h.camByte(5, 27)), 1));
+        QCOMPARE(h.camByte(5, 49), 0); // timer 2 untouched
     }
 
     // Alarm timers -------------------------------------------------------------------------

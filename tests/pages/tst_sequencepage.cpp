@@ -177,6 +177,31 @@ private slots:
         QCOMPARE(f.step(0)->currentText(), QStringLiteral("CAM-09"));
     }
 
+    // The start-up's choice of every step in turn: entry e of the shown sequence gets camera
+    // e + 1 through the list that shows it, and the entries the layout lacks stay as they are.
+    void choosingTheStepsInOrderFillsTheShownSequence_data() {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("16VK") << "16VK" << 16;
+        QTest::newRow("9VK") << "9VK" << 9;
+    }
+    void choosingTheStepsInOrderFillsTheShownSequence() {
+        QFETCH(QString, model);
+        QFETCH(int, steps);
+        const std::string code = model.toStdString();
+        SequenceFixture f(code.c_str());
+        spinner(&f.page, "udnSeqNo")->setValue(2);
+        f.image.SeqTable[1].fill(99);
+        f.page.chooseStepsInOrder();
+        for (int e = 0; e < 16; ++e)
+            QCOMPARE(int(f.image.SeqTable[1][std::size_t(e)]), e < steps ? e + 1 : 99);
+        for (int e = 0; e < steps; ++e)
+            QCOMPARE(f.step(steps == 9 ? kNineLists[e] : e)->currentIndex(), e);
+        // The other sequences are not touched.
+        for (std::size_t t : {0u, 2u, 3u})
+            QVERIFY(f.image.SeqTable[t] == Table{});
+    }
+
     void sequenceNumberStepsStayWithinOneToFour_data() {
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("steps");

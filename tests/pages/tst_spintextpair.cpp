@@ -1,10 +1,42 @@
 #include "pages/SpinTextPair.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace qorzul;
+
+namespace {
+
+// The text box of a pair showing "88" (the widest two digits) on a page, in the pages' font.
+QImage boxShot(int width) {
+    QWidget page;
+    QFont compact = page.font();
+    compact.setPixelSize(11);
+    page.setFont(compact);
+    auto* pair = new SpinTextPair(QStringLiteral("Hour"), 0, 99, 88, &page);
+    if (width != 24)
+        pair->setTextWidth(width);
+    return pair->textBox()->grab().toImage();
+}
+
+// How many pixels of a box shot are neither border nor background.
+int inkOf(const QImage& shot) {
+    const QRgb mid = QApplication::palette().color(QPalette::Mid).rgb();
+    const QRgb base = QApplication::palette().color(QPalette::Base).rgb();
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb c = shot.pixel(x, y);
+            ink += c != mid && c != base ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+} // namespace
 
 class TestSpinTextPair : public QObject {
     Q_OBJECT
@@ -87,6 +119,30 @@ private slots:
             QCOMPARE(pair.spinnerValue(), fires);
         }
         QCOMPARE(pair.text(), shown); // the page, not the pair, writes the new value
+    }
+
+    // The text box shows a one-pixel border in the palette's mid colour around the base colour,
+    // and shows its digits, in the narrow boxes too.
+    void textBoxIsBorderedAndShowsItsDigits_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 16;
+        QTest::newRow("default") << 24;
+        QTest::newRow("wide") << 40;
+    }
+    void textBoxIsBorderedAndShowsItsDigits() {
+        QFETCH(int, width);
+        const QImage shot = boxShot(width);
+        const int w = shot.width();
+        const int h = shot.height();
+        QCOMPARE(w, width);
+        const QRgb mid = QApplication::palette().color(QPalette::Mid).rgb();
+        const QRgb base = QApplication::palette().color(QPalette::Base).rgb();
+        for (const QPoint edge : {QPoint(0, 1), QPoint(w - 1, 1), QPoint(w / 2, 0),
+                                  QPoint(w / 2, h - 1), QPoint(0, h - 2), QPoint(w - 1, h - 2)})
+            QCOMPARE(shot.pixel(edge), mid);
+        QCOMPARE(shot.pixel(1, 1), base);
+        QCOMPARE(shot.pixel(w - 2, h - 2), base);
+        QVERIFY(inkOf(shot) > 0);
     }
 
     void textChangeFiresOnlyOnRealChange() {

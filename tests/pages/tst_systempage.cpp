@@ -21,9 +21,14 @@ struct SystemFixture : PageData {
     TimersPage timers{image, mode};
 
     explicit SystemFixture(const char* model = "16VK")
-        : PageData(model) {
-        page.setDisplayPage(&display);
-        page.setTimersPage(&timers);
+        : PageData(model) {}
+    // The refresh as the main window runs it, with the steps that fill the other two pages.
+    void refresh() {
+        page.RefreshSystemPage({
+            .showDwellTime = [this] { display.ShowDwellTime(); },
+            .restartTimerNumbers = [this] { timers.restartTimerNumbers(); },
+            .showPictureAdjustments = [this] { display.ShowPictureAdjustments(); },
+        });
     }
     int leftOf(const QString& name) const {
         return page.findChild<QWidget*>(name)->mapTo(&page, QPoint(0, 0)).x();
@@ -222,7 +227,7 @@ private slots:
         QFETCH(FlagsAState, state);
         SystemFixture f;
         f.image.SysData[16] = Byte(byte);
-        f.page.RefreshSystemPage();
+        f.refresh();
         QVERIFY(showsFlagsA(&f.page, state));
         QCOMPARE(int(f.image.SysData[16]), byte & 127);
     }
@@ -249,10 +254,10 @@ private slots:
         SystemFixture f;
         f.loadDefaults();
         f.image.SysData[std::size_t(index)] = Byte(shown);
-        f.page.RefreshSystemPage();
+        f.refresh();
         f.image.SysData[std::size_t(index)] = Byte(stored);
         f.image.bDataChanged = false;
-        f.page.RefreshSystemPage();
+        f.refresh();
         QCOMPARE(int(f.image.SysData[std::size_t(index)]), stored);
         QVERIFY(!f.image.bDataChanged);
 
@@ -288,7 +293,7 @@ private slots:
 
         SystemFixture showing;
         showing.image.SysData[18] = Byte(byte);
-        showing.page.RefreshSystemPage();
+        showing.refresh();
         QCOMPARE(list(&showing.page, "cmbClearAlarm")->currentIndex(), clear);
         QCOMPARE(checkBox(&showing.page, "chkPrnLog")->isChecked(), log);
         QCOMPARE(checkBox(&showing.page, "chkPrnPic")->isChecked(), picture);
@@ -382,7 +387,7 @@ private slots:
         SystemFixture shown;
         shown.image.SysData[std::size_t(low)] = Byte(lowByte);
         shown.image.SysData[std::size_t(low + 1)] = Byte(highByte);
-        shown.page.RefreshSystemPage();
+        shown.refresh();
         QCOMPARE(textBox(&shown.page, "txt" + name)->text(), text);
     }
 
@@ -428,7 +433,7 @@ private slots:
         QComboBox* box = list(&f.page, name);
         box->setCurrentIndex(1);
         f.image.SysData[std::size_t(index)] = Byte(stored);
-        f.page.RefreshSystemPage();
+        f.refresh();
         QCOMPARE(box->currentIndex(), 1);
         QCOMPARE(int(f.image.SysData[std::size_t(index)]), stored);
         box->setCurrentIndex(0);
@@ -458,7 +463,7 @@ private slots:
         SystemFixture f;
         for (int i = 8; i <= 13; ++i)
             f.image.SysData[std::size_t(i)] = 99;
-        f.page.RefreshSystemPage(); // the clock fields show what the image holds
+        f.refresh(); // the clock fields show what the image holds
         f.clock.now = now;
         f.page.CopyPcClock();
         const QStringList shown{f.text("txtTimeHour"), f.text("txtTimeMinute"), f.text("txtDay"),
@@ -472,6 +477,26 @@ private slots:
         // The spinners keep their own values.
         QCOMPARE(spinner(&f.page, "udnTimeHour")->value(), 0);
         QCOMPARE(spinner(&f.page, "udnYear")->value(), 1);
+    }
+
+    // What the start-up's factory defaults take as the clock: every field as it shows now.
+    void clockFieldsAreReadAsShown() {
+        SystemFixture f;
+        f.image.SysData[8] = 38; // minute
+        f.image.SysData[9] = 14; // hour
+        f.image.SysData[10] = 4; // Wednesday
+        f.image.SysData[11] = 17;
+        f.image.SysData[12] = 8;
+        f.image.SysData[13] = 33;
+        f.refresh();
+        const ClockFields shown = f.page.shownClockFields();
+        const ClockFields expected = clockFieldsFrom(2033, 8, 17, 14, 38);
+        QCOMPARE(shown.minute, expected.minute);
+        QCOMPARE(shown.hour, expected.hour);
+        QCOMPARE(shown.dayOfWeekIndex, expected.dayOfWeekIndex);
+        QCOMPARE(shown.day, expected.day);
+        QCOMPARE(shown.month, expected.month);
+        QCOMPARE(shown.year, expected.year);
     }
 
     void clockTickCopiesOnlyWhenAskedAndFree_data() {
@@ -534,7 +559,7 @@ private slots:
         spinner(&f.timers, "udnSeqTimerNo")->setValue(3);
         spinner(&f.timers, "udnFSTTimerNo")->setValue(2);
 
-        f.page.RefreshSystemPage();
+        f.refresh();
         QCOMPARE(textBox(&f.display, "txtDWellDigiSecond")->text(), QStringLiteral("07"));
         QCOMPARE(textBox(&f.display, "txtDWellDigiMinute")->text(), QStringLiteral("10"));
         QCOMPARE(textBox(&f.display, "txtHue")->text(), QStringLiteral("300"));
@@ -563,7 +588,7 @@ private slots:
         SystemFixture f(code.c_str());
         f.loadDefaults(ntsc);
         const ConfigImage loaded = f.image;
-        f.page.RefreshSystemPage();
+        f.refresh();
         QCOMPARE(control<QLabel>(&f.page, "lblModel")->text(), caption);
         QCOMPARE(list(&f.page, "cmbFormat")->currentText(), ntsc ? "NTSC" : "PAL");
         QCOMPARE(f.text("txtRecRateNormal"), ntsc ? "11" : "07");
@@ -597,7 +622,7 @@ private slots:
         SystemFixture f;
         f.loadDefaults();
         f.image.SysData[std::size_t(index)] = Byte(stored);
-        f.page.RefreshSystemPage();
+        f.refresh();
         QCOMPARE(textBox(&f.page, "txt" + name)->text(), QString::number(stored));
         spinner(&f.page, "udn" + name)->stepBy(steps);
         QCOMPARE(textBox(&f.page, "txt" + name)->text(), after);
