@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     pages.addTab(timers, QStringLiteral("Timers"));
 
     // The start-up of the main window, in short.
-    const bool nine = model == "9VK";
+    const bool nine = isNineCameraModel(mode);
     system->resetUnitId();
     system->applyModelLayout(nine);
     sequence->applyModelLayout(nine);

@@ -1,6 +1,8 @@
 #include "app/ModeDialog.h"
 
 #include "app/PortComboBox.h"
+#include "image/PageTexts.h"
+#include "pages/PageBase.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -81,10 +83,12 @@ ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
     auto* frame = new QGroupBox(QStringLiteral("Mode"));
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* options = new QVBoxLayout(frame);
-    m_ntsc = addOptionPair(options, QStringLiteral("Option1"), QStringLiteral("NTSC"),
-                           QStringLiteral("Option2"), QStringLiteral("PAL"));
-    m_model16 = addOptionPair(options, QStringLiteral("Option3"), QStringLiteral("QOR-16VK"),
-                              QStringLiteral("Option4"), QStringLiteral("QOR-9VK"));
+    m_ntsc =
+        addOptionPair(options, QStringLiteral("Option1"), PageBase::text(texts::kVideoModes[0]),
+                      QStringLiteral("Option2"), PageBase::text(texts::kVideoModes[1]));
+    m_model16 =
+        addOptionPair(options, QStringLiteral("Option3"), PageBase::text(texts::modelName(false)),
+                      QStringLiteral("Option4"), PageBase::text(texts::modelName(true)));
     m_rev338 = addOptionPair(options, QStringLiteral("Option5"), QStringLiteral("Rev 3.38"),
                              QStringLiteral("Option6"), QStringLiteral("Rev 3.37"));
     layout->addWidget(frame);

@@ -7,6 +7,12 @@ namespace qorzul {
 
 inline constexpr int kSysDataSize = 101;
 inline constexpr int kCameraCount = 16;
+inline constexpr int kNineCameraCount = 9; // the QOR-9VK uses cameras 1..9 of the image
+
+// The cameras the model has.
+constexpr int cameraCountOf(bool nineCamera) {
+    return nineCamera ? kNineCameraCount : kCameraCount;
+}
 inline constexpr int kCameraRecordSize = 138;
 inline constexpr int kTableSize = 16;
 inline constexpr int kSeqTableCount = 4;

@@ -12,6 +12,9 @@ using Items2 = std::array<std::string_view, 2>;
 
 // The two models, the nine-camera model first.
 inline constexpr Items2 kModelNames{"QOR-9VK", "QOR-16VK"};
+constexpr std::string_view modelName(bool nineCamera) {
+    return kModelNames[nineCamera ? 0 : 1];
+}
 
 // System page lists, in the order the lists show them (list index = stored value or flag).
 inline constexpr Items2 kVideoModes{"NTSC", "PAL"};

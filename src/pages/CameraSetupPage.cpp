@@ -24,7 +24,6 @@ namespace qorzul {
 
 namespace {
 
-constexpr int kNineCameras = 9;
 constexpr int kTriggerTextWidth = 40;
 constexpr int kTitleTextWidth = 170;
 
@@ -286,7 +285,7 @@ void CameraSetupPage::connectFlagControls() {
 }
 
 void CameraSetupPage::fillCameraList(bool nineCamera) {
-    fillList(m_cmbCam, cameraItems(nineCamera ? kNineCameras : kCameraCount));
+    fillList(m_cmbCam, cameraItems(cameraCountOf(nineCamera)));
     m_zones.clearCamera();
 }
 

@@ -197,7 +197,7 @@ QGridLayout* PageBase::makeCameraGrid(const QString& base, CameraLists& lists) {
 }
 
 void PageBase::layoutCameraLists(const CameraLists& lists, bool nineCamera) {
-    const QStringList items = cameraItems(nineCamera ? 9 : 16);
+    const QStringList items = cameraItems(cameraCountOf(nineCamera));
     for (int i = 0; i < LayoutGrid::kListCount; ++i) {
         QComboBox* list = lists[std::size_t(i)];
         list->setEnabled(true);

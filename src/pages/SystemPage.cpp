@@ -320,7 +320,7 @@ void SystemPage::PackSystemFlagsB() {
 }
 
 void SystemPage::applyModelLayout(bool nineCamera) {
-    m_model->setText(nineCamera ? QStringLiteral("QOR-9VK") : QStringLiteral("QOR-16VK"));
+    m_model->setText(text(texts::modelName(nineCamera)));
 }
 
 void SystemPage::resetUnitId() {

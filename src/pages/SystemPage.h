@@ -44,7 +44,7 @@ public:
     void PackSystemFlagsA();
     void PackSystemFlagsB();
 
-    // "QOR-9VK" or "QOR-16VK" in lblModel.
+    // The model's name, "QOR-9VK" or "QOR-16VK", in lblModel.
     void applyModelLayout(bool nineCamera);
     // Selects "0" in the three unit-address lists and takes their characters as the address.
     void resetUnitId();

@@ -99,7 +99,7 @@ ConfigReport::ConfigReport(const ConfigImage& image, ReportHeader header, const 
     , m_paper(pageSize.sizePoints()) {
     m_content = QRectF(kMargin, kMargin + kHeaderHeight, m_paper.width() - 2 * kMargin,
                        m_paper.height() - 2 * kMargin - kHeaderHeight);
-    m_cameras = m_header.nineCamera ? 9 : kCameraCount;
+    m_cameras = cameraCountOf(m_header.nineCamera);
     for (Setting& s : SettingsReport::of(image))
         m_settings.emplace_back(std::move(s.name), std::make_pair(std::move(s.value), s.kind));
 

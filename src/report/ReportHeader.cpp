@@ -19,7 +19,7 @@ QString textOf(std::string_view text) {
 ReportHeader ReportHeader::ForUnit(const ModeSettings& mode) {
     ReportHeader header;
     header.nineCamera = isNineCameraModel(mode);
-    header.model = textOf(texts::kModelNames[header.nineCamera ? 0 : 1]);
+    header.model = textOf(texts::modelName(header.nineCamera));
     header.videoStandard = textOf(texts::kVideoModes[mode.IsNtsc ? 0 : 1]);
     if (mode.FirmwareRevision.size() == 3)
         header.firmware = QStringLiteral("Rev %1.%2")
@@ -34,7 +34,7 @@ ReportHeader ReportHeader::ForUnit(const ModeSettings& mode) {
 ReportHeader ReportHeader::ForFile(const ConfigImage& image, const QString& fileName) {
     ReportHeader header;
     header.nineCamera = image.SysData[sys::kModel] == sys::kModelNineCamera;
-    header.model = textOf(texts::kModelNames[header.nineCamera ? 0 : 1]);
+    header.model = textOf(texts::modelName(header.nineCamera));
     const bool ntsc = decodeSystemFlagsA(image.SysData[sys::kFlagsA]).ntsc;
     header.videoStandard = textOf(texts::kVideoModes[ntsc ? 0 : 1]);
     header.source = FromFile(fileName);
