@@ -95,7 +95,16 @@ SystemPage::SystemPage(ConfigImage& image, ModeSettings& mode, const PcClock& cl
     m_timer->start();
 }
 
+// Controls are made in this order, which is also the order the keyboard focus moves in.
 void SystemPage::buildControls() {
+    buildLabels();
+    buildLists();
+    buildPairs();
+    buildChecks();
+    placeDateFields(false);
+}
+
+void SystemPage::buildLabels() {
     struct LabelRow {
         std::string_view caption;
         Place at;
@@ -141,7 +150,10 @@ void SystemPage::buildControls() {
     m_dmy->setObjectName(QStringLiteral("lblDMY"));
     m_dmy->setMinimumWidth(twips(840));
     standBeside(m_dmy);
+}
 
+void SystemPage::buildLists() {
+    using namespace texts;
     struct ListRow {
         QComboBox* SystemPage::*member;
         const char* name;
@@ -173,7 +185,9 @@ void SystemPage::buildControls() {
         m_uid[i]->setFixedWidth(38);
         placeAt(m_uid[i], 5040 + 600 * int(i), 720);
     }
+}
 
+void SystemPage::buildPairs() {
     struct PairRow {
         SpinTextPair* SystemPage::*member;
         PairSpec shape;
@@ -208,7 +222,10 @@ void SystemPage::buildControls() {
     }
     // The day's spinner steps from its own value, not from the day shown.
     m_day->setBound(false);
+}
 
+void SystemPage::buildChecks() {
+    using namespace texts;
     struct CheckRow {
         QCheckBox* SystemPage::*member;
         const char* name;
@@ -228,7 +245,6 @@ void SystemPage::buildControls() {
         placeAt(check, 240, row.top);
         this->*row.member = check;
     }
-    placeDateFields(false);
 }
 
 void SystemPage::connectHandlers() {

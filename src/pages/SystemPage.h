@@ -65,6 +65,10 @@ signals:
 
 private:
     void buildControls();
+    void buildLabels();
+    void buildLists();
+    void buildPairs();
+    void buildChecks();
     void connectHandlers();
     // The page's fields and steps in the order its refresh runs them; the same fields store.
     Bindings bindings(const SystemRefreshSteps& otherPages);
