@@ -2,6 +2,7 @@
 
 #include "image/CameraLayout.h"
 #include "image/Conversions.h"
+#include "image/ModeSettings.h"
 #include "image/SystemLayout.h"
 
 #include <chrono>
@@ -31,8 +32,6 @@ constexpr std::array<Byte, cam::kZones> kCameraHead{
 // "CAMERA-" takes the title's first seven bytes, the two digits follow.
 constexpr int kTitleTensByte = cam::kTitle + 7;
 constexpr int kTitleUnitsByte = kTitleTensByte + 1;
-
-constexpr std::string_view kSixteenCameraModel = "16VK";
 
 // What a new unit holds in the system bytes no page edits, in the order of sys::kNotEdited.
 constexpr std::array<Byte, sys::kNotEdited.size()> kNotEditedDefaults{0,  0, 0, 0,  0,  11,
