@@ -141,9 +141,13 @@ if "$bin/qorzul-cli" defaults --model 9VK -o "$work/new.txt" >/dev/null &&
 else
     fail "qorzul-cli defaults"
 fi
-if "$bin/qorzul-sim" --help | grep -q "usage: qorzul-sim"; then
+# Into a file, not a pipe: grep -q stops reading at the first match, and a program still writing
+# then ends on SIGPIPE, which pipefail counts as a failure.
+if "$bin/qorzul-sim" --help >"$work/sim-help.txt" 2>&1 &&
+    grep -q "usage: qorzul-sim" "$work/sim-help.txt"; then
     pass "qorzul-sim --help"
 else
+    cat "$work/sim-help.txt" >&2
     fail "qorzul-sim --help"
 fi
 # The program shows the Mode dialog and, after OK, the main window, then ends.
