@@ -2,7 +2,11 @@
 
 #include "image/ModeSettings.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <map>
+#include <string_view>
 
 namespace qorzul {
 
@@ -31,100 +35,158 @@ bool parseBlockValue(const std::string& text, ReplyBlock& block, long long& valu
     return true;
 }
 
+// "OPTION takes WHAT, not "VALUE"": the message for a value an option does not take.
+std::string notTaken(const std::string& option, const std::string& what, const std::string& value) {
+    return option + " takes " + what + ", not \"" + value + "\"";
+}
+
+// What an option does with its value (empty for an option that takes none); the message when the
+// value is refused, empty when it was taken.
+using ApplyOption = std::string (*)(SimOptions& options, const std::string& option,
+                                    const std::string& value);
+
+template <bool SimOptions::*flag>
+std::string setFlag(SimOptions& options, const std::string&, const std::string&) {
+    options.*flag = true;
+    return {};
+}
+
+template <bool UnitFaults::*fault>
+std::string setFault(SimOptions& options, const std::string&, const std::string&) {
+    options.faults.*fault = true;
+    return {};
+}
+
+template <std::string SimOptions::*path>
+std::string setPath(SimOptions& options, const std::string&, const std::string& value) {
+    options.*path = value;
+    return {};
+}
+
+// Ten minutes of milliseconds, or of characters, is more than any reply; a mistake beyond.
+bool parseLongestValue(const std::string& text, long long& number) {
+    return parseNumber(text, number) && number >= 0 && number <= kLongestValue;
+}
+
+std::string setAnswerDelay(SimOptions& options, const std::string& option,
+                           const std::string& value) {
+    long long number = 0;
+    if (!parseLongestValue(value, number))
+        return notTaken(option, "MS (0.." + std::to_string(kLongestValue) + ")", value);
+    options.answerDelay = std::chrono::milliseconds(number);
+    return {};
+}
+
+std::string setExtra(SimOptions& options, const std::string& option, const std::string& value) {
+    long long number = 0;
+    if (!parseLongestValue(value, number))
+        return notTaken(option, "a number of characters (0.." + std::to_string(kLongestValue) + ")",
+                        value);
+    options.extra = int(number);
+    return {};
+}
+
+std::string setUnitId(SimOptions& options, const std::string&, const std::string& value) {
+    if (value.size() != 3 || value.find_first_not_of(kUnitAddressCharacters) != std::string::npos)
+        return "the unit id \"" + value + "\" is not three characters of the unit-address lists";
+    std::copy(value.begin(), value.end(), options.unitId.begin());
+    return {};
+}
+
+std::string addGarbage(SimOptions& options, const std::string& option, const std::string& value) {
+    const auto block = parseReplyBlock(value);
+    if (!block)
+        return notTaken(option, "camera:N (N 1..16), tables or system", value);
+    options.faults.garbage.insert(*block);
+    return {};
+}
+
+std::string setHangupAfter(SimOptions& options, const std::string& option,
+                           const std::string& value) {
+    long long count = 0;
+    if (!parseNumber(value, count) || count < 0 || count > kMostBytes)
+        return notTaken(option, "a number of bytes 0.." + std::to_string(kMostBytes), value);
+    options.faults.hangupAfter = count;
+    return {};
+}
+
+// BLOCK:WHAT of --short-reply and --late into values, WHAT at most kLongestValue.
+template <typename Value>
+std::string setBlockValue(std::map<ReplyBlock, Value>& values, const std::string& option,
+                          const std::string& value, const std::string& what) {
+    ReplyBlock block;
+    long long number = 0;
+    if (!parseBlockValue(value, block, number) || number > kLongestValue)
+        return notTaken(option,
+                        "camera:N:" + what + " (N 1..16), tables:" + what + " or system:" + what,
+                        value);
+    values[block] = Value(number);
+    return {};
+}
+
+std::string setShortReply(SimOptions& options, const std::string& option,
+                          const std::string& value) {
+    return setBlockValue(options.faults.shortReply, option, value, "N");
+}
+
+std::string setLate(SimOptions& options, const std::string& option, const std::string& value) {
+    return setBlockValue(options.faults.late, option, value, "MS");
+}
+
+struct SimOption {
+    std::string_view name;
+    bool takesValue;
+    ApplyOption apply;
+};
+
+// Every option of qorzul-sim.
+constexpr SimOption kSimOptions[] = {
+    {"--help", false, setFlag<&SimOptions::help>},
+    {"-h", false, setFlag<&SimOptions::help>},
+    {"--trace", false, setFlag<&SimOptions::trace>},
+    {"--line-rate", false, setFlag<&SimOptions::lineRate>},
+    {"--answer-delay", true, setAnswerDelay},
+    {"--extra", true, setExtra},
+    {"--silent", false, setFault<&UnitFaults::silent>},
+    {"--flood", false, setFault<&UnitFaults::flood>},
+    {"--image", true, setPath<&SimOptions::imagePath>},
+    {"--save", true, setPath<&SimOptions::savePath>},
+    {"--link", true, setPath<&SimOptions::linkPath>},
+    {"--unit-id", true, setUnitId},
+    {"--garbage", true, addGarbage},
+    {"--hangup-after", true, setHangupAfter},
+    {"--short-reply", true, setShortReply},
+    {"--late", true, setLate},
+};
+
+const SimOption* findSimOption(const std::string& name) {
+    const auto found =
+        std::find_if(std::begin(kSimOptions), std::end(kSimOptions),
+                     [&name](const SimOption& option) { return option.name == name; });
+    return found == std::end(kSimOptions) ? nullptr : found;
+}
+
 } // namespace
 
 bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options,
                      std::string& error) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
+        const SimOption* option = findSimOption(arg);
+        if (!option) {
+            error = "unknown argument \"" + arg + "\"";
+            return false;
+        }
+        std::string value;
+        if (option->takesValue) {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
                 return false;
             }
-            out = args[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--trace") {
-            options.trace = true;
-        } else if (arg == "--line-rate") {
-            options.lineRate = true;
-        } else if (arg == "--answer-delay" || arg == "--extra") {
-            if (!value(text))
-                return false;
-            long long number = 0;
-            // Ten minutes of characters is more than any reply; a mistake beyond.
-            if (!parseNumber(text, number) || number < 0 || number > kLongestValue) {
-                error = arg + (arg == "--extra" ? " takes a number of characters" : " takes MS") +
-                        " (0.." + std::to_string(kLongestValue) + "), not \"" + text + "\"";
-                return false;
-            }
-            if (arg == "--extra")
-                options.extra = int(number);
-            else
-                options.answerDelay = std::chrono::milliseconds(number);
-        } else if (arg == "--silent") {
-            options.faults.silent = true;
-        } else if (arg == "--flood") {
-            options.faults.flood = true;
-        } else if (arg == "--image") {
-            if (!value(options.imagePath))
-                return false;
-        } else if (arg == "--save") {
-            if (!value(options.savePath))
-                return false;
-        } else if (arg == "--link") {
-            if (!value(options.linkPath))
-                return false;
-        } else if (arg == "--unit-id") {
-            if (!value(text))
-                return false;
-            if (text.size() != 3 ||
-                text.find_first_not_of(kUnitAddressCharacters) != std::string::npos) {
-                error = "the unit id \"" + text +
-                        "\" is not three characters of the unit-address lists";
-                return false;
-            }
-            std::copy(text.begin(), text.end(), options.unitId.begin());
-        } else if (arg == "--garbage") {
-            if (!value(text))
-                return false;
-            const auto block = parseReplyBlock(text);
-            if (!block) {
-                error = arg + " takes camera:N (N 1..16), tables or system, not \"" + text + "\"";
-                return false;
-            }
-            options.faults.garbage.insert(*block);
-        } else if (arg == "--hangup-after") {
-            if (!value(text))
-                return false;
-            long long count = 0;
-            if (!parseNumber(text, count) || count < 0 || count > kMostBytes) {
-                error = arg + " takes a number of bytes 0.." + std::to_string(kMostBytes) +
-                        ", not \"" + text + "\"";
-                return false;
-            }
-            options.faults.hangupAfter = count;
-        } else if (arg == "--short-reply" || arg == "--late") {
-            if (!value(text))
-                return false;
-            ReplyBlock block;
-            long long number = 0;
-            if (!parseBlockValue(text, block, number) || number > kLongestValue) {
-                const std::string what = arg == "--late" ? "MS" : "N";
-                error = arg + " takes camera:N:" + what + " (N 1..16), tables:" + what +
-                        " or system:" + what + ", not \"" + text + "\"";
-                return false;
-            }
-            if (arg == "--late")
-                options.faults.late[block] = std::chrono::milliseconds(number);
-            else
-                options.faults.shortReply[block] = int(number);
-        } else {
-            error = "unknown argument \"" + arg + "\"";
+            value = args[++i];
+        }
+        if (std::string message = option->apply(options, arg, value); !message.empty()) {
+            error = message;
             return false;
         }
     }
