@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -53,12 +55,6 @@ const std::map<std::string, CommandSpec>& commands() {
     return kCommands;
 }
 
-bool takesValue(const std::string& option) {
-    static const std::set<std::string> kFlags{"--trace", "--progress", "--json", "--quick",
-                                              "--dry-run"};
-    return !kFlags.contains(option);
-}
-
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
@@ -90,70 +86,243 @@ std::optional<ClockFields> parseClock(const std::string& text) {
     return clockFieldsFrom(*year, *month, *day, *hour, *minute);
 }
 
+// "OPTION takes WHAT, not "VALUE".": the message for a value an option does not take.
+std::string notTaken(std::string_view option, std::string_view what, const std::string& value) {
+    return std::string(option) + " takes " + std::string(what) + ", not \"" + value + "\".";
+}
+
 // Stores one option's value; the message when the value is not one the option takes.
-std::string apply(CliArguments& out, const std::string& option, const std::string& value) {
-    if (option == "--model") {
-        const std::string model = lower(value);
-        if (model != "16vk" && model != "9vk")
-            return "--model takes 16VK or 9VK, not \"" + value + "\".";
-        out.model = model == "16vk" ? "16VK" : "9VK";
-    } else if (option == "--video") {
-        const std::string video = lower(value);
-        if (video != "ntsc" && video != "pal")
-            return "--video takes ntsc or pal, not \"" + value + "\".";
-        out.isNtsc = video == "ntsc";
-    } else if (option == "--clock") {
-        out.clock = parseClock(value);
-        if (!out.clock)
-            return "--clock takes a date and time as YYYY-MM-DDTHH:MM, such as 2024-03-05T23:05, "
-                   "not \"" +
-                   value + "\".";
-    } else if (option == "--firmware") {
-        if (value != "338" && value != "337")
-            return "--firmware takes 338 or 337, not \"" + value + "\".";
-        out.firmware = value;
-    } else if (option == "--unit-id") {
-        const bool valid = value.size() == 3 && std::all_of(value.begin(), value.end(), [](char c) {
-                               return kUnitAddressCharacters.find(c) != std::string_view::npos;
-                           });
-        if (!valid)
-            return "--unit-id takes three characters of the unit address (0-9, :, <, >, A-Z, "
-                   "a-z, space, comma, -, ., /), not \"" +
-                   value + "\".";
-        std::copy(value.begin(), value.end(), out.unitId.begin());
-    } else if (option == "--port") {
-        if (value.empty())
-            return "--port takes Com1..Com4, a port name that qorzul-cli ports prints, or a device "
-                   "path.";
-        out.port = value;
-    } else if (option == "-o") {
-        if (value.empty())
-            return "-o takes a file name.";
-        out.output = value;
-    } else if (option == "--paper") {
-        const std::string paper = lower(value);
-        if (paper != "a4" && paper != "letter")
-            return "--paper takes a4 or letter, not \"" + value + "\".";
-        out.paper = paper;
-    } else if (option == "--title") {
-        out.title = value;
-    } else if (option == "--trace") {
-        out.trace = true;
-    } else if (option == "--progress") {
-        out.progress = true;
-    } else if (option == "--json") {
-        out.json = true;
-    } else if (option == "--quick") {
-        out.quick = true;
-    } else if (option == "--dry-run") {
-        out.dryRun = true;
-    } else if (option == "--changed-from") {
-        if (value.empty())
-            return "--changed-from takes the file the unit holds now.";
-        out.changedFrom = value;
-    }
+using ApplyOption = std::string (*)(CliArguments& out, const std::string& value);
+
+template <bool CliArguments::*flag> std::string setFlag(CliArguments& out, const std::string&) {
+    out.*flag = true;
     return {};
 }
+
+// A file or port name that must not be empty; whenEmpty is the message when it is.
+std::string setName(std::string& name, const std::string& value, const char* whenEmpty) {
+    if (value.empty())
+        return whenEmpty;
+    name = value;
+    return {};
+}
+
+std::string setModel(CliArguments& out, const std::string& value) {
+    const std::string model = lower(value);
+    if (model != "16vk" && model != "9vk")
+        return notTaken("--model", "16VK or 9VK", value);
+    out.model = model == "16vk" ? "16VK" : "9VK";
+    return {};
+}
+
+std::string setVideo(CliArguments& out, const std::string& value) {
+    const std::string video = lower(value);
+    if (video != "ntsc" && video != "pal")
+        return notTaken("--video", "ntsc or pal", value);
+    out.isNtsc = video == "ntsc";
+    return {};
+}
+
+std::string setClock(CliArguments& out, const std::string& value) {
+    out.clock = parseClock(value);
+    if (!out.clock)
+        return notTaken("--clock", "a date and time as YYYY-MM-DDTHH:MM, such as 2024-03-05T23:05",
+                        value);
+    return {};
+}
+
+std::string setFirmware(CliArguments& out, const std::string& value) {
+    if (value != "338" && value != "337")
+        return notTaken("--firmware", "338 or 337", value);
+    out.firmware = value;
+    return {};
+}
+
+std::string setUnitId(CliArguments& out, const std::string& value) {
+    const bool valid = value.size() == 3 && std::all_of(value.begin(), value.end(), [](char c) {
+                           return kUnitAddressCharacters.find(c) != std::string_view::npos;
+                       });
+    if (!valid)
+        return notTaken("--unit-id",
+                        "three characters of the unit address (0-9, :, <, >, A-Z, a-z, space, "
+                        "comma, -, ., /)",
+                        value);
+    std::copy(value.begin(), value.end(), out.unitId.begin());
+    return {};
+}
+
+std::string setPaper(CliArguments& out, const std::string& value) {
+    const std::string paper = lower(value);
+    if (paper != "a4" && paper != "letter")
+        return notTaken("--paper", "a4 or letter", value);
+    out.paper = paper;
+    return {};
+}
+
+struct CliOption {
+    std::string_view name;
+    bool takesValue;
+    ApplyOption apply;
+};
+
+// Every option of every command.
+constexpr CliOption kCliOptions[] = {
+    {"--model", true, setModel},
+    {"--video", true, setVideo},
+    {"--clock", true, setClock},
+    {"--firmware", true, setFirmware},
+    {"--unit-id", true, setUnitId},
+    {"--port", true,
+     [](CliArguments& out, const std::string& value) {
+         return setName(out.port, value,
+                        "--port takes Com1..Com4, a port name that qorzul-cli ports prints, or a "
+                        "device path.");
+     }},
+    {"-o", true,
+     [](CliArguments& out, const std::string& value) {
+         return setName(out.output, value, "-o takes a file name.");
+     }},
+    {"--paper", true, setPaper},
+    {"--title", true,
+     [](CliArguments& out, const std::string& value) {
+         out.title = value;
+         return std::string();
+     }},
+    {"--trace", false, setFlag<&CliArguments::trace>},
+    {"--progress", false, setFlag<&CliArguments::progress>},
+    {"--json", false, setFlag<&CliArguments::json>},
+    {"--quick", false, setFlag<&CliArguments::quick>},
+    {"--dry-run", false, setFlag<&CliArguments::dryRun>},
+    {"--changed-from", true,
+     [](CliArguments& out, const std::string& value) {
+         return setName(out.changedFrom, value,
+                        "--changed-from takes the file the unit holds now.");
+     }},
+};
+
+const CliOption* findCliOption(const std::string& name) {
+    const auto found =
+        std::find_if(std::begin(kCliOptions), std::end(kCliOptions),
+                     [&name](const CliOption& option) { return option.name == name; });
+    return found == std::end(kCliOptions) ? nullptr : found;
+}
+
+// The command args name first and its shape; none when there is no such command (error says why)
+// or when help is asked for.
+const CommandSpec* readCommand(const std::vector<std::string>& args, CliArguments& out,
+                               std::string& error) {
+    if (args.empty()) {
+        error = "No command given.";
+        return nullptr;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        out.help = true;
+        return nullptr;
+    }
+    const auto found = commands().find(args[0]);
+    if (found == commands().end()) {
+        error = "Unknown command \"" + args[0] + "\".";
+        return nullptr;
+    }
+    out.command = args[0];
+    return &found->second;
+}
+
+// A word that does not start with '-' is an operand, and so are "-" and a negative number.
+bool isOperand(const std::string& arg) {
+    return arg.size() < 2 || arg[0] != '-' || std::isdigit(static_cast<unsigned char>(arg[1]));
+}
+
+// Reads the arguments after the command into out, in order; each step gives the message of the
+// first argument refused, empty when all are taken.
+class ArgumentReader {
+public:
+    ArgumentReader(const std::vector<std::string>& args, const CommandSpec& shape,
+                   CliArguments& out)
+        : m_args(args)
+        , m_shape(shape)
+        , m_out(out) {}
+
+    // Every argument, then whether the command has what it needs; stops early at --help.
+    std::string read() {
+        std::string message = readArguments();
+        if (message.empty() && !m_out.help)
+            message = checkRequired();
+        if (message.empty() && !m_out.help)
+            message = checkOperands();
+        return message;
+    }
+
+private:
+    std::string readArguments() {
+        for (m_next = 1; m_next < m_args.size(); ++m_next) {
+            const std::string& arg = m_args[m_next];
+            if (arg == "--help" || arg == "-h") {
+                m_out.help = true;
+                return {};
+            }
+            if (isOperand(arg)) {
+                m_out.operands.push_back(arg);
+                continue;
+            }
+            if (std::string message = readOption(arg); !message.empty())
+                return message;
+        }
+        return {};
+    }
+
+    // An option, as "--name value" or "--name=value", and its value.
+    std::string readOption(std::string name) {
+        std::optional<std::string> inlineValue;
+        if (const std::size_t equals = name.find('='); equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const CliOption* option = findCliOption(name);
+        if (!option || !m_shape.options.contains(name))
+            return "The command " + m_out.command + " takes no option " + name + ".";
+        if (!m_given.insert(name).second)
+            return "The option " + name + " is given twice.";
+        if (!option->takesValue && inlineValue)
+            return "The option " + name + " takes no value.";
+        if (option->takesValue && !inlineValue) {
+            if (m_next + 1 >= m_args.size())
+                return "The option " + name + " needs a value.";
+            inlineValue = m_args[++m_next];
+        }
+        return option->apply(m_out, inlineValue.value_or(""));
+    }
+
+    std::string checkRequired() const {
+        for (const std::string& option : m_shape.required) {
+            // A dry run talks to no unit.
+            if (option == "--port" && m_out.dryRun)
+                continue;
+            if (!m_given.contains(option))
+                return "The command " + m_out.command + " needs " + option +
+                       (option == "-o" ? " FILE." : " PORT.");
+        }
+        return {};
+    }
+
+    std::string checkOperands() const {
+        const int operands = static_cast<int>(m_out.operands.size());
+        if (operands >= m_shape.leastOperands && operands <= m_shape.mostOperands)
+            return {};
+        if (m_shape.mostOperands == 0)
+            return "The command " + m_out.command +
+                   (m_shape.options.contains("-o") ? " takes no file name but -o FILE."
+                                                   : " takes no file name.");
+        return "The command " + m_out.command + " takes " + m_shape.operandName +
+               (operands < m_shape.leastOperands ? "; missing." : "; too many given.");
+    }
+
+    const std::vector<std::string>& m_args;
+    const CommandSpec& m_shape;
+    CliArguments& m_out;
+    std::size_t m_next = 1;        // the argument being read
+    std::set<std::string> m_given; // the options given so far
+};
 
 } // namespace
 
@@ -207,85 +376,8 @@ Exit status: 0 success (diff, verify: no difference), 1 failure or a difference,
 
 CliArguments::Parsed CliArguments::parse(const std::vector<std::string>& args) {
     Parsed parsed;
-    CliArguments& out = parsed.arguments;
-    if (args.empty()) {
-        parsed.error = "No command given.";
-        return parsed;
-    }
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
-        out.help = true;
-        return parsed;
-    }
-    const auto found = commands().find(args[0]);
-    if (found == commands().end()) {
-        parsed.error = "Unknown command \"" + args[0] + "\".";
-        return parsed;
-    }
-    out.command = args[0];
-    const CommandSpec& shape = found->second;
-
-    std::set<std::string> given;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        std::string arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            out.help = true;
-            return parsed;
-        }
-        if (arg.size() < 2 || arg[0] != '-' || std::isdigit(static_cast<unsigned char>(arg[1]))) {
-            out.operands.push_back(arg);
-            continue;
-        }
-        std::string value;
-        bool valueInline = false;
-        if (const std::size_t equals = arg.find('='); equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-            arg.resize(equals);
-            valueInline = true;
-        }
-        if (!shape.options.contains(arg)) {
-            parsed.error = "The command " + out.command + " takes no option " + arg + ".";
-            return parsed;
-        }
-        if (!given.insert(arg).second) {
-            parsed.error = "The option " + arg + " is given twice.";
-            return parsed;
-        }
-        if (takesValue(arg) && !valueInline) {
-            if (i + 1 >= args.size()) {
-                parsed.error = "The option " + arg + " needs a value.";
-                return parsed;
-            }
-            value = args[++i];
-        } else if (!takesValue(arg) && valueInline) {
-            parsed.error = "The option " + arg + " takes no value.";
-            return parsed;
-        }
-        if (std::string message = apply(out, arg, value); !message.empty()) {
-            parsed.error = message;
-            return parsed;
-        }
-    }
-    for (const std::string& option : shape.required) {
-        // A dry run talks to no unit.
-        if (option == "--port" && out.dryRun)
-            continue;
-        if (!given.contains(option)) {
-            parsed.error = "The command " + out.command + " needs " + option +
-                           (option == "-o" ? " FILE." : " PORT.");
-            return parsed;
-        }
-    }
-    const int operands = static_cast<int>(out.operands.size());
-    if (operands < shape.leastOperands || operands > shape.mostOperands) {
-        parsed.error =
-            shape.mostOperands == 0
-                ? "The command " + out.command +
-                      (shape.options.contains("-o") ? " takes no file name but -o FILE."
-                                                    : " takes no file name.")
-                : "The command " + out.command + " takes " + shape.operandName +
-                      (operands < shape.leastOperands ? "; missing." : "; too many given.");
-        return parsed;
-    }
+    if (const CommandSpec* shape = readCommand(args, parsed.arguments, parsed.error))
+        parsed.error = ArgumentReader(args, *shape, parsed.arguments).read();
     return parsed;
 }
 
