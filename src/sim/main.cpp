@@ -105,98 +105,149 @@ bool loadImage(const SimOptions& options, ConfigImage& image) {
 constexpr std::size_t kFloodLow = 1024;
 constexpr std::size_t kFloodChunk = 4096;
 
-// How many of got received bytes the unit takes before it hangs up; counts them in received.
-std::size_t bytesBeforeHangup(const SimOptions& options, long long& received, std::size_t got) {
-    std::size_t take = got;
-    if (options.faults.hangupAfter)
-        take = std::size_t(
-            std::clamp<long long>(*options.faults.hangupAfter - received, 0, (long long)got));
-    received += (long long)take;
-    return take;
-}
+// The unit at work on the terminal: takes what the program sends, queues the unit's replies and
+// writes them out when they are due.
+class UnitLoop {
+public:
+    UnitLoop(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit)
+        : m_options(options)
+        , m_terminal(terminal)
+        , m_unit(unit)
+        , m_line(options.lineRate ? Clock::duration(kCharacterTime) : Clock::duration::zero()) {}
 
-// Runs the unit until a signal ends it, or until it hangs up.
-void run(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit) {
-    ReplyQueue queue;
-    LinePace line(options.lineRate ? Clock::duration(kCharacterTime) : Clock::duration::zero());
-    std::vector<Byte> outgoing; // reply bytes the terminal has not taken yet
-    NoiseSource noise;
-    long long received = 0;
-    if (options.faults.flood)
-        logLine("flooding the line");
-    const auto hungUp = [&] {
-        if (!options.faults.hangupAfter || received < *options.faults.hangupAfter)
+    // Runs the unit until a signal ends it, or until it hangs up.
+    void run() {
+        if (m_options.faults.flood)
+            logLine("flooding the line");
+        for (;;) {
+            if (hungUp())
+                return;
+            topUpFlood();
+            m_terminal.clearExclusive();
+            const Wake wake = waitForLine(nextSleep());
+            if (wake == Wake::Stop || (wake == Wake::Input && !takeInput()))
+                return;
+            queueDueReplies();
+            writeOut();
+        }
+    }
+
+private:
+    enum class Wake { Stop, Input, Idle };
+
+    bool hungUp() {
+        if (!m_options.faults.hangupAfter || m_received < *m_options.faults.hangupAfter)
             return false;
         // The line is cut: whatever the unit would still have sent is lost with it.
-        logLine("hung up after " + std::to_string(received) + " bytes");
-        terminal.close();
+        logLine("hung up after " + std::to_string(m_received) + " bytes");
+        m_terminal.close();
         return true;
-    };
-    for (;;) {
-        if (hungUp())
+    }
+
+    void topUpFlood() {
+        if (!m_options.faults.flood || m_outgoing.size() >= kFloodLow)
             return;
-        if (options.faults.flood && outgoing.size() < kFloodLow) {
-            const std::vector<Byte> more = noise.next(kFloodChunk);
-            outgoing.insert(outgoing.end(), more.begin(), more.end());
-        }
-        terminal.clearExclusive();
+        const std::vector<Byte> more = m_noise.next(kFloodChunk);
+        m_outgoing.insert(m_outgoing.end(), more.begin(), more.end());
+    }
+
+    // Until the next reply or character is due, at most kLongestSleep.
+    std::chrono::milliseconds nextSleep() const {
         auto sleep = kLongestSleep;
-        for (auto due : {queue.nextDue(), line.nextDue()})
+        for (auto due : {m_queue.nextDue(), m_line.nextDue()})
             if (due)
                 sleep =
                     std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()),
                                std::chrono::milliseconds(0), sleep);
-        pollfd fds[2] = {{terminal.unitFd(), short(POLLIN | (outgoing.empty() ? 0 : POLLOUT)), 0},
-                         {gSignalPipe[0], POLLIN, 0}};
+        return sleep;
+    }
+
+    // Waits for input, for room to write what is outgoing, for a signal or for sleep to pass.
+    Wake waitForLine(std::chrono::milliseconds sleep) {
+        pollfd fds[2] = {
+            {m_terminal.unitFd(), short(POLLIN | (m_outgoing.empty() ? 0 : POLLOUT)), 0},
+            {gSignalPipe[0], POLLIN, 0}};
         if (::poll(fds, 2, int(sleep.count())) < 0 && errno != EINTR) {
             std::fprintf(stderr, "qorzul-sim: poll: %s\n", std::strerror(errno));
-            return;
+            return Wake::Stop;
         }
         if (fds[1].revents & POLLIN)
-            return;
+            return Wake::Stop;
+        return fds[0].revents & POLLIN ? Wake::Input : Wake::Idle;
+    }
 
-        if (fds[0].revents & POLLIN) {
-            Byte buffer[4096];
-            const ssize_t got = ::read(terminal.unitFd(), buffer, sizeof buffer);
-            if (got > 0) {
-                const std::size_t taken = bytesBeforeHangup(options, received, std::size_t(got));
-                for (const UnitEvent& event : unit.receive(std::span<const Byte>(buffer, taken))) {
-                    switch (event.kind) {
-                    case UnitEvent::Kind::Frame:
-                        if (options.trace)
-                            printHex("rx", event.text, event.bytes);
-                        break;
-                    case UnitEvent::Kind::Log:
-                        logLine(event.text);
-                        break;
-                    case UnitEvent::Kind::Reply:
-                        queue.push(Clock::now(), event.delay, event.bytes, event.text);
-                        break;
-                    }
-                }
-                if (hungUp())
-                    return;
-            } else if (got < 0 && errno == EIO) {
-                // No program has the device open right now; wait for the next one.
-                ::poll(nullptr, 0, int(kNoProgramPause.count()));
-            }
+    // Reads what the program sent and lets the unit take it; false when the unit hung up.
+    bool takeInput() {
+        Byte buffer[4096];
+        const ssize_t got = ::read(m_terminal.unitFd(), buffer, sizeof buffer);
+        if (got > 0) {
+            const std::size_t taken = bytesBeforeHangup(std::size_t(got));
+            for (const UnitEvent& event : m_unit.receive(std::span<const Byte>(buffer, taken)))
+                handle(event);
+            return !hungUp();
         }
+        if (got < 0 && errno == EIO) {
+            // No program has the device open right now; wait for the next one.
+            ::poll(nullptr, 0, int(kNoProgramPause.count()));
+        }
+        return true;
+    }
 
-        for (ReplyQueue::Reply& reply : queue.takeDue(Clock::now())) {
-            if (options.trace)
-                printHex("tx", reply.text, reply.bytes);
-            logLine(reply.text);
-            line.add(Clock::now(), reply.bytes);
-        }
-        const std::vector<Byte> due = line.takeDue(Clock::now());
-        outgoing.insert(outgoing.end(), due.begin(), due.end());
-        if (!outgoing.empty()) {
-            const ssize_t sent = ::write(terminal.unitFd(), outgoing.data(), outgoing.size());
-            if (sent > 0)
-                outgoing.erase(outgoing.begin(), outgoing.begin() + sent);
+    // How many of got received bytes the unit takes before it hangs up; counts them as received.
+    std::size_t bytesBeforeHangup(std::size_t got) {
+        std::size_t take = got;
+        if (m_options.faults.hangupAfter)
+            take = std::size_t(std::clamp<long long>(*m_options.faults.hangupAfter - m_received, 0,
+                                                     (long long)got));
+        m_received += (long long)take;
+        return take;
+    }
+
+    void handle(const UnitEvent& event) {
+        switch (event.kind) {
+        case UnitEvent::Kind::Frame:
+            if (m_options.trace)
+                printHex("rx", event.text, event.bytes);
+            break;
+        case UnitEvent::Kind::Log:
+            logLine(event.text);
+            break;
+        case UnitEvent::Kind::Reply:
+            m_queue.push(Clock::now(), event.delay, event.bytes, event.text);
+            break;
         }
     }
-}
+
+    // Replies whose time has come go onto the line, which paces their characters.
+    void queueDueReplies() {
+        for (ReplyQueue::Reply& reply : m_queue.takeDue(Clock::now())) {
+            if (m_options.trace)
+                printHex("tx", reply.text, reply.bytes);
+            logLine(reply.text);
+            m_line.add(Clock::now(), reply.bytes);
+        }
+    }
+
+    // The characters due, and whatever the terminal did not take before, as far as it takes them.
+    void writeOut() {
+        const std::vector<Byte> due = m_line.takeDue(Clock::now());
+        m_outgoing.insert(m_outgoing.end(), due.begin(), due.end());
+        if (m_outgoing.empty())
+            return;
+        const ssize_t sent = ::write(m_terminal.unitFd(), m_outgoing.data(), m_outgoing.size());
+        if (sent > 0)
+            m_outgoing.erase(m_outgoing.begin(), m_outgoing.begin() + sent);
+    }
+
+    const SimOptions& m_options;
+    PseudoTerminal& m_terminal;
+    UnitModel& m_unit;
+    ReplyQueue m_queue;
+    LinePace m_line;
+    std::vector<Byte> m_outgoing; // reply bytes the terminal has not taken yet
+    NoiseSource m_noise;
+    long long m_received = 0; // bytes taken from the line
+};
 
 } // namespace
 
@@ -235,7 +286,7 @@ int main(int argc, char** argv) {
     if (options.lineRate)
         answering.delay = options.answerDelay;
     UnitModel unit(image, options.unitId, options.faults, answering);
-    run(options, terminal, unit);
+    UnitLoop(options, terminal, unit).run();
     for (std::FILE* stream : {stdout, stderr})
         waitOnFullPipe(stream, true);
 
