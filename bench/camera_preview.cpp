@@ -10,7 +10,6 @@
 #include "pages/CameraZonesPage.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -50,7 +49,7 @@ int main(int argc, char** argv) {
     tabs.addTab(setup, QStringLiteral("Camera : Setup"));
     tabs.addTab(zones, QStringLiteral("Camera : Zones"));
     setup->fillCameraList(false);
-    setup->cameraSelector()->setCurrentIndex(0);
+    setup->selectCamera(0);
     tabs.setCurrentIndex(zonesTab ? 1 : 0);
     tabs.move(0, 0);
     tabs.resize(tabs.minimumSizeHint());

@@ -6,7 +6,6 @@
 #include "pages/CameraZonesPage.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -53,8 +52,7 @@ int main(int argc, char** argv) {
     tabs.addTab(setup, "Camera : Setup");
     tabs.addTab(zones, "Camera : Zones");
     setup->fillCameraList(false);
-    QComboBox* selector = setup->cameraSelector();
-    selector->setCurrentIndex(0);
+    setup->selectCamera(0);
     tabs.show();
     QApplication::processEvents();
 
@@ -62,7 +60,7 @@ int main(int argc, char** argv) {
         std::vector<double> times;
         for (int i = 0; i < kSwitches; ++i) {
             const auto start = Clock::now();
-            selector->setCurrentIndex(i % 2 == 0 ? 1 : 0);
+            setup->selectCamera(i % 2 == 0 ? 1 : 0);
             if (repaint) // paints what changed on the visible tab, as the next frame does
                 QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
             times.push_back(msSince(start));

@@ -25,7 +25,6 @@
 #include "transfer/WriteConfiguration.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
@@ -369,7 +368,7 @@ void MainWindow::ReadFromUnit() {
     const Prompts::Answer model =
         m_services.prompts.ask(this, QStringLiteral("Download"),
                                QStringLiteral("Do you use QOR-16VK"), Prompts::Buttons::YesNo);
-    m_services.mode.ModelCode = model == Prompts::Answer::Yes ? "16VK" : "9VK";
+    m_services.mode.ModelCode = modelCode(model != Prompts::Answer::Yes);
     // A save that failed (not one the operator cancelled) stops here: the read would replace
     // the unsaved changes.
     if (m_image.bDataChanged && saveAs() == SaveOutcome::Failed)

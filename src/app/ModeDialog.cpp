@@ -152,7 +152,7 @@ void ModeDialog::portPicked(int index) {
 
 void ModeDialog::okClicked() {
     m_mode.IsNtsc = m_ntsc->isChecked();
-    m_mode.ModelCode = m_model16->isChecked() ? "16VK" : "9VK";
+    m_mode.ModelCode = modelCode(!m_model16->isChecked());
     m_mode.FirmwareRevision = m_rev338->isChecked() ? "338" : "337";
     if (m_cmbSelect->currentIndex() < 0)
         return;

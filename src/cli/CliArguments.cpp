@@ -111,7 +111,7 @@ std::string setModel(CliArguments& out, const std::string& value) {
     const std::string model = lower(value);
     if (model != "16vk" && model != "9vk")
         return notTaken("--model", "16VK or 9VK", value);
-    out.model = model == "16vk" ? "16VK" : "9VK";
+    out.model = modelCode(model == "9vk");
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/FactoryDefaults.h"
+#include "image/ModeSettings.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace qorzul {
 // that talks to the unit never starts with an argument it would refuse halfway.
 struct CliArguments {
     std::string command;
-    std::string model = "16VK";
+    std::string model{kSixteenCameraModel};
     bool isNtsc = true;
     std::optional<ClockFields> clock; // none: the computer's clock now
     std::string output;

@@ -6,6 +6,7 @@
 #include "cli/TracingPort.h"
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
+#include "image/ModeSettings.h"
 #include "image/SettingsReport.h"
 #include "link/PortNames.h"
 #include "link/SerialLink.h"
@@ -181,7 +182,7 @@ UnitCommands::UnitCommands(const CliArguments& arguments, std::ostream& out, std
     , m_err(err) {
     m_mode.UnitId = arguments.unitId;
     m_mode.FirmwareRevision = arguments.firmware;
-    m_mode.ModelCode = "16VK";
+    m_mode.ModelCode = kSixteenCameraModel;
     m_mode.IsNtsc = true;
 }
 
@@ -224,7 +225,8 @@ int UnitCommands::read() {
         return 1;
     // The read fills what the unit sends into the settings of a new unit; the bytes no reply
     // carries keep those.
-    ConfigImage image = factoryDefaultsImage("16VK", true, clockFieldsNow());
+    ConfigImage image =
+        factoryDefaultsImage(std::string(kSixteenCameraModel), true, clockFieldsNow());
     if (!readUnit(image))
         return 1;
     const FileResult written = WriteSettingsFile(m_arguments.output, image);

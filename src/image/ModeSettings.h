@@ -28,6 +28,11 @@ struct ModeSettings {
 inline constexpr std::string_view kNineCameraModel = "9VK";
 inline constexpr std::string_view kSixteenCameraModel = "16VK";
 
+// The code of the nine- or the sixteen-camera model.
+constexpr std::string_view modelCode(bool nineCamera) {
+    return nineCamera ? kNineCameraModel : kSixteenCameraModel;
+}
+
 // Whether the mode values name the nine-camera QOR-9VK; every other code, none chosen yet
 // included, lays the pages out for sixteen cameras.
 inline bool isNineCameraModel(const ModeSettings& mode) {

@@ -36,8 +36,6 @@ public:
     // would: alarm input "OFF", alarm type "N/O", activity detection "ON", the shown alarm
     // timer's days "D" and its "DAY" settings.
     void chooseFactoryDefaults();
-    // The selector itself, for the benchmarks that time a camera switch.
-    QComboBox* cameraSelector() const { return m_cmbCam; }
     // The list index of CmbCam: the camera every handler works on (-1 when none is selected).
     int selectedCamera() const;
 

@@ -29,8 +29,8 @@ class SystemPage : public PageBase {
     Q_OBJECT
 
 public:
-    static constexpr std::chrono::milliseconds kClockInterval{
-        5000}; // between two looks at the PC clock
+    // Between two looks at the PC clock.
+    static constexpr std::chrono::milliseconds kClockInterval{5000};
 
     SystemPage(ConfigImage& image, ModeSettings& mode, const PcClock& clock,
                QWidget* parent = nullptr);

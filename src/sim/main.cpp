@@ -2,6 +2,7 @@
 
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
+#include "image/ModeSettings.h"
 #include "link/Timing.h"
 #include "sim/LinePace.h"
 #include "sim/NoiseSource.h"
@@ -89,7 +90,7 @@ int usageError(const std::string& message) {
 
 bool loadImage(const SimOptions& options, ConfigImage& image) {
     if (options.imagePath.empty()) {
-        image = factoryDefaultsImage("16VK", true, clockFieldsNow());
+        image = factoryDefaultsImage(std::string(kSixteenCameraModel), true, clockFieldsNow());
         return true;
     }
     const SettingsReadResult read = readSettingsFile(options.imagePath);
