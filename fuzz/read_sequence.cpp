@@ -1,7 +1,13 @@
 // The read of the whole configuration against a unit that answers anything: each request gets
-// the next piece of the input, early, late, in two parts or not at all. The read must end with
-// success or a message naming the block, within its time, and every block in the image must be
-// either the reply the read took whole or what was there before.
+// the next answer of the input, early, late, in two pieces with a silence between them, short, of
+// any length or not at all. Each read, standard and quick, must end with success or a message
+// naming the block, within its time, and every block in the image must be either the reply the
+// read took whole or what was there before.
+//
+// Both reads meet the same answers, each timed from its own request. Where the unit keeps the
+// count (each answer holds as many characters past the last position as every other, or is short
+// or missing) and its first answer is whole within the wait, the quick read ends with the
+// standard read's image or with a failure: never with another image.
 #include "FuzzSupport.h"
 
 #include "support/FakeSerialPort.h"
@@ -21,6 +27,8 @@ namespace {
 
 constexpr int kBlockCount = 18; // sixteen cameras, the tables, the system block
 constexpr Byte kMarker = 0xA5;
+constexpr Byte kPadding = 0xEE; // an answer's characters past the end of the input
+constexpr int kMostPastLast = 40;
 
 class Input {
 public:
@@ -29,10 +37,12 @@ public:
         , m_size(size) {}
     bool empty() const { return m_at >= m_size; }
     Byte next() { return empty() ? 0 : m_data[m_at++]; }
+    // count bytes, the ones past the end of the input padded.
     Bytes take(std::size_t count) {
-        count = std::min(count, m_size - std::min(m_at, m_size));
-        Bytes bytes(m_data + m_at, m_data + m_at + count);
-        m_at += count;
+        const std::size_t have = std::min(count, m_size - std::min(m_at, m_size));
+        Bytes bytes(m_data + m_at, m_data + m_at + have);
+        bytes.resize(count, kPadding);
+        m_at += have;
         return bytes;
     }
 
@@ -42,25 +52,59 @@ private:
     std::size_t m_at = 0;
 };
 
-// One answer: a control byte (bit 7: silence; bit 6: in two parts 2.4 s apart; bits 0..5: the
-// delay in steps of 50 ms, up to 3.15 s, past the 2.5 s wait), two length bytes, the bytes.
-void answer(Input& input, FakeSerialPort& port) {
-    const Byte control = input.next();
-    const std::size_t length = (input.next() | std::size_t(input.next()) << 8) % 600;
-    const Bytes reply = input.take(length);
-    if (control & 0x80)
-        return;
-    const auto delay = (control & 0x3F) * 50ms;
-    if (control & 0x40) {
-        const auto half = reply.begin() + std::ptrdiff_t(reply.size() / 2);
-        port.arrive(Bytes(reply.begin(), half), delay);
-        port.arrive(Bytes(half, reply.end()), delay + 2400ms);
-    } else {
-        port.arrive(reply, delay);
-    }
+std::size_t replyLength(int b) {
+    return b < 16 ? 141 : b == 16 ? 248 : 109;
 }
 
-// What block b of `before` becomes once `reply` (long enough) is copied in: positions from 1.
+std::string blockName(int b) {
+    return b < 16 ? "camera " + std::to_string(b + 1) : b == 16 ? "tables" : "system";
+}
+
+// One answer: its characters, each piece with the moment it arrives after the request.
+struct Answer {
+    struct Piece {
+        Clock::Duration after;
+        Bytes bytes;
+    };
+    std::vector<Piece> pieces;
+    bool keepsCount = true; // as many past the last position as the unit's count, short or none
+    Clock::Duration lastArrival{};
+};
+
+// An answer to block b from the input: a control byte (bit 7: silence; bit 6: in two pieces;
+// bits 0..5: the delay in steps of 50 ms, up to 3.15 s, past the 2.5 s wait), a shape byte (below
+// 0xC0: as long as the unit's count makes it; below 0xE0: 1 to 32 characters short of the last
+// position; else any length, from two more bytes), for two pieces where the first ends (a share
+// of the answer) and the silence after it (steps of 50 ms, up to 3.15 s), then the characters.
+Answer answerFrom(Input& input, int b, std::size_t pastLast) {
+    const Byte control = input.next();
+    const Byte shape = input.next();
+    Answer answer;
+    std::size_t length = replyLength(b) + pastLast;
+    if (shape >= 0xE0) {
+        length = (input.next() | std::size_t(input.next()) << 8) % 600;
+        answer.keepsCount = length == replyLength(b) + pastLast || length < replyLength(b);
+    } else if (shape >= 0xC0) {
+        length = replyLength(b) - 1 - (shape & 0x1F);
+    }
+    std::size_t split = length;
+    Clock::Duration silence{};
+    if (control & 0x40) {
+        split = length * input.next() / 255;
+        silence = (input.next() & 0x3F) * 50ms;
+    }
+    const Bytes bytes = input.take(length);
+    if (control & 0x80)
+        return answer;
+    const Clock::Duration delay = (control & 0x3F) * 50ms;
+    answer.pieces.push_back({delay, Bytes(bytes.begin(), bytes.begin() + std::ptrdiff_t(split))});
+    answer.pieces.push_back(
+        {delay + silence, Bytes(bytes.begin() + std::ptrdiff_t(split), bytes.end())});
+    answer.lastArrival = answer.pieces.back().bytes.empty() ? delay : delay + silence;
+    return answer;
+}
+
+// What block b of the image becomes once `reply` (long enough) is copied in: positions from 1.
 void copyBlock(int b, const Bytes& reply, ConfigImage& image) {
     const auto at = [&reply](int position) { return reply[std::size_t(position - 1)]; };
     if (b < 16) {
@@ -81,18 +125,13 @@ void copyBlock(int b, const Bytes& reply, ConfigImage& image) {
     }
 }
 
-std::size_t replyLength(int b) {
-    return b < 16 ? 141 : b == 16 ? 248 : 109;
-}
+struct Read {
+    TransferResult result;
+    ConfigImage image = MarkedImage(kMarker);
+};
 
-std::string blockName(int b) {
-    return b < 16 ? "camera " + std::to_string(b + 1) : b == 16 ? "tables" : "system";
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Input input(data, size);
+// One read against the answers, with its own port and clock, and the checks every read meets.
+Read readAgainst(const std::vector<Answer>& answers, ReplyWait wait) {
     ModeSettings mode;
     VirtualClock clock;
     FakePorts ports{clock};
@@ -103,19 +142,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<Bytes> taken;
     ports[1].onFrame([&](const Bytes&) {
         taken.push_back(link.ReceiveBuffer());
-        answer(input, ports[1]);
+        if (taken.size() <= answers.size())
+            for (const Answer::Piece& piece : answers[taken.size() - 1].pieces)
+                ports[1].arrive(piece.bytes, piece.after);
     });
-    ConfigImage image = MarkedImage(kMarker);
+    Read read;
     TransferObserver observer;
-    const TransferResult result = readConfiguration(
-        link, mode, image,
+    read.result = readConfiguration(
+        link, mode, read.image,
         [] {
             return UnitAddress{'0', '0', '0'};
         },
-        observer);
+        observer, wait);
     taken.push_back(link.ReceiveBuffer());
     taken.erase(taken.begin()); // before the first request: nothing was judged
 
+    const TransferResult& result = read.result;
     const int requests = int(taken.size());
     FUZZ_REQUIRE(requests >= 1 && requests <= kBlockCount, "one request per block at most");
     FUZZ_REQUIRE(clock.elapsed() <= requests * 3s, "each request ends after its wait");
@@ -138,7 +180,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         copyBlock(b, taken[std::size_t(b)], expected);
     }
     // Blocks from the refused one on keep what they held: no byte of a refused reply lands.
-    FUZZ_REQUIRE(image.sameTables(expected), "image holds whole replies or what it held");
-    FUZZ_REQUIRE(image.bDataChanged, "the read leaves the modified flag alone");
+    FUZZ_REQUIRE(read.image.sameTables(expected), "image holds whole replies or what it held");
+    FUZZ_REQUIRE(read.image.bDataChanged, "the read leaves the modified flag alone");
+    return read;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Input input(data, size);
+    const std::size_t pastLast = input.next() % (kMostPastLast + 1);
+    std::vector<Answer> answers;
+    for (int b = 0; b < kBlockCount; ++b)
+        answers.push_back(answerFrom(input, b, pastLast));
+
+    const Read standard = readAgainst(answers, ReplyWait::Standard);
+    const Read quick = readAgainst(answers, ReplyWait::Quick);
+
+    // The quick read learns the count from its first reply, taken with the full wait.
+    const bool keepsCount =
+        std::all_of(answers.begin(), answers.end(), [](const Answer& a) { return a.keepsCount; });
+    const bool firstWhole = answers.front().lastArrival <= 2500ms;
+    if (keepsCount && firstWhole && quick.result.ok) {
+        FUZZ_REQUIRE(standard.result.ok, "a quick read succeeds only where the standard one does");
+        FUZZ_REQUIRE(quick.image.sameTables(standard.image),
+                     "a quick read takes the standard read's image");
+    }
     return 0;
 }

@@ -357,8 +357,9 @@ const char* CliArguments::usageText() {
             description, maker, USB vendor:product, serial number, and whether you can open
             it (each port is opened and closed again to find out)
 
-  --quick             end each reply wait once the reply is whole and the line is quiet
-                      (a read then takes about two thirds of its time; the same bytes)
+  --quick             take the first reply with the full wait, every later one as soon as it
+                      holds as many characters past its last position (a read then takes
+                      about two thirds of its time; the same bytes, or it stops and says why)
   --changed-from BASE the unit holds BASE: write only the frames whose data differ between
                       BASE and FILE; verify reads back only the blocks that differ
   --dry-run           write: list the frames it would send and their time; sends nothing

@@ -28,7 +28,7 @@ struct CliArguments {
     bool progress = false;
     bool json = false;
     bool help = false;
-    bool quick = false;                // read, verify: end each reply wait once the reply is whole
+    bool quick = false;                // read, verify: end reply waits early (ReplyWait::Quick)
     std::string changedFrom;           // write, verify: only the blocks that differ from this file
     bool dryRun = false;               // write: say what would be sent, send nothing
     std::vector<std::string> operands; // files or keys

@@ -98,25 +98,14 @@ void SerialLink::pauseForReply(Clock::Duration longest,
     SerialPort* port = currentPort();
     const Clock::TimePoint deadline = m_nextSendAt + longest;
     m_clock.sleepUntil(m_nextSendAt);
-    std::size_t seen = 0;
-    Clock::TimePoint lastArrival = m_clock.now();
-    for (Clock::TimePoint now = lastArrival; now < deadline; now = m_clock.now()) {
-        const std::size_t waiting = port ? port->bytesWaiting() : 0;
-        if (waiting != seen) {
-            seen = waiting;
-            lastArrival = now;
-        }
-        const bool done = complete(seen);
-        if (done && now - lastArrival >= kQuietInterval) {
+    for (Clock::TimePoint now = m_clock.now(); now < deadline; now = m_clock.now()) {
+        if (complete(port ? port->bytesWaiting() : 0)) {
             m_nextSendAt = now;
             return;
         }
-        // Looked at every character time, so the last arrival is never seen much later than
-        // it came and the quiet interval is not stretched.
-        Clock::TimePoint next = now + kCharacterTime;
-        if (done)
-            next = std::min(next, lastArrival + kQuietInterval);
-        m_clock.sleepUntil(std::min(next, deadline));
+        // Looked at every character time, so the last character is never seen much later than
+        // it came.
+        m_clock.sleepUntil(std::min(now + Clock::Duration(kCharacterTime), deadline));
     }
     m_nextSendAt = deadline;
 }
@@ -202,9 +191,13 @@ std::string SerialLink::beginTransfer() {
     return port->open(m_mode.PortDevice, *settings);
 }
 
-void SerialLink::discardInput() {
-    if (SerialPort* port = currentPort())
-        port->discardInput();
+std::size_t SerialLink::discardInput() {
+    SerialPort* port = currentPort();
+    if (!port)
+        return 0;
+    const std::size_t waiting = port->bytesWaiting();
+    port->discardInput();
+    return waiting;
 }
 
 } // namespace qorzul

@@ -60,13 +60,12 @@ public:
     bool ReadInput();
     const Bytes& ReceiveBuffer() const { return m_receiveBuffer; }
     // Throws away bytes waiting at the current port, so that a reply is not read behind stale
-    // bytes.
-    void discardInput();
+    // bytes. Returns how many there were.
+    std::size_t discardInput();
 
     // The quick form of the reply wait, counted like Pause from the end of the previous pause:
-    // ends once complete(characters waiting) holds and no character has come for
-    // kQuietInterval, and at the latest after `longest`, whatever has come by then. The next
-    // byte may leave as soon as it ends. Takes nothing from the port.
+    // ends once complete(characters waiting) holds, and at the latest after `longest`, whatever
+    // has come by then. The next byte may leave as soon as it ends. Takes nothing from the port.
     void pauseForReply(Clock::Duration longest, const std::function<bool(std::size_t)>& complete);
 
     // Moves the earliest moment of the next write on by length and sleeps until then: a pause

@@ -22,12 +22,4 @@ inline constexpr std::chrono::milliseconds kPortWriteTimeout{1000};
 // One character on the line: ten bits (start, eight data, stop) at 1200 baud, 8.33 ms.
 inline constexpr std::chrono::microseconds kCharacterTime{8333};
 
-// A quick read takes a reply once it holds every position the request reads and no character has
-// come for this long. The unit sends a reply's characters back to back, one every character
-// time, so a pause of four character times means it has finished. Not less: a USB serial adapter
-// passes received characters on in bursts (every 16 ms by default), which opens gaps of about
-// two character times inside a reply that is still coming. Not more: the interval is spent
-// after each of the eighteen requests of a read.
-inline constexpr std::chrono::microseconds kQuietInterval = 4 * kCharacterTime;
-
 } // namespace qorzul

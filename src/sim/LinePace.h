@@ -10,7 +10,8 @@
 namespace qorzul {
 
 // Characters leaving the unit at the line's speed: one every character time, each reply behind
-// the characters still on their way. With a character time of zero they all leave at once.
+// the characters still on their way, after the silence it asks for. With a character time of
+// zero they all leave at once.
 class LinePace {
 public:
     using TimePoint = std::chrono::steady_clock::time_point;
@@ -19,16 +20,20 @@ public:
     explicit LinePace(Duration characterTime)
         : m_characterTime(characterTime) {}
 
-    // The first character leaves at now, or after the last one queued.
-    void add(TimePoint now, const std::vector<Byte>& bytes);
+    // The first character leaves at now, or after the last one queued; pauseBefore later.
+    void add(TimePoint now, const std::vector<Byte>& bytes, Duration pauseBefore = {});
     // When the next character may leave; none when nothing waits.
     std::optional<TimePoint> nextDue() const;
     // The characters whose moment has come, taken off the queue.
     std::vector<Byte> takeDue(TimePoint now);
 
 private:
+    struct Waiting {
+        Byte byte;
+        Duration pauseBefore; // the silence before this character
+    };
     Duration m_characterTime;
-    std::deque<Byte> m_waiting;
+    std::deque<Waiting> m_waiting;
     TimePoint m_nextAt{};
 };
 

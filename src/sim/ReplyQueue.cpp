@@ -3,8 +3,8 @@
 namespace qorzul {
 
 void ReplyQueue::push(TimePoint now, std::chrono::milliseconds delay, std::vector<Byte> bytes,
-                      std::string text) {
-    m_replies.push_back({now + delay, std::move(bytes), std::move(text)});
+                      std::string text, std::chrono::milliseconds pauseBefore) {
+    m_replies.push_back({now + delay, std::move(bytes), std::move(text), pauseBefore});
 }
 
 std::optional<ReplyQueue::TimePoint> ReplyQueue::nextDue() const {

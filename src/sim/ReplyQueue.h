@@ -20,10 +20,11 @@ public:
         TimePoint due;
         std::vector<Byte> bytes;
         std::string text;
+        std::chrono::milliseconds pauseBefore{0}; // the silence before it on the line
     };
 
     void push(TimePoint now, std::chrono::milliseconds delay, std::vector<Byte> bytes,
-              std::string text);
+              std::string text, std::chrono::milliseconds pauseBefore = {});
     std::optional<TimePoint> nextDue() const;
     // The replies that may leave at now, in order, taken off the queue.
     std::vector<Reply> takeDue(TimePoint now);

@@ -68,12 +68,13 @@ bool parseLongestValue(const std::string& text, long long& number) {
     return parseNumber(text, number) && number >= 0 && number <= kLongestValue;
 }
 
-std::string setAnswerDelay(SimOptions& options, const std::string& option,
-                           const std::string& value) {
+template <std::chrono::milliseconds SimOptions::*duration>
+std::string setMilliseconds(SimOptions& options, const std::string& option,
+                            const std::string& value) {
     long long number = 0;
     if (!parseLongestValue(value, number))
         return notTaken(option, "MS (0.." + std::to_string(kLongestValue) + ")", value);
-    options.answerDelay = std::chrono::milliseconds(number);
+    options.*duration = std::chrono::milliseconds(number);
     return {};
 }
 
@@ -145,8 +146,9 @@ constexpr SimOption kSimOptions[] = {
     {"-h", false, setFlag<&SimOptions::help>},
     {"--trace", false, setFlag<&SimOptions::trace>},
     {"--line-rate", false, setFlag<&SimOptions::lineRate>},
-    {"--answer-delay", true, setAnswerDelay},
+    {"--answer-delay", true, setMilliseconds<&SimOptions::answerDelay>},
     {"--extra", true, setExtra},
+    {"--trailer-pause", true, setMilliseconds<&SimOptions::trailerPause>},
     {"--silent", false, setFault<&UnitFaults::silent>},
     {"--flood", false, setFault<&UnitFaults::flood>},
     {"--image", true, setPath<&SimOptions::imagePath>},
@@ -210,6 +212,8 @@ line, then one line for each thing the unit does (stores, key presses, answers).
   --answer-delay MS     with --line-rate, start each reply MS milliseconds after its
                         request (default 200)
   --extra N             send N characters more after the last position each request reads
+  --trailer-pause MS    send those N characters only after a silence of MS milliseconds
+                        (default 0: right behind the rest of the reply)
   --silent              answer no request (frames are still taken and stored)
   --short-reply BLOCK:N answer BLOCK with only its first N characters
   --late BLOCK:MS       answer BLOCK MS milliseconds after its request (the program waits

@@ -20,10 +20,12 @@ struct SimOptions {
     std::array<Byte, 3> unitId{'0', '0', '0'};
     UnitFaults faults;
     // --line-rate: replies leave one character per character time of the line, each after
-    // answerDelay (--answer-delay); --extra adds characters after the last position read.
+    // answerDelay (--answer-delay); --extra adds characters after the last position read, sent
+    // after a silence of trailerPause (--trailer-pause).
     bool lineRate = false;
     std::chrono::milliseconds answerDelay{200};
     int extra = 0;
+    std::chrono::milliseconds trailerPause{0};
 };
 
 // Reads the arguments after the program name. On a bad argument returns false with the reason

@@ -19,6 +19,9 @@ struct UnitEvent {
     std::string text;
     std::vector<Byte> bytes;
     std::chrono::milliseconds delay{0};
+    // For a reply: the line stays silent this long between the characters sent before these and
+    // the first of them.
+    std::chrono::milliseconds pauseBefore{0};
 };
 
 } // namespace qorzul

@@ -297,6 +297,7 @@ void UnitModel::answer(const ReplyBlock& block, const std::string& code,
     reply.insert(reply.end(), code.begin(), code.end());
     const std::vector<Byte> data = replyData(block);
     reply.insert(reply.end(), data.begin(), data.end());
+    const std::size_t lastRead = reply.size();
     reply.insert(reply.end(), std::size_t(std::max(m_answering.extra, 0)), kExtraFill);
 
     const std::size_t full = reply.size();
@@ -321,7 +322,19 @@ void UnitModel::answer(const ReplyBlock& block, const std::string& code,
         delay = it->second;
     if (delay.count() > 0)
         text += " after " + std::to_string(delay.count()) + " ms";
+    // The characters past the last position read leave as a reply of their own, right behind
+    // the rest and after the silence.
+    std::vector<Byte> trailer;
+    const std::chrono::milliseconds pause = m_answering.trailerPause;
+    if (pause.count() > 0 && !m_faults.garbage.contains(block) && reply.size() > lastRead) {
+        trailer.assign(reply.begin() + std::ptrdiff_t(lastRead), reply.end());
+        reply.resize(lastRead);
+        text += ", the last " + std::to_string(trailer.size()) + " after a silence of " +
+                std::to_string(pause.count()) + " ms";
+    }
     events.push_back({UnitEvent::Kind::Reply, std::move(text), std::move(reply), delay});
+    if (!trailer.empty())
+        events.push_back({UnitEvent::Kind::Reply, {}, std::move(trailer), delay, pause});
 }
 
 } // namespace qorzul

@@ -15,10 +15,12 @@
 namespace qorzul {
 
 // How a unit that behaves answers: after a delay, and with characters beyond the last position a
-// request reads. A late reply of UnitFaults replaces the delay.
+// request reads, those after a silence of trailerPause. A late reply of UnitFaults replaces the
+// delay.
 struct UnitAnswering {
     std::chrono::milliseconds delay{0};
     int extra = 0;
+    std::chrono::milliseconds trailerPause{0};
 };
 
 // The unit's side of the line: it is fed the bytes it receives, in pieces of any size, and says

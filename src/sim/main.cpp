@@ -214,7 +214,7 @@ private:
             logLine(event.text);
             break;
         case UnitEvent::Kind::Reply:
-            m_queue.push(Clock::now(), event.delay, event.bytes, event.text);
+            m_queue.push(Clock::now(), event.delay, event.bytes, event.text, event.pauseBefore);
             break;
         }
     }
@@ -224,8 +224,9 @@ private:
         for (ReplyQueue::Reply& reply : m_queue.takeDue(Clock::now())) {
             if (m_options.trace)
                 printHex("tx", reply.text, reply.bytes);
-            logLine(reply.text);
-            m_line.add(Clock::now(), reply.bytes);
+            if (!reply.text.empty()) // the characters past the last position are told with it
+                logLine(reply.text);
+            m_line.add(Clock::now(), reply.bytes, reply.pauseBefore);
         }
     }
 
@@ -284,6 +285,7 @@ int main(int argc, char** argv) {
 
     UnitAnswering answering;
     answering.extra = options.extra;
+    answering.trailerPause = options.trailerPause;
     if (options.lineRate)
         answering.delay = options.answerDelay;
     UnitModel unit(image, options.unitId, options.faults, answering);

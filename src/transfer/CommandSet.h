@@ -49,7 +49,7 @@ inline constexpr int kSystemReplyLength = 109;
 inline constexpr int kLongestReply = 320;
 
 // True when a reply of this many characters holds every position up to highestPosition: the
-// reply is whole. The read's short-reply check and the quick wait both ask this.
+// reply is whole. The read's short-reply check asks this.
 constexpr bool replyHoldsEveryPosition(std::size_t characters, int highestPosition) {
     return characters >= static_cast<std::size_t>(highestPosition);
 }

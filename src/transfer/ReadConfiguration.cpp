@@ -18,6 +18,16 @@ std::uint8_t at(const Bytes& reply, int position) {
     return reply[position - 1];
 }
 
+// Takes the replies of one read. Every reply of a read holds the same number of characters past
+// the last position its request reads: the count the first reply shows. The replies carry no
+// checksum, so only two signs show that a unit sends characters late, where they would sit in
+// front of a later reply and shift every position of it: characters that come after a reply was
+// taken and before the next request is sent, and a reply whose count past the last position
+// differs from the first one's. Either stops the read.
+//
+// A quick read takes its first reply with the full wait and learns that count from it; every
+// later request then waits only until its reply holds as many characters. From a unit that
+// keeps the count, that is the same reply the full wait takes.
 class Reader {
 public:
     Reader(SerialLink& link, ModeSettings& mode, const UnitAddressSource& shown, ReplyWait wait)
@@ -28,9 +38,22 @@ public:
 
     // The reply to one request, or the failure that ended it.
     std::optional<Bytes> request(std::string_view code, const std::string& block, int length) {
-        const bool replied = m_command.request(code, m_shown, m_wait, length);
+        const bool quick = m_wait == ReplyWait::Quick && m_pastLast.has_value();
+        const bool replied =
+            m_command.request(code, m_shown, quick ? ReplyWait::Quick : ReplyWait::Standard,
+                              quick ? std::size_t(length) + *m_pastLast : 0);
         if (m_link.hasWriteError()) {
             m_failure = portWriteFailedMessage(m_link.writeError(), kReadAgainAdvice);
+            return std::nullopt;
+        }
+        // Before the first request the line holds whatever earlier commands left; that is stale.
+        if (!m_lastBlock.empty() && m_command.staleCharacters() > 0) {
+            m_failure = std::to_string(m_command.staleCharacters()) +
+                        " characters came from the unit after its reply for " + m_lastBlock +
+                        " was taken, while " + block + " was being asked for. The unit sends " +
+                        "characters late, where they would shift the positions of the next " +
+                        "reply, so the read stopped; nothing of " + block + " was taken. " +
+                        kLateAdvice;
             return std::nullopt;
         }
         const Bytes& reply = m_link.ReceiveBuffer();
@@ -53,17 +76,40 @@ public:
                         "line. Nothing of it was taken; check what is connected, then read again.";
             return std::nullopt;
         }
+        const std::size_t pastLast = reply.size() - std::size_t(length);
+        if (m_pastLast && pastLast != *m_pastLast) {
+            m_failure = "The reply from the unit for " + block + " held " +
+                        std::to_string(pastLast) + " characters after the last position read, " +
+                        "where the reply for " + m_firstBlock + " held " +
+                        std::to_string(*m_pastLast) + ". Some of its characters came too late, " +
+                        "or belong to another reply, so its positions cannot be trusted; " +
+                        "nothing of it was taken. " + kLateAdvice;
+            return std::nullopt;
+        }
+        if (!m_pastLast) {
+            m_pastLast = pastLast;
+            m_firstBlock = block;
+        }
+        m_lastBlock = block;
         return reply;
     }
 
     TransferResult failure() const { return TransferResult::failure(m_failure); }
 
 private:
+    static inline const std::string kLateAdvice =
+        "Check that nothing else is connected to the line, then read again.";
+
     SerialLink& m_link;
     UnitCommand m_command;
     const UnitAddressSource& m_shown;
     ReplyWait m_wait;
     std::string m_failure;
+    // What the first reply held past the last position its request reads, and its block.
+    std::optional<std::size_t> m_pastLast;
+    std::string m_firstBlock;
+    // The block whose reply was taken last; empty before the first.
+    std::string m_lastBlock;
 };
 
 void copyCamera(const Bytes& reply, CameraRecord& record) {

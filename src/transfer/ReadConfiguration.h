@@ -21,10 +21,14 @@ namespace qorzul {
 // the tables (no setters, bDataChanged untouched). The read stops at the first block whose reply
 // is missing or too short, or when the port fails, with a message naming the block; blocks
 // copied before stay, and when some cameras were copied the Cameras refresh point is still
-// reported. Without an open port it stops at once.
+// reported. Without an open port it stops at once. It also stops, the same way, where the unit
+// shows that it sends characters late: characters that come after a reply was taken and before
+// the next request is sent, or a reply holding another number of characters past its last
+// position than the first reply of the read.
 //
-// With ReplyWait::Quick each request ends as soon as its reply is whole and the line is quiet;
-// the bytes taken into the image are the same.
+// With ReplyWait::Quick the first request waits the full time, and each later one only until its
+// reply holds as many characters past its last position as the first reply did; the bytes taken
+// into the image are the same, or the read stops as above.
 TransferResult readConfiguration(SerialLink& link, ModeSettings& mode, ConfigImage& image,
                                  const UnitAddressSource& shown, TransferObserver& observer,
                                  ReplyWait wait = ReplyWait::Standard);

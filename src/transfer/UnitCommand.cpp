@@ -49,12 +49,11 @@ void UnitCommand::sendBytes(std::span<const std::uint8_t> bytes, Escape escape) 
     }
 }
 
-bool UnitCommand::takeReply(ReplyWait wait, int highestPosition) {
+bool UnitCommand::takeReply(ReplyWait wait, std::size_t wholeReply) {
     m_link.PrepareReceive();
     if (wait == ReplyWait::Quick)
-        m_link.pauseForReply(kReplyWait, [highestPosition](std::size_t characters) {
-            return replyHoldsEveryPosition(characters, highestPosition);
-        });
+        m_link.pauseForReply(
+            kReplyWait, [wholeReply](std::size_t characters) { return characters >= wholeReply; });
     else
         m_link.pause(kReplyWait);
     return m_link.ReadInput();
@@ -67,12 +66,12 @@ void UnitCommand::start(std::string_view code, const UnitAddressSource& shown) {
 }
 
 bool UnitCommand::request(std::string_view code, const UnitAddressSource& shown, ReplyWait wait,
-                          int highestPosition) {
+                          std::size_t wholeReply) {
     start(code, shown);
     // The unit answers only after the terminator, so nothing of the reply can be lost here.
-    m_link.discardInput();
+    m_staleCharacters = m_link.discardInput();
     SendTerminator();
-    return takeReply(wait, highestPosition);
+    return takeReply(wait, wholeReply);
 }
 
 void UnitCommand::store(std::string_view code, std::span<const std::uint8_t> parameters,

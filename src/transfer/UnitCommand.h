@@ -21,8 +21,9 @@ using UnitAddressSource = std::function<UnitAddress()>;
 // same; the unit's firmware was built against these exact pauses.
 enum class Escape { SendByte, ExplicitPair };
 
-// How long a request waits for its reply: the full kReplyWait, or until the reply is whole and
-// the line has gone quiet (never longer than kReplyWait).
+// How long a request waits for its reply: the full kReplyWait, or until a given number of
+// characters has come (never longer than kReplyWait). A read with ReplyWait::Quick learns that
+// number from its first reply, which it takes with the full wait.
 enum class ReplyWait { Standard, Quick };
 
 // One exchange with the unit: two bare carriage returns and a pause to resynchronise, "=" and
@@ -46,17 +47,18 @@ public:
     void SendTerminator() { m_link.SendTerminator(); }
     // Directly after the terminator: lets the unit answer for kReplyWait and takes the reply
     // into the link's ReceiveBuffer. False when nothing arrived (the buffer keeps its old reply).
-    // With ReplyWait::Quick the wait ends early once highestPosition characters are waiting and
-    // the line is quiet.
-    bool takeReply(ReplyWait wait = ReplyWait::Standard, int highestPosition = 0);
+    // With ReplyWait::Quick the wait ends early once wholeReply characters are waiting.
+    bool takeReply(ReplyWait wait = ReplyWait::Standard, std::size_t wholeReply = 0);
 
     // Resync, the main-window address and the code: the start of every transfer frame.
     void start(std::string_view code, const UnitAddressSource& shown);
     // A whole request: frame sent, reply taken (see takeReply). Whatever waits at the port when
     // the request is complete is stale (a late answer to an earlier frame) and is thrown away
-    // just before the terminator, so the reply is never read behind it.
+    // just before the terminator, so the reply is never read behind it; staleCharacters() then
+    // says how many characters that was.
     bool request(std::string_view code, const UnitAddressSource& shown,
-                 ReplyWait wait = ReplyWait::Standard, int highestPosition = 0);
+                 ReplyWait wait = ReplyWait::Standard, std::size_t wholeReply = 0);
+    std::size_t staleCharacters() const { return m_staleCharacters; }
     // A whole store frame: parameters as explicit pairs, data with the escape given.
     void store(std::string_view code, std::span<const std::uint8_t> parameters,
                std::span<const std::uint8_t> data, Escape dataEscape,
@@ -71,6 +73,7 @@ private:
 
     SerialLink& m_link;
     ModeSettings& m_mode;
+    std::size_t m_staleCharacters = 0;
 };
 
 } // namespace qorzul

@@ -10,6 +10,7 @@
 #include "app/RemoteKeyboard.h"
 #include "pages/PageTestSupport.h"
 #include "support/FakeSerialPort.h"
+#include "support/PacedUnit.h"
 #include "support/VirtualClock.h"
 
 #include <QComboBox>
@@ -74,38 +75,6 @@ private:
         return name;
     }
 };
-
-// Replies of a unit holding `unit`, laid out at the positions the program reads.
-inline Bytes unitReplyFor(const ConfigImage& unit, const Bytes& body) {
-    Bytes reply(8, 'R');
-    if (body.size() < 8)
-        return {};
-    const std::string code(body.begin() + 4, body.begin() + 8);
-    if (code == "0D00") {
-        reply.insert(reply.end(), unit.SysData.begin(), unit.SysData.end());
-    } else if (code == "0F00") {
-        for (int t = 0; t < 15; ++t) {
-            Table table{};
-            if (t < 4)
-                table = unit.SeqTable[std::size_t(t)];
-            else if (t >= 8)
-                table = unit.DispTable[std::size_t(t - 8)];
-            else
-                table.fill(0x5A); // tables the program does not use
-            reply.insert(reply.end(), table.begin(), table.end());
-        }
-    } else if (code.starts_with("0E")) {
-        const int number = std::stoi(code.substr(2), nullptr, 16);
-        const int camera = number <= 8 ? number : number - 1;
-        const CameraRecord& record = unit.CamData[std::size_t(camera)];
-        reply.insert(reply.end(), record.begin(), record.begin() + 24);
-        reply.push_back(13);
-        reply.insert(reply.end(), record.begin() + 26, record.begin() + 134);
-    } else {
-        return {};
-    }
-    return reply;
-}
 
 struct AppHarness {
     VirtualClock clock;

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 using namespace qorzul;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -126,11 +127,66 @@ private slots:
             h.prompts.answers.push_back(Answer::Yes);
             item(window, "mnuDownload")->trigger();
             QVERIFY(window->image().sameTables(unit.held));
-            // The fake unit answers at once, so a quick request ends one quiet interval after
-            // its reply.
+            // The fake unit answers at once: after the first request, which waits the full time,
+            // a quick request ends as soon as its reply is in.
             QCOMPARE(statusLine(window),
-                     quick ? QStringLiteral("Read unit 000 over Com1 at 23:05 in 4.4 s")
+                     quick ? QStringLiteral("Read unit 000 over Com1 at 23:05 in 6.3 s")
                            : QStringLiteral("Read unit 000 over Com1 at 23:05 in 49 s"));
+        }
+    }
+
+    // "Quick Read" and "&Upload" against a unit at the line's pace that sends its 20 trailing
+    // characters after a silence: for each silence, the same configuration and the same boxes as
+    // the standard "&Upload" of the same unit. A whole read shows exactly what the unit holds; a
+    // stop names the block (the tables, whose trailing characters come after the wait) and
+    // leaves the configuration as the failed standard read leaves it.
+    void aQuickUploadEndsAsTheStandardOne_data() {
+        QTest::addColumn<int>("silenceMs");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("no silence") << 0 << true;
+        QTest::newRow("50 ms") << 50 << true;
+        QTest::newRow("150 ms") << 150 << false;
+        QTest::newRow("300 ms") << 300 << false;
+        QTest::newRow("600 ms") << 600 << false;
+    }
+    void aQuickUploadEndsAsTheStandardOne() {
+        QFETCH(int, silenceMs);
+        QFETCH(bool, whole);
+        ConfigImage held = factoryDefaultsImage("16VK", true, clockFieldsFrom(2024, 3, 5, 23, 5));
+        for (int c = 0; c < kCameraCount; ++c)
+            held.CamData[std::size_t(c)][4] = Byte('A' + c);
+        held.SysData[40] = 77;
+        struct Ended {
+            ConfigImage image;
+            QStringList boxes;
+        };
+        auto upload = [&](bool quick) {
+            AppHarness h;
+            PacedUnit unit{held, 200ms, 20, std::chrono::milliseconds(silenceMs)};
+            MainWindow* window = h.startWith(0);
+            item(window, "mnuQuickRead")->setChecked(quick);
+            unit.attach(h.ports[1]);
+            h.prompts.answers.push_back(Answer::Yes);
+            item(window, "mnuDownload")->trigger();
+            Ended ended{window->image(), {}};
+            for (const auto& asked : h.prompts.asked)
+                ended.boxes << asked.title + ": " + asked.text;
+            return ended;
+        };
+        const Ended standard = upload(false);
+        const Ended quick = upload(true);
+        QCOMPARE(quick.boxes, standard.boxes);
+        QVERIFY(quick.image.sameTables(standard.image));
+        QCOMPARE(quick.boxes.size(), whole ? 1 : 2);
+        if (whole) {
+            QVERIFY(quick.image.sameTables(held));
+        } else {
+            QVERIFY2(quick.boxes[1].contains("The reply from the unit for the sequence and display "
+                                             "tables held"),
+                     qPrintable(quick.boxes[1]));
+            // The cameras read before the stop are shown, the rest is as it was.
+            QCOMPARE(quick.image.CamData, held.CamData);
+            QVERIFY(quick.image.SysData != held.SysData);
         }
     }
 
@@ -259,7 +315,7 @@ private slots:
             QCOMPARE(h.prompts.asked[1].text,
                      QStringLiteral("Camera 3 title: written DOOR, unit holds CAMERA-03"));
             QCOMPARE(statusLine(window),
-                     QStringLiteral("Verify: the unit differs in 1 setting at 23:05 in 0.2 s"));
+                     QStringLiteral("Verify: the unit differs in 1 setting at 23:05 in 2.7 s"));
             QVERIFY(!item(window, "mnuDownloadChanges")->isEnabled());
         }
         QVERIFY(window->image().sameTables(edited));

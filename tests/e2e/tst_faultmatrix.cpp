@@ -1,7 +1,8 @@
 // qorzul-cli against a misbehaving qorzul-sim over a real pseudo-terminal: every fault ends with
 // its own message within a bounded time, and leaves every file as it was. The cases fail early in
 // the sequence where they can (camera 1) and all run at once, each with its own unit, so the table
-// costs about as long as its longest case (a short tables reply comes after sixteen cameras).
+// costs about as long as its longest case (a short tables reply comes after sixteen cameras, and
+// so do the tables' trailing characters that come too late).
 
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,7 +27,7 @@ namespace {
 
 // What one case does: the unit's faults, the command and what it must end with.
 struct Case {
-    QStringList simArgs;
+    QStringList simArgs;  // "FILE" stands for the case's file
     QString command;      // read, write, key or verify
     QStringList operands; // after the port: keys; "FILE" stands for the case's file
     int exitCode;
@@ -149,6 +151,31 @@ const std::map<QString, Case>& cases() {
          {{}, "write", {"FILE"}, 1, "There is no serial port", 5000, true}},
         {"key: port gone before the key",
          {{}, "key", {"Setup"}, 1, "There is no serial port", 5000, true}},
+        // A unit at the line's pace that sends its 20 trailing characters after a silence: the
+        // tables' come after the wait, where they would shift the system block's reply.
+        {"read --quick: trailing characters after 300 ms",
+         {{"--line-rate", "--extra", "20", "--trailer-pause", "300"},
+          "read",
+          {"--quick"},
+          1,
+          "The reply from the unit for the sequence and display tables held 0 characters after "
+          "the last position read, where the reply for camera 1 held 20.",
+          50000}},
+        {"read: trailing characters after 600 ms",
+         {{"--line-rate", "--extra", "20", "--trailer-pause", "600"},
+          "read",
+          {},
+          1,
+          "The reply from the unit for the sequence and display tables held 0 characters after "
+          "the last position read, where the reply for camera 1 held 20.",
+          60000}},
+        {"verify --quick: trailing characters after 50 ms",
+         {{"--line-rate", "--extra", "20", "--trailer-pause", "50", "--image", "FILE"},
+          "verify",
+          {"--quick", "FILE"},
+          0,
+          {},
+          50000}},
     };
     return table;
 }
@@ -202,7 +229,9 @@ private slots:
             // that has gone may be taken by another pseudo-terminal at once.
             const QString link = m_dir.filePath(QStringLiteral("port%1").arg(n));
             run.sim = std::make_unique<QProcess>();
-            const QString device = startSim(*run.sim, c.simArgs + QStringList{"--link", link});
+            QStringList simArgs = c.simArgs;
+            simArgs.replaceInStrings(QRegularExpression("^FILE$"), run.file);
+            const QString device = startSim(*run.sim, simArgs + QStringList{"--link", link});
             QVERIFY2(device.startsWith(QStringLiteral("/dev/")), qPrintable(name));
             if (c.portGone) {
                 stop(*run.sim);

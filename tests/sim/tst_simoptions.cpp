@@ -37,11 +37,13 @@ private slots:
     void theLineRateOptions() {
         SimOptions options;
         std::string error;
-        QVERIFY(parseSimOptions({"--line-rate", "--answer-delay", "150", "--extra", "20"}, options,
-                                error));
+        QVERIFY(parseSimOptions(
+            {"--line-rate", "--answer-delay", "150", "--extra", "20", "--trailer-pause", "300"},
+            options, error));
         QVERIFY(options.lineRate);
         QCOMPARE(options.answerDelay, 150ms);
         QCOMPARE(options.extra, 20);
+        QCOMPARE(options.trailerPause, 300ms);
     }
 
     void theFaultsOfTheLine() {
@@ -68,6 +70,7 @@ private slots:
         QVERIFY(!options.lineRate);
         QCOMPARE(options.answerDelay, 200ms);
         QCOMPARE(options.extra, 0);
+        QCOMPARE(options.trailerPause, 0ms);
         QVERIFY(options.faults.garbage.empty() && !options.faults.flood &&
                 !options.faults.hangupAfter);
     }
@@ -88,6 +91,10 @@ private slots:
         QTest::newRow("negative delay") << QStringList{"--answer-delay", "-5"} << "takes MS";
         QTest::newRow("extra not a number") << QStringList{"--extra", "many"} << "characters";
         QTest::newRow("extra without value") << QStringList{"--extra"} << "needs a value";
+        QTest::newRow("trailer pause in seconds")
+            << QStringList{"--trailer-pause", "0.3s"} << "--trailer-pause takes MS";
+        QTest::newRow("trailer pause beyond ten minutes")
+            << QStringList{"--trailer-pause", "600001"} << "--trailer-pause takes MS";
         QTest::newRow("trailing text") << QStringList{"--late", "system:5ms"} << "takes";
         QTest::newRow("garbage of no block")
             << QStringList{"--garbage", "camera:17"} << "--garbage takes";
@@ -152,6 +159,28 @@ private slots:
         LinePace atOnce(LinePace::Duration::zero());
         atOnce.add(t0, {7, 8, 9});
         QCOMPARE(atOnce.takeDue(t0), (std::vector<Byte>{7, 8, 9}));
+    }
+
+    // Characters that ask for a silence leave that long after the end of the ones before them,
+    // also when they were queued while those were still on their way.
+    void aSilenceBeforeSomeCharacters() {
+        const LinePace::TimePoint t0{};
+        LinePace line(kCharacterTime);
+        line.add(t0, {1, 2});
+        line.add(t0, {3, 4}, 150ms);
+        QCOMPARE(line.takeDue(t0 + kCharacterTime), (std::vector<Byte>{1, 2}));
+        const auto silenceEnds = t0 + 2 * kCharacterTime + 150ms;
+        QCOMPARE(*line.nextDue(), silenceEnds);
+        QVERIFY(line.takeDue(silenceEnds - 1us).empty());
+        QCOMPARE(*line.nextDue(), silenceEnds); // looking early does not move it
+        QCOMPARE(line.takeDue(silenceEnds), std::vector<Byte>{3});
+        QCOMPARE(line.takeDue(silenceEnds + kCharacterTime), std::vector<Byte>{4});
+
+        LinePace atOnce(LinePace::Duration::zero());
+        atOnce.add(t0, {5});
+        atOnce.add(t0, {6}, 50ms);
+        QCOMPARE(atOnce.takeDue(t0), std::vector<Byte>{5});
+        QCOMPARE(atOnce.takeDue(t0 + 50ms), std::vector<Byte>{6});
     }
 };
 

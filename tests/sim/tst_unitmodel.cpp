@@ -8,6 +8,7 @@
 #include <string>
 
 using namespace qorzul;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -428,6 +429,50 @@ private slots:
         expected.insert(expected.end(), std::size_t(extra), UnitModel::kExtraFill);
         QCOMPARE(replies[0].bytes, expected);
         QCOMPARE(replies[0].delay.count(), delay);
+    }
+
+    // With a silence before the trailing characters they follow as a reply of their own, with
+    // the same delay and the silence before them; the reply before them ends at the last
+    // position read. A short reply that stops before them, and garbage, have none.
+    void trailingCharactersAfterASilence_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("length"); // of the first reply
+        QTest::addColumn<int>("trailer");
+        QTest::newRow("camera") << "0E0A" << 141 << 20;
+        QTest::newRow("tables") << "0F00" << 248 << 20;
+        QTest::newRow("system cut inside the trailing characters") << "0D00" << 109 << 5;
+        QTest::newRow("camera 1 cut before them") << "0E00" << 100 << 0;
+        QTest::newRow("garbage for camera 2") << "0E01" << 80 << 0;
+    }
+    void trailingCharactersAfterASilence() {
+        QFETCH(QString, code);
+        QFETCH(int, length);
+        QFETCH(int, trailer);
+        UnitFaults faults;
+        faults.shortReply[ReplyBlock::systemBlock()] = 114;
+        faults.shortReply[ReplyBlock::cameraBlock(0)] = 100;
+        faults.garbage.insert(ReplyBlock::cameraBlock(1));
+        const ConfigImage image = PatternedImage(18);
+        UnitModel answering(image, kUnit, faults, {200ms, 20, 150ms});
+        const auto replies =
+            only(answering.receive(frame("000", code.toStdString())), UnitEvent::Kind::Reply);
+        QCOMPARE(replies.size(), std::size_t(trailer > 0 ? 2 : 1));
+        QCOMPARE(int(replies[0].bytes.size()), length);
+        QCOMPARE(replies[0].delay, 200ms);
+        QCOMPARE(replies[0].pauseBefore, 0ms);
+        if (code != "0E01") {
+            UnitModel sound(image, kUnit);
+            const Bytes whole = replyTo(sound, code.toStdString());
+            QCOMPARE(replies[0].bytes, Bytes(whole.begin(), whole.begin() + length));
+        }
+        if (trailer == 0)
+            return;
+        QCOMPARE(replies[1].bytes, Bytes(std::size_t(trailer), UnitModel::kExtraFill));
+        QCOMPARE(replies[1].delay, 200ms);
+        QCOMPARE(replies[1].pauseBefore, 150ms);
+        QVERIFY2(replies[0].text.find("the last " + std::to_string(trailer) +
+                                      " after a silence of 150 ms") != std::string::npos,
+                 replies[0].text.c_str());
     }
 };
 

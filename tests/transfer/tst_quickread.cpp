@@ -1,5 +1,7 @@
+#include "image/FactoryDefaults.h"
 #include "link/Timing.h"
 #include "support/FakeLink.h"
+#include "support/PacedUnit.h"
 #include "support/RecordingObserver.h"
 #include "support/TransferChecks.h"
 #include "support/VirtualClock.h"
@@ -43,6 +45,25 @@ Pieces atLineRate(int length, int extra = 0) {
     return {{length + extra, 24 * kChar}};
 }
 
+// What a unit answering at the line's pace holds: factory settings with a title of its own in each
+// camera, so a reply read from the wrong position shows in every block.
+ConfigImage pacedUnitImage() {
+    ConfigImage image = factoryDefaultsImage("16VK", true, clockFieldsFrom(2024, 3, 5, 23, 5));
+    for (int c = 0; c < kCameraCount; ++c)
+        for (int k = 4; k < 24; ++k)
+            image.CamData[std::size_t(c)][std::size_t(k)] = Byte('A' + (c + k) % 26);
+    image.SeqTable[1][2] = 7;
+    image.SysData[50] = 99;
+    return image;
+}
+
+// How one read of a paced unit ended.
+struct Outcome {
+    TransferResult result;
+    ConfigImage image;
+    Duration took;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Pieces)
@@ -54,40 +75,41 @@ class TestQuickRead : public QObject {
 private slots:
     // When the quick wait ends, counted from the start of the wait, and how many characters it
     // took. Arrivals lie on the wait's character-time grid, so the moments are exact.
-    void theWaitEndsOnceTheReplyIsWholeAndQuiet_data() {
+    void theWaitEndsOnceTheWholeReplyIsIn_data() {
         QTest::addColumn<Pieces>("pieces");
+        QTest::addColumn<int>("whole");
         QTest::addColumn<Duration>("ends");
         QTest::addColumn<int>("taken");
         QTest::addColumn<bool>("replied");
-        const Duration quiet = kQuietInterval;
         QTest::newRow("from the start of the wait")
-            << Pieces{{141, 0 * kChar}} << Duration(140 * kChar + quiet) << 141 << true;
+            << Pieces{{141, 0 * kChar}} << 141 << Duration(140 * kChar) << 141 << true;
         QTest::newRow("at the line's pace")
-            << atLineRate(141) << Duration(164 * kChar + quiet) << 141 << true;
+            << atLineRate(141) << 141 << Duration(164 * kChar) << 141 << true;
         QTest::newRow("trailing characters are waited for")
-            << atLineRate(141, 20) << Duration(184 * kChar + quiet) << 161 << true;
+            << atLineRate(141, 20) << 161 << Duration(184 * kChar) << 161 << true;
         QTest::newRow("a pause inside the reply does not end it")
-            << Pieces{{100, 0 * kChar}, {41, 200 * kChar}} << Duration(240 * kChar + quiet) << 141
+            << Pieces{{100, 0 * kChar}, {41, 200 * kChar}} << 141 << Duration(240 * kChar) << 141
             << true;
-        QTest::newRow("more after a short gap once whole")
-            << Pieces{{141, 0 * kChar}, {5, 143 * kChar}} << Duration(147 * kChar + quiet) << 146
+        QTest::newRow("a pause before the trailing characters does not end it")
+            << Pieces{{141, 0 * kChar}, {20, 160 * kChar}} << 161 << Duration(179 * kChar) << 161
             << true;
         QTest::newRow("short: the standard wait, then what came")
-            << Pieces{{100, 0 * kChar}} << Duration(kReplyWait) << 100 << true;
+            << Pieces{{100, 0 * kChar}} << 141 << Duration(kReplyWait) << 100 << true;
         QTest::newRow("whole only at the last moment")
-            << Pieces{{141, 2500ms - 140 * kChar}} << Duration(kReplyWait) << 141 << true;
+            << Pieces{{141, 2500ms - 140 * kChar}} << 141 << Duration(kReplyWait) << 141 << true;
         QTest::newRow("late: nothing within the standard wait")
-            << Pieces{{141, 2600ms}} << Duration(kReplyWait) << 0 << false;
+            << Pieces{{141, 2600ms}} << 141 << Duration(kReplyWait) << 0 << false;
     }
-    void theWaitEndsOnceTheReplyIsWholeAndQuiet() {
+    void theWaitEndsOnceTheWholeReplyIsIn() {
         QFETCH(Pieces, pieces);
+        QFETCH(int, whole);
         QFETCH(Duration, ends);
         QFETCH(int, taken);
         QFETCH(bool, replied);
         Rig rig;
         rig.answerWith(pieces);
         UnitCommand command(rig.link, rig.mode);
-        const bool got = command.request("0E00", {}, ReplyWait::Quick, kCameraReplyLength);
+        const bool got = command.request("0E00", {}, ReplyWait::Quick, std::size_t(whole));
         const Duration waitStart =
             rig.ports[1].timeline().back().at + kBytePause - Clock::TimePoint{};
         QCOMPARE((rig.clock.elapsed() - waitStart).count(), ends.count());
@@ -112,7 +134,8 @@ private slots:
     }
 
     // A whole read each way from a unit at the line's pace with trailing characters: the same
-    // image, the same frames, and the quick one ends once each reply is done.
+    // image, the same frames. The quick one takes its first reply with the standard wait and
+    // every later one as soon as it holds as many characters.
     void aQuickReadTakesTheSameBytesSooner() {
         auto readWith = [](ReplyWait wait, ConfigImage& image) {
             Rig rig;
@@ -142,16 +165,89 @@ private slots:
         QVERIFY(quickImage.sameTables(standardImage));
         QCOMPARE(quickBytes, standardBytes);
         QCOMPARE(quickEvents, standardEvents);
-        // Each request: its frame, 200 ms, the reply and 20 more at the line's pace, the quiet
-        // interval. The line sets the rest.
+        // Each later request: its frame, 200 ms, the reply and 20 more at the line's pace. The
+        // line sets the rest.
         const Duration frame = 2 * kBytePause + kResyncPause + 9 * kBytePause;
-        Duration expected{};
-        for (int length : std::vector<int>(16, kCameraReplyLength))
-            expected += frame + (24 + length + 20 - 1) * kChar + kQuietInterval;
+        Duration expected = frame + kReplyWait;
+        for (int length : std::vector<int>(15, kCameraReplyLength))
+            expected += frame + (24 + length + 20 - 1) * kChar;
         for (int length : {kTablesReplyLength, kSystemReplyLength})
-            expected += frame + (24 + length + 20 - 1) * kChar + kQuietInterval;
+            expected += frame + (24 + length + 20 - 1) * kChar;
         QCOMPARE(quickTime.count(), expected.count());
         QCOMPARE(standardTime.count(), Duration(18 * (frame + kReplyWait)).count());
+    }
+
+    // A unit at the line's pace that sends its 20 trailing characters after a silence. For each
+    // silence the standard and the quick read (and read-back of three blocks, as a verify does)
+    // end alike: with exactly what the unit holds, or stopped at the same block with the same
+    // message and the same blocks kept. Where the trailing characters of the tables come after
+    // the 2.5 s wait, both stop there: those characters would otherwise sit in front of the system
+    // block's reply.
+    void aSilenceBeforeTheTrailingCharacters_data() {
+        QTest::addColumn<int>("silenceMs");
+        QTest::addColumn<bool>("verify");
+        QTest::addColumn<QString>("stop"); // the message's start; empty for a whole read
+        const QString tables =
+            "The reply from the unit for the sequence and display tables held %1 "
+            "characters after the last position read, where the reply for %2 "
+            "held 20.";
+        for (bool verify : {false, true}) {
+            const QString first = verify ? "camera 3" : "camera 1";
+            const char* what = verify ? "verify" : "read";
+            QTest::addRow("%s, no silence", what) << 0 << verify << QString();
+            QTest::addRow("%s, 50 ms", what) << 50 << verify << QString();
+            // 12 of the tables' trailing characters come within the wait, the rest after it.
+            QTest::addRow("%s, 150 ms", what) << 150 << verify << tables.arg(12).arg(first);
+            QTest::addRow("%s, 300 ms", what) << 300 << verify << tables.arg(0).arg(first);
+            QTest::addRow("%s, 600 ms", what) << 600 << verify << tables.arg(0).arg(first);
+        }
+    }
+    void aSilenceBeforeTheTrailingCharacters() {
+        QFETCH(int, silenceMs);
+        QFETCH(bool, verify);
+        QFETCH(QString, stop);
+        const ConfigImage held = pacedUnitImage();
+        const ConfigImage before =
+            factoryDefaultsImage("16VK", true, clockFieldsFrom(2024, 3, 5, 23, 5));
+        UnitBlocks blocks;
+        blocks.cameras[2] = blocks.tables = blocks.system = true;
+        // What a whole read-back leaves: the three blocks of the unit over what was there.
+        ConfigImage expected = held;
+        if (verify) {
+            expected = before;
+            expected.CamData[2] = held.CamData[2];
+            expected.SeqTable = held.SeqTable;
+            expected.DispTable = held.DispTable;
+            expected.SysData = held.SysData;
+        }
+        auto readWith = [&](ReplyWait wait) {
+            FakeLink rig;
+            PacedUnit unit{held, 200ms, 20, std::chrono::milliseconds(silenceMs)};
+            unit.attach(rig.ports[1]);
+            Outcome outcome;
+            outcome.image = before;
+            TransferObserver observer;
+            outcome.result =
+                verify ? readBlocks(rig.link, rig.mode, outcome.image, {}, observer, blocks, wait)
+                       : readConfiguration(rig.link, rig.mode, outcome.image, {}, observer, wait);
+            outcome.took = rig.clock.elapsed();
+            return outcome;
+        };
+        const Outcome standard = readWith(ReplyWait::Standard);
+        const Outcome quick = readWith(ReplyWait::Quick);
+        for (const Outcome* outcome : {&standard, &quick}) {
+            if (stop.isEmpty()) {
+                QVERIFY2(outcome->result.ok, outcome->result.message.c_str());
+                QVERIFY(outcome->image.sameTables(expected));
+            } else {
+                QVERIFY_FAILED_WITH(outcome->result, stop.toStdString());
+            }
+        }
+        // The blocks taken before a stop are the same ones, with the same bytes.
+        QVERIFY(quick.image.sameTables(standard.image));
+        QCOMPARE(quick.result.message, standard.result.message);
+        if (stop.isEmpty())
+            QVERIFY(quick.took < standard.took);
     }
 
     // A reply still short after 2.5 s ends the quick read exactly as the standard one.

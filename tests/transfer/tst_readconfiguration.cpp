@@ -149,6 +149,7 @@ private slots:
     void replyIsJudgedByItsLength_data();
     void replyIsJudgedByItsLength();
     void staleBytesAreNotReadAsReply();
+    void lateCharactersStopTheRead();
     void noOpenPortStopsAtOnce();
     void failedPortWriteStops();
 };
@@ -246,32 +247,46 @@ void TestReadConfiguration::faultStopsWithoutForeignBytes() {
 }
 
 // The unit's replies carry no checksum and their first 8 characters are not used: whatever
-// they hold, a reply of the right length is read, and only one longer than the line can carry in
-// the wait is refused (nothing of it taken).
+// they hold, a reply of the right length is read. Refused (nothing of it taken) are one longer
+// than the line can carry in the wait, and one holding another number of characters past its
+// last position than the first reply: some of its characters came late or are another's.
 void TestReadConfiguration::replyIsJudgedByItsLength_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QByteArray>("start"); // the reply's first characters
     QTest::addColumn<int>("length");       // 0: as long as the block's reply
+    QTest::addColumn<int>("pastLast");     // characters past the last position in every reply
     QTest::addColumn<QString>("message");  // empty: the read succeeds
 
     QTest::newRow("random first characters at camera 1")
-        << "0E00" << QByteArray("\x91\x07Zq\xFE\x02\x13!", 8) << 0 << "";
+        << "0E00" << QByteArray("\x91\x07Zq\xFE\x02\x13!", 8) << 0 << 0 << "";
     QTest::newRow("another address and code in the tables' first characters")
-        << "0F00" << QByteArray("=0010D00") << 0 << "";
-    QTest::newRow("the longest reply the line can carry") << "0D00" << QByteArray() << 320 << "";
+        << "0F00" << QByteArray("=0010D00") << 0 << 0 << "";
+    QTest::newRow("the longest reply the line can carry: 72 more in each")
+        << "0F00" << QByteArray() << 320 << 72 << "";
     QTest::newRow("a flood for the system block")
-        << "0D00" << QByteArray() << 5000
+        << "0D00" << QByteArray() << 5000 << 0
         << "More came over the line for the system settings than the unit sends (5000 "
            "characters where its reply holds 109)";
+    QTest::newRow("five more than the others in the system block")
+        << "0D00" << QByteArray() << 114 << 0
+        << "The reply from the unit for the system settings held 5 characters after the last "
+           "position read, where the reply for camera 1 held 0.";
+    QTest::newRow("none more in the system block where the others hold 20")
+        << "0D00" << QByteArray() << 109 << 20
+        << "The reply from the unit for the system settings held 0 characters after the last "
+           "position read, where the reply for camera 1 held 20.";
 }
 
 void TestReadConfiguration::replyIsJudgedByItsLength() {
     QFETCH(QString, code);
     QFETCH(QByteArray, start);
     QFETCH(int, length);
+    QFETCH(int, pastLast);
     QFETCH(QString, message);
 
     Fixture f;
+    for (auto& [other, reply] : f.unit.replies)
+        reply.resize(reply.size() + std::size_t(pastLast), 0x66);
     Bytes& reply = f.unit.replies[code.toStdString()];
     if (length > 0)
         reply.resize(std::size_t(length), 0x55);
@@ -291,14 +306,26 @@ void TestReadConfiguration::replyIsJudgedByItsLength() {
 
 void TestReadConfiguration::staleBytesAreNotReadAsReply() {
     Fixture f;
+    // Left over from an earlier command: thrown away before the first request.
     f.ports[1].arrive("left over from an earlier command\r");
-    // Stray bytes that come after a reply's wait, while the next request is on its way.
-    f.unit.lateBytesAfter["0E03"] = BytesOf("late echo");
-    f.unit.lateBytesAfter["0F00"] = Bytes(300, 0x55);
 
     const TransferResult result = f.read();
     QVERIFY2(result.ok, result.message.c_str());
     compareImages(f.image, expectedImage(f.unit, 16, true, true));
+}
+
+// Characters that come after a reply's wait, while the next request is on its way, show a unit
+// that sends late: more of them could come behind the next request and shift its reply. The read
+// stops at that request and takes nothing of it.
+void TestReadConfiguration::lateCharactersStopTheRead() {
+    Fixture f;
+    f.unit.lateBytesAfter["0E03"] = BytesOf("late echo");
+
+    QVERIFY_FAILED_WITH(f.read(), "9 characters came from the unit after its reply for camera 4 "
+                                  "was taken, while camera 5 was being asked for.");
+    compareImages(f.image, expectedImage(f.unit, 4, false, false));
+    QCOMPARE(f.observer.events, (Events{"10", "20", "Cameras"}));
+    QCOMPARE(FrameBodies(f.ports[1].written()).back(), BytesOf("=0000E04"));
 }
 
 void TestReadConfiguration::noOpenPortStopsAtOnce() {
