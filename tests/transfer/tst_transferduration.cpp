@@ -83,8 +83,12 @@ private slots:
 
     void readTakesTheFigure() {
         Line line;
-        // A unit that answers every request with a reply long enough for any block.
-        line.ports[1].onFrame([&](const Bytes&) { line.ports[1].arrive(Bytes(248, 1), 1s); });
+        // A unit that answers every request with its whole reply, after a second.
+        line.ports[1].onFrame([&](const Bytes& body) {
+            const std::string code(body.begin() + 4, body.end());
+            const int length = code == "0F00" ? 248 : code == "0D00" ? 109 : 141;
+            line.ports[1].arrive(Bytes(std::size_t(length), 1), 1s);
+        });
         ConfigImage image = defaults();
         TransferObserver quiet;
         const auto start = line.clock.now();
