@@ -79,8 +79,11 @@ std::string titleText(const TitleBytes& bytes) {
 
 std::string twoDigitRun(const Byte* bytes, int count) {
     std::string text;
-    for (int i = 0; i < count; ++i)
-        text += (i > 0 ? " " : "") + twoDigits(bytes[i]);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ' ';
+        text += twoDigits(bytes[i]);
+    }
     return text;
 }
 
