@@ -1,10 +1,10 @@
 #include "image/CameraFlags.h"
 
+#include "image/CameraLayout.h"
+
 namespace qorzul {
 
 namespace {
-constexpr std::uint8_t kAlwaysSet = 16 + 32;
-
 bool bit(std::uint8_t byte, int n) {
     return (byte >> n) & 1;
 }
@@ -15,18 +15,22 @@ bool isAlarmTimer(int timer) {
 } // namespace
 
 std::uint8_t PackCameraFlags(const CameraFlags& flags) {
-    int byte = kAlwaysSet;
-    byte |= flags.videoPresent ? 1 : 0;
-    byte |= flags.outline ? 2 : 0;
-    byte |= flags.alarmTypeNO ? 4 : 0;
-    byte |= flags.buzzer ? 8 : 0;
-    byte |= flags.displayTime ? 64 : 0;
-    byte |= flags.displayTitle ? 128 : 0;
+    using namespace cam;
+    int byte = kFlagsSpare; // always set
+    byte |= flags.videoPresent ? kVideoPresentBit : 0;
+    byte |= flags.outline ? kOutlineBit : 0;
+    byte |= flags.alarmTypeNO ? kAlarmTypeNOBit : 0;
+    byte |= flags.buzzer ? kBuzzerBit : 0;
+    byte |= flags.displayTime ? kDisplayTimeBit : 0;
+    byte |= flags.displayTitle ? kDisplayTitleBit : 0;
     return static_cast<std::uint8_t>(byte);
 }
 
 CameraFlags unpackCameraFlags(std::uint8_t byte) {
-    return {bit(byte, 0), bit(byte, 1), bit(byte, 2), bit(byte, 3), bit(byte, 6), bit(byte, 7)};
+    using namespace cam;
+    const auto has = [byte](int mask) { return (byte & mask) != 0; };
+    return {has(kVideoPresentBit), has(kOutlineBit),     has(kAlarmTypeNOBit),
+            has(kBuzzerBit),       has(kDisplayTimeBit), has(kDisplayTitleBit)};
 }
 
 bool alarmTimerUsesDay(std::uint8_t byte27, int timer) {

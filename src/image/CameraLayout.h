@@ -22,7 +22,19 @@ inline constexpr int kSecondFixedPair = 135;
 inline constexpr std::array kFixedPairs{kFirstFixedPair, kSecondFixedPair};
 inline constexpr std::array<Byte, 2> kFixedPairValue{254, 2};
 inline constexpr int kFlags = 26;
+// The settings packed into the flags byte. Bits 4 and 5 are not represented: every packed byte
+// carries them set, as the unit expects.
+inline constexpr Byte kVideoPresentBit = 0x01;
+inline constexpr Byte kOutlineBit = 0x02;
+inline constexpr Byte kAlarmTypeNOBit = 0x04; // "N/O" when set, "N/C" when clear
+inline constexpr Byte kBuzzerBit = 0x08;
+inline constexpr Byte kFlagsSpare = 0x30;
+inline constexpr Byte kDisplayTimeBit = 0x40;
+inline constexpr Byte kDisplayTitleBit = 0x80;
+// One bit per alarm timer n (1..3) at bit n + 1: set "DAY", clear "NIGHT"; the rest are spare.
 inline constexpr int kAlarmTimerDayNight = 27;
+inline constexpr Byte kFirstAlarmTimerDayBit = 0x04;
+inline constexpr Byte kAlarmTimerSpare = 0xE3;
 inline constexpr int kActivityDetection = 28;
 inline constexpr int kAlarmInput = 29;
 inline constexpr int kDayMotionSens = 30;

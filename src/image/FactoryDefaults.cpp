@@ -3,6 +3,7 @@
 #include "image/CameraLayout.h"
 #include "image/Conversions.h"
 #include "image/ModeSettings.h"
+#include "image/SettingsCatalog.h"
 #include "image/SystemLayout.h"
 
 #include <chrono>
@@ -36,11 +37,6 @@ constexpr int kTitleUnitsByte = kTitleTensByte + 1;
 // What a new unit holds in the system bytes no page edits, in the order of sys::kNotEdited.
 constexpr std::array<Byte, sys::kNotEdited.size()> kNotEditedDefaults{0,  0, 0, 0,  0,  11,
                                                                       55, 0, 0, 15, 128};
-
-void putWord(std::array<Byte, kSysDataSize>& sys, int index, int value) {
-    sys[index] = LowByteOf(value);
-    sys[index + 1] = HighByteOf(value);
-}
 
 } // namespace
 
@@ -110,36 +106,48 @@ std::array<Table, kDispTableCount> defaultDispTables() {
 
 std::array<Byte, kSysDataSize> defaultSysData(const std::string& modelCode, bool isNtsc,
                                               const ClockFields& clock) {
+    using namespace catalog;
     std::array<Byte, kSysDataSize> sys{};
     const Byte rate = isNtsc ? 11 : 7; // fields per second of the video standard's record rate
+    const auto put = [&sys](const CatalogEntry& entry, int value, const Instance& at = {}) {
+        sys[SettingsCatalog::byteIndexOf(entry, at)] = Byte(value);
+    };
+    const auto putWord = [&sys](const CatalogEntry& entry, int value, const Instance& at = {}) {
+        const int index = SettingsCatalog::byteIndexOf(entry, at);
+        sys[index] = LowByteOf(value);
+        sys[index + 1] = HighByteOf(value);
+    };
 
-    std::copy(kDefaultAccessCode.begin(), kDefaultAccessCode.end(), sys.begin() + sys::kAccessCode);
-    sys[sys::kTimeMinute] = Byte(clock.minute);
-    sys[sys::kTimeHour] = Byte(clock.hour);
-    sys[sys::kDayOfWeek] = Byte(clock.dayOfWeekIndex + 1); // Sunday 1 .. Saturday 7, 0 when none
-    sys[sys::kDay] = Byte(clock.day);
-    sys[sys::kMonth] = Byte(clock.month);
-    sys[sys::kYear] = Byte(clock.year);
-    sys[sys::kDWellDigiSecond] = 5;
-    sys[sys::kFlagsA] = isNtsc ? 51 : 19; // "HOUR", annotate alarm, alarm display (+ "NTSC")
-    sys[sys::kFlagsB] = 8;                // clear alarm "Manual"
-    sys[sys::kAlarmPics] = 1;             // "4"
+    std::copy(kDefaultAccessCode.begin(), kDefaultAccessCode.end(),
+              sys.begin() + kAccessCode.offset);
+    // The clock's bytes: minute, hour, day of week (Sunday 1 .. Saturday 7, 0 when none), day,
+    // month, year.
+    const std::array<int, 6> now{
+        clock.minute, clock.hour,  clock.dayOfWeekIndex + kClock.listOffset,
+        clock.day,    clock.month, clock.year};
+    for (std::size_t i = 0; i < now.size(); ++i)
+        sys[kClock.offset + i] = Byte(now[i]);
+    sys[kDisplayDwellTime.offset] = 5; // seconds
+    // "HOUR", annotate alarm, alarm display (+ "NTSC")
+    put(kVideoMode, kRecordType.mask | kAnnotateAlarm.mask | kAlarmDisplay.mask |
+                        (isNtsc ? kVideoMode.mask : 0));
+    put(kClearAlarm, kClearAlarm.mask); // "Manual"
+    put(kAlarmPics, 1);                 // "4"
     for (int n = 1; n <= sys::kTimerCount; ++n) {
-        const int seq = sys::timerBase(sys::kSequenceTimers, n);
-        sys[seq + sys::kTimerMonitor] = sys::kMonitorA;
-        sys[seq + sys::kTimerSequence] = 1;
-        sys[sys::timerBase(sys::kFrameSwitcherTimers, n) + sys::kTimerRateLow] = rate;
+        put(kSeqTimerMonitor, sys::kMonitorA, {.timer = n});
+        put(kSeqTimerSequence, 1, {.timer = n});
+        put(kFstRate, rate, {.timer = n});
     }
-    sys[sys::kModel] =
-        modelCode == kSixteenCameraModel ? sys::kModelSixteenCamera : sys::kModelNineCamera;
+    put(kModel,
+        modelCode == kSixteenCameraModel ? sys::kModelSixteenCamera : sys::kModelNineCamera);
     for (std::size_t i = 0; i < sys::kNotEdited.size(); ++i)
         sys[sys::kNotEdited[i]] = kNotEditedDefaults[i];
-    putWord(sys, sys::kContrast, 216);
-    putWord(sys, sys::kSaturation, 320);
-    putWord(sys, sys::kBrightness, 128);
-    putWord(sys, sys::kHue, 128);
-    putWord(sys, sys::kRecRateNormal, rate); // the alarm record rate stays 0
-    sys[sys::kHAlarmPosition] = 7;
+    putWord(kContrast, 216);
+    putWord(kSaturation, 320);
+    putWord(kBrightness, 128);
+    putWord(kHue, 128);
+    putWord(kRecRateNormal, rate); // the alarm record rate stays 0
+    put(kAlarmPosition, 7);        // horizontal
     return sys;
 }
 

@@ -1,16 +1,12 @@
 #include "image/SettingsReport.h"
 
-#include "image/CameraFlags.h"
-#include "image/CameraLayout.h"
 #include "image/CameraTitle.h"
 #include "image/Conversions.h"
 #include "image/DayCode.h"
 #include "image/LayoutGrid.h"
-#include "image/PageTexts.h"
-#include "image/SystemFlags.h"
-#include "image/SystemLayout.h"
 #include "image/ZoneCells.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string_view>
@@ -18,14 +14,6 @@
 namespace qorzul {
 
 namespace {
-
-// Items of the lists whose index is stored as it is: the pages' own lists.
-using texts::kActivityDet;
-using texts::kAlarmInputs;
-using texts::kAlarmPics;
-using texts::kLanguages;
-using texts::kPrintTypes;
-using texts::kWeekdays;
 
 std::string twoDigits(int v) {
     std::string text(v >= 0 && v < 10 ? 1 : 0, '0');
@@ -44,19 +32,8 @@ std::string position(int horizontal, int vertical) {
     return "horizontal " + twoDigits(horizontal) + ", vertical " + twoDigits(vertical);
 }
 
-std::string onOff(bool on) {
-    return on ? "on" : "off";
-}
-
 std::string notAnItem(int value) {
     return std::to_string(value) + " (not an item of the list)";
-}
-
-template <std::size_t N>
-std::string itemOf(const std::array<std::string_view, N>& items, int index) {
-    if (index >= 0 && index < static_cast<int>(N))
-        return std::string(items[static_cast<std::size_t>(index)]);
-    return notAnItem(index);
 }
 
 std::string daysOf(int code) {
@@ -100,219 +77,235 @@ std::string titleText(const TitleBytes& bytes) {
     return text;
 }
 
+std::string twoDigitRun(const Byte* bytes, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += ' ';
+        text += twoDigits(bytes[i]);
+    }
+    return text;
+}
+
+std::string itemOf(const CatalogEntry& entry, int value) {
+    const int index = value - entry.listOffset;
+    if (index >= 0 && index < static_cast<int>(entry.items.size()))
+        return std::string(entry.items[static_cast<std::size_t>(index)]);
+    return std::to_string(value) + " " + std::string(entry.notAnItem);
+}
+
+std::string clockText(const CatalogEntry& entry, const Byte* b) {
+    const int dayOfWeek = b[2];
+    const int index = dayOfWeek - entry.listOffset;
+    const std::string weekday = index >= 0 && index < static_cast<int>(entry.items.size())
+                                    ? std::string(entry.items[static_cast<std::size_t>(index)])
+                                    : "day of week " + std::to_string(dayOfWeek) + " (unknown)";
+    return clockTime(b[1], b[0]) + " " + weekday + ", day " + twoDigits(b[3]) + ", month " +
+           twoDigits(b[4]) + ", year " + twoDigits(b[5]);
+}
+
+// The value of a setting that takes one line, from its first byte `b`.
+std::string valueText(const CatalogEntry& entry, const Byte* b, Byte mask) {
+    switch (entry.encoding) {
+    case Encoding::Number:
+        return std::to_string(entry.width == Width::Word ? wordOf(b[0], b[1]) : b[0] & mask);
+    case Encoding::ListIndex:
+        return itemOf(entry, b[0]);
+    case Encoding::DayCode:
+        return daysOf(b[0] & mask);
+    case Encoding::Flag: {
+        const bool set = (b[0] & mask) != 0;
+        return std::string(entry.items[std::size_t(set ? entry.setItem : 1 - entry.setItem)]);
+    }
+    case Encoding::Text: {
+        TitleBytes title{};
+        std::copy_n(b, title.size(), title.begin());
+        return titleText(title);
+    }
+    case Encoding::Time:
+        return clockTime(b[1], b[0]);
+    case Encoding::MinutesSeconds:
+        return minutesSeconds(b[1], b[0]);
+    case Encoding::Position:
+        return position(b[0], b[1]);
+    case Encoding::Digits:
+        return twoDigitRun(b, entry.length);
+    case Encoding::Clock:
+        return clockText(entry, b);
+    case Encoding::Cameras:
+    case Encoding::Layouts:
+    case Encoding::Zones:
+    case Encoding::Uncovered:
+        break;
+    }
+    return {};
+}
+
+Setting::Kind kindOf(const CatalogEntry& entry) {
+    if (entry.encoding == Encoding::Number || entry.encoding == Encoding::Uncovered)
+        return Setting::Kind::Number;
+    return entry.encoding == Encoding::Text ? Setting::Kind::Text : Setting::Kind::Word;
+}
+
+const Byte* tableOf(const ConfigImage& image, Region region, const Instance& at) {
+    return region == Region::Camera || region == Region::AlarmTimer
+               ? image.CamData[static_cast<std::size_t>(at.camera)].data()
+               : image.SysData.data();
+}
+
 class Builder {
 public:
-    void number(const std::string& name, int value) {
-        m_settings.push_back({name, std::to_string(value), Setting::Kind::Number});
-    }
-    void word(const std::string& name, std::string value) {
-        m_settings.push_back({name, std::move(value), Setting::Kind::Word});
-    }
-    void text(const std::string& name, std::string value) {
-        m_settings.push_back({name, std::move(value), Setting::Kind::Text});
+    explicit Builder(const ConfigImage& image)
+        : m_image(image) {}
+
+    void add(const CatalogEntry& entry, const Instance& at) {
+        switch (entry.encoding) {
+        case Encoding::Cameras:
+            return addSequences(entry);
+        case Encoding::Layouts:
+            return addLayouts(entry);
+        case Encoding::Zones:
+            return addZones(entry, at);
+        case Encoding::Uncovered:
+            return addUncovered(entry, at);
+        default:
+            m_settings.push_back(SettingsReport::settingOf(m_image, entry, at));
+        }
     }
     std::vector<Setting> take() { return std::move(m_settings); }
 
 private:
+    void push(const CatalogEntry& entry, const Instance& at, std::string name, std::string value) {
+        m_settings.push_back({std::move(name), std::move(value), kindOf(entry), &entry, at});
+    }
+
+    void addSequences(const CatalogEntry& entry) {
+        for (int t = 0; t < kSeqTableCount; ++t)
+            push(entry, {}, std::string(entry.name) + std::to_string(t + 1),
+                 cameraNumbers(m_image.SeqTable[static_cast<std::size_t>(t)], 0, kTableSize,
+                               kTableSize));
+    }
+
+    // Entries a page does not show are still carried by the image and named as "unused".
+    void addLayouts(const CatalogEntry& entry) {
+        for (const DisplayLayout& layout : kDisplayLayouts) {
+            std::string name = std::string(entry.name) + ".";
+            for (char c : texts::kDisplayModes[static_cast<std::size_t>(layout.mode)])
+                name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (modeHasPages(layout))
+                name += "-page" + std::to_string(layout.page);
+            const Table& table = m_image.DispTable[static_cast<std::size_t>(layout.table)];
+            const int shown = layout.width * layout.width;
+            push(entry, {}, name, cameraNumbers(table, 0, shown, layout.width));
+            if (shown < kTableSize)
+                push(entry, {}, name + ".unused",
+                     cameraNumbers(table, shown, kTableSize, kTableSize));
+        }
+    }
+
+    void addZones(const CatalogEntry& entry, const Instance& at) {
+        const Byte* zones = tableOf(m_image, entry.region, at) + entry.offset;
+        ZoneArray motion{};
+        ZoneArray activity{};
+        for (int j = 0; j < entry.length; ++j)
+            unpackZoneByte(zones[j], j, motion, activity);
+        const ZoneArray& cells = &entry == &catalog::kMotionZone ? motion : activity;
+        const std::string prefix = SettingsReport::nameOf(entry, at) + ".row";
+        for (int row = 0; row < kZoneRows; ++row) {
+            std::string text;
+            for (int column = 0; column < kZoneColumns; ++column)
+                text += cells[static_cast<std::size_t>(kZoneColumns * row + column)] == kZoneMarked
+                            ? '#'
+                            : '.';
+            push(entry, at, prefix + twoDigits(row + 1), text);
+        }
+    }
+
+    void addUncovered(const CatalogEntry& entry, const Instance& at) {
+        const Byte* table = tableOf(m_image, entry.region, at);
+        for (int index : SettingsCatalog::uncoveredBytes(entry.region))
+            push(entry, at, SettingsReport::nameOf(entry, at) + std::to_string(index),
+                 std::to_string(table[index]));
+    }
+
+    const ConfigImage& m_image;
     std::vector<Setting> m_settings;
 };
 
-void addSystem(Builder& out, const std::array<Byte, kSysDataSize>& data) {
-    const int model = data[sys::kModel];
-    out.word("system.model", model == sys::kModelNineCamera ? std::string(texts::kModelNames[0])
-                             : model == sys::kModelSixteenCamera
-                                 ? std::string(texts::kModelNames[1])
-                                 : std::to_string(model) + " (unknown)");
-
-    const Byte flagsAByte = data[sys::kFlagsA];
-    const SystemFlagsA flagsA = decodeSystemFlagsA(flagsAByte);
-    out.word("system.video-mode", std::string(texts::kVideoModes[flagsA.ntsc ? 0 : 1]));
-    out.word("system.language", itemOf(kLanguages, data[sys::kLanguage]));
-    out.word("system.access-code", twoDigits(data[sys::kAccessCode]) + " " +
-                                       twoDigits(data[sys::kAccessCode + 1]) + " " +
-                                       twoDigits(data[sys::kAccessCode + 2]) + " " +
-                                       twoDigits(data[sys::kAccessCode + 3]));
-
-    const int dayOfWeek = data[sys::kDayOfWeek];
-    const std::string weekday =
-        dayOfWeek >= 1 && dayOfWeek <= static_cast<int>(kWeekdays.size())
-            ? std::string(kWeekdays[static_cast<std::size_t>(dayOfWeek - 1)])
-            : "day of week " + std::to_string(dayOfWeek) + " (unknown)";
-    out.word("system.clock", clockTime(data[sys::kTimeHour], data[sys::kTimeMinute]) + " " +
-                                 weekday + ", day " + twoDigits(data[sys::kDay]) + ", month " +
-                                 twoDigits(data[sys::kMonth]) + ", year " +
-                                 twoDigits(data[sys::kYear]));
-
-    out.word("system.date-format", std::string(texts::kDateFormats[flagsA.europe ? 1 : 0]));
-    out.word("system.time-format", std::string(texts::kTimeFormats[flagsA.military ? 1 : 0]));
-    out.word("system.record-type", std::string(texts::kRecordTypes[flagsA.recordHour ? 0 : 1]));
-    out.word("system.vcr-type", std::string(texts::kVcrTypes[flagsA.svhs ? 1 : 0]));
-    out.word("system.alarm-display", onOff(flagsA.alarmDisplay));
-    out.word("system.annotate-alarm", onOff(flagsA.annotateAlarm));
-    // The bits no control represents: what is left when the represented ones are packed again.
-    out.number("system.flags-a-spare-bits", flagsAByte & ~encodeSystemFlagsA(flagsA) & 0xFF);
-
-    const Byte flagsBByte = data[sys::kFlagsB];
-    const SystemFlagsB flagsB = decodeSystemFlagsB(flagsBByte);
-    out.word("system.clear-alarm", std::string(texts::kClearAlarm[flagsB.clearManual ? 0 : 1]));
-    out.word("system.print-log-every-24-hour", onOff(flagsB.printLog));
-    out.word("system.print-picture", onOff(flagsB.printPicture));
-    out.number("system.flags-b-spare-bits", flagsBByte & ~encodeSystemFlagsB(flagsB) & 0xFF);
-
-    out.word("system.alarm-pics", itemOf(kAlarmPics, data[sys::kAlarmPics]));
-    out.word("system.print-time", clockTime(data[sys::kPrnHour], data[sys::kPrnMinute]));
-    out.word("system.print-type", itemOf(kPrintTypes, data[sys::kPrnType]));
-    out.word("system.alarm-position",
-             position(data[sys::kHAlarmPosition], data[sys::kVAlarmPosition]));
-    out.number("system.record-rate-normal",
-               wordOf(data[sys::kRecRateNormal], data[sys::kRecRateNormal + 1]));
-    out.number("system.record-rate-alarm",
-               wordOf(data[sys::kRecRateAlarm], data[sys::kRecRateAlarm + 1]));
-    for (int index : sys::kNotEdited)
-        out.number("system.byte" + std::to_string(index), data[static_cast<std::size_t>(index)]);
-}
-
-// The four start/stop bytes and the day byte (with its "on" flag) shared by both timer kinds.
-void addTimerTimes(Builder& out, const std::string& prefix, const Byte* timer) {
-    const Byte days = timer[sys::kTimerDays];
-    out.word(prefix + ".on", onOff(days & DayCode::kOnFlag));
-    out.word(prefix + ".days", daysOf(days & ~DayCode::kOnFlag & 0xFF));
-    out.word(prefix + ".start",
-             clockTime(timer[sys::kTimerStartHour], timer[sys::kTimerStartMinute]));
-    out.word(prefix + ".stop", clockTime(timer[sys::kTimerStopHour], timer[sys::kTimerStopMinute]));
-}
-
-void addTimers(Builder& out, const std::array<Byte, kSysDataSize>& data) {
-    for (int n = 1; n <= sys::kTimerCount; ++n) {
-        const Byte* timer =
-            &data[static_cast<std::size_t>(sys::timerBase(sys::kSequenceTimers, n))];
-        const std::string prefix = "sequence-timer" + std::to_string(n);
-        addTimerTimes(out, prefix, timer);
-        const Byte monitor = timer[sys::kTimerMonitor];
-        out.word(prefix + ".monitor", monitor == sys::kMonitorA   ? std::string(texts::kMonitors[0])
-                                      : monitor == sys::kMonitorB ? std::string(texts::kMonitors[1])
-                                                                  : notAnItem(monitor));
-        out.number(prefix + ".sequence", timer[sys::kTimerSequence]);
-    }
-    for (int n = 1; n <= sys::kTimerCount; ++n) {
-        const Byte* timer =
-            &data[static_cast<std::size_t>(sys::timerBase(sys::kFrameSwitcherTimers, n))];
-        const std::string prefix = "frame-switcher-timer" + std::to_string(n);
-        addTimerTimes(out, prefix, timer);
-        out.number(prefix + ".rate", wordOf(timer[sys::kTimerRateLow], timer[sys::kTimerRateHigh]));
-    }
-}
-
-void addSequences(Builder& out, const ConfigImage& image) {
-    for (int t = 0; t < kSeqTableCount; ++t)
-        out.word(
-            "sequence" + std::to_string(t + 1),
-            cameraNumbers(image.SeqTable[static_cast<std::size_t>(t)], 0, kTableSize, kTableSize));
-}
-
-void addDisplay(Builder& out, const ConfigImage& image) {
-    const auto& data = image.SysData;
-    out.word("display.dwell-time",
-             minutesSeconds(data[sys::kDWellDigiMinute], data[sys::kDWellDigiSecond]));
-    out.number("display.contrast", wordOf(data[sys::kContrast], data[sys::kContrast + 1]));
-    out.number("display.saturation", wordOf(data[sys::kSaturation], data[sys::kSaturation + 1]));
-    out.number("display.brightness", wordOf(data[sys::kBrightness], data[sys::kBrightness + 1]));
-    out.number("display.hue", wordOf(data[sys::kHue], data[sys::kHue + 1]));
-
-    // Entries a page does not show are still carried by the image and named as "unused".
-    for (const DisplayLayout& layout : kDisplayLayouts) {
-        std::string name = "display.";
-        for (char c : texts::kDisplayModes[static_cast<std::size_t>(layout.mode)])
-            name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (modeHasPages(layout))
-            name += "-page" + std::to_string(layout.page);
-        const Table& table = image.DispTable[static_cast<std::size_t>(layout.table)];
-        const int shown = layout.width * layout.width;
-        out.word(name, cameraNumbers(table, 0, shown, layout.width));
-        if (shown < kTableSize)
-            out.word(name + ".unused", cameraNumbers(table, shown, kTableSize, kTableSize));
-    }
-}
-
-void addZones(Builder& out, const std::string& prefix, const CameraRecord& record) {
-    ZoneArray motion{};
-    ZoneArray activity{};
-    for (int j = 0; j < kZoneBytes; ++j)
-        unpackZoneByte(record[static_cast<std::size_t>(cam::kZones + j)], j, motion, activity);
-    auto rowOf = [](const ZoneArray& cells, int row) {
-        std::string text;
-        for (int column = 0; column < kZoneColumns; ++column)
-            text += cells[static_cast<std::size_t>(kZoneColumns * row + column)] == kZoneMarked
-                        ? '#'
-                        : '.';
-        return text;
+// Runs `each` over the catalog in its order, every copy of a repeated region in turn: the four
+// timers of each set, and each camera with its three alarm timers where they stand in its list.
+template <class Each> void forEachSetting(Each each) {
+    const std::span<const CatalogEntry* const> all = SettingsCatalog::entries();
+    const auto runEnd = [&](std::size_t from, auto inRun) {
+        while (from < all.size() && inRun(all[from]->region))
+            ++from;
+        return from;
     };
-    for (int row = 0; row < kZoneRows; ++row)
-        out.word(prefix + ".motion-zone.row" + twoDigits(row + 1), rowOf(motion, row));
-    for (int row = 0; row < kZoneRows; ++row)
-        out.word(prefix + ".activity-zone.row" + twoDigits(row + 1), rowOf(activity, row));
-}
-
-void addCamera(Builder& out, int camera, const CameraRecord& r) {
-    const std::string p = "camera" + twoDigits(camera + 1);
-    auto at = [&r](int k) -> int { return r[static_cast<std::size_t>(k)]; };
-
-    out.text(p + ".title", titleText(titleOf(r)));
-    out.word(p + ".title-position", position(at(cam::kHTitlePosition), at(cam::kVTitlePosition)));
-    out.word(p + ".time-position", position(at(cam::kHTimePosition), at(cam::kVTimePosition)));
-
-    const CameraFlags flags = unpackCameraFlags(r[cam::kFlags]);
-    out.word(p + ".video-present", onOff(flags.videoPresent));
-    out.word(p + ".display-time", onOff(flags.displayTime));
-    out.word(p + ".display-title", onOff(flags.displayTitle));
-    out.word(p + ".outline-text", onOff(flags.outline));
-    out.word(p + ".buzzer-on", onOff(flags.buzzer));
-    out.word(p + ".alarm-type", std::string(texts::kAlarmTypes[flags.alarmTypeNO ? 0 : 1]));
-    out.number(p + ".flags-spare-bits", at(cam::kFlags) & 0x30);
-
-    out.word(p + ".alarm-input", itemOf(kAlarmInputs, at(cam::kAlarmInput)));
-    out.word(p + ".alarm-duration",
-             minutesSeconds(at(cam::kAlarmDurMinute), at(cam::kAlarmDurSecond)));
-    out.word(p + ".dwell-time", minutesSeconds(at(cam::kDWellMinute), at(cam::kDWellSecond)));
-    out.word(p + ".activity-det", itemOf(kActivityDet, at(cam::kActivityDetection)));
-    out.number(p + ".activity-sensitive", at(cam::kActSens));
-    out.number(p + ".day-motion-sensitivity", at(cam::kDayMotionSens));
-    out.number(p + ".day-motion-trigger-level",
-               wordOf(r[cam::kDayMotionTrigger], r[cam::kDayMotionTrigger + 1]));
-    out.number(p + ".night-motion-sensitivity", at(cam::kNightMotionSens));
-    out.number(p + ".night-motion-trigger-level",
-               wordOf(r[cam::kNightMotionTrigger], r[cam::kNightMotionTrigger + 1]));
-
-    const Byte dayNight = r[cam::kAlarmTimerDayNight];
-    for (int n = 1; n <= cam::kAlarmTimerCount; ++n) {
-        const int base = cam::alarmTimerBase(n);
-        const std::string t = p + ".alarm-timer" + std::to_string(n);
-        out.word(t + ".days", daysOf(at(base + cam::kTimerDays)));
-        out.word(t + ".use-settings",
-                 std::string(texts::kUseSettings[alarmTimerUsesDay(dayNight, n) ? 0 : 1]));
-        out.word(t + ".start",
-                 clockTime(at(base + cam::kTimerStartHour), at(base + cam::kTimerStartMinute)));
-        out.word(t + ".stop",
-                 clockTime(at(base + cam::kTimerStopHour), at(base + cam::kTimerStopMinute)));
+    for (std::size_t i = 0; i < all.size();) {
+        const Region region = all[i]->region;
+        if (region == Region::SequenceTimer || region == Region::FrameSwitcherTimer) {
+            const std::size_t end = runEnd(i, [region](Region r) { return r == region; });
+            for (int t = 1; t <= SettingsCatalog::copiesOf(region); ++t)
+                for (std::size_t k = i; k < end; ++k)
+                    each(*all[k], Instance{.timer = t});
+            i = end;
+        } else if (region == Region::Camera || region == Region::AlarmTimer) {
+            const std::size_t end =
+                runEnd(i, [](Region r) { return r == Region::Camera || r == Region::AlarmTimer; });
+            for (int c = 0; c < kCameraCount; ++c) {
+                for (std::size_t k = i; k < end;) {
+                    if (all[k]->region != Region::AlarmTimer) {
+                        each(*all[k], Instance{.camera = c});
+                        ++k;
+                        continue;
+                    }
+                    const std::size_t timersEnd =
+                        runEnd(k, [](Region r) { return r == Region::AlarmTimer; });
+                    for (int t = 1; t <= cam::kAlarmTimerCount; ++t)
+                        for (std::size_t m = k; m < timersEnd; ++m)
+                            each(*all[m], Instance{.camera = c, .timer = t});
+                    k = timersEnd;
+                }
+            }
+            i = end;
+        } else {
+            each(*all[i], Instance{});
+            ++i;
+        }
     }
-    // Bits 0, 1, 5, 6 and 7 of the day/night byte belong to no timer.
-    out.number(p + ".alarm-timer-spare-bits", dayNight & 0xE3);
-
-    for (int k : cam::kNotEdited)
-        out.number(p + ".byte" + std::to_string(k), at(k));
-    addZones(out, p, r);
 }
 
 } // namespace
 
+std::string SettingsReport::nameOf(const CatalogEntry& entry, const Instance& at) {
+    const std::string name(entry.name);
+    switch (entry.region) {
+    case Region::Camera:
+        return "camera" + twoDigits(at.camera + 1) + "." + name;
+    case Region::AlarmTimer:
+        return "camera" + twoDigits(at.camera + 1) + ".alarm-timer" + std::to_string(at.timer) +
+               "." + name;
+    case Region::SequenceTimer:
+        return "sequence-timer" + std::to_string(at.timer) + "." + name;
+    case Region::FrameSwitcherTimer:
+        return "frame-switcher-timer" + std::to_string(at.timer) + "." + name;
+    case Region::System:
+    case Region::Tables:
+        break;
+    }
+    return name;
+}
+
+Setting SettingsReport::settingOf(const ConfigImage& image, const CatalogEntry& entry,
+                                  const Instance& at) {
+    const Byte* first = tableOf(image, entry.region, at) + SettingsCatalog::byteIndexOf(entry, at);
+    return {nameOf(entry, at), valueText(entry, first, SettingsCatalog::maskOf(entry, at)),
+            kindOf(entry), &entry, at};
+}
+
 std::vector<Setting> SettingsReport::of(const ConfigImage& image) {
-    Builder out;
-    addSystem(out, image.SysData);
-    addTimers(out, image.SysData);
-    addSequences(out, image);
-    addDisplay(out, image);
-    for (int c = 0; c < kCameraCount; ++c)
-        addCamera(out, c, image.CamData[static_cast<std::size_t>(c)]);
+    Builder out(image);
+    forEachSetting([&out](const CatalogEntry& entry, const Instance& at) { out.add(entry, at); });
     return out.take();
 }
 
@@ -324,7 +317,7 @@ std::vector<SettingChange> SettingsReport::differences(const ConfigImage& before
     std::vector<SettingChange> changes;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (a[i].value != b[i].value)
-            changes.push_back({a[i].name, a[i].value, b[i].value, a[i].kind});
+            changes.push_back({a[i].name, a[i].value, b[i].value, a[i].kind, a[i].entry, a[i].at});
     return changes;
 }
 

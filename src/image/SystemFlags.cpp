@@ -1,33 +1,42 @@
 #include "image/SystemFlags.h"
 
+#include "image/SystemLayout.h"
+
 namespace qorzul {
 
 namespace {
-constexpr Byte bitIf(bool set, int bit) {
-    return set ? Byte(1u << bit) : Byte(0);
+constexpr Byte bitIf(bool set, Byte mask) {
+    return set ? mask : Byte(0);
 }
-constexpr bool hasBit(Byte byte, int bit) {
-    return (byte >> bit) & 1u;
+constexpr bool has(Byte byte, Byte mask) {
+    return (byte & mask) != 0;
 }
 } // namespace
 
 Byte encodeSystemFlagsA(const SystemFlagsA& f) {
-    return Byte(bitIf(f.recordHour, 0) | bitIf(f.annotateAlarm, 1) | bitIf(f.military, 2) |
-                bitIf(f.europe, 3) | bitIf(f.alarmDisplay, 4) | bitIf(f.ntsc, 5) |
-                bitIf(f.svhs, 6));
+    using namespace sys;
+    return Byte(bitIf(f.recordHour, kRecordHourBit) | bitIf(f.annotateAlarm, kAnnotateAlarmBit) |
+                bitIf(f.military, kMilitaryBit) | bitIf(f.europe, kEuropeBit) |
+                bitIf(f.alarmDisplay, kAlarmDisplayBit) | bitIf(f.ntsc, kNtscBit) |
+                bitIf(f.svhs, kSvhsBit));
 }
 
 SystemFlagsA decodeSystemFlagsA(Byte b) {
-    return {hasBit(b, 0), hasBit(b, 1), hasBit(b, 2), hasBit(b, 3),
-            hasBit(b, 4), hasBit(b, 5), hasBit(b, 6)};
+    using namespace sys;
+    return {has(b, kRecordHourBit), has(b, kAnnotateAlarmBit), has(b, kMilitaryBit),
+            has(b, kEuropeBit),     has(b, kAlarmDisplayBit),  has(b, kNtscBit),
+            has(b, kSvhsBit)};
 }
 
 Byte encodeSystemFlagsB(const SystemFlagsB& f) {
-    return Byte(bitIf(f.printLog, 1) | bitIf(f.printPicture, 2) | bitIf(f.clearManual, 3));
+    using namespace sys;
+    return Byte(bitIf(f.printLog, kPrintLogBit) | bitIf(f.printPicture, kPrintPictureBit) |
+                bitIf(f.clearManual, kClearManualBit));
 }
 
 SystemFlagsB decodeSystemFlagsB(Byte b) {
-    return {hasBit(b, 1), hasBit(b, 2), hasBit(b, 3)};
+    using namespace sys;
+    return {has(b, kPrintLogBit), has(b, kPrintPictureBit), has(b, kClearManualBit)};
 }
 
 } // namespace qorzul

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/ConfigImage.h"
 #include "image/TimerLayout.h"
 
 #include <array>
@@ -8,9 +9,11 @@
 namespace qorzul::sys {
 
 inline constexpr int kAccessCode = 0; // four digits, 0..3
+inline constexpr int kAccessCodeLength = 4;
 inline constexpr int kTimeMinute = 8;
 inline constexpr int kTimeHour = 9;
 inline constexpr int kDayOfWeek = 10; // 1 Sunday .. 7 Saturday
+inline constexpr int kSunday = 1;
 inline constexpr int kDay = 11;
 inline constexpr int kMonth = 12;
 inline constexpr int kYear = 13;
@@ -19,6 +22,21 @@ inline constexpr int kDWellDigiMinute = 15;
 inline constexpr int kFlagsA = 16;
 inline constexpr int kLanguage = 17;
 inline constexpr int kFlagsB = 18;
+
+// The settings packed into flags A; bit 7 is not represented and a packed byte carries it clear.
+inline constexpr Byte kRecordHourBit = 0x01; // record type "HOUR" (else "FIELD")
+inline constexpr Byte kAnnotateAlarmBit = 0x02;
+inline constexpr Byte kMilitaryBit = 0x04; // time format "Military" (else "Normal")
+inline constexpr Byte kEuropeBit = 0x08;   // date format "Europe" (else "USA")
+inline constexpr Byte kAlarmDisplayBit = 0x10;
+inline constexpr Byte kNtscBit = 0x20; // video mode "NTSC" (else "PAL")
+inline constexpr Byte kSvhsBit = 0x40; // VCR type "SVHS" (else "COMP")
+inline constexpr Byte kFlagsASpare = 0x80;
+// The settings packed into flags B; bits 0 and 4..7 are not represented, clear when packed.
+inline constexpr Byte kPrintLogBit = 0x02; // print the log every 24 hours
+inline constexpr Byte kPrintPictureBit = 0x04;
+inline constexpr Byte kClearManualBit = 0x08; // clear alarm "Manual" (else "Auto")
+inline constexpr Byte kFlagsBSpare = 0xF1;
 inline constexpr int kAlarmPics = 22;
 inline constexpr int kPrnMinute = 23;
 inline constexpr int kPrnHour = 24;

@@ -74,15 +74,6 @@ QGridLayout* columnGrid(QWidget* column) {
     return grid;
 }
 
-// Title characters outside the unit's single-byte set are shown and stored as '?'.
-QString showableTitle(const QString& text) {
-    QString showable = text;
-    for (QChar& ch : showable)
-        if (ch.unicode() > 255)
-            ch = QLatin1Char('?');
-    return showable;
-}
-
 } // namespace
 
 CameraSetupPage::CameraSetupPage(ConfigImage& image, ModeSettings& mode, CameraZonesPage& zones,
@@ -97,21 +88,15 @@ CameraSetupPage::CameraSetupPage(ConfigImage& image, ModeSettings& mode, CameraZ
     columns->addWidget(buildRightColumn(), 0, Qt::AlignTop);
     columns->addStretch(1);
 
-    m_cameraBindings = cameraBindings();
     m_timerBindings = timerBindings();
+    m_cameraBindings = cameraBindings();
     connectBindings(m_cameraBindings);
     connectBindings(m_timerBindings);
     connect(m_cmbCam, &QComboBox::currentIndexChanged, this, &CameraSetupPage::RefreshCameraPage);
-    connect(m_txtEditTitle, &QLineEdit::textChanged, this, &CameraSetupPage::storeTitle);
-    connectFlagControls();
     connect(m_alarmTimer, &SpinTextPair::spinnerValueChanged, this, [this] {
         const RefreshGuard guard(this->image());
         RefreshTimerGroup();
     });
-    connect(m_cmbAlarmTimerDay, &QComboBox::currentIndexChanged, this,
-            &CameraSetupPage::storeAlarmTimerDays);
-    connect(m_cmbAlarmTimerType, &QComboBox::currentIndexChanged, this,
-            &CameraSetupPage::storeAlarmTimerType);
 }
 
 QWidget* CameraSetupPage::buildLeftColumn() {
@@ -215,73 +200,65 @@ SpinTextPair* CameraSetupPage::makeTriggerPair(const char* name) {
 }
 
 // The camera refresh, top to bottom. Its fields show while a refresh runs and store nothing
-// then; a trigger level is stored low byte first.
+// then.
 Bindings CameraSetupPage::cameraBindings() {
-    const auto field = [](QWidget* control, int k, Width width, Encoding encoding) {
-        return Field{.control = control,
-                     .region = Region::Camera,
-                     .offset = k,
-                     .width = width,
-                     .encoding = encoding,
-                     .guard = Guard::Store};
+    using namespace catalog;
+    const auto field = [](QWidget* control, const CatalogEntry& setting, int part = 0) {
+        return Field{.control = control, .setting = &setting, .part = part, .guard = Guard::Store};
     };
-    const auto byte = [&](SpinTextPair* pair, int k) {
-        return field(pair, k, Width::Byte, Encoding::Number);
-    };
-    const auto word = [&](SpinTextPair* pair, int lowK) {
-        return field(pair, lowK, Width::Word, Encoding::Number);
-    };
-    const auto item = [&](QComboBox* list, int k) {
-        return field(list, k, Width::Byte, Encoding::ListIndex);
-    };
+    // The flags are set in bit order, each from the byte as the step found it.
+    const BitGroup flags{"flags",
+                         {field(m_chkVideoPresent, kVideoPresent), field(m_chkOutline, kOutline),
+                          field(m_cmbAlarmType, kAlarmType), field(m_chkBuzzer, kBuzzer),
+                          field(m_chkDisplayTime, kDisplayTime),
+                          field(m_chkDisplayTitle, kDisplayTitle)},
+                         qorzul::PackCameraFlags({})};
     return {
-        byte(m_hTitlePosition, cam::kHTitlePosition),
-        byte(m_vTitlePosition, cam::kVTitlePosition),
-        byte(m_hTimePosition, cam::kHTimePosition),
-        byte(m_vTimePosition, cam::kVTimePosition),
-        Step{"title", [this] { showTitle(); }},
-        Step{"flags", [this] { showFlags(); }},
-        Step{"alarm-timer type", [this] { showAlarmTimerType(); }},
-        item(m_cmbActDet, cam::kActivityDetection),
-        item(m_cmbAlarmInput, cam::kAlarmInput),
-        byte(m_dayMotionSens, cam::kDayMotionSens),
-        word(m_dayMotionTrigger, cam::kDayMotionTrigger),
-        byte(m_nightMotionSens, cam::kNightMotionSens),
-        word(m_nightMotionTrigger, cam::kNightMotionTrigger),
+        field(m_hTitlePosition, kTitlePosition, 0),
+        field(m_vTitlePosition, kTitlePosition, 1),
+        field(m_hTimePosition, kTimePosition, 0),
+        field(m_vTimePosition, kTimePosition, 1),
+        field(m_txtEditTitle, kTitle),
+        flags,
+        Step{"alarm-timer type", [this] { showField(m_alarmTimerType); }},
+        field(m_cmbActDet, kActivityDet),
+        field(m_cmbAlarmInput, kAlarmInput),
+        field(m_dayMotionSens, kDayMotionSens),
+        field(m_dayMotionTrigger, kDayMotionTrigger),
+        field(m_nightMotionSens, kNightMotionSens),
+        field(m_nightMotionTrigger, kNightMotionTrigger),
         Step{"alarm-timer group", [this] { RefreshTimerGroup(); }},
-        byte(m_actSens, cam::kActSens),
-        byte(m_dWellSecond, cam::kDWellSecond),
-        byte(m_dWellMinute, cam::kDWellMinute),
-        byte(m_alarmDurSecond, cam::kAlarmDurSecond),
-        byte(m_alarmDurMinute, cam::kAlarmDurMinute),
+        field(m_actSens, kActivitySensitive),
+        field(m_dWellSecond, kCameraDwellTime, 0),
+        field(m_dWellMinute, kCameraDwellTime, 1),
+        field(m_alarmDurSecond, kAlarmDuration, 0),
+        field(m_alarmDurMinute, kAlarmDuration, 1),
         Step{"zones", [this] { showZones(); }},
     };
 }
 
 // The alarm-timer group, top to bottom. While the group is being loaded its spinners do
-// nothing, not even show.
+// nothing, not even show; its lists show but store nothing.
 Bindings CameraSetupPage::timerBindings() {
-    const auto time = [](SpinTextPair* pair, int offset) {
-        return Field{
-            .control = pair, .region = Region::AlarmTimer, .offset = offset, .guard = Guard::All};
+    using namespace catalog;
+    const auto time = [](SpinTextPair* pair, const CatalogEntry& setting, int part) {
+        return Field{.control = pair, .setting = &setting, .part = part, .guard = Guard::All};
     };
+    m_alarmTimerType = {
+        .control = m_cmbAlarmTimerType, .setting = &kAlarmTimerType, .guard = Guard::Store};
     return {
         Step{"alarm-timer number", [this] { showAlarmTimerNumber(); }},
-        time(m_timerStartHour, cam::kTimerStartHour),
-        time(m_timerStartMinute, cam::kTimerStartMinute),
-        time(m_timerStopHour, cam::kTimerStopHour),
-        time(m_timerStopMinute, cam::kTimerStopMinute),
-        Step{"alarm-timer days", [this] { showAlarmTimerDays(); }},
-        Step{"alarm-timer type", [this] { showAlarmTimerType(); }},
+        time(m_timerStartHour, kAlarmTimerStart, 1),
+        time(m_timerStartMinute, kAlarmTimerStart, 0),
+        time(m_timerStopHour, kAlarmTimerStop, 1),
+        time(m_timerStopMinute, kAlarmTimerStop, 0),
+        // A code the list does not offer (3 is Sunday and Monday) shows as "OFF".
+        Field{.control = m_cmbAlarmTimerDay,
+              .setting = &kAlarmTimerDays,
+              .guard = Guard::Store,
+              .unlisted = Unlisted::FirstItem},
+        m_alarmTimerType,
     };
-}
-
-void CameraSetupPage::connectFlagControls() {
-    for (QCheckBox* box :
-         {m_chkVideoPresent, m_chkDisplayTime, m_chkDisplayTitle, m_chkOutline, m_chkBuzzer})
-        connect(box, &QCheckBox::toggled, this, &CameraSetupPage::PackCameraFlags);
-    connect(m_cmbAlarmType, &QComboBox::currentIndexChanged, this,
-            &CameraSetupPage::PackCameraFlags);
 }
 
 void CameraSetupPage::fillCameraList(bool nineCamera) {
@@ -321,14 +298,10 @@ bool CameraSetupPage::hasCamera() const {
 
 std::optional<PageBase::Location> CameraSetupPage::locate(Region region) const {
     if (hasCamera() && region == Region::Camera)
-        return Location{selectedCamera(), 0};
+        return Location{.camera = selectedCamera()};
     if (hasCamera() && region == Region::AlarmTimer)
-        return Location{selectedCamera(), cam::alarmTimerBase(alarmTimerNumber())};
+        return Location{.camera = selectedCamera(), .timer = alarmTimerNumber()};
     return PageBase::locate(region);
-}
-
-bool CameraSetupPage::storing() const {
-    return !image().bRefreshing && hasCamera();
 }
 
 int CameraSetupPage::alarmTimerNumber() const {
@@ -348,91 +321,12 @@ void CameraSetupPage::RefreshTimerGroup() {
     showBindings(m_timerBindings);
 }
 
-void CameraSetupPage::showTitle() {
-    const TitleBytes title = titleOf(record());
-    m_txtEditTitle->setText(
-        QString::fromLatin1(reinterpret_cast<const char*>(title.data()), qsizetype(title.size())));
-}
-
-void CameraSetupPage::showFlags() {
-    const CameraFlags flags = unpackCameraFlags(record()[cam::kFlags]);
-    m_chkVideoPresent->setChecked(flags.videoPresent);
-    m_chkOutline->setChecked(flags.outline);
-    m_cmbAlarmType->setCurrentIndex(flags.alarmTypeNO ? 0 : 1);
-    m_chkBuzzer->setChecked(flags.buzzer);
-    m_chkDisplayTime->setChecked(flags.displayTime);
-    m_chkDisplayTitle->setChecked(flags.displayTitle);
-}
-
 void CameraSetupPage::showAlarmTimerNumber() {
     m_alarmTimer->showValue(m_alarmTimer->spinnerValue());
 }
 
-void CameraSetupPage::showAlarmTimerDays() {
-    if (!hasCamera())
-        return;
-    const int code = record()[cam::alarmTimerBase(alarmTimerNumber()) + cam::kTimerDays];
-    // A code the list does not offer (3 is Sunday and Monday) shows as "OFF".
-    m_cmbAlarmTimerDay->setCurrentIndex(DayCode::indexOf(code).value_or(0));
-}
-
-void CameraSetupPage::showAlarmTimerType() {
-    if (!hasCamera())
-        return;
-    const bool day = alarmTimerUsesDay(record()[cam::kAlarmTimerDayNight], alarmTimerNumber());
-    m_cmbAlarmTimerType->setCurrentIndex(day ? 0 : 1);
-}
-
 void CameraSetupPage::showZones() {
     m_zones.RefreshZoneGrids(selectedCamera());
-}
-
-void CameraSetupPage::PackCameraFlags() {
-    if (!storing())
-        return;
-    CameraFlags flags;
-    flags.videoPresent = m_chkVideoPresent->isChecked();
-    flags.outline = m_chkOutline->isChecked();
-    flags.alarmTypeNO = m_cmbAlarmType->currentIndex() == 0;
-    flags.buzzer = m_chkBuzzer->isChecked();
-    flags.displayTime = m_chkDisplayTime->isChecked();
-    flags.displayTitle = m_chkDisplayTitle->isChecked();
-    image().SetCamData(qorzul::PackCameraFlags(flags), selectedCamera(), cam::kFlags);
-}
-
-void CameraSetupPage::storeTitle(const QString& text) {
-    if (!storing())
-        return;
-    const QString showable = showableTitle(text);
-    if (showable != text) {
-        // Show what the unit will show; the change comes back here and is stored then.
-        const int cursor = m_txtEditTitle->cursorPosition();
-        m_txtEditTitle->setText(showable);
-        m_txtEditTitle->setCursorPosition(cursor);
-        return;
-    }
-    std::u32string characters;
-    for (QChar ch : text)
-        characters.push_back(ch.unicode());
-    const TitleBytes bytes = encodeTitle(characters);
-    for (int i = 0; i < cam::kTitleLength; ++i)
-        image().SetCamData(bytes[i], selectedCamera(), cam::kTitle + i);
-}
-
-void CameraSetupPage::storeAlarmTimerDays(int index) {
-    if (!storing())
-        return;
-    if (const std::optional<Byte> code = DayCode::codeAt(index))
-        image().SetCamData(*code, selectedCamera(),
-                           cam::alarmTimerBase(alarmTimerNumber()) + cam::kTimerDays);
-}
-
-void CameraSetupPage::storeAlarmTimerType(int index) {
-    if (!storing() || index < 0)
-        return;
-    const Byte byte27 = record()[cam::kAlarmTimerDayNight];
-    image().SetCamData(withAlarmTimerDay(byte27, alarmTimerNumber(), index == 0), selectedCamera(),
-                       cam::kAlarmTimerDayNight);
 }
 
 } // namespace qorzul

@@ -44,8 +44,6 @@ public:
     // Loads the alarm timer whose number is shown into the alarm-timer group. Runs while the
     // caller has set bRefreshing.
     void RefreshTimerGroup();
-    // Rebuilds byte 26 from the five check boxes and cmbAlarmType and stores it.
-    void PackCameraFlags();
 
 protected:
     // Region::Camera is the selected camera's record, Region::AlarmTimer the alarm timer whose
@@ -59,25 +57,13 @@ private:
     SpinTextPair* makeTriggerPair(const char* name);
     Bindings cameraBindings();
     Bindings timerBindings();
-    void connectFlagControls();
 
     bool hasCamera() const;
-    // The selected camera's record, while one is selected.
-    const CameraRecord& record() const { return image().CamData[std::size_t(selectedCamera())]; }
-    bool storing() const;
     int alarmTimerNumber() const;
 
-    // The refresh steps that are not one plain field.
-    void showTitle();
-    void showFlags();
+    // The refresh steps that are not one setting.
     void showAlarmTimerNumber();
-    void showAlarmTimerDays();
-    void showAlarmTimerType();
     void showZones();
-
-    void storeTitle(const QString& text);
-    void storeAlarmTimerDays(int index);
-    void storeAlarmTimerType(int index);
 
     CameraZonesPage& m_zones;
 
@@ -113,9 +99,11 @@ private:
     QComboBox* m_cmbAlarmTimerDay = nullptr;
     QComboBox* m_cmbAlarmTimerType = nullptr;
 
-    // RefreshCameraPage and RefreshTimerGroup, top to bottom; the same rows store.
+    // RefreshCameraPage and RefreshTimerGroup, top to bottom; the same rows store. The camera's
+    // refresh shows the alarm timer's day/night choice before the group's own refresh does.
     Bindings m_cameraBindings;
     Bindings m_timerBindings;
+    Field m_alarmTimerType{};
 };
 
 } // namespace qorzul

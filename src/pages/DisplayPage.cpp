@@ -26,9 +26,8 @@ struct ModeShape {
 };
 constexpr ModeShape kShapes[] = {{2, 0, 4}, {3, 4, 2}, {4, 6, 1}};
 
-// A dwell time field is one byte, a picture adjustment a 16-bit pair.
-Binding sysField(SpinTextPair* pair, int offset, Width width) {
-    return Field{.control = pair, .region = Region::System, .offset = offset, .width = width};
+Binding field(SpinTextPair* pair, const CatalogEntry& setting, int part = 0) {
+    return Field{.control = pair, .setting = &setting, .part = part};
 }
 
 } // namespace
@@ -130,15 +129,16 @@ QGridLayout* DisplayPage::buildFields() {
     fields->setRowStretch(line, 1);
 
     // The refresh order: second then minute; contrast, saturation, brightness, hue.
+    using namespace catalog;
     m_dwellTime = {
-        sysField(m_dwellSecond, sys::kDWellDigiSecond, Width::Byte),
-        sysField(m_dwellMinute, sys::kDWellDigiMinute, Width::Byte),
+        field(m_dwellSecond, kDisplayDwellTime, 0),
+        field(m_dwellMinute, kDisplayDwellTime, 1),
     };
     m_pictureAdjustments = {
-        sysField(m_contrast, sys::kContrast, Width::Word),
-        sysField(m_saturation, sys::kSaturation, Width::Word),
-        sysField(m_brightness, sys::kBrightness, Width::Word),
-        sysField(m_hue, sys::kHue, Width::Word),
+        field(m_contrast, kContrast),
+        field(m_saturation, kSaturation),
+        field(m_brightness, kBrightness),
+        field(m_hue, kHue),
     };
     connectBindings(m_dwellTime);
     connectBindings(m_pictureAdjustments);

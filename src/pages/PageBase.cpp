@@ -1,13 +1,16 @@
 #include "pages/PageBase.h"
 
+#include "image/CameraTitle.h"
 #include "image/Conversions.h"
 #include "image/DayCode.h"
 #include "image/LayoutGrid.h"
 #include "pages/SpinTextPair.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
@@ -68,109 +71,247 @@ std::optional<PageBase::Location> PageBase::locate(Region region) const {
     return std::nullopt;
 }
 
-std::optional<Byte> PageBase::byteAt(Region region, int offset) const {
-    const std::optional<Location> at = locate(region);
+std::optional<Byte> PageBase::byteAt(const CatalogEntry& setting, int part) const {
+    const std::optional<Location> at = locate(setting.region);
     if (!at)
         return std::nullopt;
-    const auto index = std::size_t(at->base + offset);
+    const auto index = std::size_t(
+        SettingsCatalog::byteIndexOf(setting, {.camera = at->camera, .timer = at->timer}) + part);
     return at->camera < 0 ? m_image.SysData[index]
                           : m_image.CamData[std::size_t(at->camera)][index];
 }
 
-void PageBase::storeByte(Region region, int offset, Byte value) {
-    const std::optional<Location> at = locate(region);
+void PageBase::storeByte(const CatalogEntry& setting, int part, Byte value) {
+    const std::optional<Location> at = locate(setting.region);
     if (!at)
         return;
-    const int index = at->base + offset;
+    const int index =
+        SettingsCatalog::byteIndexOf(setting, {.camera = at->camera, .timer = at->timer}) + part;
     if (at->camera < 0)
         m_image.SetSysData(value, index);
     else
         m_image.SetCamData(value, at->camera, index);
 }
 
+Byte PageBase::maskOf(const CatalogEntry& setting) const {
+    const std::optional<Location> at = locate(setting.region);
+    return SettingsCatalog::maskOf(setting, {.timer = at ? at->timer : 1});
+}
+
+std::optional<int> PageBase::itemOf(const Field& field, Byte byte) {
+    const CatalogEntry& setting = *field.setting;
+    int index = byte - setting.listOffset;
+    if (setting.encoding == Encoding::Flag)
+        index = byte != 0 ? setting.setItem : 1 - setting.setItem;
+    else if (setting.encoding == Encoding::DayCode)
+        index = DayCode::indexOf(byte).value_or(-1);
+    const int count = static_cast<QComboBox*>(field.control)->count();
+    if (index >= 0 && index < count)
+        return index;
+    if (field.unlisted == Unlisted::FirstItem && count > 0)
+        return 0;
+    return std::nullopt;
+}
+
+Byte PageBase::packedBits(const Field& field, Byte mask) {
+    if (auto* check = qobject_cast<QCheckBox*>(field.control))
+        return check->isChecked() ? mask : Byte(0);
+    const int index = static_cast<QComboBox*>(field.control)->currentIndex();
+    if (field.setting->encoding == Encoding::DayCode)
+        return Byte(DayCode::codeAt(index).value_or(0) & mask);
+    return index == field.setting->setItem ? mask : Byte(0);
+}
+
 void PageBase::showField(const Field& field) {
-    const std::optional<Byte> low = byteAt(field.region, field.offset);
+    const CatalogEntry& setting = *field.setting;
+    const std::optional<Byte> low = byteAt(setting, field.part);
     if (!low)
         return;
-    const int value =
-        field.width == Width::Word ? wordOf(*low, *byteAt(field.region, field.offset + 1)) : *low;
-    if (field.encoding == Encoding::Number) {
-        static_cast<SpinTextPair*>(field.control)->showValue(value);
+    if (auto* title = qobject_cast<QLineEdit*>(field.control)) {
+        QByteArray bytes;
+        for (int i = 0; i < setting.length; ++i)
+            bytes.append(char(*byteAt(setting, i)));
+        title->setText(QString::fromLatin1(bytes));
         return;
     }
-    // A stored value that no item stands for leaves the list showing its previous choice.
-    auto* list = static_cast<QComboBox*>(field.control);
-    const int index = value - field.listOffset;
-    if (index >= 0 && index < list->count())
-        list->setCurrentIndex(index);
+    const Byte masked = Byte(*low & maskOf(setting));
+    if (auto* check = qobject_cast<QCheckBox*>(field.control)) {
+        check->setChecked(masked != 0);
+        return;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(field.control)) {
+        // A stored value that no item stands for leaves the list showing its previous choice.
+        if (const std::optional<int> index = itemOf(field, masked))
+            list->setCurrentIndex(*index);
+        return;
+    }
+    const int value = setting.width == Width::Word ? wordOf(*low, *byteAt(setting, 1)) : masked;
+    static_cast<SpinTextPair*>(field.control)->showValue(value);
+}
+
+void PageBase::storeTitle(const Field& field) {
+    auto* box = static_cast<QLineEdit*>(field.control);
+    const QString text = box->text();
+    // Characters outside the unit's single-byte set are shown and stored as '?'.
+    QString showable = text;
+    for (QChar& ch : showable)
+        if (ch.unicode() > 255)
+            ch = QLatin1Char('?');
+    if (showable != text) {
+        // Show what the unit will show; the change comes back here and is stored then.
+        const int cursor = box->cursorPosition();
+        box->setText(showable);
+        box->setCursorPosition(cursor);
+        return;
+    }
+    std::u32string characters;
+    for (QChar ch : text)
+        characters.push_back(ch.unicode());
+    const TitleBytes bytes = encodeTitle(characters);
+    for (int i = 0; i < field.setting->length; ++i)
+        storeByte(*field.setting, i, bytes[std::size_t(i)]);
 }
 
 void PageBase::storeField(const Field& field) {
+    const CatalogEntry& setting = *field.setting;
+    if (!locate(setting.region))
+        return;
+    if (qobject_cast<QLineEdit*>(field.control)) {
+        storeTitle(field);
+        return;
+    }
+    const Byte mask = maskOf(setting);
+    if (setting.width == Width::Bits || setting.width == Width::TimerBit) {
+        // A bit of its own: the byte's other bits stay as they are.
+        if (auto* list = qobject_cast<QComboBox*>(field.control); list && list->currentIndex() < 0)
+            return;
+        const Byte others = Byte(*byteAt(setting) & ~mask);
+        storeByte(setting, 0, Byte(others | packedBits(field, mask)));
+        return;
+    }
     long long value = 0;
-    if (field.encoding == Encoding::Number) {
-        value = static_cast<SpinTextPair*>(field.control)->shownValue();
-    } else {
+    if (auto* list = qobject_cast<QComboBox*>(field.control)) {
         // A list with no item chosen stores nothing.
-        const int index = static_cast<QComboBox*>(field.control)->currentIndex();
+        const int index = list->currentIndex();
         if (index < 0)
             return;
-        value = index + field.listOffset;
+        if (setting.encoding == Encoding::DayCode) {
+            const std::optional<Byte> code = DayCode::codeAt(index);
+            if (code)
+                storeByte(setting, field.part, *code);
+            return;
+        }
+        value = index + setting.listOffset;
+    } else {
+        value = static_cast<SpinTextPair*>(field.control)->shownValue();
     }
     // A 16-bit pair is stored low byte first; 0, 0 outside 0..65535.
-    if (field.width == Width::Word) {
-        storeByte(field.region, field.offset, LowByteOf(value));
-        storeByte(field.region, field.offset + 1, HighByteOf(value));
+    if (setting.width == Width::Word) {
+        storeByte(setting, 0, LowByteOf(value));
+        storeByte(setting, 1, HighByteOf(value));
     } else {
-        storeByte(field.region, field.offset, byteOf(value));
+        storeByte(setting, field.part, byteOf(value));
     }
+}
+
+void PageBase::showBitGroup(const BitGroup& group) {
+    const CatalogEntry& first = *group.bits.front().setting;
+    const std::optional<Byte> byte = byteAt(first);
+    if (!byte)
+        return;
+    // Every control is set from the byte as it was when the step began, even though each change
+    // on the way may pack and store the byte again.
+    std::vector<std::optional<int>> items;
+    for (const Field& field : group.bits) {
+        const Byte masked = Byte(*byte & maskOf(*field.setting));
+        if (qobject_cast<QCheckBox*>(field.control)) {
+            items.push_back(masked != 0);
+            continue;
+        }
+        items.push_back(itemOf(field, masked));
+        if (!items.back())
+            return;
+    }
+    for (std::size_t i = 0; i < group.bits.size(); ++i) {
+        QWidget* control = group.bits[i].control;
+        if (auto* check = qobject_cast<QCheckBox*>(control))
+            check->setChecked(*items[i] != 0);
+        else
+            static_cast<QComboBox*>(control)->setCurrentIndex(*items[i]);
+    }
+}
+
+void PageBase::storeBitGroup(const BitGroup& group) {
+    Byte byte = group.packedBase;
+    for (const Field& field : group.bits)
+        byte = Byte(byte | packedBits(field, maskOf(*field.setting)));
+    storeByte(*group.bits.front().setting, 0, byte);
 }
 
 void PageBase::showBindings(const Bindings& bindings) {
     for (const Binding& binding : bindings) {
         if (const auto* field = std::get_if<Field>(&binding))
             showField(*field);
+        else if (const auto* group = std::get_if<BitGroup>(&binding))
+            showBitGroup(*group);
         else
             std::get<Step>(binding).run();
     }
 }
 
 void PageBase::storeBindings(const Bindings& bindings) {
-    for (const Binding& binding : bindings)
+    for (const Binding& binding : bindings) {
         if (const auto* field = std::get_if<Field>(&binding))
             storeField(*field);
+        else if (const auto* group = std::get_if<BitGroup>(&binding))
+            storeBitGroup(*group);
+    }
+}
+
+void PageBase::connectField(const Field& field, const std::function<void()>& changed) {
+    if (auto* title = qobject_cast<QLineEdit*>(field.control)) {
+        connect(title, &QLineEdit::textChanged, this, changed);
+        return;
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(field.control)) {
+        connect(check, &QCheckBox::toggled, this, changed);
+        return;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(field.control)) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, field, changed] {
+            if (field.guard != Guard::All || !m_image.bRefreshing)
+                changed();
+        });
+        return;
+    }
+    auto* pair = static_cast<SpinTextPair*>(field.control);
+    connect(pair, &SpinTextPair::spinnerValueChanged, this, [this, pair, field, changed](int v) {
+        if (field.guard == Guard::All && m_image.bRefreshing)
+            return;
+        pair->showValue(v);
+        changed();
+    });
+    if (field.storeOn == StoreOn::SpinnerAndText)
+        connect(pair, &SpinTextPair::textChanged, this, [this, field] { storeField(field); });
 }
 
 void PageBase::connectBindings(const Bindings& bindings, const std::function<void()>& storeGroup) {
-    for (const Binding& binding : bindings) {
-        const auto* row = std::get_if<Field>(&binding);
-        if (!row)
-            continue;
-        const Field field = *row;
-        // What a change of the control does once its guard lets it through.
-        const auto changed = [this, field, storeGroup] {
+    // What a change of a control does once its guard lets it through.
+    const auto whenChanged = [this, storeGroup](const Field& field, auto store) {
+        return [this, field, storeGroup, store] {
             if (field.storeOn == StoreOn::Group)
                 storeGroup();
             else if (field.guard == Guard::None || !m_image.bRefreshing)
-                storeField(field);
+                store();
         };
-        if (field.encoding == Encoding::ListIndex) {
-            connect(static_cast<QComboBox*>(field.control), &QComboBox::currentIndexChanged, this,
-                    [this, field, changed] {
-                        if (field.guard != Guard::All || !m_image.bRefreshing)
-                            changed();
-                    });
-            continue;
+    };
+    for (const Binding& binding : bindings) {
+        if (const auto* field = std::get_if<Field>(&binding)) {
+            connectField(*field, whenChanged(*field, [this, f = *field] { storeField(f); }));
+        } else if (const auto* group = std::get_if<BitGroup>(&binding)) {
+            for (const Field& bit : group->bits)
+                connectField(bit, whenChanged(bit, [this, g = *group] { storeBitGroup(g); }));
         }
-        auto* pair = static_cast<SpinTextPair*>(field.control);
-        connect(pair, &SpinTextPair::spinnerValueChanged, this,
-                [this, pair, field, changed](int v) {
-                    if (field.guard == Guard::All && m_image.bRefreshing)
-                        return;
-                    pair->showValue(v);
-                    changed();
-                });
-        if (field.storeOn == StoreOn::SpinnerAndText)
-            connect(pair, &SpinTextPair::textChanged, this, [this, field] { storeField(field); });
     }
 }
 

@@ -75,10 +75,10 @@ public:
     // The eleven day codes' items of every timer's day list.
     static QStringList dayItems();
 
-    // Where a region's bytes are now: SysData (camera -1) or a camera's record, from `base`.
+    // Which copy of a region a page shows now: the camera (-1 for SysData) and the timer.
     struct Location {
         int camera = -1;
-        int base = 0;
+        int timer = 1;
     };
 
     struct PairSpec {
@@ -96,16 +96,15 @@ protected:
     // Makes each field of `bindings` store when its control changes, as its row says; a field
     // that stores with its group runs `storeGroup` instead.
     void connectBindings(const Bindings& bindings, const std::function<void()>& storeGroup = {});
-    // The refresh: every field shows its bytes and every step runs, top to bottom.
+    // The refresh: every field and bit group shows its bytes and every step runs, top to bottom.
     void showBindings(const Bindings& bindings);
-    // Stores every field of `bindings` from what its control shows (a group's store).
+    // Stores every field and bit group of `bindings` from what its controls show (a group's
+    // store).
     void storeBindings(const Bindings& bindings);
     void showField(const Field& field);
     void storeField(const Field& field);
-    // The byte at `offset` of a region, and its store through the setter, for a step that is not
-    // a plain field (a day code with its on flag); nothing while the page shows no such region.
-    std::optional<Byte> byteAt(Region region, int offset) const;
-    void storeByte(Region region, int offset, Byte value);
+    void showBitGroup(const BitGroup& group);
+    void storeBitGroup(const BitGroup& group);
 
     // A value a text box shows, as the byte the image stores; every path that fills these boxes
     // keeps them within 0..255, a larger or negative number is held at the nearer end.
@@ -134,6 +133,19 @@ protected:
     QLabel* placeLabel(const QString& caption, int leftTwips, int topTwips);
 
 private:
+    // Byte `part` of a setting where the page shows its region, and its store through the
+    // setter; nothing while the page shows no such region.
+    std::optional<Byte> byteAt(const CatalogEntry& setting, int part = 0) const;
+    void storeByte(const CatalogEntry& setting, int part, Byte value);
+    // The bits of its byte a setting takes at the copy of its region shown now.
+    Byte maskOf(const CatalogEntry& setting) const;
+    // The list item a field's byte stands for, when one does.
+    static std::optional<int> itemOf(const Field& field, Byte byte);
+    // The field's share of its packed byte, from what its control shows.
+    static Byte packedBits(const Field& field, Byte mask);
+    void storeTitle(const Field& field);
+    void connectField(const Field& field, const std::function<void()>& changed);
+
     ConfigImage& m_image;
     ModeSettings& m_mode;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "image/SettingsCatalog.h"
+
 #include <functional>
 #include <variant>
 #include <vector>
@@ -7,27 +9,6 @@
 class QWidget;
 
 namespace qorzul {
-
-// Which part of the image a field's bytes belong to. The page says where that part is now: the
-// system bytes are always there; a camera's record, an alarm timer or a system timer only while
-// the page shows one (a camera selected, a timer number in range).
-enum class Region {
-    System,             // SysData from byte 0
-    Camera,             // the selected camera's record from byte 0
-    AlarmTimer,         // the shown alarm timer of the selected camera's record
-    SequenceTimer,      // the shown sequence timer in SysData
-    FrameSwitcherTimer, // the shown frame switcher timer in SysData
-};
-
-// One byte, or a 16-bit pair stored low byte first.
-enum class Width { Byte, Word };
-
-// How the control shows its bytes.
-enum class Encoding {
-    Number,    // a spinner/text pair shows the number with at least two digits
-    ListIndex, // a list selects item (value - listOffset); a value no item stands for leaves the
-               // list as it is, and a list with no item selected stores nothing
-};
 
 // What the refresh guard (bRefreshing) stops when a control changes.
 enum class Guard {
@@ -38,33 +19,50 @@ enum class Guard {
 
 // When a field stores.
 enum class StoreOn {
-    Spinner,        // when the operator moves the spinner or picks an item
+    Spinner,        // when the operator moves the spinner, picks an item or edits the text
     SpinnerAndText, // also whenever its text changes, whoever changed it (the clock fields)
     Group,          // never alone: a change stores the whole group through the page's own step
 };
 
-// A control bound to bytes of the image: the same row stores the control's value and shows the
-// bytes again, so the two directions cannot drift apart.
-struct Field {
-    QWidget* control; // SpinTextPair for Number, QComboBox for ListIndex
-    Region region;
-    int offset; // from the start of the region
-    Width width = Width::Byte;
-    Encoding encoding = Encoding::Number;
-    int listOffset = 0; // ListIndex: the stored value of the first item
-    Guard guard = Guard::None;
-    StoreOn storeOn = StoreOn::Spinner;
+// What a list shows for a stored value no item stands for.
+enum class Unlisted {
+    Keep,      // its previous choice
+    FirstItem, // its first item
 };
 
-// A refresh step that is not one plain field: packed flags, a title, the clock, a day code, the
-// date-order swap, another page's fields. Named so the ordered list reads as the refresh does.
+// A control bound to a setting of the catalog: the same row shows the setting's bytes and stores
+// the control's value, so the two directions cannot drift apart. The page says where the
+// setting's region is now (which camera, which timer). The control's kind says how it shows the
+// setting: a SpinTextPair its number, a QComboBox its list item, a QCheckBox its bits, a
+// QLineEdit its title.
+struct Field {
+    QWidget* control;
+    const CatalogEntry* setting;
+    int part = 0; // the byte of a run the control shows: the hour (1) of a time
+    Guard guard = Guard::None;
+    StoreOn storeOn = StoreOn::Spinner;
+    Unlisted unlisted = Unlisted::Keep;
+};
+
+// The fields packed into one byte, stored together. The refresh sets each control, in order,
+// from the byte as it was when the refresh reached it; a control's change packs the byte again
+// from every control of the group. When a list of the group cannot show its part of the byte,
+// the refresh shows no part of it.
+struct BitGroup {
+    const char* name;
+    std::vector<Field> bits;
+    Byte packedBase = 0; // the bits a packed byte carries though no control shows them
+};
+
+// A refresh step that is not one setting: the clock's date order, a selector shown again,
+// another page's fields. Named so the ordered list reads as the refresh does.
 struct Step {
     const char* name;
     std::function<void()> run;
 };
 
 // One page's bindings in the order its refresh runs them.
-using Binding = std::variant<Field, Step>;
+using Binding = std::variant<Field, BitGroup, Step>;
 using Bindings = std::vector<Binding>;
 
 } // namespace qorzul

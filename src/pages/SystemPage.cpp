@@ -46,26 +46,15 @@ int sundayFirstIndex(int qtDayOfWeek) {
     return qtDayOfWeek % 7;
 }
 
-// The unit stores the day of the week as 1 Sunday .. 7 Saturday.
-constexpr int kSundayValue = 1;
-
 // The clock fields store on every change of their text, whoever makes it.
-constexpr StoreOn kClock = StoreOn::SpinnerAndText;
+constexpr StoreOn kOnText = StoreOn::SpinnerAndText;
 
-Binding byteField(SpinTextPair* pair, int offset, StoreOn storeOn = StoreOn::Spinner) {
-    return Field{.control = pair, .region = Region::System, .offset = offset, .storeOn = storeOn};
-}
+// The clock's bytes in the order they are stored.
+enum ClockPart { kMinute, kHour, kWeekday, kDay, kMonth, kYear };
 
-Binding wordField(SpinTextPair* pair, int offset) {
-    return Field{.control = pair, .region = Region::System, .offset = offset, .width = Width::Word};
-}
-
-Binding listField(QComboBox* list, int offset, int listOffset = 0) {
-    return Field{.control = list,
-                 .region = Region::System,
-                 .offset = offset,
-                 .encoding = Encoding::ListIndex,
-                 .listOffset = listOffset};
+Binding field(QWidget* control, const CatalogEntry& setting, int part = 0,
+              StoreOn storeOn = StoreOn::Spinner) {
+    return Field{.control = control, .setting = &setting, .part = part, .storeOn = storeOn};
 }
 
 // Another page's step; one the caller left out does nothing.
@@ -248,14 +237,10 @@ void SystemPage::buildChecks() {
 }
 
 void SystemPage::connectHandlers() {
+    // The date fields move with the date format before its flags are stored.
+    connect(m_dateFormat, &QComboBox::currentIndexChanged, this,
+            [this](int index) { placeDateFields(index == 1); });
     connectBindings(bindings({}));
-    for (QComboBox* list : {m_recType, m_timeFormat, m_dateFormat, m_format, m_vcrType})
-        connect(list, &QComboBox::currentIndexChanged, this, &SystemPage::PackSystemFlagsA);
-    connect(m_clearAlarm, &QComboBox::currentIndexChanged, this, &SystemPage::PackSystemFlagsB);
-    for (QCheckBox* check : {m_annotateAlarm, m_alarmDisp})
-        connect(check, &QCheckBox::toggled, this, &SystemPage::PackSystemFlagsA);
-    for (QCheckBox* check : {m_prnLog, m_prnPic})
-        connect(check, &QCheckBox::toggled, this, &SystemPage::PackSystemFlagsB);
 
     // The unit address belongs to the mode values, not to the image.
     for (std::size_t i = 0; i < m_uid.size(); ++i) {
@@ -270,69 +255,64 @@ void SystemPage::connectHandlers() {
 }
 
 Bindings SystemPage::bindings(const SystemRefreshSteps& otherPages) {
+    using namespace catalog;
     return {
-        byteField(m_code[0], sys::kAccessCode),
-        byteField(m_code[1], sys::kAccessCode + 1),
-        byteField(m_code[2], sys::kAccessCode + 2),
-        byteField(m_code[3], sys::kAccessCode + 3),
-        byteField(m_timeMinute, sys::kTimeMinute, kClock),
-        byteField(m_timeHour, sys::kTimeHour, kClock),
-        listField(m_dow, sys::kDayOfWeek, kSundayValue),
-        byteField(m_day, sys::kDay, kClock),
-        byteField(m_month, sys::kMonth, kClock),
-        byteField(m_year, sys::kYear, kClock),
+        field(m_code[0], kAccessCode, 0),
+        field(m_code[1], kAccessCode, 1),
+        field(m_code[2], kAccessCode, 2),
+        field(m_code[3], kAccessCode, 3),
+        field(m_timeMinute, kClock, kMinute, kOnText),
+        field(m_timeHour, kClock, kHour, kOnText),
+        field(m_dow, kClock, kWeekday),
+        field(m_day, kClock, kDay, kOnText),
+        field(m_month, kClock, kMonth, kOnText),
+        field(m_year, kClock, kYear, kOnText),
         otherPageStep("Digital Display: dwell time", otherPages.showDwellTime),
-        Step{"flags A", [this] { showFlagsA(); }},
-        listField(m_language, sys::kLanguage),
-        Step{"flags B", [this] { showFlagsB(); }},
-        listField(m_alarmPics, sys::kAlarmPics),
-        byteField(m_prnMinute, sys::kPrnMinute),
-        byteField(m_prnHour, sys::kPrnHour),
-        listField(m_prnType, sys::kPrnType),
+        flagsA(),
+        field(m_language, kLanguage),
+        flagsB(),
+        field(m_alarmPics, kAlarmPics),
+        field(m_prnMinute, kPrintTime, 0),
+        field(m_prnHour, kPrintTime, 1),
+        field(m_prnType, kPrintType),
         otherPageStep("Timers: timer 1 of each set", otherPages.restartTimerNumbers),
         Step{"model", [this] { applyModelLayout(isNineCamera()); }},
         otherPageStep("Digital Display: picture adjustments", otherPages.showPictureAdjustments),
-        wordField(m_recRateNormal, sys::kRecRateNormal),
-        wordField(m_recRateAlarm, sys::kRecRateAlarm),
-        byteField(m_hAlarmPosition, sys::kHAlarmPosition),
-        byteField(m_vAlarmPosition, sys::kVAlarmPosition),
+        field(m_recRateNormal, kRecRateNormal),
+        field(m_recRateAlarm, kRecRateAlarm),
+        field(m_hAlarmPosition, kAlarmPosition, 0),
+        field(m_vAlarmPosition, kAlarmPosition, 1),
     };
 }
 
-SystemFlagsA SystemPage::flagsAFromControls() const {
-    SystemFlagsA flags;
-    flags.recordHour = m_recType->currentIndex() == 0;
-    flags.annotateAlarm = m_annotateAlarm->isChecked();
-    flags.military = m_timeFormat->currentIndex() == 1;
-    flags.europe = m_dateFormat->currentIndex() == 1;
-    flags.alarmDisplay = m_alarmDisp->isChecked();
-    flags.ntsc = m_format->currentIndex() == 0;
-    flags.svhs = m_vcrType->currentIndex() == 1;
-    return flags;
+// The refresh sets these in bit order, each from the byte as the step found it.
+BitGroup SystemPage::flagsA() const {
+    using namespace catalog;
+    const auto bit = [](QWidget* control, const CatalogEntry& setting) {
+        return Field{.control = control, .setting = &setting};
+    };
+    return {"flags A",
+            {bit(m_recType, kRecordType), bit(m_annotateAlarm, kAnnotateAlarm),
+             bit(m_timeFormat, kTimeFormat), bit(m_dateFormat, kDateFormat),
+             bit(m_alarmDisp, kAlarmDisplay), bit(m_format, kVideoMode), bit(m_vcrType, kVcrType)},
+            encodeSystemFlagsA({})};
 }
 
-SystemFlagsB SystemPage::flagsBFromControls() const {
-    SystemFlagsB flags;
-    flags.printLog = m_prnLog->isChecked();
-    flags.printPicture = m_prnPic->isChecked();
-    flags.clearManual = m_clearAlarm->currentIndex() == 0;
-    return flags;
+BitGroup SystemPage::flagsB() const {
+    using namespace catalog;
+    const auto bit = [](QWidget* control, const CatalogEntry& setting) {
+        return Field{.control = control, .setting = &setting};
+    };
+    return {
+        "flags B",
+        {bit(m_prnLog, kPrintLog), bit(m_prnPic, kPrintPicture), bit(m_clearAlarm, kClearAlarm)},
+        encodeSystemFlagsB({})};
 }
 
 void SystemPage::placeDateFields(bool europe) {
     m_dmy->setText(europe ? QStringLiteral("DD:MM:YY") : QStringLiteral("MM:DD:YY"));
     placeAt(europe ? m_day : m_month, 1080, 3120);
     placeAt(europe ? m_month : m_day, 1560, 3120);
-}
-
-void SystemPage::PackSystemFlagsA() {
-    const SystemFlagsA flags = flagsAFromControls();
-    placeDateFields(flags.europe);
-    image().SetSysData(encodeSystemFlagsA(flags), sys::kFlagsA);
-}
-
-void SystemPage::PackSystemFlagsB() {
-    image().SetSysData(encodeSystemFlagsB(flagsBFromControls()), sys::kFlagsB);
 }
 
 void SystemPage::applyModelLayout(bool nineCamera) {
@@ -363,26 +343,6 @@ ClockFields SystemPage::shownClockFields() const {
     clock.month = int(m_month->shownValue());
     clock.year = int(m_year->shownValue());
     return clock;
-}
-
-void SystemPage::showFlagsA() {
-    // The seven controls are set from the byte as it was when this step began: each control
-    // that changes rebuilds and stores the byte from the controls set so far.
-    const SystemFlagsA a = decodeSystemFlagsA(image().SysData[sys::kFlagsA]);
-    m_recType->setCurrentIndex(a.recordHour ? 0 : 1);
-    m_annotateAlarm->setChecked(a.annotateAlarm);
-    m_timeFormat->setCurrentIndex(a.military ? 1 : 0);
-    m_dateFormat->setCurrentIndex(a.europe ? 1 : 0);
-    m_alarmDisp->setChecked(a.alarmDisplay);
-    m_format->setCurrentIndex(a.ntsc ? 0 : 1);
-    m_vcrType->setCurrentIndex(a.svhs ? 1 : 0);
-}
-
-void SystemPage::showFlagsB() {
-    const SystemFlagsB b = decodeSystemFlagsB(image().SysData[sys::kFlagsB]);
-    m_prnLog->setChecked(b.printLog);
-    m_prnPic->setChecked(b.printPicture);
-    m_clearAlarm->setCurrentIndex(b.clearManual ? 0 : 1);
 }
 
 void SystemPage::RefreshSystemPage(const SystemRefreshSteps& otherPages) {

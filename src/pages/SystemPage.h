@@ -40,9 +40,6 @@ public:
     void RefreshSystemPage(const SystemRefreshSteps& otherPages);
     // Puts the computer's local date and time into the clock fields, which store them.
     void CopyPcClock();
-    // Rebuild SysData 16 and 18 from the controls and store them.
-    void PackSystemFlagsA();
-    void PackSystemFlagsB();
 
     // The model's name, "QOR-9VK" or "QOR-16VK", in lblModel.
     void applyModelLayout(bool nineCamera);
@@ -72,10 +69,9 @@ private:
     void connectHandlers();
     // The page's fields and steps in the order its refresh runs them; the same fields store.
     Bindings bindings(const SystemRefreshSteps& otherPages);
-    SystemFlagsA flagsAFromControls() const;
-    SystemFlagsB flagsBFromControls() const;
-    void showFlagsA();
-    void showFlagsB();
+    // The controls packed into SysData 16 and 18.
+    BitGroup flagsA() const;
+    BitGroup flagsB() const;
     void placeDateFields(bool europe);
 
     const PcClock& m_clock;

@@ -17,20 +17,16 @@ namespace qorzul {
 namespace {
 
 // Every field of a timer stores with its group: the whole record of the shown timer.
-Binding timerField(QWidget* control, Region region, int offset, Width width = Width::Byte) {
-    return Field{.control = control,
-                 .region = region,
-                 .offset = offset,
-                 .width = width,
-                 .storeOn = StoreOn::Group};
+Field timerField(QWidget* control, const CatalogEntry& setting, int part = 0) {
+    return Field{.control = control, .setting = &setting, .part = part, .storeOn = StoreOn::Group};
 }
 
 } // namespace
 
 TimersPage::TimersPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     : PageBase(image, mode, parent)
-    , m_seq{.region = Region::SequenceTimer, .first = sys::kSequenceTimers}
-    , m_fst{.region = Region::FrameSwitcherTimer, .first = sys::kFrameSwitcherTimers} {
+    , m_seq{.region = Region::SequenceTimer}
+    , m_fst{.region = Region::FrameSwitcherTimer} {
     setObjectName(QStringLiteral("Frame5"));
 
     m_monitor = makeList(QStringLiteral("cmbSeqTimerMonitor"), itemsOf(texts::kMonitors));
@@ -117,26 +113,25 @@ QGroupBox* TimersPage::buildTimer(const TimerNames& names, TimerControls& contro
 }
 
 void TimersPage::bindTimers() {
-    // The sequence timer's monitor is stored as 2 "A", 3 "B".
-    const Field monitor{.control = m_monitor,
-                        .region = Region::SequenceTimer,
-                        .offset = sys::kTimerMonitor,
-                        .encoding = Encoding::ListIndex,
-                        .listOffset = sys::kMonitorA,
-                        .storeOn = StoreOn::Group};
-    bindTimer(m_seq, {monitor, timerField(m_seqSeq, Region::SequenceTimer, sys::kTimerSequence)});
-    bindTimer(m_fst,
-              {timerField(m_rate, Region::FrameSwitcherTimer, sys::kTimerRateLow, Width::Word)});
+    using namespace catalog;
+    bindTimer(m_seq, {kSeqTimerOn, kSeqTimerDays, kSeqTimerStart, kSeqTimerStop},
+              {timerField(m_monitor, kSeqTimerMonitor), timerField(m_seqSeq, kSeqTimerSequence)});
+    bindTimer(m_fst, {kFstOn, kFstDays, kFstStart, kFstStop}, {timerField(m_rate, kFstRate)});
 }
 
-void TimersPage::bindTimer(TimerControls& controls, std::initializer_list<Binding> own) {
-    const Region region = controls.region;
+void TimersPage::bindTimer(TimerControls& controls, const TimerSettings& settings,
+                           std::initializer_list<Binding> own) {
+    // A day byte shows only as one of the eleven codes, with or without the on flag; any other
+    // value leaves the list and the switch as they are.
+    const BitGroup dayAndOn{
+        "day and on",
+        {timerField(controls.day, settings.days), timerField(controls.on, settings.on)}};
     controls.bindings = {
-        timerField(controls.startMinute, region, sys::kTimerStartMinute),
-        timerField(controls.startHour, region, sys::kTimerStartHour),
-        timerField(controls.stopMinute, region, sys::kTimerStopMinute),
-        timerField(controls.stopHour, region, sys::kTimerStopHour),
-        Step{"day and on", [this, &controls] { showDays(controls); }},
+        timerField(controls.startMinute, settings.start, 0),
+        timerField(controls.startHour, settings.start, 1),
+        timerField(controls.stopMinute, settings.stop, 0),
+        timerField(controls.stopHour, settings.stop, 1),
+        dayAndOn,
     };
     controls.bindings.insert(controls.bindings.end(), own);
 }
@@ -148,8 +143,6 @@ void TimersPage::connectTimer(TimerControls& controls, void (TimersPage::*refres
             [number](int v) { number->showValue(v); });
     connect(number, &SpinTextPair::textChanged, this, refresh);
     connectBindings(controls.bindings, [this, store] { (this->*store)(); });
-    connect(controls.day, &QComboBox::currentIndexChanged, this, store);
-    connect(controls.on, &QCheckBox::toggled, this, store);
 }
 
 void TimersPage::restartTimerNumbers() {
@@ -166,34 +159,15 @@ std::optional<PageBase::Location> TimersPage::locate(Region region) const {
         const long long n = controls->number->shownValue();
         if (n < 1 || n > sys::kTimerCount)
             return std::nullopt;
-        return Location{.base = sys::timerBase(controls->first, int(n))};
+        return Location{.timer = int(n)};
     }
     return PageBase::locate(region);
-}
-
-void TimersPage::showDays(const TimerControls& controls) {
-    // A day byte is one of the eleven codes, with or without the on flag; any other value leaves
-    // the list and the switch as they are.
-    const std::optional<Byte> days = byteAt(controls.region, sys::kTimerDays);
-    if (!days)
-        return;
-    if (const auto item = DayCode::indexOf(*days & ~DayCode::kOnFlag)) {
-        controls.day->setCurrentIndex(*item);
-        controls.on->setChecked(*days & DayCode::kOnFlag);
-    }
-}
-
-void TimersPage::storeDays(const TimerControls& controls) {
-    const int on = controls.on->isChecked() ? DayCode::kOnFlag : 0;
-    storeByte(controls.region, sys::kTimerDays,
-              byteOf(on + DayCode::codeAt(controls.day->currentIndex()).value_or(0)));
 }
 
 void TimersPage::storeTimer(const TimerControls& controls) {
     if (image().bRefreshing)
         return;
     storeBindings(controls.bindings);
-    storeDays(controls);
 }
 
 void TimersPage::RefreshSequenceTimer() {

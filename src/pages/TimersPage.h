@@ -36,7 +36,6 @@ private:
     // them; every field stores the whole record of the shown timer.
     struct TimerControls {
         Region region;
-        int first; // SysData index of timer 1
         SpinTextPair* number = nullptr;
         QComboBox* day = nullptr;
         SpinTextPair* startHour = nullptr;
@@ -62,14 +61,20 @@ private:
     // beside the start and stop times.
     QGroupBox* buildTimer(const TimerNames& names, TimerControls& controls,
                           const std::vector<std::pair<const char*, QWidget*>>& extras);
+    // The settings both timer kinds share.
+    struct TimerSettings {
+        const CatalogEntry& on;
+        const CatalogEntry& days;
+        const CatalogEntry& start;
+        const CatalogEntry& stop;
+    };
     void bindTimers();
-    // The set's start and stop times and day step, then the kind's own fields.
-    void bindTimer(TimerControls& controls, std::initializer_list<Binding> own);
+    // The set's start and stop times, its day list and on switch (one byte: a day code, + 128
+    // when the timer is on), then the kind's own fields.
+    void bindTimer(TimerControls& controls, const TimerSettings& settings,
+                   std::initializer_list<Binding> own);
     void connectTimer(TimerControls& controls, void (TimersPage::*refresh)(),
                       void (TimersPage::*store)());
-    // The day list and the on switch share the day byte: a code, + 128 when the timer is on.
-    void showDays(const TimerControls& controls);
-    void storeDays(const TimerControls& controls);
     void storeTimer(const TimerControls& controls);
 
     TimerControls m_seq;

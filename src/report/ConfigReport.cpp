@@ -6,7 +6,6 @@
 #include "image/LayoutGrid.h"
 #include "image/PageTexts.h"
 #include "image/SettingsReport.h"
-#include "image/SystemFlags.h"
 #include "image/SystemLayout.h"
 
 #include <QBuffer>
@@ -100,8 +99,6 @@ ConfigReport::ConfigReport(const ConfigImage& image, ReportHeader header, const 
     m_content = QRectF(kMargin, kMargin + kHeaderHeight, m_paper.width() - 2 * kMargin,
                        m_paper.height() - 2 * kMargin - kHeaderHeight);
     m_cameras = cameraCountOf(m_header.nineCamera);
-    for (Setting& s : SettingsReport::of(image))
-        m_settings.emplace_back(std::move(s.name), std::make_pair(std::move(s.value), s.kind));
 
     addSystem();
     addCameras();
@@ -112,17 +109,21 @@ ConfigReport::ConfigReport(const ConfigImage& image, ReportHeader header, const 
     paginate();
 }
 
-QString ConfigReport::setting(const std::string& name) const {
-    for (const auto& [key, value] : m_settings) {
-        if (key != name)
-            continue;
-        // Numbers are shown with at least two digits, as the pages show them; list items as
-        // they are ("4" pictures).
-        const QString text = QString::fromStdString(value.first);
-        return value.second == Setting::Kind::Number && text.size() == 1 ? QLatin1Char('0') + text
-                                                                         : text;
-    }
-    return {};
+QString ConfigReport::setting(const CatalogEntry& entry, const Instance& at) {
+    m_placed.insert(&entry);
+    const Setting s = SettingsReport::settingOf(m_image, entry, at);
+    // Numbers are shown with at least two digits, as the pages show them; list items as they are
+    // ("4" pictures).
+    const QString text = QString::fromStdString(s.value);
+    return s.kind == Setting::Kind::Number && text.size() == 1 ? QLatin1Char('0') + text : text;
+}
+
+Byte ConfigReport::byteOf(const CatalogEntry& entry, int part, const Instance& at) {
+    m_placed.insert(&entry);
+    const int index = SettingsCatalog::byteIndexOf(entry, at) + part;
+    return entry.region == Region::Camera || entry.region == Region::AlarmTimer
+               ? m_image.CamData[std::size_t(at.camera)][std::size_t(index)]
+               : m_image.SysData[std::size_t(index)];
 }
 
 void ConfigReport::addHeading(const QString& heading, bool newPage) {
@@ -214,52 +215,58 @@ void ConfigReport::addLines(const QStringList& lines) {
 
 void ConfigReport::addSystem() {
     using namespace texts;
-    const auto& data = m_image.SysData;
-    const bool europe = decodeSystemFlagsA(data[sys::kFlagsA]).europe;
-    const QString date = europe ? QStringLiteral("%1:%2:%3")
-                                      .arg(twoDigits(data[sys::kDay]), twoDigits(data[sys::kMonth]),
-                                           twoDigits(data[sys::kYear]))
-                                : QStringLiteral("%1:%2:%3")
-                                      .arg(twoDigits(data[sys::kMonth]), twoDigits(data[sys::kDay]),
-                                           twoDigits(data[sys::kYear]));
-    const int dow = data[sys::kDayOfWeek];
-    const QString weekday = dow >= 1 && dow <= int(kWeekdays.size())
-                                ? text(kWeekdays[std::size_t(dow - 1)])
-                                : QStringLiteral("%1 (not an item)").arg(dow);
+    const bool europe = setting(catalog::kDateFormat) == text(kDateFormats[1]);
+    const auto clock = [this](int part) { return twoDigits(byteOf(catalog::kClock, part)); };
+    constexpr int kMinute = 0, kHour = 1, kWeekday = 2, kDay = 3, kMonth = 4, kYear = 5;
+    const QString date =
+        europe ? QStringLiteral("%1:%2:%3").arg(clock(kDay), clock(kMonth), clock(kYear))
+               : QStringLiteral("%1:%2:%3").arg(clock(kMonth), clock(kDay), clock(kYear));
+    const int dow = byteOf(catalog::kClock, kWeekday) - catalog::kClock.listOffset;
+    const QString weekday =
+        dow >= 0 && dow < int(catalog::kClock.items.size())
+            ? text(catalog::kClock.items[std::size_t(dow)])
+            : QStringLiteral("%1 (not an item)").arg(dow + catalog::kClock.listOffset);
     const QString position = QStringLiteral("%1 %2, %3 %4")
-                                 .arg(text(kHoriz), twoDigits(data[sys::kHAlarmPosition]),
-                                      text(kVert), twoDigits(data[sys::kVAlarmPosition]));
+                                 .arg(text(kHoriz), twoDigits(byteOf(catalog::kAlarmPosition, 0)),
+                                      text(kVert), twoDigits(byteOf(catalog::kAlarmPosition, 1)));
     const QString fields = text(kFields);
+    const auto row = [this](const CatalogEntry& entry) {
+        return std::make_pair(label(entry.caption), setting(entry));
+    };
 
     const std::vector<std::pair<QString, QString>> left{
-        {label(kModel), setting("system.model")},
-        {label(kVideoMode), setting("system.video-mode")},
-        {label(kLanguage), setting("system.language")},
-        {label(kAccessCode), setting("system.access-code")},
-        {label(kDateFormat), setting("system.date-format")},
-        {label(kTimeFormat), setting("system.time-format")},
-        {label(kTime), QStringLiteral("%1:%2").arg(twoDigits(data[sys::kTimeHour]),
-                                                   twoDigits(data[sys::kTimeMinute]))},
+        row(catalog::kModel),
+        row(catalog::kVideoMode),
+        row(catalog::kLanguage),
+        row(catalog::kAccessCode),
+        row(catalog::kDateFormat),
+        row(catalog::kTimeFormat),
+        {label(catalog::kClock.caption), QStringLiteral("%1:%2").arg(clock(kHour), clock(kMinute))},
         {label(kDayOfWeek), weekday},
         {europe ? QStringLiteral("DD:MM:YY") : QStringLiteral("MM:DD:YY"), date},
-        {label(kAlarmDisplay), setting("system.alarm-display")},
-        {label(kAnnotateAlarm), setting("system.annotate-alarm")},
+        row(catalog::kAlarmDisplay),
+        row(catalog::kAnnotateAlarm),
     };
-    const std::vector<std::pair<QString, QString>> right{
-        {label(kAlarmPicsCaption), setting("system.alarm-pics")},
-        {label(kClearAlarmCaption), setting("system.clear-alarm")},
-        {label(kPrintType), setting("system.print-type")},
-        {label(kPrintTime), setting("system.print-time")},
-        {label(kPrintLog), setting("system.print-log-every-24-hour")},
-        {label(kPrintPicture), setting("system.print-picture")},
-        {label(kAlarmPosition), position},
-        {label(kRecordType), setting("system.record-type")},
-        {label(kVcrType), setting("system.vcr-type")},
-        {label(kRecordRates) + QStringLiteral(", ") + label(kNormal),
-         setting("system.record-rate-normal") + QLatin1Char(' ') + fields},
-        {label(kRecordRates) + QStringLiteral(", ") + label(kAlarm),
-         setting("system.record-rate-alarm") + QLatin1Char(' ') + fields},
+    std::vector<std::pair<QString, QString>> right{
+        row(catalog::kAlarmPics),
+        row(catalog::kClearAlarm),
+        row(catalog::kPrintType),
+        row(catalog::kPrintTime),
+        row(catalog::kPrintLog),
+        row(catalog::kPrintPicture),
+        {label(catalog::kAlarmPosition.caption), position},
+        row(catalog::kRecordType),
+        row(catalog::kVcrType),
+        {label(kRecordRates) + QStringLiteral(", ") + label(catalog::kRecRateNormal.caption),
+         setting(catalog::kRecRateNormal) + QLatin1Char(' ') + fields},
+        {label(kRecordRates) + QStringLiteral(", ") + label(catalog::kRecRateAlarm.caption),
+         setting(catalog::kRecRateAlarm) + QLatin1Char(' ') + fields},
     };
+    // A system setting with a caption that no row above shows is listed after them.
+    for (const CatalogEntry* entry : SettingsCatalog::entries())
+        if (entry->name.starts_with("system.") && !entry->caption.empty() &&
+            !m_placed.contains(entry))
+            right.push_back(row(*entry));
 
     addHeading(QStringLiteral("System"));
     Block block;
@@ -294,31 +301,31 @@ void ConfigReport::addCameras() {
 
     std::vector<QStringList> first, second, timers;
     for (int c = 0; c < m_cameras; ++c) {
-        const std::string p = "camera" + twoDigits(c + 1).toStdString();
-        const auto s = [&](const char* name) { return setting(p + name); };
-        const CameraRecord& record = m_image.CamData[std::size_t(c)];
-        const auto place = [&record](int horizontal) {
-            return twoDigits(record[std::size_t(horizontal)]) + QStringLiteral(", ") +
-                   twoDigits(record[std::size_t(horizontal + 1)]);
+        const Instance at{.camera = c};
+        const auto s = [&](const CatalogEntry& entry) { return setting(entry, at); };
+        const auto place = [&](const CatalogEntry& entry) {
+            return twoDigits(byteOf(entry, 0, at)) + QStringLiteral(", ") +
+                   twoDigits(byteOf(entry, 1, at));
         };
-        first.push_back({cameraName(c), s(".title").trimmed(), s(".video-present"),
-                         s(".display-time"), s(".display-title"), s(".outline-text"),
-                         s(".buzzer-on"), s(".alarm-input"), s(".alarm-type"), s(".alarm-duration"),
-                         s(".dwell-time")});
-        second.push_back({cameraName(c), s(".activity-det"), s(".activity-sensitive"),
-                          s(".day-motion-sensitivity"), s(".day-motion-trigger-level"),
-                          s(".night-motion-sensitivity"), s(".night-motion-trigger-level"),
-                          place(cam::kHTitlePosition), place(cam::kHTimePosition)});
+        first.push_back({cameraName(c), s(catalog::kTitle).trimmed(), s(catalog::kVideoPresent),
+                         s(catalog::kDisplayTime), s(catalog::kDisplayTitle), s(catalog::kOutline),
+                         s(catalog::kBuzzer), s(catalog::kAlarmInput), s(catalog::kAlarmType),
+                         s(catalog::kAlarmDuration), s(catalog::kCameraDwellTime)});
+        second.push_back({cameraName(c), s(catalog::kActivityDet), s(catalog::kActivitySensitive),
+                          s(catalog::kDayMotionSens), s(catalog::kDayMotionTrigger),
+                          s(catalog::kNightMotionSens), s(catalog::kNightMotionTrigger),
+                          place(catalog::kTitlePosition), place(catalog::kTimePosition)});
         QStringList row{cameraName(c)};
         for (int n = 1; n <= cam::kAlarmTimerCount; ++n) {
-            const std::string t = ".alarm-timer" + std::to_string(n);
-            const QString days = s((t + ".days").c_str());
+            const Instance timer{.camera = c, .timer = n};
+            const QString days = setting(catalog::kAlarmTimerDays, timer);
             // A timer whose days are "OFF" never runs: its times do not matter.
             row << (days == text(DayCode::items()[0])
                         ? days
                         : QStringLiteral("%1 %2-%3, %4")
-                              .arg(days, s((t + ".start").c_str()), s((t + ".stop").c_str()),
-                                   s((t + ".use-settings").c_str())));
+                              .arg(days, setting(catalog::kAlarmTimerStart, timer),
+                                   setting(catalog::kAlarmTimerStop, timer),
+                                   setting(catalog::kAlarmTimerType, timer)));
         }
         timers.push_back(row);
     }
@@ -363,12 +370,13 @@ void ConfigReport::addZones() {
         ZoneArray motionCells{}, activityCells{};
         for (int j = 0; j < kZoneBytes; ++j)
             unpackZoneByte(record[std::size_t(cam::kZones + j)], j, motionCells, activityCells);
-        const std::string prefix = "camera" + twoDigits(c + 1).toStdString();
-        const QString title = setting(prefix + ".title");
+        const Instance at{.camera = c};
+        const QString title = setting(catalog::kTitle, at);
         const QString detection =
             QStringLiteral("%1: %2\n%3: %4")
-                .arg(text(texts::kActivityDetCaption), setting(prefix + ".activity-det"),
-                     text(texts::kActivitySensitive), setting(prefix + ".activity-sensitive"));
+                .arg(text(catalog::kActivityDet.caption), setting(catalog::kActivityDet, at),
+                     text(catalog::kActivitySensitive.caption),
+                     setting(catalog::kActivitySensitive, at));
         Block block;
         block.height = kZoneCaption + gridHeight + kZoneBlockGap;
         block.draw = [=](QPainter& p, double top) {
@@ -496,40 +504,41 @@ void ConfigReport::addDisplay() {
         m_blocks.push_back(std::move(block));
     }
     addLines({QStringLiteral("%1: %2.   %3 %4,  %5 %6,  %7 %8,  %9 %10.")
-                  .arg(text(kDWellTime), setting("display.dwell-time"), text(kHue),
-                       setting("display.hue"), text(kContrast), setting("display.contrast"),
-                       text(kSaturation), setting("display.saturation"), text(kBrightness))
-                  .arg(setting("display.brightness"))});
+                  .arg(text(catalog::kDisplayDwellTime.caption),
+                       setting(catalog::kDisplayDwellTime), text(catalog::kHue.caption),
+                       setting(catalog::kHue), text(catalog::kContrast.caption),
+                       setting(catalog::kContrast), text(catalog::kSaturation.caption),
+                       setting(catalog::kSaturation), text(catalog::kBrightness.caption))
+                  .arg(setting(catalog::kBrightness))});
 }
 
 void ConfigReport::addTimers() {
     using namespace texts;
     addHeading(QStringLiteral("Timers"));
-    const auto timer = [this](const std::string& prefix, int n, const QString& tail) {
-        const std::string t = prefix + std::to_string(n);
-        const QString days = setting(t + ".days");
-        const bool on = setting(t + ".on") == QStringLiteral("on");
-        return QStringLiteral("Timer %1: %2, %3 %4-%5, %6")
+    using namespace catalog;
+    // The four fields every timer has, then the kind's own.
+    const auto timer = [this](const std::array<const CatalogEntry*, 4>& common, int n,
+                              const QString& tail) {
+        const Instance at{.timer = n};
+        const auto& [on, days, start, stop] = common;
+        return QStringLiteral("    Timer %1: %2, %3 %4-%5, %6")
             .arg(n)
-            .arg(on ? QStringLiteral("on") : QStringLiteral("off"), days, setting(t + ".start"),
-                 setting(t + ".stop"), tail);
+            .arg(setting(*on, at), setting(*days, at), setting(*start, at), setting(*stop, at),
+                 tail);
     };
     QStringList lines{text(kSequenceTimers)};
     for (int n = 1; n <= sys::kTimerCount; ++n) {
-        const std::string t = "sequence-timer" + std::to_string(n);
-        lines << QStringLiteral("    ") +
-                     timer("sequence-timer", n,
-                           QStringLiteral("%1 %2, %3 %4")
-                               .arg(text(kMonitor), setting(t + ".monitor"), text(kSequence),
-                                    twoDigits(setting(t + ".sequence").toInt())));
+        const Instance at{.timer = n};
+        lines << timer({&kSeqTimerOn, &kSeqTimerDays, &kSeqTimerStart, &kSeqTimerStop}, n,
+                       QStringLiteral("%1 %2, %3 %4")
+                           .arg(text(kSeqTimerMonitor.caption), setting(kSeqTimerMonitor, at),
+                                text(kSeqTimerSequence.caption), setting(kSeqTimerSequence, at)));
     }
     lines << text(kFrameSwitcherTimers);
-    for (int n = 1; n <= sys::kTimerCount; ++n) {
-        const std::string t = "frame-switcher-timer" + std::to_string(n);
-        lines << QStringLiteral("    ") +
-                     timer("frame-switcher-timer", n,
-                           QStringLiteral("%1 %2").arg(text(kRate), setting(t + ".rate")));
-    }
+    for (int n = 1; n <= sys::kTimerCount; ++n)
+        lines << timer(
+            {&kFstOn, &kFstDays, &kFstStart, &kFstStop}, n,
+            QStringLiteral("%1 %2").arg(text(kFstRate.caption), setting(kFstRate, {.timer = n})));
     addLines(lines);
 }
 

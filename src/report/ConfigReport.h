@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -79,7 +80,10 @@ private:
     void addLines(const QStringList& lines);
     void paginate();
     void paintHeader(QPainter& painter, int page) const;
-    QString setting(const std::string& name) const;
+    // A setting's value as the record shows it, and one byte of it; each marks the setting as
+    // placed, so that a system setting no row names is still listed.
+    QString setting(const CatalogEntry& entry, const Instance& at = {});
+    Byte byteOf(const CatalogEntry& entry, int part, const Instance& at = {});
 
     const ConfigImage& m_image; // read while laying out only: the blocks keep their own copies
     ReportHeader m_header;
@@ -87,8 +91,7 @@ private:
     QSizeF m_paper;
     QRectF m_content; // inside the margins, below the header
     int m_cameras = 16;
-    // The named settings of `show`: name, value and kind.
-    std::vector<std::pair<std::string, std::pair<std::string, Setting::Kind>>> m_settings;
+    std::set<const CatalogEntry*> m_placed;
     std::vector<Block> m_blocks;
     std::vector<std::vector<Placed>> m_pages;
     // Zone grids: block index and the grid rectangles relative to the block's top.
