@@ -237,8 +237,7 @@ void addDisplay(Builder& out, const ConfigImage& image) {
 void addZones(Builder& out, const std::string& prefix, const CameraRecord& record) {
     ZoneArray motion{};
     ZoneArray activity{};
-    for (int j = 0; j < kZoneBytes; ++j)
-        unpackZoneByte(record[static_cast<std::size_t>(cam::kZones + j)], j, motion, activity);
+    unpackZones(record, motion, activity);
     auto rowOf = [](const ZoneArray& cells, int row) {
         std::string text;
         for (int column = 0; column < kZoneColumns; ++column)

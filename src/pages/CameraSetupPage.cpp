@@ -5,7 +5,6 @@
 #include "image/CameraTitle.h"
 #include "image/DayCode.h"
 #include "image/PageTexts.h"
-#include "pages/CameraZonesPage.h"
 #include "pages/SpinTextPair.h"
 
 #include <QCheckBox>
@@ -85,10 +84,10 @@ QString showableTitle(const QString& text) {
 
 } // namespace
 
-CameraSetupPage::CameraSetupPage(ConfigImage& image, ModeSettings& mode, CameraZonesPage& zones,
+CameraSetupPage::CameraSetupPage(ConfigImage& image, ModeSettings& mode, CameraSetupSteps zonesPage,
                                  QWidget* parent)
     : PageBase(image, mode, parent)
-    , m_zones(zones) {
+    , m_zonesPage(std::move(zonesPage)) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(twips(120), twips(120), twips(120), twips(120));
     columns->setSpacing(twips(360));
@@ -286,7 +285,8 @@ void CameraSetupPage::connectFlagControls() {
 
 void CameraSetupPage::fillCameraList(bool nineCamera) {
     fillList(m_cmbCam, cameraItems(cameraCountOf(nineCamera)));
-    m_zones.clearCamera();
+    if (m_zonesPage.clearZones)
+        m_zonesPage.clearZones();
 }
 
 void CameraSetupPage::selectCamera(int camera) {
@@ -384,7 +384,8 @@ void CameraSetupPage::showAlarmTimerType() {
 }
 
 void CameraSetupPage::showZones() {
-    m_zones.RefreshZoneGrids(selectedCamera());
+    if (m_zonesPage.showZones)
+        m_zonesPage.showZones(selectedCamera());
 }
 
 void CameraSetupPage::PackCameraFlags() {

@@ -361,8 +361,7 @@ void ConfigReport::addZones() {
     for (int c = 0; c < m_cameras; ++c) {
         const CameraRecord& record = m_image.CamData[std::size_t(c)];
         ZoneArray motionCells{}, activityCells{};
-        for (int j = 0; j < kZoneBytes; ++j)
-            unpackZoneByte(record[std::size_t(cam::kZones + j)], j, motionCells, activityCells);
+        unpackZones(record, motionCells, activityCells);
         const std::string prefix = "camera" + twoDigits(c + 1).toStdString();
         const QString title = setting(prefix + ".title");
         const QString detection =
