@@ -22,24 +22,24 @@ EditorPages::EditorPages(ConfigImage& image, ModeSettings& mode, const PcClock& 
 
     // The System page's refresh also fills the Digital Display page's dwell time and picture
     // adjustments and shows timer 1 of both timer sets again, each at its point of the order.
-    m_system = new SystemPage(image, mode, pcClock,
-                              {
-                                  .showDwellTime = [this] { m_display->ShowDwellTime(); },
-                                  .restartTimerNumbers = [this] { m_timers->restartTimerNumbers(); },
-                                  .showPictureAdjustments =
-                                      [this] { m_display->ShowPictureAdjustments(); },
-                              });
+    m_system = new SystemPage(
+        image, mode, pcClock,
+        {
+            .showDwellTime = [this] { m_display->ShowDwellTime(); },
+            .restartTimerNumbers = [this] { m_timers->restartTimerNumbers(); },
+            .showPictureAdjustments = [this] { m_display->ShowPictureAdjustments(); },
+        });
     m_sequence = new SequencePage(image, mode);
     m_display = new DisplayPage(image, mode);
     m_timers = new TimersPage(image, mode);
     // The zones page has no selector: it shows the camera the setup page shows.
     m_cameraZones = new CameraZonesPage(image, mode);
-    m_cameraSetup = new CameraSetupPage(image, mode,
-                                        {
-                                            .showZones = [this](int camera)
-                                            { m_cameraZones->RefreshZoneGrids(camera); },
-                                            .clearZones = [this] { m_cameraZones->clearCamera(); },
-                                        });
+    m_cameraSetup = new CameraSetupPage(
+        image, mode,
+        {
+            .showZones = [this](int camera) { m_cameraZones->RefreshZoneGrids(camera); },
+            .clearZones = [this] { m_cameraZones->clearCamera(); },
+        });
 
     const std::pair<QWidget*, const char*> tabs[] = {
         {m_system, "Frame1"}, {m_sequence, "Frame2"},    {m_display, "Frame3"},

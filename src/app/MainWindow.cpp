@@ -5,6 +5,7 @@
 #include "app/ModeDialog.h"
 #include "app/Prompts.h"
 #include "app/RemoteKeyboard.h"
+#include "app/TransferDisplay.h"
 #include "files/SettingsFile.h"
 #include "report/ConfigReport.h"
 
@@ -51,6 +52,12 @@ QAction* addRememberedOption(QMenu* menu, const char* name, const QString& capti
     return action;
 }
 
+void bringUp(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace
 
 MainWindow::MainWindow(Services services, QWidget* parent)
@@ -59,23 +66,18 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     setObjectName(QStringLiteral("QOR"));
     setWindowTitle(QStringLiteral("QOR Upload/Download"));
 
+    m_pages = new EditorPages(m_image, m_services.mode, m_services.pcClock, this);
+    m_display = std::make_unique<TransferDisplay>(*m_pages, *this, [this] { showTransferItems(); });
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
-    m_pages = new EditorPages(m_image, m_services.mode, m_services.pcClock, this);
     layout->addWidget(m_pages->tabs());
-    m_pbr = new QProgressBar;
-    m_pbr->setObjectName(QStringLiteral("Pbr"));
-    m_pbr->setRange(0, 100);
-    m_pbr->hide();
-    layout->addWidget(m_pbr);
+    layout->addWidget(m_display->bar());
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("sbrStatus"));
-
     m_transfers = std::make_unique<UnitTransfers>(
         UnitTransfers::Services{m_services.link, m_services.mode, m_services.prompts,
                                 m_services.pcClock, m_services.backups},
-        m_image, [this] { return m_pages->shownUnitAddress(); }, static_cast<TransferView&>(*this),
-        *this);
+        m_image, [this] { return m_pages->shownUnitAddress(); }, *m_display, *this);
     buildMenus();
 }
 
@@ -231,32 +233,7 @@ void MainWindow::VerifyUnit() {
     m_transfers->verify(replyWait());
 }
 
-void MainWindow::transferStarting() {
-    m_pages->setClockSuspended(true);
-    m_pbr->setRange(0, 100);
-    m_pbr->setValue(0);
-    m_pbr->show();
-}
-
-void MainWindow::transferEnded() {
-    m_pbr->hide();
-    m_pages->setClockSuspended(false);
-}
-
-void MainWindow::progress(int value) {
-    m_pbr->setValue(value);
-    m_pbr->repaint();
-}
-
-void MainWindow::refresh(RefreshPoint point) {
-    m_pages->refresh(point);
-}
-
-void MainWindow::showStatus(const QString& line) {
-    statusBar()->showMessage(line);
-}
-
-void MainWindow::unitKnownChanged() {
+void MainWindow::showTransferItems() {
     const bool known = m_transfers->unitKnown();
     m_downloadChanges->setEnabled(known);
     m_downloadChanges->setStatusTip(
@@ -325,18 +302,13 @@ void MainWindow::ExportRecordPdf() {
 // ---- windows -----------------------------------------------------------------------------
 
 void MainWindow::showModeDialog() {
-    ModeDialog& dialog = m_services.modeDialog;
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
+    bringUp(m_services.modeDialog);
 }
 
 void MainWindow::showRemoteKeyboard() {
     if (!m_remote)
         m_remote = new RemoteKeyboard(m_services.link, m_services.mode, m_services.prompts, this);
-    m_remote->show();
-    m_remote->raise();
-    m_remote->activateWindow();
+    bringUp(*m_remote);
 }
 
 void MainWindow::showManual() {

@@ -11,7 +11,6 @@
 #include <memory>
 
 class QAction;
-class QProgressBar;
 
 namespace qorzul {
 
@@ -22,10 +21,12 @@ class Prompts;
 class RemoteKeyboard;
 struct ReportHeader;
 class SerialLink;
+class TransferDisplay;
 
-// QOR: the editor pages, the transfer progress bar and the menus. It owns the one configuration
-// image for its whole life; the pages show and edit it, the unit transfers move it.
-class MainWindow : public QMainWindow, private TransferView {
+// QOR: the editor pages, the transfer progress bar and the menus, with the files, the record and
+// the ways out. It owns the one configuration image for its whole life; the pages show and edit
+// it, the unit transfers move it between the window and the unit.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -93,13 +94,8 @@ private:
     bool mayEndWithChanges(bool stayAfterSave);
     void endProgram();
 
-    // What the transfers show, in this window.
-    void transferStarting() override;
-    void transferEnded() override;
-    void progress(int value) override;
-    void refresh(RefreshPoint point) override;
-    void showStatus(const QString& line) override;
-    void unitKnownChanged() override;
+    // Download Changes and Verify follow what is known of the unit and of the last write.
+    void showTransferItems();
 
     Services m_services;
     ConfigImage m_image;
@@ -108,8 +104,8 @@ private:
     bool m_ending = false;
 
     EditorPages* m_pages = nullptr;
+    std::unique_ptr<TransferDisplay> m_display;
     std::unique_ptr<UnitTransfers> m_transfers;
-    QProgressBar* m_pbr = nullptr;
     RemoteKeyboard* m_remote = nullptr;
     QAction* m_quickRead = nullptr;
     QAction* m_downloadChanges = nullptr;

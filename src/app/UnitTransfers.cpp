@@ -248,9 +248,9 @@ void UnitTransfers::showLine(const QString& what, const Start& started) {
     // Timed on the link's clock, which the transfer's pauses run on.
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
         m_services.link.clock().now() - started.link);
-    m_view.showStatus(QStringLiteral("%1 at %2 in %3")
-                          .arg(what, started.at.toString(QStringLiteral("HH:mm")),
-                               durationText(took)));
+    m_view.showStatus(
+        QStringLiteral("%1 at %2 in %3")
+            .arg(what, started.at.toString(QStringLiteral("HH:mm")), durationText(took)));
 }
 
 void UnitTransfers::failed(const QString& what, const Start& started,
