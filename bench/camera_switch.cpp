@@ -48,7 +48,10 @@ int main(int argc, char** argv) {
 
     QTabWidget tabs;
     auto* zones = new CameraZonesPage(image, mode);
-    auto* setup = new CameraSetupPage(image, mode, *zones);
+    auto* setup =
+        new CameraSetupPage(image, mode,
+                            {.showZones = [zones](int camera) { zones->RefreshZoneGrids(camera); },
+                             .clearZones = [zones] { zones->clearCamera(); }});
     tabs.addTab(setup, "Camera : Setup");
     tabs.addTab(zones, "Camera : Zones");
     setup->fillCameraList(false);

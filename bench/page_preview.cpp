@@ -44,10 +44,16 @@ int main(int argc, char** argv) {
     const FixedClock clock;
 
     QTabWidget pages;
-    auto* system = new SystemPage(image, mode, clock);
     auto* sequence = new SequencePage(image, mode);
     auto* display = new DisplayPage(image, mode);
     auto* timers = new TimersPage(image, mode);
+    auto* system = new SystemPage(
+        image, mode, clock,
+        {
+            .showDwellTime = [display] { display->ShowDwellTime(); },
+            .restartTimerNumbers = [timers] { timers->restartTimerNumbers(); },
+            .showPictureAdjustments = [display] { display->ShowPictureAdjustments(); },
+        });
     pages.addTab(system, QStringLiteral("System"));
     pages.addTab(sequence, QStringLiteral("Sequence"));
     pages.addTab(display, QStringLiteral("Digital Display"));
@@ -66,11 +72,7 @@ int main(int argc, char** argv) {
     image.CamData = defaults.CamData;
     image.SeqTable = defaults.SeqTable;
     image.DispTable = defaults.DispTable;
-    system->RefreshSystemPage({
-        .showDwellTime = [display] { display->ShowDwellTime(); },
-        .restartTimerNumbers = [timers] { timers->restartTimerNumbers(); },
-        .showPictureAdjustments = [display] { display->ShowPictureAdjustments(); },
-    });
+    system->RefreshSystemPage();
     sequence->restartSequenceNumber();
     display->restartModeAndPage();
     image.bDataChanged = false;

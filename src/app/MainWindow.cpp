@@ -1,28 +1,13 @@
 #include "app/MainWindow.h"
 
-#include "app/Backups.h"
+#include "app/EditorPages.h"
 #include "app/FilePath.h"
-#include "app/GuiClock.h"
-#include "app/InputBlocker.h"
 #include "app/ModeDialog.h"
 #include "app/Prompts.h"
 #include "app/RemoteKeyboard.h"
+#include "app/TransferDisplay.h"
 #include "files/SettingsFile.h"
-#include "image/FactoryDefaults.h"
-#include "link/PortNames.h"
-#include "link/SerialLink.h"
-#include "pages/CameraSetupPage.h"
-#include "pages/CameraZonesPage.h"
-#include "pages/DisplayPage.h"
-#include "pages/PcClock.h"
-#include "pages/SequencePage.h"
-#include "pages/SystemPage.h"
-#include "pages/TimersPage.h"
 #include "report/ConfigReport.h"
-#include "transfer/ReadConfiguration.h"
-#include "transfer/UnitCommand.h"
-#include "transfer/VerifyOutcome.h"
-#include "transfer/WriteConfiguration.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,18 +52,10 @@ QAction* addRememberedOption(QMenu* menu, const char* name, const QString& capti
     return action;
 }
 
-const QString kTitleChanges = QStringLiteral("Download Changes");
-const QString kTitleVerify = QStringLiteral("Verify");
-const QString kUnitUnknownTip =
-    QStringLiteral("What the unit holds is not known: read it (Upload) or write it (Download) "
-                   "first; a change of port, address or mode, or a failed transfer, forgets it.");
-
-// "49 s" from ten seconds on, "1.6 s" below.
-QString durationText(std::chrono::milliseconds took) {
-    using namespace std::chrono;
-    if (took >= seconds(10))
-        return QStringLiteral("%1 s").arg(duration_cast<seconds>(took + milliseconds(500)).count());
-    return QStringLiteral("%1 s").arg(duration<double>(took).count(), 0, 'f', 1);
+void bringUp(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 } // namespace
@@ -88,49 +65,23 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     , m_services(services) {
     setObjectName(QStringLiteral("QOR"));
     setWindowTitle(QStringLiteral("QOR Upload/Download"));
-    buildPages();
+
+    m_pages = new EditorPages(m_image, m_services.mode, m_services.pcClock, this);
+    m_display = std::make_unique<TransferDisplay>(*m_pages, *this, [this] { showTransferItems(); });
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->addWidget(m_pages->tabs());
+    layout->addWidget(m_display->bar());
+    setCentralWidget(central);
+    statusBar()->setObjectName(QStringLiteral("sbrStatus"));
+    m_transfers = std::make_unique<UnitTransfers>(
+        UnitTransfers::Services{m_services.link, m_services.mode, m_services.prompts,
+                                m_services.pcClock, m_services.backups},
+        m_image, [this] { return m_pages->shownUnitAddress(); }, *m_display, *this);
     buildMenus();
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::buildPages() {
-    auto* central = new QWidget;
-    auto* layout = new QVBoxLayout(central);
-    m_tabs = new QTabWidget;
-    m_tabs->setObjectName(QStringLiteral("SSTab1"));
-
-    ModeSettings& mode = m_services.mode;
-    m_system = new SystemPage(m_image, mode, m_services.pcClock);
-    m_sequence = new SequencePage(m_image, mode);
-    m_display = new DisplayPage(m_image, mode);
-    m_timers = new TimersPage(m_image, mode);
-    m_cameraZones = new CameraZonesPage(m_image, mode);
-    m_cameraSetup = new CameraSetupPage(m_image, mode, *m_cameraZones);
-
-    const std::pair<QWidget*, const char*> tabs[] = {
-        {m_system, "Frame1"}, {m_sequence, "Frame2"},    {m_display, "Frame3"},
-        {m_timers, "Frame5"}, {m_cameraSetup, "Frame8"}, {m_cameraZones, "Frame9"},
-    };
-    const QString captions[] = {
-        QStringLiteral("System"),          QStringLiteral("Sequence"),
-        QStringLiteral("Digital Display"), QStringLiteral("Timers"),
-        QStringLiteral("Camera : Setup"),  QStringLiteral("Camera : Zones"),
-    };
-    for (int i = 0; i < 6; ++i) {
-        tabs[i].first->setObjectName(QString::fromLatin1(tabs[i].second));
-        m_tabs->addTab(tabs[i].first, captions[i]);
-    }
-    layout->addWidget(m_tabs);
-
-    m_pbr = new QProgressBar;
-    m_pbr->setObjectName(QStringLiteral("Pbr"));
-    m_pbr->setRange(0, 100);
-    m_pbr->hide();
-    layout->addWidget(m_pbr);
-    setCentralWidget(central);
-    statusBar()->setObjectName(QStringLiteral("sbrStatus"));
-}
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -174,9 +125,10 @@ void MainWindow::buildMenus() {
                                                 QStringLiteral("Verify After Download"));
     m_verifyAfterDownload->setStatusTip(
         QStringLiteral("Read back what Download and Download Changes sent, every time."));
-    connect(comm, &QMenu::aboutToShow, this, &MainWindow::checkUnitKnown);
-    connect(&m_services.modeDialog, &ModeDialog::showMainWindow, this, &MainWindow::checkUnitKnown);
-    connect(m_system, &SystemPage::unitAddressChanged, this, &MainWindow::checkUnitKnown);
+    const auto checkUnitKnown = [this] { m_transfers->checkUnitKnown(); };
+    connect(comm, &QMenu::aboutToShow, this, checkUnitKnown);
+    connect(&m_services.modeDialog, &ModeDialog::showMainWindow, this, checkUnitKnown);
+    connect(m_pages, &EditorPages::unitAddressChanged, this, checkUnitKnown);
     checkUnitKnown();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
@@ -188,71 +140,7 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::Load() {
-    m_system->resetUnitId();
-    applyModelLayout();
-    m_system->CopyPcClock();
-    LoadFactoryDefaults();
-    refreshSystemPage();
-    m_image.bDataChanged = false;
-}
-
-void MainWindow::applyModelLayout() {
-    const bool nine = isNineCameraModel(m_services.mode);
-    m_system->applyModelLayout(nine);
-    m_sequence->applyModelLayout(nine);
-    m_display->applyModelLayout(nine);
-}
-
-void MainWindow::LoadFactoryDefaults() {
-    const ModeSettings& mode = m_services.mode;
-    const bool nine = isNineCameraModel(mode);
-
-    m_cameraSetup->fillCameraList(nine);
-    for (int c = 0; c < kCameraCount; ++c)
-        m_image.CamData[std::size_t(c)] = defaultCameraRecord(c);
-    m_cameraSetup->selectCamera(0);
-
-    // The camera page's own handlers store these; with the records above they change nothing.
-    m_cameraSetup->chooseFactoryDefaults();
-
-    m_display->selectDisplayMode(DisplayPage::Quad);
-
-    m_sequence->chooseStepsInOrder();
-
-    m_image.SeqTable = defaultSeqTables();
-    m_image.DispTable = defaultDispTables();
-
-    m_display->selectDisplayMode(DisplayPage::Quad);
-    m_display->selectDisplayPage(1);
-    m_display->RefreshDisplayPage(1);
-
-    m_image.SysData = defaultSysData(mode.ModelCode, mode.IsNtsc, m_system->shownClockFields());
-}
-
-// The System page's refresh also fills the Digital Display page's dwell time and picture
-// adjustments and shows timer 1 of both timer sets again, each at its point of the order.
-void MainWindow::refreshSystemPage() {
-    m_system->RefreshSystemPage({
-        .showDwellTime = [this] { m_display->ShowDwellTime(); },
-        .restartTimerNumbers = [this] { m_timers->restartTimerNumbers(); },
-        .showPictureAdjustments = [this] { m_display->ShowPictureAdjustments(); },
-    });
-}
-
-// Each page shows the replaced image through its own selectors, moved away and back.
-void MainWindow::refreshCameraPages() {
-    m_cameraSetup->reselectCamera();
-}
-
-void MainWindow::refreshTablePages() {
-    m_display->restartModeAndPage();
-    m_sequence->restartSequenceNumber();
-}
-
-void MainWindow::refreshAfterOpen() {
-    refreshTablePages();
-    refreshSystemPage();
-    refreshCameraPages();
+    m_pages->Load();
 }
 
 // ---- files -------------------------------------------------------------------------------
@@ -271,7 +159,7 @@ void MainWindow::OpenSettingsFile() {
     }
     m_currentFileName = name;
     ApplySettingsValues(read.values, m_image);
-    refreshAfterOpen();
+    m_pages->refreshAfterOpen();
 }
 
 bool MainWindow::writeImageTo(const QString& path) {
@@ -306,62 +194,8 @@ bool MainWindow::SaveSettingsFile() {
 
 // ---- transfers ---------------------------------------------------------------------------
 
-// Moves the progress bar and refreshes the pages at the points the read reports.
-class MainWindow::TransferProgress : public TransferObserver {
-public:
-    explicit TransferProgress(MainWindow& window)
-        : m_window(window) {}
-    void progress(int value) override {
-        m_window.m_pbr->setValue(value);
-        m_window.m_pbr->repaint();
-    }
-    void refresh(RefreshPoint point) override {
-        switch (point) {
-        case RefreshPoint::Cameras:
-            m_window.refreshCameraPages();
-            break;
-        case RefreshPoint::Tables:
-            m_window.refreshTablePages();
-            break;
-        case RefreshPoint::System:
-            m_window.refreshSystemPage();
-            break;
-        }
-    }
-
-private:
-    MainWindow& m_window;
-};
-
-template <typename Run> TransferResult MainWindow::runTransfer(Run run) {
-    // The transfer runs inside its menu command: the window paints and the bar moves, but no
-    // input is taken and the System page's clock does not write the image meanwhile.
-    const InputBlocker blocker;
-    const GuiClock::PaintScope painting(m_services.link.clock());
-    m_transferRunning = true;
-    m_system->setClockSuspended(true);
-    m_pbr->setRange(0, 100);
-    m_pbr->setValue(0);
-    m_pbr->show();
-    TransferProgress observer(*this);
-    const TransferResult result = run(observer);
-    m_pbr->hide();
-    m_system->setClockSuspended(false);
-    m_transferRunning = false;
-    return result;
-}
-
-void MainWindow::backUp(Backups::Direction direction) {
-    const UnitAddress id = m_services.mode.UnitId;
-    const QString address = QString::fromLatin1(reinterpret_cast<const char*>(id.data()), 3);
-    const QString reason = m_services.backups.save(m_image, direction, address);
-    if (!reason.isEmpty() && !m_backupWarned) {
-        // Said once a run: a backup that cannot be kept never stops a transfer.
-        m_backupWarned = true;
-        m_services.prompts.warning(
-            this, QStringLiteral("No backup of the configuration could be kept in %1. %2")
-                      .arg(m_services.backups.folder(), reason));
-    }
+ReplyWait MainWindow::replyWait() const {
+    return m_quickRead->isChecked() ? ReplyWait::Quick : ReplyWait::Standard;
 }
 
 void MainWindow::ReadFromUnit() {
@@ -373,116 +207,21 @@ void MainWindow::ReadFromUnit() {
     // the unsaved changes.
     if (m_image.bDataChanged && saveAs() == SaveOutcome::Failed)
         return;
-
-    const ConfigImage before = m_image;
-    const TransferStart started = transferStart();
-    const ReplyWait wait = m_quickRead->isChecked() ? ReplyWait::Quick : ReplyWait::Standard;
-    const TransferResult result = runTransfer([this, wait](TransferObserver& observer) {
-        return readConfiguration(
-            m_services.link, m_services.mode, m_image,
-            [this] { return m_system->shownUnitAddress(); }, observer, wait);
-    });
-    // The image no longer comes from the file it was opened from.
-    if (result.ok || !m_image.sameTables(before)) {
+    const UnitTransfers::ReadOutcome read = m_transfers->read(replyWait());
+    if (read.imageReplaced) {
         m_currentFileName.clear();
-        m_readAt = result.ok ? started.at : QDateTime();
+        m_readAt = read.readAt;
     }
-    if (!result.ok) {
-        transferFailed(QStringLiteral("Read from %1 failed").arg(unitAndPort()), started, result);
-        return;
-    }
-    m_unitHolds.set(currentUnit(), m_image);
-    checkUnitKnown();
-    showTransferLine(QStringLiteral("Read %1").arg(unitAndPort()), started);
-    backUp(Backups::Direction::Upload);
 }
 
 void MainWindow::WriteToUnit() {
-    backUp(Backups::Direction::Download);
-    checkUnitKnown();
-    const TransferStart started = transferStart();
-    const TransferResult result = runTransfer([this](TransferObserver& observer) {
-        return writeConfiguration(
-            m_services.link, m_services.mode, m_image,
-            [this] { return m_system->shownUnitAddress(); }, observer);
-    });
-    if (!result.ok) {
-        transferFailed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
-        return;
-    }
-    const std::vector<StoreFrame> frames = storeFrames(m_image, m_services.mode.FirmwareRevision);
-    rememberWrite(blocksOf(frames));
-    showTransferLine(QStringLiteral("Wrote the whole configuration to %1").arg(unitAndPort()),
-                     started);
-    verifyAfterDownload();
+    if (m_transfers->write())
+        verifyAfterDownload();
 }
 
 void MainWindow::WriteChangesToUnit() {
-    checkUnitKnown();
-    const UnitKey unit = currentUnit();
-    const ConfigImage* held = m_unitHolds.image(unit);
-    if (!held) {
-        m_services.prompts.warning(this, kUnitUnknownTip);
-        return;
-    }
-    const std::string& revision = m_services.mode.FirmwareRevision;
-    const std::vector<StoreFrame> frames = changedStoreFrames(*held, m_image, revision);
-    QString notWritten;
-    for (int c : changedCamerasNotWritten(*held, m_image, revision))
-        notWritten += QStringLiteral("\nCamera %1 differs, but a unit with firmware %2 does not "
-                                     "take its block: it was not written.")
-                          .arg(c + 1)
-                          .arg(QString::fromStdString(revision));
-    if (frames.empty()) {
-        statusBar()->showMessage(
-            QStringLiteral("Nothing differs from what %1 holds; nothing was sent (%2)")
-                .arg(unitAndPort(), transferStart().at.toString(QStringLiteral("HH:mm"))));
-        m_services.prompts.ask(
-            this, kTitleChanges,
-            QStringLiteral("Nothing differs from what the unit holds; nothing was sent.") +
-                notWritten,
-            Prompts::Buttons::Ok);
-        return;
-    }
-    backUp(Backups::Direction::Download);
-    const TransferStart started = transferStart();
-    const TransferResult result = runTransfer([this, &frames](TransferObserver& observer) {
-        return writeFrames(
-            m_services.link, m_services.mode, m_image, frames,
-            [this] { return m_system->shownUnitAddress(); }, observer);
-    });
-    if (!result.ok) {
-        transferFailed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
-        return;
-    }
-    const UnitBlocks blocks = blocksOf(frames);
-    const QString what = QString::fromStdString(blocks.text());
-    rememberWrite(blocks);
-    QString written = what;
-    if (!written.isEmpty())
-        written[0] = written[0].toLower();
-    showTransferLine(QStringLiteral("Wrote %1 to %2").arg(written, unitAndPort()), started);
-    m_services.prompts.ask(this, kTitleChanges,
-                           what +
-                               (blocks.count() == 1 ? QStringLiteral(" was written.")
-                                                    : QStringLiteral(" were written.")) +
-                               notWritten,
-                           Prompts::Buttons::Ok);
-    verifyAfterDownload();
-}
-
-void MainWindow::rememberWrite(const UnitBlocks& blocks) {
-    // The unit now holds what was sent; a block the revision never takes keeps what the unit
-    // was known to hold, or what the image holds when nothing was known.
-    const UnitKey unit = currentUnit();
-    ConfigImage held = m_image;
-    if (const ConfigImage* before = m_unitHolds.image(unit))
-        for (int c = 0; c < kCameraCount; ++c)
-            if (!blocks.cameras[c])
-                held.CamData[c] = before->CamData[c];
-    m_unitHolds.set(unit, held);
-    m_lastWrite = LastWrite{m_image, blocks};
-    checkUnitKnown();
+    if (m_transfers->writeChanges())
+        verifyAfterDownload();
 }
 
 void MainWindow::verifyAfterDownload() {
@@ -491,98 +230,21 @@ void MainWindow::verifyAfterDownload() {
 }
 
 void MainWindow::VerifyUnit() {
-    checkUnitKnown();
-    if (!m_lastWrite) {
-        m_services.prompts.warning(
-            this, QStringLiteral("Nothing was written to the unit in this run, so there is "
-                                 "nothing to verify: use &Download or Download &Changes first."));
-        return;
-    }
-    // Read over a copy of what was written, so that only what the unit holds can differ; the
-    // image is not touched.
-    const LastWrite written = *m_lastWrite;
-    ConfigImage held = written.image;
-    const ReplyWait wait = m_quickRead->isChecked() ? ReplyWait::Quick : ReplyWait::Standard;
-    const TransferStart started = transferStart();
-    const TransferResult result = runTransfer([&](TransferObserver& observer) {
-        return readBlocks(
-            m_services.link, m_services.mode, held, [this] { return m_system->shownUnitAddress(); },
-            observer, written.blocks, wait);
-    });
-    if (!result.ok) {
-        transferFailed(QStringLiteral("Verify of %1 failed").arg(unitAndPort()), started, result);
-        return;
-    }
-    const VerifyOutcome outcome =
-        VerifyOutcome::compare(written.image, held, written.blocks.count());
-    if (outcome.holds()) {
-        showTransferLine(QStringLiteral("Verify: the unit holds what was written"), started);
-    } else {
-        // The unit is not what the write left: what it holds now is not known.
-        m_unitHolds.forget();
-        checkUnitKnown();
-        showTransferLine(QStringLiteral("Verify: the unit differs in %1 %2")
-                             .arg(outcome.differences.size())
-                             .arg(outcome.differences.size() == 1 ? QStringLiteral("setting")
-                                                                  : QStringLiteral("settings")),
-                         started);
-    }
-    m_services.prompts.ask(this, kTitleVerify, QString::fromStdString(outcome.text()),
-                           Prompts::Buttons::Ok);
+    m_transfers->verify(replyWait());
 }
 
-QString MainWindow::currentPortName() const {
-    return QString::fromStdString(
-        qorzul::currentPortName(m_services.mode.PortNumber, m_services.mode.PortDevice));
-}
-
-UnitKey MainWindow::currentUnit() const {
-    ModeSettings mode = m_services.mode;
-    mode.UnitId = m_system->shownUnitAddress();
-    return UnitKey::of(mode, mode.LinkOpen ? mode.PortDevice : "");
-}
-
-void MainWindow::checkUnitKnown() {
-    m_unitHolds.forgetUnless(currentUnit());
-    const bool known = m_unitHolds.known();
+void MainWindow::showTransferItems() {
+    const bool known = m_transfers->unitKnown();
     m_downloadChanges->setEnabled(known);
     m_downloadChanges->setStatusTip(
         known ? QStringLiteral("Write only what differs from what the unit holds.")
-              : kUnitUnknownTip);
-    m_verify->setEnabled(m_lastWrite.has_value());
+              : UnitTransfers::kUnitUnknownTip);
+    const bool written = m_transfers->hasWritten();
+    m_verify->setEnabled(written);
     m_verify->setStatusTip(
-        m_lastWrite ? QStringLiteral("Read back the blocks the last write sent and compare them.")
-                    : QStringLiteral("Nothing was written in this run, so there is nothing to "
-                                     "verify."));
-}
-
-QString MainWindow::unitAndPort() const {
-    const UnitAddress id = m_system->shownUnitAddress();
-    return QStringLiteral("unit %1 over %2")
-        .arg(QString::fromLatin1(reinterpret_cast<const char*>(id.data()), 3))
-        .arg(currentPortName());
-}
-
-MainWindow::TransferStart MainWindow::transferStart() const {
-    return {m_services.pcClock.currentDateTime(), m_services.link.clock().now()};
-}
-
-void MainWindow::showTransferLine(const QString& what, const TransferStart& started) {
-    // Timed on the link's clock, which the transfer's pauses run on.
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-        m_services.link.clock().now() - started.link);
-    statusBar()->showMessage(
-        QStringLiteral("%1 at %2 in %3")
-            .arg(what, started.at.toString(QStringLiteral("HH:mm")), durationText(took)));
-}
-
-void MainWindow::transferFailed(const QString& what, const TransferStart& started,
-                                const TransferResult& result) {
-    // The transfer stopped halfway: the unit may hold anything now.
-    m_unitHolds.forget();
-    checkUnitKnown();
-    showTransferLine(what, started);
-    m_services.prompts.warning(this, QString::fromStdString(result.message));
+        written ? QStringLiteral("Read back the blocks the last write sent and compare them.")
+                : QStringLiteral("Nothing was written in this run, so there is nothing to "
+                                 "verify."));
 }
 
 // ---- the configuration record ------------------------------------------------------------
@@ -593,7 +255,7 @@ ReportHeader MainWindow::recordHeader() const {
     if (!m_currentFileName.isEmpty())
         header.source = ReportHeader::FromFile(m_currentFileName);
     else if (m_readAt.isValid())
-        header.source = ReportHeader::ReadFromUnit(m_readAt, currentPortName());
+        header.source = ReportHeader::ReadFromUnit(m_readAt, m_transfers->portName());
     else
         header.source = QStringLiteral("the factory defaults");
     if (m_image.bDataChanged)
@@ -640,18 +302,13 @@ void MainWindow::ExportRecordPdf() {
 // ---- windows -----------------------------------------------------------------------------
 
 void MainWindow::showModeDialog() {
-    ModeDialog& dialog = m_services.modeDialog;
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
+    bringUp(m_services.modeDialog);
 }
 
 void MainWindow::showRemoteKeyboard() {
     if (!m_remote)
         m_remote = new RemoteKeyboard(m_services.link, m_services.mode, m_services.prompts, this);
-    m_remote->show();
-    m_remote->raise();
-    m_remote->activateWindow();
+    bringUp(*m_remote);
 }
 
 void MainWindow::showManual() {
@@ -678,21 +335,27 @@ void MainWindow::endProgram() {
     emit quitRequested();
 }
 
-void MainWindow::ExitProcedure() {
-    if (m_image.bDataChanged) {
-        switch (m_services.prompts.ask(this, QStringLiteral("Warning"),
-                                       QStringLiteral("Do you want to save the changes"),
-                                       Prompts::Buttons::YesNoCancel)) {
-        case Prompts::Answer::Yes:
-            // The program stays open: the operator sees the save happen and leaves again.
-            SaveSettingsFileAs();
-            return;
-        case Prompts::Answer::No:
-            break;
-        default:
-            return;
-        }
+bool MainWindow::mayEndWithChanges(bool stayAfterSave) {
+    if (!m_image.bDataChanged)
+        return true;
+    switch (m_services.prompts.ask(this, QStringLiteral("Warning"),
+                                   QStringLiteral("Do you want to save the changes"),
+                                   Prompts::Buttons::YesNoCancel)) {
+    case Prompts::Answer::Yes:
+        // A save that was cancelled or failed keeps the window open: ending now would lose the
+        // changes.
+        return SaveSettingsFileAs() && !stayAfterSave;
+    case Prompts::Answer::No:
+        return true;
+    default:
+        return false;
     }
+}
+
+void MainWindow::ExitProcedure() {
+    // After a save the program stays open: the operator sees the save happen and leaves again.
+    if (!mayEndWithChanges(true))
+        return;
     endProgram();
     close();
 }
@@ -702,28 +365,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (m_transferRunning) {
+    if (transferRunning() || !mayEndWithChanges(false)) {
         event->ignore();
         return;
-    }
-    if (m_image.bDataChanged) {
-        switch (m_services.prompts.ask(this, QStringLiteral("Warning"),
-                                       QStringLiteral("Do you want to save the changes"),
-                                       Prompts::Buttons::YesNoCancel)) {
-        case Prompts::Answer::Yes:
-            // A save that was cancelled or failed keeps the window open: ending now would
-            // lose the changes.
-            if (!SaveSettingsFileAs()) {
-                event->ignore();
-                return;
-            }
-            break;
-        case Prompts::Answer::No:
-            break;
-        default:
-            event->ignore();
-            return;
-        }
     }
     event->accept();
     endProgram();

@@ -13,6 +13,7 @@
 #include "link/SteadyClock.h"
 #include "link/qt/QtPortList.h"
 #include "link/qt/QtSerialPort.h"
+#include "transfer/ChangePlan.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/RemoteKeys.h"
 #include "transfer/StoreFrames.h"
@@ -53,16 +54,6 @@ std::string addressText(const std::array<std::uint8_t, 3>& id) {
 std::string secondsText(Clock::Duration length) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f s", std::chrono::duration<double>(length).count());
-    return text;
-}
-
-std::string framesText(const std::vector<StoreFrame>& frames) {
-    std::string text;
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == frames.size() ? " and " : ", ";
-        text += frames[i].name();
-    }
     return text;
 }
 
@@ -262,21 +253,21 @@ int UnitCommands::write() {
 
 int UnitCommands::writeChanges(const std::string& file, const ConfigImage& image) {
     // Without a base the unit is taken to hold nothing known: every frame differs.
-    ConfigImage base;
-    std::vector<StoreFrame> frames = storeFrames(image, m_mode.FirmwareRevision);
-    std::vector<int> notWritten;
+    const std::string& revision = m_mode.FirmwareRevision;
+    ChangePlan plan = ChangePlan::whole(image, revision);
     if (!m_arguments.changedFrom.empty()) {
+        ConfigImage base;
         if (!FileCommands::load(m_arguments.changedFrom, base, m_err)) {
             m_err << "qorzul-cli: Nothing was sent to the unit.\n";
             return 1;
         }
-        frames = changedStoreFrames(base, image, m_mode.FirmwareRevision);
-        notWritten = changedCamerasNotWritten(base, image, m_mode.FirmwareRevision);
+        plan = ChangePlan::between(base, image, revision);
     }
-    for (int c : notWritten)
-        m_err << "qorzul-cli: Camera " << c + 1 << " differs, but a unit with firmware "
-              << m_mode.FirmwareRevision << " does not take its block: it is not written.\n";
-    const Clock::Duration total = TransferDuration::frames(frames);
+    for (int c : plan.camerasNotWritten)
+        m_err << "qorzul-cli: Camera " << c + 1 << " differs, but a unit with firmware " << revision
+              << " does not take its block: it is not written.\n";
+    const std::vector<StoreFrame>& frames = plan.frames;
+    const Clock::Duration total = plan.duration();
     if (m_arguments.dryRun) {
         for (const StoreFrame& frame : frames)
             m_out << frame.code << "  " << std::left << std::setw(24) << frame.name()
@@ -285,7 +276,7 @@ int UnitCommands::writeChanges(const std::string& file, const ConfigImage& image
               << secondsText(total) << "; nothing was sent.\n";
         return 0;
     }
-    if (frames.empty()) {
+    if (plan.empty()) {
         m_out << "Nothing differs between " << m_arguments.changedFrom << " and " << file
               << "; nothing was sent.\n";
         return 0;
@@ -295,7 +286,7 @@ int UnitCommands::writeChanges(const std::string& file, const ConfigImage& image
     CliObserver observer = m_session->observe("write", total);
     if (failed(writeFrames(m_session->link(), m_mode, image, frames, {}, observer)))
         return 1;
-    m_out << "Wrote " << framesText(frames) << " of " << file << " into unit "
+    m_out << "Wrote " << plan.framesText() << " of " << file << " into unit "
           << addressText(m_mode.UnitId) << " on " << m_session->device() << " ("
           << secondsText(total) << "). qorzul-cli verify --changed-from " << m_arguments.changedFrom
           << " " << file << " reads them back.\n";

@@ -204,11 +204,9 @@ private:
     }
 
     void addZones(const CatalogEntry& entry, const Instance& at) {
-        const Byte* zones = tableOf(m_image, entry.region, at) + entry.offset;
         ZoneArray motion{};
         ZoneArray activity{};
-        for (int j = 0; j < entry.length; ++j)
-            unpackZoneByte(zones[j], j, motion, activity);
+        unpackZones(m_image.CamData[static_cast<std::size_t>(at.camera)], motion, activity);
         const ZoneArray& cells = &entry == &catalog::kMotionZone ? motion : activity;
         const std::string prefix = SettingsReport::nameOf(entry, at) + ".row";
         for (int row = 0; row < kZoneRows; ++row) {

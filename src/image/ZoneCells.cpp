@@ -1,5 +1,7 @@
 #include "image/ZoneCells.h"
 
+#include "image/CameraLayout.h"
+
 namespace qorzul {
 
 std::uint8_t PackZoneByte(const ZoneArray& motion, const ZoneArray& activity, int j) {
@@ -23,6 +25,11 @@ void unpackZoneByte(std::uint8_t byte, int j, ZoneArray& motion, ZoneArray& acti
         motion[cell] = state(ZoneGrid::Motion);
         activity[cell] = state(ZoneGrid::Activity);
     }
+}
+
+void unpackZones(const CameraRecord& record, ZoneArray& motion, ZoneArray& activity) {
+    for (int j = 0; j < kZoneBytes; ++j)
+        unpackZoneByte(record[static_cast<std::size_t>(cam::kZones + j)], j, motion, activity);
 }
 
 } // namespace qorzul

@@ -35,5 +35,7 @@ constexpr int zoneBitOfCell(ZoneGrid grid, int cell) {
 std::uint8_t PackZoneByte(const ZoneArray& motion, const ZoneArray& activity, int j);
 // Sets the eight cells of zone byte j from its value.
 void unpackZoneByte(std::uint8_t byte, int j, ZoneArray& motion, ZoneArray& activity);
+// Sets every cell of both grids from the zone bytes of a camera record.
+void unpackZones(const CameraRecord& record, ZoneArray& motion, ZoneArray& activity);
 
 } // namespace qorzul

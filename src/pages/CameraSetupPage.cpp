@@ -5,7 +5,6 @@
 #include "image/CameraTitle.h"
 #include "image/DayCode.h"
 #include "image/PageTexts.h"
-#include "pages/CameraZonesPage.h"
 #include "pages/SpinTextPair.h"
 
 #include <QCheckBox>
@@ -76,10 +75,10 @@ QGridLayout* columnGrid(QWidget* column) {
 
 } // namespace
 
-CameraSetupPage::CameraSetupPage(ConfigImage& image, ModeSettings& mode, CameraZonesPage& zones,
+CameraSetupPage::CameraSetupPage(ConfigImage& image, ModeSettings& mode, CameraSetupSteps zonesPage,
                                  QWidget* parent)
     : PageBase(image, mode, parent)
-    , m_zones(zones) {
+    , m_zonesPage(std::move(zonesPage)) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(twips(120), twips(120), twips(120), twips(120));
     columns->setSpacing(twips(360));
@@ -263,7 +262,8 @@ Bindings CameraSetupPage::timerBindings() {
 
 void CameraSetupPage::fillCameraList(bool nineCamera) {
     fillList(m_cmbCam, cameraItems(cameraCountOf(nineCamera)));
-    m_zones.clearCamera();
+    if (m_zonesPage.clearZones)
+        m_zonesPage.clearZones();
 }
 
 void CameraSetupPage::selectCamera(int camera) {
@@ -326,7 +326,8 @@ void CameraSetupPage::showAlarmTimerNumber() {
 }
 
 void CameraSetupPage::showZones() {
-    m_zones.RefreshZoneGrids(selectedCamera());
+    if (m_zonesPage.showZones)
+        m_zonesPage.showZones(selectedCamera());
 }
 
 } // namespace qorzul

@@ -2,14 +2,22 @@
 
 #include "pages/PageBase.h"
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
 namespace qorzul {
 
-class CameraZonesPage;
 class SpinTextPair;
+
+// The steps of the "Camera : Zones" tab that the setup page runs, with the camera it shows. The
+// owner of both pages supplies them when it makes the page; one left out does nothing.
+struct CameraSetupSteps {
+    std::function<void(int camera)> showZones; // the zone grids of that camera
+    std::function<void()> clearZones;          // no camera shown: a press on a cell stores nothing
+};
 
 // The "Camera : Setup" tab: the camera selector CmbCam, which drives both camera tabs, the
 // settings of the selected camera's record and the group that edits its three alarm timers.
@@ -18,8 +26,7 @@ class CameraSetupPage : public PageBase {
     Q_OBJECT
 
 public:
-    // The zones page is refreshed with this page's camera and must outlive it.
-    CameraSetupPage(ConfigImage& image, ModeSettings& mode, CameraZonesPage& zones,
+    CameraSetupPage(ConfigImage& image, ModeSettings& mode, CameraSetupSteps zonesPage = {},
                     QWidget* parent = nullptr);
 
     // Fills CmbCam with "CAM-01".."CAM-09" (nine-camera model) or "CAM-01".."CAM-16", leaving
@@ -65,7 +72,7 @@ private:
     void showAlarmTimerNumber();
     void showZones();
 
-    CameraZonesPage& m_zones;
+    CameraSetupSteps m_zonesPage;
 
     QComboBox* m_cmbCam = nullptr;
     QLineEdit* m_txtEditTitle = nullptr;

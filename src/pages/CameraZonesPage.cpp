@@ -76,9 +76,7 @@ void CameraZonesPage::RefreshZoneGrids(int camera) {
     m_camera = camera;
     if (!isCamera(camera))
         return;
-    const CameraRecord& record = image().CamData[camera];
-    for (int j = 0; j < kZoneBytes; ++j)
-        unpackZoneByte(record[cam::kZones + j], j, image().ZoneMotion, image().ZoneActivity);
+    unpackZones(image().CamData[camera], image().ZoneMotion, image().ZoneActivity);
     for (ZoneGrid grid : {ZoneGrid::Motion, ZoneGrid::Activity}) {
         bool changed = false;
         for (int index = 0; index < kZoneCells; ++index)

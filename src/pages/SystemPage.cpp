@@ -65,12 +65,13 @@ Binding otherPageStep(const char* name, const std::function<void()>& run) {
 } // namespace
 
 SystemPage::SystemPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
-    : SystemPage(image, mode, PcClock::local(), parent) {}
+    : SystemPage(image, mode, PcClock::local(), {}, parent) {}
 
 SystemPage::SystemPage(ConfigImage& image, ModeSettings& mode, const PcClock& clock,
-                       QWidget* parent)
+                       SystemRefreshSteps otherPages, QWidget* parent)
     : PageBase(image, mode, parent)
-    , m_clock(clock) {
+    , m_clock(clock)
+    , m_otherPages(std::move(otherPages)) {
     setObjectName(QStringLiteral("Frame1"));
     setMinimumSize(twips(kPageWidth), twips(kPageHeight));
 
@@ -345,9 +346,9 @@ ClockFields SystemPage::shownClockFields() const {
     return clock;
 }
 
-void SystemPage::RefreshSystemPage(const SystemRefreshSteps& otherPages) {
+void SystemPage::RefreshSystemPage() {
     const RefreshGuard guard(image());
-    showBindings(bindings(otherPages));
+    showBindings(bindings(m_otherPages));
 }
 
 void SystemPage::CopyPcClock() {

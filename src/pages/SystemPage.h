@@ -14,8 +14,9 @@ namespace qorzul {
 
 class PcClock;
 
-// The steps of the System page's refresh that fill other pages' fields. The main window, which
-// owns all pages, supplies them; the refresh runs each at its own point of its order.
+// The steps of the System page's refresh that fill other pages' fields. The owner of all pages
+// supplies them when it makes the page; the refresh runs each at its own point of its order, and
+// one left out does nothing.
 struct SystemRefreshSteps {
     std::function<void()> showDwellTime;          // the Digital Display page's dwell time
     std::function<void()> restartTimerNumbers;    // timer 1 of both timer sets shown again
@@ -33,11 +34,11 @@ public:
     static constexpr std::chrono::milliseconds kClockInterval{5000};
 
     SystemPage(ConfigImage& image, ModeSettings& mode, const PcClock& clock,
-               QWidget* parent = nullptr);
+               SystemRefreshSteps otherPages = {}, QWidget* parent = nullptr);
     SystemPage(ConfigImage& image, ModeSettings& mode, QWidget* parent = nullptr);
 
     // Loads the image into the page; the other pages' steps run at their points of the order.
-    void RefreshSystemPage(const SystemRefreshSteps& otherPages);
+    void RefreshSystemPage();
     // Puts the computer's local date and time into the clock fields, which store them.
     void CopyPcClock();
 
@@ -75,6 +76,7 @@ private:
     void placeDateFields(bool europe);
 
     const PcClock& m_clock;
+    SystemRefreshSteps m_otherPages;
     QTimer* m_timer = nullptr;
     bool m_clockSuspended = false;
 

@@ -368,8 +368,7 @@ void ConfigReport::addZones() {
     for (int c = 0; c < m_cameras; ++c) {
         const CameraRecord& record = m_image.CamData[std::size_t(c)];
         ZoneArray motionCells{}, activityCells{};
-        for (int j = 0; j < kZoneBytes; ++j)
-            unpackZoneByte(record[std::size_t(cam::kZones + j)], j, motionCells, activityCells);
+        unpackZones(record, motionCells, activityCells);
         const Instance at{.camera = c};
         const QString title = setting(catalog::kTitle, at);
         const QString detection =

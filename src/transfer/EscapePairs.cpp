@@ -7,6 +7,7 @@
 #include "transfer/TableFrame.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 
 namespace qorzul {
@@ -46,13 +47,11 @@ std::string blockName(const EscapePair& pair) {
     switch (pair.block) {
     case EscapePair::Block::Camera:
         return "Camera " + std::to_string(pair.index + 1) + " holds";
-    case EscapePair::Block::Table:
-        if (pair.index < kDispTableNumbers.front())
-            return "Sequence " + std::to_string(pair.index + 1) + " holds";
-        if (pair.index == kDoubleTableNumber)
-            return "Display tables 5 and 6 (sent together) hold";
-        return "Display table " + std::to_string(pair.index - kDispTableNumbers.front() + 1) +
-               " holds";
+    case EscapePair::Block::Table: {
+        std::string name = tableFrameName(static_cast<std::uint8_t>(pair.index));
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        return pair.index == kDoubleTableNumber ? name + " (sent together) hold" : name + " holds";
+    }
     case EscapePair::Block::System:
         break;
     }

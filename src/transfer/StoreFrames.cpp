@@ -28,11 +28,7 @@ std::string StoreFrame::name() const {
     case Kind::Camera:
         return "camera " + std::to_string(index + 1);
     case Kind::Table:
-        if (index < kDispTableNumbers.front())
-            return "sequence " + std::to_string(index + 1);
-        if (index == kDoubleTableNumber)
-            return "display tables 5 and 6";
-        return "display table " + std::to_string(index - kDispTableNumbers.front() + 1);
+        return tableFrameName(static_cast<std::uint8_t>(index));
     case Kind::System:
         break;
     }

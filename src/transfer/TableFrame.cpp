@@ -29,6 +29,14 @@ std::vector<TableFrame> tableFrames(const ConfigImage& image) {
     return frames;
 }
 
+std::string tableFrameName(std::uint8_t number) {
+    if (number < kDispTableNumbers.front())
+        return "sequence " + std::to_string(number + 1);
+    if (number == kDoubleTableNumber)
+        return "display tables 5 and 6";
+    return "display table " + std::to_string(number - kDispTableNumbers.front() + 1);
+}
+
 Byte& tableFrameByte(ConfigImage& image, std::uint8_t number, int position) {
     // The double frame runs on from DispTable5 into DispTable6.
     const int table = position / kTableSize;

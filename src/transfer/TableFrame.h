@@ -4,6 +4,7 @@
 #include "link/SerialPort.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace qorzul {
@@ -17,6 +18,9 @@ struct TableFrame {
 // The ten table frames in the order they are sent: SeqTable1..4, DispTable1..4, DispTable5 and
 // DispTable6 together in one frame (number 12), DispTable7.
 std::vector<TableFrame> tableFrames(const ConfigImage& image);
+
+// The tables a frame number stores: "sequence 2", "display table 1", "display tables 5 and 6".
+std::string tableFrameName(std::uint8_t number);
 
 // The byte of the image that travels at position `position` of the data of table frame `number`.
 Byte& tableFrameByte(ConfigImage& image, std::uint8_t number, int position);

@@ -10,4 +10,14 @@ std::string portWriteFailedMessage(const std::string& reason, const std::string&
     return "The serial port stopped taking data (" + reason + "). " + advice;
 }
 
+std::string listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == items.size() ? " and " : ", ";
+        text += items[i];
+    }
+    return text;
+}
+
 } // namespace qorzul

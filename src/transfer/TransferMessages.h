@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qorzul {
 
@@ -9,5 +10,7 @@ namespace qorzul {
 std::string noPortOpenMessage(const std::string& what);
 // reason: the port's own description of the failed write.
 std::string portWriteFailedMessage(const std::string& reason, const std::string& advice);
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& items);
 
 } // namespace qorzul

@@ -1,23 +1,10 @@
 #include "transfer/UnitBlocks.h"
 
+#include "transfer/TransferMessages.h"
+
 #include <vector>
 
 namespace qorzul {
-
-namespace {
-
-// "a", "a and b", "a, b and c".
-std::string listed(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == items.size() ? " and " : ", ";
-        text += items[i];
-    }
-    return text;
-}
-
-} // namespace
 
 UnitBlocks UnitBlocks::all() {
     UnitBlocks all;

@@ -12,6 +12,15 @@ void UnitHolds::set(const UnitKey& key, const ConfigImage& image) {
     m_known = Entry{key, image};
 }
 
+void UnitHolds::setWritten(const UnitKey& key, const ConfigImage& image, const UnitBlocks& sent) {
+    ConfigImage held = image;
+    if (const ConfigImage* before = this->image(key))
+        for (int c = 0; c < kCameraCount; ++c)
+            if (!sent.cameras[c])
+                held.CamData[c] = before->CamData[c];
+    set(key, held);
+}
+
 void UnitHolds::forgetUnless(const UnitKey& key) {
     if (m_known && !(m_known->key == key))
         forget();

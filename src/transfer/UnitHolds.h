@@ -2,6 +2,7 @@
 
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
+#include "transfer/UnitBlocks.h"
 
 #include <array>
 #include <cstdint>
@@ -29,6 +30,9 @@ struct UnitKey {
 class UnitHolds {
 public:
     void set(const UnitKey& key, const ConfigImage& image);
+    // After a write of `image` that ended well: a camera block it did not send keeps what the
+    // unit was known to hold, or the image's own when nothing was known.
+    void setWritten(const UnitKey& key, const ConfigImage& image, const UnitBlocks& sent);
     void forget() { m_known.reset(); }
     // Forgets unless the unit known is the one of key.
     void forgetUnless(const UnitKey& key);

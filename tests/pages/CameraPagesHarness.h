@@ -20,7 +20,10 @@ struct CameraPagesHarness {
         image = factoryDefaultsImage(model, false, clockFieldsFrom(2024, 3, 5, 12, 30));
         mode.ModelCode = model;
         zones = std::make_unique<CameraZonesPage>(image, mode);
-        setup = std::make_unique<CameraSetupPage>(image, mode, *zones);
+        setup = std::make_unique<CameraSetupPage>(
+            image, mode,
+            CameraSetupSteps{.showZones = [this](int camera) { zones->RefreshZoneGrids(camera); },
+                             .clearZones = [this] { zones->clearCamera(); }});
         setup->fillCameraList(model == "9VK");
         select(0);
     }

@@ -26,15 +26,19 @@ using ShownBits = std::map<int, int>;
 // lowest bit must show. The bytes and bits with no control are listed with the bits that show
 // (0 for none), each with the reason.
 const ShownBits kSystemBits{
-    {4, 0},     {5, 0},     {6, 0},
+    {4, 0},
+    {5, 0},
+    {6, 0},
     {7, 0},     // spare bytes after the access code
     {16, 0x7F}, // flags A: bit 7 is spare
     {18, 0x0E}, // flags B: bits 0 and 4..7 are spare
-    {19, 0},    {20, 0},
-    {21, 0},    // spare bytes before the alarm pictures
-    {26, 0},    // spare byte before the sequence timers
-    {83, 0},    // the model: the page shows the model the mode dialog chose
-    {84, 0},    {85, 0},
+    {19, 0},
+    {20, 0},
+    {21, 0}, // spare bytes before the alarm pictures
+    {26, 0}, // spare byte before the sequence timers
+    {83, 0}, // the model: the page shows the model the mode dialog chose
+    {84, 0},
+    {85, 0},
     {86, 0}, // spare bytes before the picture adjustments
     // The day byte of every timer: seven bits of day code and the on flag.
     {27 + 4, 0xFF},
@@ -47,15 +51,14 @@ const ShownBits kSystemBits{
     {76 + 4, 0xFF},
 };
 const ShownBits kCameraBits{
-    {24, 0},    {25, 0},    // the first fixed pair
-    {26, 0xCF},             // the flags: bits 4 and 5 are spare
-    {27, 0x1C},             // the alarm timers' day/night bits; bits 0, 1, 5..7 are spare
-    {33, 0},    {34, 0},    // spare bytes after the day trigger level
-    {38, 0},    {39, 0},    // spare bytes after the night trigger level
-    {56, 0},    {57, 0},
-    {58, 0},                // spare bytes after the activity sensitivity
-    {135, 0},   {136, 0},   // the second fixed pair
-    {137, 0},               // the last byte
+    {24, 0},    {25, 0},           // the first fixed pair
+    {26, 0xCF},                    // the flags: bits 4 and 5 are spare
+    {27, 0x1C},                    // the alarm timers' day/night bits; bits 0, 1, 5..7 are spare
+    {33, 0},    {34, 0},           // spare bytes after the day trigger level
+    {38, 0},    {39, 0},           // spare bytes after the night trigger level
+    {56, 0},    {57, 0},  {58, 0}, // spare bytes after the activity sensitivity
+    {135, 0},   {136, 0},          // the second fixed pair
+    {137, 0},                      // the last byte
 };
 
 // Everything the six pages show.
@@ -63,8 +66,17 @@ struct AllPages {
     AllPages() {
         data.loadDefaults();
         zones = std::make_unique<CameraZonesPage>(data.image, data.mode);
-        camera = std::make_unique<CameraSetupPage>(data.image, data.mode, *zones);
-        system = std::make_unique<SystemPage>(data.image, data.mode, clock);
+        camera = std::make_unique<CameraSetupPage>(
+            data.image, data.mode,
+            CameraSetupSteps{.showZones = [this](int c) { zones->RefreshZoneGrids(c); },
+                             .clearZones = [this] { zones->clearCamera(); }});
+        system = std::make_unique<SystemPage>(
+            data.image, data.mode, clock,
+            SystemRefreshSteps{
+                .showDwellTime = [this] { display->ShowDwellTime(); },
+                .restartTimerNumbers = [this] { timers->restartTimerNumbers(); },
+                .showPictureAdjustments = [this] { display->ShowPictureAdjustments(); },
+            });
         sequence = std::make_unique<SequencePage>(data.image, data.mode);
         display = std::make_unique<DisplayPage>(data.image, data.mode);
         timers = std::make_unique<TimersPage>(data.image, data.mode);
@@ -76,11 +88,7 @@ struct AllPages {
     void refresh() {
         display->restartModeAndPage();
         sequence->restartSequenceNumber();
-        system->RefreshSystemPage({
-            .showDwellTime = [this] { display->ShowDwellTime(); },
-            .restartTimerNumbers = [this] { timers->restartTimerNumbers(); },
-            .showPictureAdjustments = [this] { display->ShowPictureAdjustments(); },
-        });
+        system->RefreshSystemPage();
         camera->reselectCamera();
     }
 
@@ -135,8 +143,8 @@ struct AllPages {
     }
 
     std::vector<QWidget*> pages() const {
-        return {system.get(), sequence.get(), display.get(), timers.get(), camera.get(),
-                zones.get()};
+        return {system.get(), sequence.get(), display.get(),
+                timers.get(), camera.get(),   zones.get()};
     }
 
     PageData data;
@@ -180,11 +188,11 @@ private slots:
                        return m.CamData[std::size_t(camera)][std::size_t(k)];
                    });
         // A sequence shows all sixteen steps on the sixteen-camera model.
-        QTest::addRow("sequences") << 0 << kSeqTableCount * kTableSize << ShownBits{}
-                                   << BytePlace([](ConfigImage& m, int i) -> Byte& {
-                                          return m.SeqTable[std::size_t(i / kTableSize)]
-                                                           [std::size_t(i % kTableSize)];
-                                      });
+        QTest::addRow("sequences")
+            << 0 << kSeqTableCount * kTableSize << ShownBits{}
+            << BytePlace([](ConfigImage& m, int i) -> Byte& {
+                   return m.SeqTable[std::size_t(i / kTableSize)][std::size_t(i % kTableSize)];
+               });
         // A display table shows as many entries as its screen has cells.
         ShownBits unshownCells;
         const int shownCells[kDispTableCount] = {4, 4, 4, 4, 9, 9, 16};
@@ -226,9 +234,8 @@ private slots:
                 ConfigImage changed = base;
                 byteAt(changed, i) ^= Byte(1 << bit);
                 QVERIFY2(showImage(changed) != before,
-                         qPrintable(QStringLiteral("position %1, bit %2 shows nowhere")
-                                        .arg(i)
-                                        .arg(bit)));
+                         qPrintable(
+                             QStringLiteral("position %1, bit %2 shows nowhere").arg(i).arg(bit)));
             }
         }
         // Showing the image as it was shows every control as it was: the comparison is fair.

@@ -13,23 +13,23 @@ using namespace qorzul::test;
 
 namespace {
 
-// A System page over its own image, with the Digital Display and Timers pages its refresh fills.
+// A System page over its own image, with the Digital Display and Timers pages its refresh fills,
+// tied as the main window ties them.
 struct SystemFixture : PageData {
     SetClock clock;
-    SystemPage page{image, mode, clock};
+    SystemPage page{image, mode, clock,
+                    SystemRefreshSteps{
+                        .showDwellTime = [this] { display.ShowDwellTime(); },
+                        .restartTimerNumbers = [this] { timers.restartTimerNumbers(); },
+                        .showPictureAdjustments = [this] { display.ShowPictureAdjustments(); },
+                    }};
     DisplayPage display{image, mode};
     TimersPage timers{image, mode};
 
     explicit SystemFixture(const char* model = "16VK")
         : PageData(model) {}
     // The refresh as the main window runs it, with the steps that fill the other two pages.
-    void refresh() {
-        page.RefreshSystemPage({
-            .showDwellTime = [this] { display.ShowDwellTime(); },
-            .restartTimerNumbers = [this] { timers.restartTimerNumbers(); },
-            .showPictureAdjustments = [this] { display.ShowPictureAdjustments(); },
-        });
-    }
+    void refresh() { page.RefreshSystemPage(); }
     int leftOf(const QString& name) const {
         return page.findChild<QWidget*>(name)->mapTo(&page, QPoint(0, 0)).x();
     }

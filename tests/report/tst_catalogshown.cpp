@@ -98,10 +98,9 @@ private slots:
                                         : QStringLiteral(":");
                 const QRegularExpression line(QStringLiteral("(^|\\n)") +
                                               QRegularExpression::escape(name) + end);
-                const QRegularExpression key(QStringLiteral("\"") +
-                                             QRegularExpression::escape(name) +
-                                             (end == QStringLiteral(":") ? QStringLiteral("\"")
-                                                                        : end));
+                const QRegularExpression key(
+                    QStringLiteral("\"") + QRegularExpression::escape(name) +
+                    (end == QStringLiteral(":") ? QStringLiteral("\"") : end));
                 QVERIFY2(shown.contains(line), qPrintable("show lacks " + name));
                 QVERIFY2(object.contains(key), qPrintable("show --json lacks " + name));
             }

@@ -3,6 +3,7 @@
 #include "support/RecordingObserver.h"
 #include "support/TransferChecks.h"
 #include "support/VirtualClock.h"
+#include "transfer/ChangePlan.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/TransferDuration.h"
 #include "transfer/UnitHolds.h"
@@ -219,6 +220,54 @@ private slots:
         QVERIFY(holds.image(key));
         holds.forgetUnless(other);
         QVERIFY(!holds.known() && !holds.image(key));
+    }
+
+    // After a changes-only write the unit holds what was sent; a camera the revision never
+    // takes keeps what the unit was known to hold, so the next plan still names it and sends
+    // nothing again. With nothing known before, the written image stands for the whole unit.
+    void whatTheUnitHoldsAfterAChangesOnlyWrite_data() {
+        QTest::addColumn<bool>("knownBefore");
+        QTest::newRow("unit known before") << true;
+        QTest::newRow("nothing known before") << false;
+    }
+    void whatTheUnitHoldsAfterAChangesOnlyWrite() {
+        QFETCH(bool, knownBefore);
+        ModeSettings mode;
+        mode.FirmwareRevision = "337";
+        const UnitKey key = UnitKey::of(mode, "Com1");
+        const ConfigImage base = baseImage();
+        ConfigImage changed = base;
+        changed.CamData[2][4] = 'D';
+        changed.CamData[13][10] = 'X';
+        changed.DispTable[5][0] = 9;
+
+        const ChangePlan plan = ChangePlan::between(base, changed, "337");
+        QCOMPARE(plan.framesText(), std::string("camera 3 and display tables 5 and 6"));
+        QCOMPARE(plan.camerasNotWritten, std::vector<int>{13});
+        QCOMPARE(plan.duration().count(), TransferDuration::frames(plan.frames).count());
+
+        UnitHolds holds;
+        if (knownBefore)
+            holds.set(key, base);
+        holds.setWritten(key, changed, plan.blocks());
+        const ChangePlan next = ChangePlan::between(*holds.image(key), changed, "337");
+        QVERIFY(next.empty());
+        QCOMPARE(next.camerasNotWritten, knownBefore ? std::vector<int>{13} : std::vector<int>{});
+        QVERIFY(holds.image(key)->CamData[2] == changed.CamData[2]);
+    }
+
+    // Without a base the plan is the whole write, frame for frame.
+    void aPlanWithoutABaseIsTheWholeWrite() {
+        const ConfigImage image = baseImage();
+        for (const std::string revision : {"338", "337"}) {
+            const ChangePlan plan = ChangePlan::whole(image, revision);
+            const std::vector<StoreFrame> all = storeFrames(image, revision);
+            QCOMPARE(plan.frames.size(), all.size());
+            for (std::size_t i = 0; i < all.size(); ++i)
+                QVERIFY(plan.frames[i].data == all[i].data && plan.frames[i].code == all[i].code);
+            QVERIFY(plan.camerasNotWritten.empty());
+            QCOMPARE(plan.duration().count(), TransferDuration::write(image, revision).count());
+        }
     }
 
     // A block read asks for the chosen blocks alone, in the read's order, and changes only them.

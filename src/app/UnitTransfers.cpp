@@ -1,0 +1,265 @@
+#include "app/UnitTransfers.h"
+
+#include "app/GuiClock.h"
+#include "app/InputBlocker.h"
+#include "app/Prompts.h"
+#include "link/PortNames.h"
+#include "link/SerialLink.h"
+#include "pages/PcClock.h"
+#include "transfer/ChangePlan.h"
+#include "transfer/ReadConfiguration.h"
+#include "transfer/VerifyOutcome.h"
+#include "transfer/WriteConfiguration.h"
+
+namespace qorzul {
+
+namespace {
+
+const QString kTitleChanges = QStringLiteral("Download Changes");
+const QString kTitleVerify = QStringLiteral("Verify");
+
+// "49 s" from ten seconds on, "1.6 s" below.
+QString durationText(std::chrono::milliseconds took) {
+    using namespace std::chrono;
+    if (took >= seconds(10))
+        return QStringLiteral("%1 s").arg(duration_cast<seconds>(took + milliseconds(500)).count());
+    return QStringLiteral("%1 s").arg(duration<double>(took).count(), 0, 'f', 1);
+}
+
+QString addressText(const UnitAddress& id) {
+    return QString::fromLatin1(reinterpret_cast<const char*>(id.data()), int(id.size()));
+}
+
+} // namespace
+
+const QString UnitTransfers::kUnitUnknownTip =
+    QStringLiteral("What the unit holds is not known: read it (Upload) or write it (Download) "
+                   "first; a change of port, address or mode, or a failed transfer, forgets it.");
+
+// Moves the progress bar and refreshes the pages at the points the read reports.
+class UnitTransfers::Progress : public TransferObserver {
+public:
+    explicit Progress(TransferView& view)
+        : m_view(view) {}
+    void progress(int value) override { m_view.progress(value); }
+    void refresh(RefreshPoint point) override { m_view.refresh(point); }
+
+private:
+    TransferView& m_view;
+};
+
+UnitTransfers::UnitTransfers(Services services, ConfigImage& image, UnitAddressSource shownAddress,
+                             TransferView& view, QWidget& window)
+    : m_services(services)
+    , m_image(image)
+    , m_shownAddress(std::move(shownAddress))
+    , m_view(view)
+    , m_window(window) {}
+
+template <typename Run> TransferResult UnitTransfers::run(Run transfer) {
+    // The transfer runs inside its menu command: the window paints and the bar moves, but no
+    // input is taken and the System page's clock does not write the image meanwhile.
+    const InputBlocker blocker;
+    const GuiClock::PaintScope painting(m_services.link.clock());
+    m_running = true;
+    m_view.transferStarting();
+    Progress observer(m_view);
+    const TransferResult result = transfer(observer);
+    m_view.transferEnded();
+    m_running = false;
+    return result;
+}
+
+void UnitTransfers::backUp(Backups::Direction direction) {
+    const QString reason =
+        m_services.backups.save(m_image, direction, addressText(m_services.mode.UnitId));
+    if (!reason.isEmpty() && !m_backupWarned) {
+        // Said once a run: a backup that cannot be kept never stops a transfer.
+        m_backupWarned = true;
+        m_services.prompts.warning(
+            &m_window, QStringLiteral("No backup of the configuration could be kept in %1. %2")
+                           .arg(m_services.backups.folder(), reason));
+    }
+}
+
+UnitTransfers::ReadOutcome UnitTransfers::read(ReplyWait wait) {
+    const ConfigImage before = m_image;
+    const Start started = start();
+    const TransferResult result = run([this, wait](TransferObserver& observer) {
+        return readConfiguration(m_services.link, m_services.mode, m_image, m_shownAddress,
+                                 observer, wait);
+    });
+    // The image no longer comes from the file it was opened from.
+    ReadOutcome outcome;
+    if (result.ok || !m_image.sameTables(before))
+        outcome = {true, result.ok ? started.at : QDateTime()};
+    if (!result.ok) {
+        failed(QStringLiteral("Read from %1 failed").arg(unitAndPort()), started, result);
+        return outcome;
+    }
+    m_unitHolds.set(currentUnit(), m_image);
+    checkUnitKnown();
+    showLine(QStringLiteral("Read %1").arg(unitAndPort()), started);
+    backUp(Backups::Direction::Upload);
+    return outcome;
+}
+
+bool UnitTransfers::write() {
+    backUp(Backups::Direction::Download);
+    checkUnitKnown();
+    const Start started = start();
+    const TransferResult result = run([this](TransferObserver& observer) {
+        return writeConfiguration(m_services.link, m_services.mode, m_image, m_shownAddress,
+                                  observer);
+    });
+    if (!result.ok) {
+        failed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
+        return false;
+    }
+    rememberWrite(ChangePlan::whole(m_image, m_services.mode.FirmwareRevision).blocks());
+    showLine(QStringLiteral("Wrote the whole configuration to %1").arg(unitAndPort()), started);
+    return true;
+}
+
+bool UnitTransfers::writeChanges() {
+    checkUnitKnown();
+    const ConfigImage* held = m_unitHolds.image(currentUnit());
+    if (!held) {
+        m_services.prompts.warning(&m_window, kUnitUnknownTip);
+        return false;
+    }
+    const std::string& revision = m_services.mode.FirmwareRevision;
+    const ChangePlan plan = ChangePlan::between(*held, m_image, revision);
+    QString notWritten;
+    for (int c : plan.camerasNotWritten)
+        notWritten += QStringLiteral("\nCamera %1 differs, but a unit with firmware %2 does not "
+                                     "take its block: it was not written.")
+                          .arg(c + 1)
+                          .arg(QString::fromStdString(revision));
+    if (plan.empty()) {
+        m_view.showStatus(
+            QStringLiteral("Nothing differs from what %1 holds; nothing was sent (%2)")
+                .arg(unitAndPort(), start().at.toString(QStringLiteral("HH:mm"))));
+        m_services.prompts.ask(
+            &m_window, kTitleChanges,
+            QStringLiteral("Nothing differs from what the unit holds; nothing was sent.") +
+                notWritten,
+            Prompts::Buttons::Ok);
+        return false;
+    }
+    backUp(Backups::Direction::Download);
+    const Start started = start();
+    const TransferResult result = run([this, &plan](TransferObserver& observer) {
+        return writeFrames(m_services.link, m_services.mode, m_image, plan.frames, m_shownAddress,
+                           observer);
+    });
+    if (!result.ok) {
+        failed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
+        return false;
+    }
+    const UnitBlocks blocks = plan.blocks();
+    const QString what = QString::fromStdString(blocks.text());
+    rememberWrite(blocks);
+    QString written = what;
+    if (!written.isEmpty())
+        written[0] = written[0].toLower();
+    showLine(QStringLiteral("Wrote %1 to %2").arg(written, unitAndPort()), started);
+    m_services.prompts.ask(&m_window, kTitleChanges,
+                           what +
+                               (blocks.count() == 1 ? QStringLiteral(" was written.")
+                                                    : QStringLiteral(" were written.")) +
+                               notWritten,
+                           Prompts::Buttons::Ok);
+    return true;
+}
+
+void UnitTransfers::rememberWrite(const UnitBlocks& blocks) {
+    // The unit now holds what was sent.
+    m_unitHolds.setWritten(currentUnit(), m_image, blocks);
+    m_lastWrite = LastWrite{m_image, blocks};
+    checkUnitKnown();
+}
+
+void UnitTransfers::verify(ReplyWait wait) {
+    checkUnitKnown();
+    if (!m_lastWrite) {
+        m_services.prompts.warning(
+            &m_window, QStringLiteral("Nothing was written to the unit in this run, so there is "
+                                      "nothing to verify: use &Download or Download &Changes "
+                                      "first."));
+        return;
+    }
+    // Read over a copy of what was written, so that only what the unit holds can differ; the
+    // image is not touched.
+    const LastWrite written = *m_lastWrite;
+    ConfigImage held = written.image;
+    const Start started = start();
+    const TransferResult result = run([&](TransferObserver& observer) {
+        return readBlocks(m_services.link, m_services.mode, held, m_shownAddress, observer,
+                          written.blocks, wait);
+    });
+    if (!result.ok) {
+        failed(QStringLiteral("Verify of %1 failed").arg(unitAndPort()), started, result);
+        return;
+    }
+    const VerifyOutcome outcome =
+        VerifyOutcome::compare(written.image, held, written.blocks.count());
+    if (outcome.holds()) {
+        showLine(QStringLiteral("Verify: the unit holds what was written"), started);
+    } else {
+        // The unit is not what the write left: what it holds now is not known.
+        m_unitHolds.forget();
+        checkUnitKnown();
+        showLine(QStringLiteral("Verify: the unit differs in %1 %2")
+                     .arg(outcome.differences.size())
+                     .arg(outcome.differences.size() == 1 ? QStringLiteral("setting")
+                                                          : QStringLiteral("settings")),
+                 started);
+    }
+    m_services.prompts.ask(&m_window, kTitleVerify, QString::fromStdString(outcome.text()),
+                           Prompts::Buttons::Ok);
+}
+
+QString UnitTransfers::portName() const {
+    return QString::fromStdString(
+        currentPortName(m_services.mode.PortNumber, m_services.mode.PortDevice));
+}
+
+UnitKey UnitTransfers::currentUnit() const {
+    ModeSettings mode = m_services.mode;
+    mode.UnitId = m_shownAddress();
+    return UnitKey::of(mode, mode.LinkOpen ? mode.PortDevice : "");
+}
+
+void UnitTransfers::checkUnitKnown() {
+    m_unitHolds.forgetUnless(currentUnit());
+    m_view.unitKnownChanged();
+}
+
+QString UnitTransfers::unitAndPort() const {
+    return QStringLiteral("unit %1 over %2").arg(addressText(m_shownAddress()), portName());
+}
+
+UnitTransfers::Start UnitTransfers::start() const {
+    return {m_services.pcClock.currentDateTime(), m_services.link.clock().now()};
+}
+
+void UnitTransfers::showLine(const QString& what, const Start& started) {
+    // Timed on the link's clock, which the transfer's pauses run on.
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        m_services.link.clock().now() - started.link);
+    m_view.showStatus(
+        QStringLiteral("%1 at %2 in %3")
+            .arg(what, started.at.toString(QStringLiteral("HH:mm")), durationText(took)));
+}
+
+void UnitTransfers::failed(const QString& what, const Start& started,
+                           const TransferResult& result) {
+    // The transfer stopped halfway: the unit may hold anything now.
+    m_unitHolds.forget();
+    checkUnitKnown();
+    showLine(what, started);
+    m_services.prompts.warning(&m_window, QString::fromStdString(result.message));
+}
+
+} // namespace qorzul

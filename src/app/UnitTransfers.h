@@ -1,0 +1,116 @@
+#pragma once
+
+#include "app/Backups.h"
+#include "image/ConfigImage.h"
+#include "image/ModeSettings.h"
+#include "link/Clock.h"
+#include "transfer/TransferObserver.h"
+#include "transfer/TransferResult.h"
+#include "transfer/UnitBlocks.h"
+#include "transfer/UnitCommand.h"
+#include "transfer/UnitHolds.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace qorzul {
+
+class PcClock;
+class Prompts;
+class SerialLink;
+
+// What a transfer shows while it runs and after it: the window's progress bar, its status line,
+// the pages a read refreshes and the menu items that need a known unit.
+class TransferView {
+public:
+    virtual ~TransferView() = default;
+    // The progress bar shows 0 and the pages' clock holds still, until transferEnded.
+    virtual void transferStarting() = 0;
+    virtual void transferEnded() = 0;
+    virtual void progress(int value) = 0; // 0..100
+    // Blocks read into the image: the pages show them.
+    virtual void refresh(RefreshPoint point) = 0;
+    virtual void showStatus(const QString& line) = 0;
+    // What is known of the unit, or of the last write, changed.
+    virtual void unitKnownChanged() = 0;
+};
+
+// The transfers with one unit: read, write, the changes-only write and the verify, over the
+// port of the mode values, to the unit address the source gives at each frame. It keeps what
+// the unit holds and what was last written to it, a backup of each image read or about to be
+// written, and reports through a TransferView; questions and warnings go to `window`.
+class UnitTransfers {
+public:
+    struct Services {
+        SerialLink& link;
+        ModeSettings& mode;
+        Prompts& prompts;
+        const PcClock& pcClock;
+        Backups& backups;
+    };
+
+    UnitTransfers(Services services, ConfigImage& image, UnitAddressSource shownAddress,
+                  TransferView& view, QWidget& window);
+
+    // "&Upload": the whole unit into the image. readAt is valid when the read ended well;
+    // imageReplaced tells whether the image no longer comes from where it came from.
+    struct ReadOutcome {
+        bool imageReplaced = false;
+        QDateTime readAt;
+    };
+    ReadOutcome read(ReplyWait wait);
+    // "&Download" and "Download &Changes"; true when something was written and the write ended
+    // well.
+    bool write();
+    bool writeChanges();
+    // "&Verify": reads back the blocks the last write sent and compares them.
+    void verify(ReplyWait wait);
+
+    // Forgets what the unit holds when the unit is another now.
+    void checkUnitKnown();
+    bool unitKnown() const { return m_unitHolds.known(); }
+    bool hasWritten() const { return m_lastWrite.has_value(); }
+    bool running() const { return m_running; }
+    // The port the transfers use, as the status line names it.
+    QString portName() const;
+    // The tip of the changes-only write while the unit is not known.
+    static const QString kUnitUnknownTip;
+
+private:
+    class Progress;
+    template <typename Run> TransferResult run(Run transfer);
+    // The unit the next transfer talks to.
+    UnitKey currentUnit() const;
+    QString unitAndPort() const;
+    // The last write: its image and the blocks it sent, for verify.
+    void rememberWrite(const UnitBlocks& blocks);
+    // The status line after a transfer: what happened, at what time, how long it took.
+    struct Start {
+        QDateTime at;            // the computer's clock, for the time of day shown
+        Clock::TimePoint link{}; // the link's clock, for how long it took
+    };
+    Start start() const;
+    void showLine(const QString& what, const Start& started);
+    void failed(const QString& what, const Start& started, const TransferResult& result);
+    void backUp(Backups::Direction direction);
+
+    Services m_services;
+    ConfigImage& m_image;
+    UnitAddressSource m_shownAddress;
+    TransferView& m_view;
+    QWidget& m_window;
+    bool m_running = false;
+    bool m_backupWarned = false;
+    UnitHolds m_unitHolds;
+    struct LastWrite {
+        ConfigImage image;
+        UnitBlocks blocks;
+    };
+    std::optional<LastWrite> m_lastWrite;
+};
+
+} // namespace qorzul

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "image/ConfigImage.h"
+#include "link/Clock.h"
+#include "transfer/StoreFrames.h"
+#include "transfer/UnitBlocks.h"
+
+#include <string>
+#include <vector>
+
+namespace qorzul {
+
+// What a changes-only write sends: the frames of a whole write whose data differ from what the
+// unit holds, each exactly as the whole write sends it and in its order, and the cameras that
+// differ but that the revision never writes. The program and qorzul-cli both plan here.
+struct ChangePlan {
+    std::vector<StoreFrame> frames;
+    std::vector<int> camerasNotWritten; // camera indices
+
+    // The frames of `image` that differ from `held`, what the unit is known to hold.
+    static ChangePlan between(const ConfigImage& held, const ConfigImage& image,
+                              const std::string& firmwareRevision);
+    // Every frame of a whole write: nothing is known of what the unit holds.
+    static ChangePlan whole(const ConfigImage& image, const std::string& firmwareRevision);
+
+    bool empty() const { return frames.empty(); }
+    // The blocks the frames store, for reading them back.
+    UnitBlocks blocks() const { return blocksOf(frames); }
+    // The frames' time on the line.
+    Clock::Duration duration() const;
+    // "camera 3, sequence 2 and system block".
+    std::string framesText() const;
+};
+
+} // namespace qorzul
