@@ -283,11 +283,18 @@ std::string namesOf(const std::vector<std::string_view>& names) {
 
 // The operands of a command as its synopsis shows them: "FILE1 FILE2", "KEY [KEY...]".
 std::string operandsOf(const CliCommand& command) {
+    // Built by appending: GCC 12 warns falsely on a literal + std::string at -O2.
     std::string text;
-    for (std::string_view operand : command.operands)
-        text += (text.empty() ? "" : " ") + std::string(operand);
-    if (command.mostOperands > command.leastOperands() && !command.operands.empty())
-        text += " [" + std::string(command.operands.back()) + "...]";
+    for (std::string_view operand : command.operands) {
+        if (!text.empty())
+            text += ' ';
+        text += operand;
+    }
+    if (command.mostOperands > command.leastOperands() && !command.operands.empty()) {
+        text += " [";
+        text += command.operands.back();
+        text += "...]";
+    }
     return text;
 }
 
@@ -414,7 +421,8 @@ std::string makeUsageText() {
     text += "\n";
     for (const CliCommand& command : commands())
         text += UsageText::entry(command.name, command.summary, nameWidth + 4);
-    text += "\n" + UsageText::options<CliArguments>(kCliOptions, kHelpColumn);
+    text += '\n';
+    text += UsageText::options<CliArguments>(kCliOptions, kHelpColumn);
     return text + "\nExit status: 0 success (diff, verify: no difference), 1 failure or a "
                   "difference, 2 usage error.\n";
 }
