@@ -320,7 +320,8 @@ void MainWindow::showManual() {
 void MainWindow::showAbout() {
     m_services.prompts.ask(
         this, QStringLiteral("QOR"),
-        QStringLiteral("qorzul %1 - configuration for QOR-9VK and QOR-16VK multiplexers")
+        QStringLiteral("qorzul %1 - configuration for QOR-9VK and QOR-16VK multiplexers - MIT "
+                       "licence")
             .arg(QStringLiteral(QORZUL_VERSION)),
         Prompts::Buttons::Ok);
 }

@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qorzul {
@@ -64,7 +65,6 @@ ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
             port - 1, QStringLiteral("Com%1 is %2").arg(port).arg(m_ports.deviceName(port)),
             Qt::ToolTipRole);
     }
-    refreshPorts();
     m_cmbSelect->setCurrentIndex(-1);
     layout->addWidget(m_cmbSelect);
     auto* devices = new QLabel;
@@ -158,6 +158,31 @@ void ModeDialog::okClicked() {
         return;
     emit showMainWindow();
     hide();
+}
+
+void ModeDialog::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // Asking the system for its ports reads much of /sys and takes longer than building the
+    // dialog, so the list is taken just after the dialog is first on the screen; opening the list
+    // takes it anew in any case.
+    if (!m_portsListed) {
+        m_portsListed = true;
+        QTimer::singleShot(0, this, &ModeDialog::listPortsFirstTime);
+    }
+}
+
+void ModeDialog::listPortsFirstTime() {
+    // OK before the list was taken: it is taken when the dialog is next shown.
+    if (!isVisible()) {
+        m_portsListed = false;
+        return;
+    }
+    refreshPorts();
+    // The list is as wide as its longest entry when the dialog is first shown; the dialog takes
+    // the size it would have had with these entries from the start.
+    m_cmbSelect->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_cmbSelect->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    adjustSize();
 }
 
 void ModeDialog::closeEvent(QCloseEvent* event) {

@@ -42,12 +42,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void portPicked(int index);
     void okClicked();
     // Lists the system's ports after Com1..Com4 again, keeping the one selected.
     void refreshPorts();
+    void listPortsFirstTime();
 
     ModeSettings& m_mode;
     Ports m_ports;
@@ -55,6 +57,7 @@ private:
     QRadioButton* m_ntsc = nullptr;
     QRadioButton* m_model16 = nullptr;
     QRadioButton* m_rev338 = nullptr;
+    bool m_portsListed = false; // the system's ports taken, or about to be, since first shown
 };
 
 } // namespace qorzul

@@ -1,56 +1,90 @@
 #include "cli/CliArguments.h"
 
 #include "image/ModeSettings.h"
+#include "options/OptionReader.h"
+#include "options/UsageText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <iterator>
-#include <map>
 #include <optional>
-#include <set>
 #include <string_view>
 
 namespace qorzul {
 
 namespace {
 
-struct CommandSpec {
-    std::set<std::string> options;
-    std::set<std::string> required;
-    int leastOperands = 0;
+// One command: the options it takes in the order its synopsis shows them, those it needs, and
+// its operands, the last of which may repeat up to mostOperands.
+struct CliCommand {
+    std::string_view name;
+    std::vector<std::string_view> options;
+    std::vector<std::string_view> required;
+    std::vector<std::string_view> operands;
     int mostOperands = 0;
-    const char* operandName = "";
+    std::string_view summary; // what the usage text says it does
+
+    bool takes(std::string_view option) const {
+        return std::find(options.begin(), options.end(), option) != options.end();
+    }
+    int leastOperands() const { return static_cast<int>(operands.size()); }
 };
 
-const std::map<std::string, CommandSpec>& commands() {
-    static const std::map<std::string, CommandSpec> kCommands{
-        {"defaults", {{"--model", "--video", "--clock", "-o"}, {"-o"}, 0, 0, ""}},
+// Every command, in the order the usage text lists them.
+const std::vector<CliCommand>& commands() {
+    static const std::vector<CliCommand> kCommands{
+        {"defaults",
+         {"--model", "--video", "--clock", "-o"},
+         {"-o"},
+         {},
+         0,
+         "write the settings of a new unit to OUT (clock: the computer's, unless --clock)"},
         {"read",
-         {{"--port", "--unit-id", "--trace", "--progress", "-o", "--quick"},
-          {"--port", "-o"},
-          0,
-          0,
-          ""}},
+         {"--port", "--unit-id", "--quick", "--trace", "--progress", "-o"},
+         {"--port", "-o"},
+         {},
+         0,
+         "read the unit's whole configuration into OUT (about 49 s)"},
         {"write",
-         {{"--port", "--unit-id", "--firmware", "--trace", "--progress", "--changed-from",
-           "--dry-run"},
-          {"--port"},
-          1,
-          1,
-          "FILE"}},
-        {"key", {{"--port", "--unit-id", "--trace"}, {"--port"}, 1, 1000, "KEY"}},
-        {"show", {{"--json"}, {}, 1, 1, "FILE"}},
-        {"diff", {{}, {}, 2, 2, "FILE1 FILE2"}},
-        {"check", {{}, {}, 1, 1, "FILE"}},
+         {"--port", "--unit-id", "--firmware", "--trace", "--progress", "--changed-from",
+          "--dry-run"},
+         {"--port"},
+         {"FILE"},
+         1,
+         "check FILE, then write it into the unit (about 31 s)"},
+        {"key",
+         {"--port", "--unit-id", "--trace"},
+         {"--port"},
+         {"KEY"},
+         1000,
+         "press keys of the unit's remote keyboard: 1..16, \"Mon A\", \"Mov B\", Program, Zoom, "
+         "VCR/LIVE, Full, 4X, 9X, 16X, Up, Down, Left, Right, \"Print Picture\", Setup, \"PGM Mon "
+         "B\", \"PGM Mon A\", \"Flush Log\", \"Display Log\", \"Print Log\" (any case), or a key "
+         "code 0xNN"},
+        {"show", {"--json"}, {}, {"FILE"}, 1, "every setting of FILE by name"},
+        {"diff", {}, {}, {"FILE1", "FILE2"}, 2, "the settings that differ between two files"},
+        {"check", {}, {}, {"FILE"}, 1, "check that FILE is a settings file a unit can take"},
         {"verify",
-         {{"--port", "--unit-id", "--trace", "--progress", "--quick", "--changed-from"},
-          {"--port"},
-          1,
-          1,
-          "FILE"}},
-        {"report", {{"-o", "--paper", "--title"}, {"-o"}, 1, 1, "FILE"}},
-        {"ports", {{}, {}, 0, 0, ""}},
+         {"--port", "--unit-id", "--quick", "--changed-from", "--trace", "--progress"},
+         {"--port"},
+         {"FILE"},
+         1,
+         "read the unit and compare what it holds with FILE"},
+        {"report",
+         {"--paper", "--title", "-o"},
+         {"-o"},
+         {"FILE"},
+         1,
+         "the configuration record of FILE as a PDF in OUT, to print and hand over"},
+        {"ports",
+         {},
+         {},
+         {},
+         0,
+         "the serial ports of this computer, one a line: the name --port takes, device, "
+         "description, maker, USB vendor:product, serial number, and whether you can open it "
+         "(each port is opened and closed again to find out)"},
     };
     return kCommands;
 }
@@ -91,10 +125,8 @@ std::string notTaken(std::string_view option, std::string_view what, const std::
     return std::string(option) + " takes " + std::string(what) + ", not \"" + value + "\".";
 }
 
-// Stores one option's value; the message when the value is not one the option takes.
-using ApplyOption = std::string (*)(CliArguments& out, const std::string& value);
-
-template <bool CliArguments::*flag> std::string setFlag(CliArguments& out, const std::string&) {
+template <bool CliArguments::*flag>
+std::string setFlag(CliArguments& out, const std::string&, const std::string&) {
     out.*flag = true;
     return {};
 }
@@ -107,7 +139,7 @@ std::string setName(std::string& name, const std::string& value, const char* whe
     return {};
 }
 
-std::string setModel(CliArguments& out, const std::string& value) {
+std::string setModel(CliArguments& out, const std::string&, const std::string& value) {
     const std::string model = lower(value);
     if (model != "16vk" && model != "9vk")
         return notTaken("--model", "16VK or 9VK", value);
@@ -115,7 +147,7 @@ std::string setModel(CliArguments& out, const std::string& value) {
     return {};
 }
 
-std::string setVideo(CliArguments& out, const std::string& value) {
+std::string setVideo(CliArguments& out, const std::string&, const std::string& value) {
     const std::string video = lower(value);
     if (video != "ntsc" && video != "pal")
         return notTaken("--video", "ntsc or pal", value);
@@ -123,7 +155,7 @@ std::string setVideo(CliArguments& out, const std::string& value) {
     return {};
 }
 
-std::string setClock(CliArguments& out, const std::string& value) {
+std::string setClock(CliArguments& out, const std::string&, const std::string& value) {
     out.clock = parseClock(value);
     if (!out.clock)
         return notTaken("--clock", "a date and time as YYYY-MM-DDTHH:MM, such as 2024-03-05T23:05",
@@ -131,14 +163,14 @@ std::string setClock(CliArguments& out, const std::string& value) {
     return {};
 }
 
-std::string setFirmware(CliArguments& out, const std::string& value) {
+std::string setFirmware(CliArguments& out, const std::string&, const std::string& value) {
     if (value != "338" && value != "337")
         return notTaken("--firmware", "338 or 337", value);
     out.firmware = value;
     return {};
 }
 
-std::string setUnitId(CliArguments& out, const std::string& value) {
+std::string setUnitId(CliArguments& out, const std::string&, const std::string& value) {
     const bool valid = value.size() == 3 && std::all_of(value.begin(), value.end(), [](char c) {
                            return kUnitAddressCharacters.find(c) != std::string_view::npos;
                        });
@@ -151,7 +183,7 @@ std::string setUnitId(CliArguments& out, const std::string& value) {
     return {};
 }
 
-std::string setPaper(CliArguments& out, const std::string& value) {
+std::string setPaper(CliArguments& out, const std::string&, const std::string& value) {
     const std::string paper = lower(value);
     if (paper != "a4" && paper != "letter")
         return notTaken("--paper", "a4 or letter", value);
@@ -159,58 +191,63 @@ std::string setPaper(CliArguments& out, const std::string& value) {
     return {};
 }
 
-struct CliOption {
-    std::string_view name;
-    bool takesValue;
-    ApplyOption apply;
-};
+using CliOption = Option<CliArguments>;
 
-// Every option of every command.
+// Every option of every command, in the order the usage text explains them.
 constexpr CliOption kCliOptions[] = {
-    {"--model", true, setModel},
-    {"--video", true, setVideo},
-    {"--clock", true, setClock},
-    {"--firmware", true, setFirmware},
-    {"--unit-id", true, setUnitId},
-    {"--port", true,
-     [](CliArguments& out, const std::string& value) {
+    {"--port", "PORT",
+     [](CliArguments& out, const std::string&, const std::string& value) {
          return setName(out.port, value,
                         "--port takes Com1..Com4, a port name that qorzul-cli ports prints, or a "
                         "device path.");
-     }},
-    {"-o", true,
-     [](CliArguments& out, const std::string& value) {
+     },
+     "Com1..Com4, a port name as ports prints it (ttyUSB0, COM7), or a device path "
+     "(/dev/ttyUSB0, /dev/serial/by-id/...)"},
+    {"--unit-id", "XYZ", setUnitId, "the unit address, three characters (default 000)"},
+    {"-o", "OUT",
+     [](CliArguments& out, const std::string&, const std::string& value) {
          return setName(out.output, value, "-o takes a file name.");
-     }},
-    {"--paper", true, setPaper},
-    {"--title", true,
-     [](CliArguments& out, const std::string& value) {
-         out.title = value;
-         return std::string();
-     }},
-    {"--trace", false, setFlag<&CliArguments::trace>},
-    {"--progress", false, setFlag<&CliArguments::progress>},
-    {"--json", false, setFlag<&CliArguments::json>},
-    {"--quick", false, setFlag<&CliArguments::quick>},
-    {"--dry-run", false, setFlag<&CliArguments::dryRun>},
-    {"--changed-from", true,
-     [](CliArguments& out, const std::string& value) {
+     },
+     "the file written: the settings (defaults, read) or the PDF (report)"},
+    {"--model", "16VK|9VK", setModel, "defaults: the unit's model (default 16VK)"},
+    {"--video", "ntsc|pal", setVideo, "defaults: the unit's video standard (default ntsc)"},
+    {"--clock", "YYYY-MM-DDTHH:MM", setClock,
+     "defaults: the unit's clock (default: the computer's clock now)"},
+    {"--firmware", "338|337", setFirmware, "write: the unit's firmware revision (default 338)"},
+    {"--quick", "", setFlag<&CliArguments::quick>,
+     "take the first reply with the full wait, every later one as soon as it holds as many "
+     "characters past its last position (a read then takes about two thirds of its time; the "
+     "same bytes, or it stops and says why)"},
+    {"--changed-from", "BASE",
+     [](CliArguments& out, const std::string&, const std::string& value) {
          return setName(out.changedFrom, value,
                         "--changed-from takes the file the unit holds now.");
-     }},
+     },
+     "the unit holds BASE: write only the frames whose data differ between BASE and FILE; "
+     "verify reads back only the blocks that differ"},
+    {"--dry-run", "", setFlag<&CliArguments::dryRun>,
+     "write: list the frames it would send and their time; sends nothing"},
+    {"--trace", "", setFlag<&CliArguments::trace>,
+     "each frame sent and each reply taken, in hex, on stderr"},
+    {"--progress", "", setFlag<&CliArguments::progress>,
+     "a progress bar with the time remaining, on stderr"},
+    {"--json", "", setFlag<&CliArguments::json>, "show: the settings as one JSON object"},
+    {"--paper", "a4|letter", setPaper, "report: the paper size (default a4)"},
+    {"--title", "TEXT",
+     [](CliArguments& out, const std::string&, const std::string& value) {
+         out.title = value;
+         return std::string();
+     },
+     "report: the record's title (default: the standard title)"},
 };
 
-const CliOption* findCliOption(const std::string& name) {
-    const auto found =
-        std::find_if(std::begin(kCliOptions), std::end(kCliOptions),
-                     [&name](const CliOption& option) { return option.name == name; });
-    return found == std::end(kCliOptions) ? nullptr : found;
-}
+// The column where the usage text's descriptions start.
+constexpr std::size_t kHelpColumn = 22;
 
 // The command args name first and its shape; none when there is no such command (error says why)
 // or when help is asked for.
-const CommandSpec* readCommand(const std::vector<std::string>& args, CliArguments& out,
-                               std::string& error) {
+const CliCommand* readCommand(const std::vector<std::string>& args, CliArguments& out,
+                              std::string& error) {
     if (args.empty()) {
         error = "No command given.";
         return nullptr;
@@ -219,13 +256,14 @@ const CommandSpec* readCommand(const std::vector<std::string>& args, CliArgument
         out.help = true;
         return nullptr;
     }
-    const auto found = commands().find(args[0]);
+    const auto found = std::find_if(commands().begin(), commands().end(),
+                                    [&args](const CliCommand& c) { return c.name == args[0]; });
     if (found == commands().end()) {
         error = "Unknown command \"" + args[0] + "\".";
         return nullptr;
     }
     out.command = args[0];
-    return &found->second;
+    return &*found;
 }
 
 // A word that does not start with '-' is an operand, and so are "-" and a negative number.
@@ -233,15 +271,45 @@ bool isOperand(const std::string& arg) {
     return arg.size() < 2 || arg[0] != '-' || std::isdigit(static_cast<unsigned char>(arg[1]));
 }
 
+// "A", "A and B", "A, B and C".
+std::string namesOf(const std::vector<std::string_view>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+// The operands of a command as its synopsis shows them: "FILE1 FILE2", "KEY [KEY...]".
+std::string operandsOf(const CliCommand& command) {
+    // Built by appending: GCC 12 warns falsely on a literal + std::string at -O2.
+    std::string text;
+    for (std::string_view operand : command.operands) {
+        if (!text.empty())
+            text += ' ';
+        text += operand;
+    }
+    if (command.mostOperands > command.leastOperands() && !command.operands.empty()) {
+        text += " [";
+        text += command.operands.back();
+        text += "...]";
+    }
+    return text;
+}
+
 // Reads the arguments after the command into out, in order; each step gives the message of the
 // first argument refused, empty when all are taken.
 class ArgumentReader {
 public:
-    ArgumentReader(const std::vector<std::string>& args, const CommandSpec& shape,
+    ArgumentReader(const std::vector<std::string>& args, const CliCommand& command,
                    CliArguments& out)
         : m_args(args)
-        , m_shape(shape)
-        , m_out(out) {}
+        , m_command(command)
+        , m_out(out)
+        , m_options(kCliOptions, {.valueAfterEquals = true, .onceEach = true}, out,
+                    [&command](std::string_view name) { return command.takes(name); }) {}
 
     // Every argument, then whether the command has what it needs; stops early at --help.
     std::string read() {
@@ -255,8 +323,8 @@ public:
 
 private:
     std::string readArguments() {
-        for (m_next = 1; m_next < m_args.size(); ++m_next) {
-            const std::string& arg = m_args[m_next];
+        for (std::size_t next = 1; next < m_args.size(); ++next) {
+            const std::string& arg = m_args[next];
             if (arg == "--help" || arg == "-h") {
                 m_out.help = true;
                 return {};
@@ -265,41 +333,38 @@ private:
                 m_out.operands.push_back(arg);
                 continue;
             }
-            if (std::string message = readOption(arg); !message.empty())
+            if (std::string message = describe(m_options.read(m_args, next)); !message.empty())
                 return message;
         }
         return {};
     }
 
-    // An option, as "--name value" or "--name=value", and its value.
-    std::string readOption(std::string name) {
-        std::optional<std::string> inlineValue;
-        if (const std::size_t equals = name.find('='); equals != std::string::npos) {
-            inlineValue = name.substr(equals + 1);
-            name.resize(equals);
-        }
-        const CliOption* option = findCliOption(name);
-        if (!option || !m_shape.options.contains(name))
+    std::string describe(const OptionError& error) const {
+        const std::string& name = error.option;
+        switch (error.fault) {
+        case OptionFault::none:
+            return {};
+        case OptionFault::unknown:
             return "The command " + m_out.command + " takes no option " + name + ".";
-        if (!m_given.insert(name).second)
+        case OptionFault::repeated:
             return "The option " + name + " is given twice.";
-        if (!option->takesValue && inlineValue)
+        case OptionFault::valueGiven:
             return "The option " + name + " takes no value.";
-        if (option->takesValue && !inlineValue) {
-            if (m_next + 1 >= m_args.size())
-                return "The option " + name + " needs a value.";
-            inlineValue = m_args[++m_next];
+        case OptionFault::valueMissing:
+            return "The option " + name + " needs a value.";
+        case OptionFault::refused:
+            return error.message;
         }
-        return option->apply(m_out, inlineValue.value_or(""));
+        return {};
     }
 
     std::string checkRequired() const {
-        for (const std::string& option : m_shape.required) {
+        for (std::string_view option : m_command.required) {
             // A dry run talks to no unit.
             if (option == "--port" && m_out.dryRun)
                 continue;
-            if (!m_given.contains(option))
-                return "The command " + m_out.command + " needs " + option +
+            if (!m_options.given(option))
+                return "The command " + m_out.command + " needs " + std::string(option) +
                        (option == "-o" ? " FILE." : " PORT.");
         }
         return {};
@@ -307,77 +372,72 @@ private:
 
     std::string checkOperands() const {
         const int operands = static_cast<int>(m_out.operands.size());
-        if (operands >= m_shape.leastOperands && operands <= m_shape.mostOperands)
+        if (operands >= m_command.leastOperands() && operands <= m_command.mostOperands)
             return {};
-        if (m_shape.mostOperands == 0)
+        if (m_command.mostOperands == 0)
             return "The command " + m_out.command +
-                   (m_shape.options.contains("-o") ? " takes no file name but -o FILE."
-                                                   : " takes no file name.");
-        return "The command " + m_out.command + " takes " + m_shape.operandName +
-               (operands < m_shape.leastOperands ? "; missing." : "; too many given.");
+                   (m_command.takes("-o") ? " takes no file name but -o FILE."
+                                          : " takes no file name.");
+        const std::string takes =
+            "The command " + m_out.command + " takes " + operandsOf(m_command);
+        if (operands > m_command.mostOperands)
+            return takes + "; too many given.";
+        const std::vector<std::string_view> missing(m_command.operands.begin() + operands,
+                                                    m_command.operands.end());
+        return takes + "; " + namesOf(missing) + (missing.size() == 1 ? " is" : " are") +
+               " missing.";
     }
 
     const std::vector<std::string>& m_args;
-    const CommandSpec& m_shape;
+    const CliCommand& m_command;
     CliArguments& m_out;
-    std::size_t m_next = 1;        // the argument being read
-    std::set<std::string> m_given; // the options given so far
+    OptionReader<CliArguments> m_options;
 };
+
+// "qorzul-cli NAME [--option VALUE] --needed VALUE OPERANDS", wrapped under the options.
+std::string synopsisOf(const CliCommand& command, std::size_t nameWidth) {
+    std::string first = "  qorzul-cli " + std::string(command.name);
+    first.resize(std::max(first.size(), 13 + nameWidth + 1), ' ');
+    std::vector<std::string> pieces;
+    for (std::string_view name : command.options) {
+        const auto option = std::find_if(std::begin(kCliOptions), std::end(kCliOptions),
+                                         [name](const CliOption& o) { return o.name == name; });
+        const std::string term = UsageText::term(name, option->value);
+        const bool needed = std::find(command.required.begin(), command.required.end(), name) !=
+                            command.required.end();
+        pieces.push_back(needed ? term : "[" + term + "]");
+    }
+    if (const std::string operands = operandsOf(command); !operands.empty())
+        pieces.push_back(operands);
+    return UsageText::wrap(first, pieces, first.size());
+}
+
+std::string makeUsageText() {
+    std::size_t nameWidth = 0;
+    for (const CliCommand& command : commands())
+        nameWidth = std::max(nameWidth, command.name.size());
+    std::string text = "usage:\n";
+    for (const CliCommand& command : commands())
+        text += synopsisOf(command, nameWidth);
+    text += "\n";
+    for (const CliCommand& command : commands())
+        text += UsageText::entry(command.name, command.summary, nameWidth + 4);
+    text += '\n';
+    text += UsageText::options<CliArguments>(kCliOptions, kHelpColumn);
+    return text + "\nExit status: 0 success (diff, verify: no difference), 1 failure or a "
+                  "difference, 2 usage error.\n";
+}
 
 } // namespace
 
 const char* CliArguments::usageText() {
-    return R"(usage:
-  qorzul-cli defaults [--model 16VK|9VK] [--video ntsc|pal] [--clock YYYY-MM-DDTHH:MM] -o FILE
-  qorzul-cli read  --port PORT [--unit-id XYZ] [--quick] [--trace] [--progress] -o FILE
-  qorzul-cli write --port PORT [--unit-id XYZ] [--firmware 338|337] [--trace] [--progress]
-                   [--changed-from BASE] [--dry-run] FILE
-  qorzul-cli key   --port PORT [--unit-id XYZ] [--trace] KEY [KEY...]
-  qorzul-cli show  FILE [--json]
-  qorzul-cli diff  FILE1 FILE2
-  qorzul-cli check FILE
-  qorzul-cli verify --port PORT [--unit-id XYZ] [--quick] [--changed-from BASE] [--trace]
-                   [--progress] FILE
-  qorzul-cli report FILE -o OUT.pdf [--paper a4|letter] [--title TEXT]
-  qorzul-cli ports
-
-  defaults  write the settings of a new unit to FILE (clock: the computer's, unless --clock)
-  read      read the unit's whole configuration into FILE (about 49 s)
-  write     check FILE, then write it into the unit (about 31 s)
-  key       press keys of the unit's remote keyboard: 1..16, "Mon A", "Mov B", Program, Zoom,
-            VCR/LIVE, Full, 4X, 9X, 16X, Up, Down, Left, Right, "Print Picture", Setup,
-            "PGM Mon B", "PGM Mon A", "Flush Log", "Display Log", "Print Log" (any case),
-            or a key code 0xNN
-  show      every setting of FILE by name (--json: as one JSON object)
-  diff      the settings that differ between two files
-  check     check that FILE is a settings file a unit can take
-  verify    read the unit and compare what it holds with FILE
-  report    the configuration record of FILE as a PDF to print and hand over
-  ports     the serial ports of this computer, one a line: the name --port takes, device,
-            description, maker, USB vendor:product, serial number, and whether you can open
-            it (each port is opened and closed again to find out)
-
-  --quick             take the first reply with the full wait, every later one as soon as it
-                      holds as many characters past its last position (a read then takes
-                      about two thirds of its time; the same bytes, or it stops and says why)
-  --changed-from BASE the unit holds BASE: write only the frames whose data differ between
-                      BASE and FILE; verify reads back only the blocks that differ
-  --dry-run           write: list the frames it would send and their time; sends nothing
-
-  PORT      Com1..Com4, a port name as ports prints it (ttyUSB0, COM7), or a device path
-            (/dev/ttyUSB0, /dev/serial/by-id/...)
-  XYZ       the unit address, three characters; default 000
-  --trace     each frame sent and each reply taken, in hex, on stderr
-  --progress  a progress bar with the time remaining, on stderr
-
-Defaults: --model 16VK, --video ntsc, --firmware 338, --unit-id 000, --paper a4.
-Exit status: 0 success (diff, verify: no difference), 1 failure or a difference, 2 usage error.
-)";
+    static const std::string text = makeUsageText();
+    return text.c_str();
 }
 
 CliArguments::Parsed CliArguments::parse(const std::vector<std::string>& args) {
     Parsed parsed;
-    if (const CommandSpec* shape = readCommand(args, parsed.arguments, parsed.error))
+    if (const CliCommand* shape = readCommand(args, parsed.arguments, parsed.error))
         parsed.error = ArgumentReader(args, *shape, parsed.arguments).read();
     return parsed;
 }

@@ -43,7 +43,7 @@ bool FileCommands::load(const std::string& path, ConfigImage& image, std::ostrea
     const FileContents contents = readFileUpTo(path, kSettingsFileSizeLimit);
     SettingsReadResult result;
     if (!contents.result.ok) {
-        err << contents.result.message << "\n";
+        err << "qorzul-cli: " << contents.result.message << "\n";
         return false;
     }
     if (contents.tooLarge)
@@ -51,7 +51,7 @@ bool FileCommands::load(const std::string& path, ConfigImage& image, std::ostrea
     else
         result = parseSettingsText(contents.bytes);
     if (!result.ok()) {
-        err << path;
+        err << "qorzul-cli: " << path;
         if (result.line > 0)
             err << ":" << result.line;
         err << ": " << result.message << "\n";
@@ -73,7 +73,7 @@ int FileCommands::defaults(const CliArguments& arguments, std::ostream& out, std
     const ConfigImage image = factoryDefaultsImage(arguments.model, arguments.isNtsc, clock);
     const FileResult written = WriteSettingsFile(arguments.output, image);
     if (!written.ok) {
-        err << written.message << "\n";
+        err << "qorzul-cli: " << written.message << "\n";
         return 1;
     }
     out << "Wrote the settings of a new QOR-" << arguments.model << " ("
@@ -89,7 +89,7 @@ int FileCommands::check(const CliArguments& arguments, std::ostream& out, std::o
     // these pairs, so check fails on them too.
     const std::vector<EscapePair> pairs = findEscapePairs(image);
     if (!pairs.empty()) {
-        err << arguments.operands[0]
+        err << "qorzul-cli: " << arguments.operands[0]
             << ": a valid settings file, but a unit would misread it as it stands:\n";
         for (const EscapePair& pair : pairs)
             err << escapePairText(image, pair) << ".\n";

@@ -29,7 +29,7 @@ int ReportCommand::run(const CliArguments& arguments, std::ostream& out, std::os
                                                            : ConfigReport::Paper::A4));
     const FileResult written = report.writePdf(arguments.output);
     if (!written.ok) {
-        err << written.message << "\n";
+        err << "qorzul-cli: " << written.message << "\n";
         return 1;
     }
     out << "Wrote the configuration record of " << file << " (" << report.pageCount()

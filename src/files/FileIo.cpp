@@ -4,8 +4,10 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <system_error>
 
 #ifdef _WIN32
@@ -14,6 +16,7 @@
 #include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -55,6 +58,12 @@ bool mayReplace(const fs::path&) {
 }
 void keepModeOf(const fs::path&, int) {}
 void flushFolder(const fs::path&) {}
+// Windows does not remove a file another program holds open, so a save still writing its
+// temporary file keeps it without a lock.
+void markInUse(int) {}
+bool inUse(const fs::path&) {
+    return false;
+}
 #else
 // Opens without waiting, so that a FIFO chosen by mistake cannot hang the program; anything but
 // a regular file is refused.
@@ -105,6 +114,19 @@ void flushFolder(const fs::path& folder) {
         ::close(fd);
     }
 }
+// A save holds a lock on its temporary file while it writes; the system drops the lock when the
+// save ends, killed or not, so a lock still held means the file is not a leftover.
+void markInUse(int fd) {
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+}
+bool inUse(const fs::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return true; // what cannot be looked at is left alone
+    const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    return locked;
+}
 #endif
 
 std::string systemReason(int error) {
@@ -125,6 +147,15 @@ FileResult failure(const char* what, const fs::path& path, const std::string& re
     return {false, std::string(what) + " " + quoted(path) + ": " + reason};
 }
 
+// A save's temporary file is ".qorzul-" eight hex digits "-" the attempt ".tmp".
+constexpr std::string_view kTemporaryStart = ".qorzul-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr int kSaveAttempts = 16;
+
+// A save writes its temporary file in well under a second; one untouched for a minute and not
+// held by a save is what a save killed half-way left behind.
+constexpr std::chrono::minutes kLeftoverAge{1};
+
 // A name in the target's folder that no other save uses at the same moment.
 fs::path temporaryName(const fs::path& target, int attempt) {
     static std::atomic<unsigned> counter{0};
@@ -133,6 +164,43 @@ fs::path temporaryName(const fs::path& target, int attempt) {
     std::snprintf(name.data(), name.size(), ".qorzul-%08x-%d.tmp",
                   unsigned(ticks) ^ (counter++ * 2654435761u), attempt);
     return target.parent_path() / name.data();
+}
+
+// Whether name is one temporaryName makes, and nothing else.
+bool isTemporaryName(std::string_view name) {
+    constexpr std::size_t kHexDigits = 8;
+    if (!name.starts_with(kTemporaryStart) || !name.ends_with(kTemporaryEnd))
+        return false;
+    name.remove_prefix(kTemporaryStart.size());
+    name.remove_suffix(kTemporaryEnd.size());
+    const auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    if (name.size() < kHexDigits + 2 || name[kHexDigits] != '-' ||
+        !std::all_of(name.begin(), name.begin() + kHexDigits, isHex))
+        return false;
+    const std::string_view attempt = name.substr(kHexDigits + 1);
+    int number = 0;
+    const auto [end, error] =
+        std::from_chars(attempt.data(), attempt.data() + attempt.size(), number);
+    return error == std::errc() && end == attempt.data() + attempt.size() && number >= 0 &&
+           number < kSaveAttempts && std::to_string(number) == attempt;
+}
+
+// Removes the temporary files that saves killed half-way left in folder: regular files with a
+// save's temporary name only, untouched for a while and held by no save. Nothing else is
+// touched, and a file that cannot be removed stays.
+void removeLeftovers(const fs::path& folder) {
+    std::error_code ec;
+    fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, ec);
+    const auto oldest = fs::file_time_type::clock::now() - kLeftoverAge;
+    for (; !ec && entries != fs::directory_iterator(); entries.increment(ec)) {
+        const fs::path& path = entries->path();
+        std::error_code ignored;
+        if (!isTemporaryName(displayName(path.filename())) ||
+            !fs::is_regular_file(fs::symlink_status(path, ignored)) ||
+            fs::last_write_time(path, ignored) > oldest || ignored || inUse(path))
+            continue;
+        fs::remove(path, ignored);
+    }
 }
 
 std::atomic<WriteCall> gWriteCall{writeSome};
@@ -188,7 +256,7 @@ FileResult replaceFileContents(const fs::path& path, std::string_view bytes) {
 
     fs::path temporary;
     int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    for (int attempt = 0; attempt < kSaveAttempts && fd < 0; ++attempt) {
         temporary = temporaryName(target, attempt);
         fd = createNew(temporary);
         if (fd < 0 && errno != EEXIST)
@@ -197,6 +265,7 @@ FileResult replaceFileContents(const fs::path& path, std::string_view bytes) {
     if (fd < 0)
         return failure(kSave, path, systemReason(errno));
 
+    markInUse(fd);
     keepModeOf(target, fd);
     bool written = writeAll(fd, bytes) && flushToDevice(fd) == 0;
     int error = errno;
@@ -208,6 +277,7 @@ FileResult replaceFileContents(const fs::path& path, std::string_view bytes) {
         fs::rename(temporary, target, ec);
         if (!ec) {
             flushFolder(target.parent_path());
+            removeLeftovers(target.parent_path());
             return {true, {}};
         }
     }

@@ -20,7 +20,9 @@ std::string displayName(const std::filesystem::path& path);
 // Replaces the file at path by bytes so that a reader sees either the old file whole or the new
 // one whole: the bytes go to a new file in the same folder, are flushed to the device and only
 // then renamed over the target. On any failure the new file is removed and the old one is left
-// as it was. A target that exists must be a writable regular file (a link is followed).
+// as it was. A target that exists must be a writable regular file (a link is followed). A save
+// that succeeds also removes the temporary files that saves killed half-way left in the folder
+// (its own kind of name only, untouched for a minute and held by no save).
 FileResult replaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
 struct FileContents {

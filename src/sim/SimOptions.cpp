@@ -1,10 +1,11 @@
 #include "sim/SimOptions.h"
 
 #include "image/ModeSettings.h"
+#include "options/OptionReader.h"
+#include "options/UsageText.h"
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <map>
 #include <string_view>
 
@@ -39,11 +40,6 @@ bool parseBlockValue(const std::string& text, ReplyBlock& block, long long& valu
 std::string notTaken(const std::string& option, const std::string& what, const std::string& value) {
     return option + " takes " + what + ", not \"" + value + "\"";
 }
-
-// What an option does with its value (empty for an option that takes none); the message when the
-// value is refused, empty when it was taken.
-using ApplyOption = std::string (*)(SimOptions& options, const std::string& option,
-                                    const std::string& value);
 
 template <bool SimOptions::*flag>
 std::string setFlag(SimOptions& options, const std::string&, const std::string&) {
@@ -134,61 +130,69 @@ std::string setLate(SimOptions& options, const std::string& option, const std::s
     return setBlockValue(options.faults.late, option, value, "MS");
 }
 
-struct SimOption {
-    std::string_view name;
-    bool takesValue;
-    ApplyOption apply;
-};
+using SimOption = Option<SimOptions>;
 
-// Every option of qorzul-sim.
+// Every option of qorzul-sim, in the order the usage text lists them.
 constexpr SimOption kSimOptions[] = {
-    {"--help", false, setFlag<&SimOptions::help>},
-    {"-h", false, setFlag<&SimOptions::help>},
-    {"--trace", false, setFlag<&SimOptions::trace>},
-    {"--line-rate", false, setFlag<&SimOptions::lineRate>},
-    {"--answer-delay", true, setMilliseconds<&SimOptions::answerDelay>},
-    {"--extra", true, setExtra},
-    {"--trailer-pause", true, setMilliseconds<&SimOptions::trailerPause>},
-    {"--silent", false, setFault<&UnitFaults::silent>},
-    {"--flood", false, setFault<&UnitFaults::flood>},
-    {"--image", true, setPath<&SimOptions::imagePath>},
-    {"--save", true, setPath<&SimOptions::savePath>},
-    {"--link", true, setPath<&SimOptions::linkPath>},
-    {"--unit-id", true, setUnitId},
-    {"--garbage", true, addGarbage},
-    {"--hangup-after", true, setHangupAfter},
-    {"--short-reply", true, setShortReply},
-    {"--late", true, setLate},
+    {"--image", "FILE", setPath<&SimOptions::imagePath>,
+     "start with the settings in FILE (default: the factory settings of a QOR-16VK, NTSC, with "
+     "the computer's clock)"},
+    {"--save", "FILE", setPath<&SimOptions::savePath>,
+     "write the unit's settings to FILE when it ends (also on Ctrl+C)"},
+    {"--link", "PATH", setPath<&SimOptions::linkPath>,
+     "also make PATH a symlink to the device (an old symlink is replaced)"},
+    {"--unit-id", "XYZ", setUnitId, "the unit address the unit answers to (default 000)"},
+    {"--trace", "", setFlag<&SimOptions::trace>,
+     "print each frame received and each reply in hex on stderr"},
+    {"--line-rate", "", setFlag<&SimOptions::lineRate>,
+     "send replies at the line's speed, 1200 baud (8.33 ms a character), each after the answer "
+     "delay, as a unit does (default: at once)"},
+    {"--answer-delay", "MS", setMilliseconds<&SimOptions::answerDelay>,
+     "with --line-rate, start each reply MS milliseconds after its request (default 200)"},
+    {"--extra", "N", setExtra, "send N characters more after the last position each request reads"},
+    {"--trailer-pause", "MS", setMilliseconds<&SimOptions::trailerPause>,
+     "send those N characters only after a silence of MS milliseconds (default 0: right behind "
+     "the rest of the reply)"},
+    {"--silent", "", setFault<&UnitFaults::silent>,
+     "answer no request (frames are still taken and stored)"},
+    {"--short-reply", "BLOCK:N", setShortReply, "answer BLOCK with only its first N characters"},
+    {"--late", "BLOCK:MS", setLate,
+     "answer BLOCK MS milliseconds after its request (the program waits 2.5 s)"},
+    {"--garbage", "BLOCK", addGarbage,
+     "answer BLOCK with random characters, half as many as its reply holds (a line at the wrong "
+     "speed)"},
+    {"--flood", "", setFault<&UnitFaults::flood>,
+     "send random bytes without end, as fast as the line takes them"},
+    {"--hangup-after", "N", setHangupAfter,
+     "take N bytes from the line, then close the unit's end of the terminal and end, as an "
+     "adapter pulled out"},
+    {"--help", "", setFlag<&SimOptions::help>, "show this text"},
+    {"-h", "", setFlag<&SimOptions::help>, ""},
 };
 
-const SimOption* findSimOption(const std::string& name) {
-    const auto found =
-        std::find_if(std::begin(kSimOptions), std::end(kSimOptions),
-                     [&name](const SimOption& option) { return option.name == name; });
-    return found == std::end(kSimOptions) ? nullptr : found;
-}
+// The column where the usage text's descriptions start.
+constexpr std::size_t kHelpColumn = 24;
 
 } // namespace
 
 bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options,
                      std::string& error) {
+    OptionReader<SimOptions> reader(kSimOptions, {}, options);
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const SimOption* option = findSimOption(arg);
-        if (!option) {
-            error = "unknown argument \"" + arg + "\"";
+        const OptionError refused = reader.read(args, i);
+        switch (refused.fault) {
+        case OptionFault::none:
+            continue;
+        case OptionFault::unknown:
+        case OptionFault::valueGiven: // never: no "--name=value" here
+        case OptionFault::repeated:   // never: an option may be given again
+            error = "unknown argument \"" + args[i] + "\"";
             return false;
-        }
-        std::string value;
-        if (option->takesValue) {
-            if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
-                return false;
-            }
-            value = args[++i];
-        }
-        if (std::string message = option->apply(options, arg, value); !message.empty()) {
-            error = message;
+        case OptionFault::valueMissing:
+            error = refused.option + " needs a value";
+            return false;
+        case OptionFault::refused:
+            error = refused.message;
             return false;
         }
     }
@@ -196,38 +200,21 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options,
 }
 
 const char* simUsage() {
-    return R"(usage: qorzul-sim [options]
-
-A virtual QOR unit on a pseudo-terminal. Prints the terminal's device path on its first
-line, then one line for each thing the unit does (stores, key presses, answers).
-
-  --image FILE          start with the settings in FILE (default: the factory settings
-                        of a QOR-16VK, NTSC, with the computer's clock)
-  --save FILE           write the unit's settings to FILE when it ends (also on Ctrl+C)
-  --link PATH           also make PATH a symlink to the device (an old symlink is replaced)
-  --unit-id XYZ         the unit address the unit answers to (default 000)
-  --trace               print each frame received and each reply in hex on stderr
-  --line-rate           send replies at the line's speed, 1200 baud (8.33 ms a character),
-                        each after the answer delay, as a unit does (default: at once)
-  --answer-delay MS     with --line-rate, start each reply MS milliseconds after its
-                        request (default 200)
-  --extra N             send N characters more after the last position each request reads
-  --trailer-pause MS    send those N characters only after a silence of MS milliseconds
-                        (default 0: right behind the rest of the reply)
-  --silent              answer no request (frames are still taken and stored)
-  --short-reply BLOCK:N answer BLOCK with only its first N characters
-  --late BLOCK:MS       answer BLOCK MS milliseconds after its request (the program waits
-                        2500 ms)
-  --garbage BLOCK       answer BLOCK with random characters, half as many as its reply
-                        holds (a line at the wrong speed)
-  --flood               send random bytes without end, as fast as the line takes them
-  --hangup-after N      take N bytes from the line, then close the unit's end of the
-                        terminal and end, as an adapter pulled out
-  --help                show this text
-
-BLOCK is camera:N with N the camera number 1..16, tables or system. --short-reply, --late and
---garbage may be given more than once.
-)";
+    static const std::string text =
+        "usage: qorzul-sim [options]\n\n" +
+        UsageText::wrap("",
+                        UsageText::words("A virtual QOR unit on a pseudo-terminal. Prints the "
+                                         "terminal's device path on its first line, then one line "
+                                         "for each thing the unit does (stores, key presses, "
+                                         "answers)."),
+                        0) +
+        "\n" + UsageText::options<SimOptions>(kSimOptions, kHelpColumn) + "\n" +
+        UsageText::wrap("",
+                        UsageText::words("BLOCK is camera:N with N the camera number 1..16, "
+                                         "tables or system. --short-reply, --late and --garbage "
+                                         "may be given more than once."),
+                        0);
+    return text.c_str();
 }
 
 } // namespace qorzul

@@ -85,6 +85,17 @@ private slots:
         QCOMPARE(h.toolTip(1), QStringLiteral("Com2 is /dev/ttyUSB1"));
     }
 
+    // The ports are taken just after the dialog is first on the screen, without the list being
+    // opened, and the dialog then is as wide as its longest entry needs.
+    void theListIsTakenOnceTheDialogIsShown() {
+        PortsHarness h({kFtdiAdapter});
+        QVERIFY(QTest::qWaitForWindowExposed(&h.app.modeDialog()));
+        QTRY_COMPARE(h.select()->count(), 5);
+        QCOMPARE(h.select()->itemText(4), kFtdiLabel);
+        QCOMPARE(h.select()->currentIndex(), -1);
+        QTRY_VERIFY(h.select()->width() >= h.select()->fontMetrics().horizontalAdvance(kFtdiLabel));
+    }
+
     // An adapter plugged in after start-up is in the list the next time it opens, and one
     // pulled out is gone from it.
     void theListIsTakenAnewEachTimeItOpens() {

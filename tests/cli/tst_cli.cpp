@@ -132,6 +132,12 @@ private slots:
         QTest::addRow("flag with a value") << QStringList{"show", "--json=yes", "f"} << "no value";
         QTest::addRow("option without value") << QStringList{"defaults", "-o"} << "needs a value";
         QTest::addRow("diff of one file") << QStringList{"diff", "a"} << "FILE1 FILE2";
+        QTest::addRow("diff names the missing file")
+            << QStringList{"diff", "a"} << "takes FILE1 FILE2; FILE2 is missing.";
+        QTest::addRow("diff of no file")
+            << QStringList{"diff"} << "takes FILE1 FILE2; FILE1 and FILE2 are missing.";
+        QTest::addRow("key names the missing key")
+            << QStringList{"key", "--port", "Com1"} << "takes KEY [KEY...]; KEY is missing.";
         QTest::addRow("quick write")
             << QStringList{"write", "--port", "Com1", "--quick", "a"} << "takes no option --quick";
         QTest::addRow("changes of a read")
@@ -218,7 +224,7 @@ private slots:
         const QString path = writeText("bad.txt", text);
         const auto run = runCli({"check", path});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.startsWith((path + where).toUtf8()), run.err.constData());
+        QVERIFY2(run.err.startsWith(("qorzul-cli: " + path + where).toUtf8()), run.err.constData());
         QVERIFY(run.out.isEmpty());
     }
 
@@ -235,7 +241,10 @@ private slots:
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.out.isEmpty());
         const QList<QByteArray> expected{
-            (path + ": a valid settings file, but a unit would misread it as it stands:").toUtf8(),
+            ("qorzul-cli: " + path +
+             ": a valid settings file, but a unit would misread it as it "
+             "stands:")
+                .toUtf8(),
             "Camera 3 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).",
             "The system settings hold 254 and 2 at bytes 95 and 96 (record rate normal 766).",
             "The unit reads each 254 followed by 2 as one byte, so write refuses the file. Change "
@@ -247,6 +256,36 @@ private slots:
         const auto run = runCli({"check", file("absent.txt")});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.err.contains("absent.txt"));
+    }
+
+    // The file reader's and writer's messages carry the program's name like every other one.
+    void fileMessagesNameTheProgram_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("check of a file too large")
+            << QStringList{"check", "BIG"}
+            << "Cannot read \"BIG\": it is larger than 1048576 bytes";
+        QTest::addRow("show of a missing file") << QStringList{"show", "NONE"} << "Cannot open";
+        QTest::addRow("defaults into a folder")
+            << QStringList{"defaults", "-o", "DIR"} << "Cannot save";
+        QTest::addRow("report into a folder")
+            << QStringList{"report", "GOOD", "-o", "DIR"} << "Cannot save";
+    }
+    void fileMessagesNameTheProgram() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const QString big = writeText("big.txt", QByteArray(1048577, ' '));
+        const QString good = writeImage("good.txt", defaultsImage());
+        for (QString& argument : arguments) {
+            argument.replace("BIG", big).replace("NONE", file("none.txt")).replace("GOOD", good);
+            argument.replace("DIR", m_dir.path());
+        }
+        message.replace("BIG", big);
+        const auto run = runCli(arguments);
+        QCOMPARE(run.exitCode, 1);
+        // The report's painting may have the platform say something first.
+        const QByteArray said = lines(run.err).constLast();
+        QVERIFY2(said.startsWith(("qorzul-cli: " + message).toUtf8()), run.err.constData());
     }
 
     void showNamesEverySetting() {

@@ -527,6 +527,82 @@ private slots:
         QVERIFY(WriteSettingsFile(pathOf(target), defaults()).ok);
         QVERIFY(contentsOf(target) != oldBytes);
     }
+
+    // A save killed half-way leaves its temporary file; a later save in the folder removes it
+    // once no save holds it, and nothing else: not a file that only looks like one, not a save
+    // still writing, however long it has taken.
+    void laterSaveRemovesLeftovers() {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        const QString target = dir.filePath("settings.txt");
+        const auto longAgo = [](const QString& name) {
+            fs::last_write_time(pathOf(name),
+                                fs::file_time_type::clock::now() - std::chrono::hours(1));
+        };
+        const QStringList lookalikes{".qorzul-0123abcd-16.tmp",
+                                     ".qorzul-0123ABCD-0.tmp",
+                                     ".qorzul-0123abcd-0.tmp.bak",
+                                     "qorzul-0123abcd-0.tmp",
+                                     ".qorzul-0123abc-0.tmp",
+                                     ".qorzul-0123abcd-00.tmp",
+                                     "notes.txt"};
+        for (const QString& name : lookalikes) {
+            putFile(dir.filePath(name), "the user's\r\n");
+            longAgo(dir.filePath(name));
+        }
+        QVERIFY(root.mkdir(".qorzul-0123abcd-1.tmp")); // a folder is not a save's file
+        QVERIFY(QFile::link(target, dir.filePath(".qorzul-0123abcd-2.tmp")));
+        const QStringList others =
+            root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+        int ready[2];
+        QVERIFY(::pipe(ready) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            StallHalfWay::readyFd = ready[1];
+            replaceWriteCall(StallHalfWay::write);
+            WriteSettingsFile(pathOf(target), defaults());
+            ::_exit(0); // not reached: the parent kills it first
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool stalled = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        QStringList leftovers = root.entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : others)
+            leftovers.removeAll(name);
+        QVERIFY(stalled);
+        QCOMPARE(leftovers.size(), 1);
+        const QString leftover = dir.filePath(leftovers[0]);
+        longAgo(leftover);
+
+        // The stalled save still holds its file.
+        QVERIFY(WriteSettingsFile(pathOf(target), defaults()).ok);
+        QVERIFY(QFileInfo::exists(leftover));
+
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        // A leftover of a moment ago may be a save about to take its lock: it stays for now.
+        fs::last_write_time(pathOf(leftover), fs::file_time_type::clock::now());
+        QVERIFY(WriteSettingsFile(pathOf(target), defaults()).ok);
+        QVERIFY(QFileInfo::exists(leftover));
+
+        longAgo(leftover);
+        QVERIFY(WriteSettingsFile(pathOf(target), defaults()).ok);
+        QVERIFY(!QFileInfo::exists(leftover));
+        QStringList expected = others + QStringList{"settings.txt"};
+        expected.removeDuplicates();
+        expected.sort();
+        QCOMPARE(
+            root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDir::Name),
+            expected);
+        for (const QString& name : lookalikes)
+            QCOMPARE(contentsOf(dir.filePath(name)), QByteArray("the user's\r\n"));
+    }
 #endif
 };
 

@@ -39,6 +39,7 @@ expected=$(sort <<LIST
 ./usr/bin/qorzul-cli
 ./usr/bin/qorzul-sim
 ./usr/share/applications/$app.desktop
+./usr/share/doc/qorzul/copyright
 ./usr/share/icons/hicolor/128x128/apps/$app.png
 ./usr/share/icons/hicolor/256x256/apps/$app.png
 ./usr/share/icons/hicolor/48x48/apps/$app.png
@@ -78,6 +79,16 @@ pass "Depends: $depends"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
+
+# The licence, in the machine-readable copyright format, the same one the metainfo names.
+copyright="$root/usr/share/doc/qorzul/copyright"
+if head -1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+    grep -qx 'License: Expat' "$copyright" && grep -q '^Copyright: 2026 the qorzul developers$' "$copyright" &&
+    grep -q '<project_license>MIT</project_license>' "$root/usr/share/metainfo/$app.metainfo.xml"; then
+    pass "copyright file and metainfo name the MIT licence"
+else
+    fail "copyright file or metainfo licence: $(head -3 "$copyright" 2>&1)"
+fi
 
 # The desktop data, checked by the tools desktops and software centres use.
 desktop="$root/usr/share/applications/$app.desktop"

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QtMath>
 
+#include <algorithm>
+
 using namespace qorzul;
 
 namespace {
@@ -289,6 +291,12 @@ private slots:
         const test::CliResult result = test::runCli(arguments);
         QCOMPARE(result.exitCode, status);
         QVERIFY2(QString::fromUtf8(result.err).contains(message), result.err.constData());
+        // The message names the program, whatever the platform printed before it.
+        const QStringList said = QString::fromUtf8(result.err).split(QLatin1Char('\n'));
+        const auto line = std::find_if(
+            said.begin(), said.end(), [&message](const QString& l) { return l.contains(message); });
+        QVERIFY2(line != said.end() && line->startsWith(QStringLiteral("qorzul-cli: ")),
+                 result.err.constData());
         QFile after(out);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), QByteArray("earlier record"));
