@@ -175,8 +175,8 @@ constexpr CliOption kCliOptions[] = {
     {"--port", true,
      [](CliArguments& out, const std::string& value) {
          return setName(out.port, value,
-                        "--port takes Com1..Com4, a port name that qorzul-cli ports prints, or a "
-                        "device path.");
+                        "--port takes Com1..Com4, a port name that qorzul-cli ports prints, a "
+                        "device path, or tcp://HOST:PORT or rfc2217://HOST:PORT.");
      }},
     {"-o", true,
      [](CliArguments& out, const std::string& value) {
@@ -363,8 +363,13 @@ const char* CliArguments::usageText() {
                       BASE and FILE; verify reads back only the blocks that differ
   --dry-run           write: list the frames it would send and their time; sends nothing
 
-  PORT      Com1..Com4, a port name as ports prints it (ttyUSB0, COM7), or a device path
-            (/dev/ttyUSB0, /dev/serial/by-id/...)
+  PORT      Com1..Com4, a port name as ports prints it (ttyUSB0, COM7), a device path
+            (/dev/ttyUSB0, /dev/serial/by-id/...), or a unit behind a serial device server:
+            tcp://HOST:PORT      raw TCP; set 1200 baud 8N1 on the server
+                                 (ser2net: accepter tcp,4001)
+            rfc2217://HOST:PORT  Telnet Com Port Control; qorzul-cli sets 1200 8N1 itself
+                                 (ser2net: accepter telnet(rfc2217),tcp,2217)
+            The network may bunch the paced bytes: check a write with verify.
   XYZ       the unit address, three characters; default 000
   --trace     each frame sent and each reply taken, in hex, on stderr
   --progress  a progress bar with the time remaining, on stderr

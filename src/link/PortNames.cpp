@@ -1,5 +1,7 @@
 #include "link/PortNames.h"
 
+#include "link/NetworkAddress.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -70,6 +72,13 @@ std::optional<PortChoice> parsePortArgument(const std::string& text,
                                             const std::vector<SystemPort>& listed) {
     if (text.empty())
         return std::nullopt;
+    if (NetworkAddress::isNetworkName(text)) {
+        std::string error;
+        const auto address = NetworkAddress::parse(text, error);
+        if (!address)
+            return std::nullopt;
+        return PortChoice{0, address->text()};
+    }
     const std::string lower = lowerCase(text);
     if (lower.size() == 4 && lower.compare(0, 3, "com") == 0 && lower[3] >= '1' &&
         lower[3] <= '4') {

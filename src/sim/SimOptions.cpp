@@ -152,6 +152,7 @@ constexpr SimOption kSimOptions[] = {
     {"--image", true, setPath<&SimOptions::imagePath>},
     {"--save", true, setPath<&SimOptions::savePath>},
     {"--link", true, setPath<&SimOptions::linkPath>},
+    {"--line-log", true, setPath<&SimOptions::lineLogPath>},
     {"--unit-id", true, setUnitId},
     {"--garbage", true, addGarbage},
     {"--hangup-after", true, setHangupAfter},
@@ -203,6 +204,9 @@ line, then one line for each thing the unit does (stores, key presses, answers).
                         of a QOR-16VK, NTSC, with the computer's clock)
   --save FILE           write the unit's settings to FILE when it ends (also on Ctrl+C)
   --link PATH           also make PATH a symlink to the device (an old symlink is replaced)
+  --line-log FILE       write to FILE the terminal's line settings at the start and at each
+                        change ("line 1200 8N1 flow none"), and each piece of bytes received
+                        with the moment it came ("rx MICROSECONDS 0D 0D 3D ...")
   --unit-id XYZ         the unit address the unit answers to (default 000)
   --trace               print each frame received and each reply in hex on stderr
   --line-rate           send replies at the line's speed, 1200 baud (8.33 ms a character),
