@@ -134,16 +134,25 @@ void ModeDialog::refreshPorts() {
         m_cmbSelect->setItemData(m_cmbSelect->count() - 1,
                                  QString::fromStdString(portDetails(port)), Qt::ToolTipRole);
     }
+    // The port picked stays selected, even when the system no longer reports it or it has
+    // left the network ports last used: it may still be the open one. A serial port stays
+    // among the serial ports.
+    const bool selectedGone =
+        listedPortSelected && m_cmbSelect->findData(selectedDevice, kDeviceRole) < 0;
+    const bool selectedNetwork = NetworkAddress::isNetworkName(selectedDevice.toStdString());
+    const auto addSelected = [&] {
+        m_cmbSelect->addItem(selectedText, selectedDevice);
+        m_cmbSelect->setItemData(m_cmbSelect->count() - 1, selectedTip, Qt::ToolTipRole);
+    };
+    if (selectedGone && !selectedNetwork)
+        addSelected();
     addNetworkEntries();
     if (!listedPortSelected)
         return;
-    // The port picked stays selected, even when the system no longer reports it: it may still
-    // be the open one.
     int index = m_cmbSelect->findData(selectedDevice, kDeviceRole);
     if (index < 0) {
-        m_cmbSelect->addItem(selectedText, selectedDevice);
+        addSelected();
         index = m_cmbSelect->count() - 1;
-        m_cmbSelect->setItemData(index, selectedTip, Qt::ToolTipRole);
     }
     m_cmbSelect->setCurrentIndex(index);
 }

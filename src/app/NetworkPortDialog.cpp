@@ -78,8 +78,8 @@ QString NetworkPortDialog::address() const {
     QString host = m_host->text().trimmed();
     if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
         host = QLatin1Char('[') + host + QLatin1Char(']'); // an IPv6 address
-    const QString text = QString::fromLatin1(kSchemes[m_kind->currentIndex() == 1 ? 1 : 0]) +
-                         host + QLatin1Char(':') + m_port->text().trimmed();
+    const QString text = QString::fromLatin1(kSchemes[m_kind->currentIndex() == 1 ? 1 : 0]) + host +
+                         QLatin1Char(':') + m_port->text().trimmed();
     std::string error;
     const auto parsed = NetworkAddress::parse(text.toStdString(), error);
     return parsed ? QString::fromStdString(parsed->text()) : QString();

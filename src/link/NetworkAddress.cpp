@@ -23,7 +23,8 @@ bool startsWith(const std::string& text, const std::string& start) {
 }
 
 bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 std::string formText() {
@@ -68,9 +69,9 @@ std::optional<NetworkAddress> NetworkAddress::parse(const std::string& text, std
         address.host = rest.substr(0, colon);
         portText = rest.substr(colon + 1);
     }
-    const bool hostValid =
-        !address.host.empty() && address.host.find_first_of(" /\\@") == std::string::npos &&
-        (startsWith(rest, "[") || address.host.find(':') == std::string::npos);
+    const bool hostValid = !address.host.empty() &&
+                           address.host.find_first_of(" /\\@") == std::string::npos &&
+                           (startsWith(rest, "[") || address.host.find(':') == std::string::npos);
     int port = 0;
     const char* end = portText.data() + portText.size();
     const auto [last, ec] = std::from_chars(portText.data(), end, port);

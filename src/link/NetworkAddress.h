@@ -36,9 +36,9 @@ struct NetworkAddress {
 enum class NetworkFailure {
     HostNotFound,
     Refused,
-    NoAnswer,     // the host did not answer the connection within the connect wait
-    Closed,       // the server closed the connection
-    Rfc2217Refused, // the server does not do Com Port Control
+    NoAnswer,        // the host did not answer the connection within the connect wait
+    Closed,          // the server closed the connection
+    Rfc2217Refused,  // the server does not do Com Port Control
     SettingsRefused, // the server answered with other line settings than asked
     Other,
 };

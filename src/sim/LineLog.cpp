@@ -12,8 +12,8 @@ int baudOf(speed_t speed) {
     static const struct {
         speed_t code;
         int baud;
-    } kSpeeds[] = {{B300, 300},     {B600, 600},     {B1200, 1200},   {B2400, 2400},
-                   {B4800, 4800},   {B9600, 9600},   {B19200, 19200}, {B38400, 38400},
+    } kSpeeds[] = {{B300, 300},     {B600, 600},      {B1200, 1200},   {B2400, 2400},
+                   {B4800, 4800},   {B9600, 9600},    {B19200, 19200}, {B38400, 38400},
                    {B57600, 57600}, {B115200, 115200}};
     for (const auto& entry : kSpeeds)
         if (entry.code == speed)
@@ -53,12 +53,12 @@ std::string LineLog::settingsText(int fd) {
     termios settings{};
     if (::tcgetattr(fd, &settings) != 0)
         return {};
-    const char parity = !(settings.c_cflag & PARENB) ? 'N'
+    const char parity = !(settings.c_cflag & PARENB)  ? 'N'
                         : (settings.c_cflag & PARODD) ? 'O'
-                                                        : 'E';
-    const char* flow = (settings.c_cflag & CRTSCTS)              ? "rts/cts"
+                                                      : 'E';
+    const char* flow = (settings.c_cflag & CRTSCTS)          ? "rts/cts"
                        : (settings.c_iflag & (IXON | IXOFF)) ? "xon/xoff"
-                                                                 : "none";
+                                                             : "none";
     return std::to_string(baudOf(::cfgetospeed(&settings))) + " " +
            std::to_string(dataBitsOf(settings.c_cflag)) + parity +
            ((settings.c_cflag & CSTOPB) ? "2" : "1") + " flow " + flow;

@@ -6,6 +6,7 @@
 #include "app/NetworkPortDialog.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 
 using namespace qorzul;
@@ -36,8 +37,8 @@ private slots:
     // selected, and carries the main window's traffic.
     void anAddressGivenConnectsAtOnce() {
         PortsHarness h({kFtdiAdapter}, {}, m_settings.path());
-        QCOMPARE(h.openList(), (QStringList{"Com1", "Com2", "Com3", "Com4", kFtdiLabel,
-                                            kNetworkEntry}));
+        QCOMPARE(h.openList(),
+                 (QStringList{"Com1", "Com2", "Com3", "Com4", kFtdiLabel, kNetworkEntry}));
         h.prompts.networkAddresses = {kUnit};
         h.pick(kNetworkEntry);
         QCOMPARE(h.prompts.networkQuestions, 1);
@@ -47,8 +48,8 @@ private slots:
         QVERIFY(unit->settings() == (LineSettings{1200, 'n', 8, 1}));
         QCOMPARE(h.app.mode().PortDevice, kUnit.toStdString());
         QCOMPARE(h.select()->currentText(), kUnit);
-        QCOMPARE(h.openList(), (QStringList{"Com1", "Com2", "Com3", "Com4", kFtdiLabel,
-                                            kNetworkEntry, kUnit}));
+        QCOMPARE(h.openList(),
+                 (QStringList{"Com1", "Com2", "Com3", "Com4", kFtdiLabel, kNetworkEntry, kUnit}));
         QCOMPARE(h.select()->currentText(), kUnit);
         h.select()->hidePopup();
 
@@ -63,8 +64,8 @@ private slots:
     // The last five ports used, most recent first and each once, come back in the next run, and
     // picking one connects without a question.
     void thePortsUsedLastAreRemembered() {
-        const QStringList used{"tcp://a:1", "tcp://b:2", kUnit, "tcp://c:3", "tcp://d:4",
-                               "tcp://e:5", "tcp://b:2"};
+        const QStringList used{"tcp://a:1", "tcp://b:2", kUnit,      "tcp://c:3",
+                               "tcp://d:4", "tcp://e:5", "tcp://b:2"};
         {
             PortsHarness first({}, {}, m_settings.path());
             for (const QString& address : used) {
@@ -76,8 +77,8 @@ private slots:
         }
         PortsHarness next({}, {}, m_settings.path());
         const QStringList remembered{"tcp://b:2", "tcp://e:5", "tcp://d:4", "tcp://c:3", kUnit};
-        QCOMPARE(next.openList(), (QStringList{"Com1", "Com2", "Com3", "Com4", kNetworkEntry} +
-                                   remembered));
+        QCOMPARE(next.openList(),
+                 (QStringList{"Com1", "Com2", "Com3", "Com4", kNetworkEntry} + remembered));
         QCOMPARE(next.select()->currentIndex(), -1);
         QCOMPARE(next.toolTip(5), networkBunchingNote());
         next.pick(kUnit);
@@ -134,15 +135,27 @@ private slots:
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("address"); // empty: OK not offered
 
-        QTest::newRow("raw") << 0 << "devserver.example" << "4001"
+        QTest::newRow("raw") << 0 << "devserver.example"
+                             << "4001"
                              << "tcp://devserver.example:4001";
-        QTest::newRow("rfc2217, spaces trimmed") << 1 << " 192.168.1.20 " << "2217"
+        QTest::newRow("rfc2217, spaces trimmed") << 1 << " 192.168.1.20 "
+                                                 << "2217"
                                                  << "rfc2217://192.168.1.20:2217";
-        QTest::newRow("IPv6") << 0 << "fe80::1" << "4001" << "tcp://[fe80::1]:4001";
-        QTest::newRow("no host") << 0 << "" << "4001" << "";
-        QTest::newRow("no port") << 1 << "unit" << "" << "";
-        QTest::newRow("port 0") << 1 << "unit" << "0" << "";
-        QTest::newRow("space in the host") << 0 << "my unit" << "4001" << "";
+        QTest::newRow("IPv6") << 0 << "fe80::1"
+                              << "4001"
+                              << "tcp://[fe80::1]:4001";
+        QTest::newRow("no host") << 0 << ""
+                                 << "4001"
+                                 << "";
+        QTest::newRow("no port") << 1 << "unit"
+                                 << ""
+                                 << "";
+        QTest::newRow("port 0") << 1 << "unit"
+                                << "0"
+                                << "";
+        QTest::newRow("space in the host") << 0 << "my unit"
+                                           << "4001"
+                                           << "";
     }
     void theQuestionMakesTheAddress() {
         QFETCH(int, kind);

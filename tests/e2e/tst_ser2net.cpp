@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -60,8 +61,8 @@ bool carriedByARead(int k) {
 // One unit and the commands run against it one after the other.
 struct Run {
     QStringList simArgs;
-    bool rfc2217 = false;    // the unit's terminal starts at 9600 7E1, where ser2net leaves it
-    bool behindKilled = false; // on the ser2net that is killed in the middle
+    bool rfc2217 = false; // the unit's terminal starts at 9600 8N2 with RTS/CTS, as ser2net sets it
+    bool behindKilled = false;         // on the ser2net that is killed in the middle
     std::vector<QStringList> commands; // PORT stands for the port, OUT and IN for the files
     QString port;
     std::unique_ptr<QProcess> sim;
@@ -122,14 +123,16 @@ Gaps gapsOf(const QString& logFile) {
     return g;
 }
 
-// Sets the terminal behind device to 9600 7E1, as another program would have left it.
+// Sets the terminal behind device to 9600 baud, 2 stop bits and hardware flow control, as another
+// program would have left it. (A pseudo-terminal always keeps 8 data bits and no parity, so only
+// the speed, the stop bits and the flow control show what the program set.)
 bool setOtherLine(const QString& device) {
     const int fd = ::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return false;
     termios settings{};
     bool ok = ::tcgetattr(fd, &settings) == 0;
-    settings.c_cflag = (settings.c_cflag & ~(CSIZE | PARODD | CSTOPB)) | CS7 | PARENB;
+    settings.c_cflag |= CSTOPB | CRTSCTS;
     ::cfsetispeed(&settings, B9600);
     ::cfsetospeed(&settings, B9600);
     ok = ok && ::tcsetattr(fd, TCSANOW, &settings) == 0;
@@ -174,9 +177,8 @@ class TestSer2net : public QObject {
         connect(run.cli.get(), &QProcess::finished, this, [this, running] {
             Run::Outcome outcome;
             outcome.ms = running->timer.elapsed();
-            outcome.exitCode = running->cli->exitStatus() == QProcess::NormalExit
-                                   ? running->cli->exitCode()
-                                   : -1;
+            outcome.exitCode =
+                running->cli->exitStatus() == QProcess::NormalExit ? running->cli->exitCode() : -1;
             outcome.err = QString::fromUtf8(running->cli->readAllStandardError());
             running->outcomes.push_back(outcome);
             if (running->behindKilled && running->outcomes.size() == 1) {
@@ -201,16 +203,16 @@ private slots:
         QVERIFY(WriteSettingsFile(m_fixtureFile.toStdString(), m_fixture).ok);
         // Every writing unit starts from the same settings, so what they store can be compared.
         m_baseFile = file(QStringLiteral("base.txt"));
-        QVERIFY(WriteSettingsFile(m_baseFile.toStdString(),
-                                  factoryDefaultsImage("16VK", true,
-                                                       clockFieldsFrom(2024, 1, 2, 3, 4)))
-                    .ok);
+        QVERIFY(
+            WriteSettingsFile(m_baseFile.toStdString(),
+                              factoryDefaultsImage("16VK", true, clockFieldsFrom(2024, 1, 2, 3, 4)))
+                .ok);
 
         const QStringList write{"write", "--port", "PORT", "--unit-id", kUnitId, m_fixtureFile};
         const QStringList keys{"key", "--port", "PORT", "--unit-id", kUnitId, "10", "mov b"};
         const auto readInto = [this](const QString& name) {
-            return QStringList{"read", "--port", "PORT",         "--unit-id",
-                               kUnitId, "-o",    file(name + ".out")};
+            return QStringList{"read", "--port",           "PORT", "--unit-id", kUnitId,
+                               "-o",   file(name + ".out")};
         };
         const QStringList writer{"--image", m_baseFile};
         const QStringList reader{"--image", m_fixtureFile};
@@ -235,8 +237,8 @@ private slots:
         int n = 0;
         for (auto& [name, r] : m_runs) {
             const QString base = file(QStringLiteral("unit%1").arg(n++));
-            r.simArgs << "--unit-id" << kUnitId << "--line-log" << base + ".line" << "--save"
-                      << base + ".saved";
+            r.simArgs << "--unit-id" << kUnitId << "--line-log" << base + ".line"
+                      << "--save" << base + ".saved";
             r.sim = std::make_unique<QProcess>();
             r.device = startSim(*r.sim, r.simArgs);
             QVERIFY2(r.device.startsWith(QStringLiteral("/dev/")), qPrintable(name));
@@ -244,9 +246,11 @@ private slots:
                 r.port = r.device;
                 continue;
             }
-            // The RFC 2217 accepter opens the line at 9600 7E1: only the program sets 1200 8N1.
+            // The RFC 2217 accepter opens the line at 9600 8N2 with RTS/CTS: only the program sets
+            // 1200 8N1 without flow control.
             Ser2net::Connection c{r.device, r.rfc2217,
-                                  r.rfc2217 ? QStringLiteral("9600e71") : QStringLiteral("1200n81")};
+                                  r.rfc2217 ? QStringLiteral("9600n82,rtscts")
+                                            : QStringLiteral("1200n81")};
             (r.behindKilled ? killed : served).push_back(c);
             if (r.rfc2217)
                 QVERIFY(setOtherLine(r.device));
@@ -262,11 +266,11 @@ private slots:
                     if (c.device == r.device)
                         r.port = c.url();
 
-        // The units behind RFC 2217 see 9600 7E1 before the program connects.
+        // The units behind RFC 2217 see 9600 8N2 with RTS/CTS before the program connects.
         for (auto& [name, r] : m_runs)
             if (r.rfc2217)
                 QTRY_VERIFY_WITH_TIMEOUT(gapsOf(r.simArgs[r.simArgs.indexOf("--line-log") + 1])
-                                             .settings.contains("9600 7E1 flow none"),
+                                             .settings.contains("9600 8N2 flow rts/cts"),
                                          5000);
 
         for (auto& [name, r] : m_runs)
@@ -372,9 +376,9 @@ private slots:
         const Run& r = run(name + " write");
         QVERIFY(!r.outcomes.empty());
         const Gaps g = gapsOf(r.simArgs[r.simArgs.indexOf("--line-log") + 1]);
-        const double least = std::chrono::duration<double, std::milli>(
-                                 TransferDuration::write(m_fixture, "338"))
-                                 .count();
+        const double least =
+            std::chrono::duration<double, std::milli>(TransferDuration::write(m_fixture, "338"))
+                .count();
         const double ratio = double(r.outcomes[0].ms) / least;
         qInfo("%s: write %lld ms, least %.0f ms, ratio %.4f; %zu gaps, %zu under 9.5 ms "
               "(1 in %.0f), %zu under 5 ms, least %.3f ms",
@@ -387,8 +391,8 @@ private slots:
         QVERIFY2(ratio <= 1.05, qPrintable(QString::number(ratio)));
     }
 
-    // The terminal behind ser2net was at 9600 7E1; the program set 1200 8N1 without flow control
-    // before its first byte.
+    // The terminal behind ser2net was at 9600 8N2 with RTS/CTS; the program set 1200 8N1 without
+    // flow control before its first byte.
     void rfc2217SetsTheLine_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("write") << "rfc2217 write";
@@ -398,7 +402,7 @@ private slots:
         QFETCH(QString, name);
         const Run& r = run(name);
         const Gaps g = gapsOf(r.simArgs[r.simArgs.indexOf("--line-log") + 1]);
-        QVERIFY2(g.settings.contains("9600 7E1 flow none"), qPrintable(g.settings.join(", ")));
+        QVERIFY2(g.settings.contains("9600 8N2 flow rts/cts"), qPrintable(g.settings.join(", ")));
         QCOMPARE(g.settingsAtFirstByte, QStringLiteral("1200 8N1 flow none"));
     }
 
@@ -431,7 +435,8 @@ private slots:
             << "rfc2217://unit.invalid:2217"
             << "qorzul-cli: The host \"unit.invalid\" of rfc2217://unit.invalid:2217 was not "
                "found.";
-        QTest::newRow("not an address") << "tcp://unit" << "is not a network port";
+        QTest::newRow("not an address") << "tcp://unit"
+                                        << "is not a network port";
     }
     void refusedAndUnknownHostAreNamed() {
         QFETCH(QString, port);

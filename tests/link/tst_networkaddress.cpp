@@ -29,16 +29,26 @@ private slots:
                                         << "tcp://h:65535" << false << "h" << 65535;
         QTest::newRow("IPv6 in brackets") << "tcp://[::1]:4001"
                                           << "tcp://[::1]:4001" << false << "::1" << 4001;
-        QTest::newRow("no port") << "tcp://devserver" << "" << false << "" << 0;
-        QTest::newRow("empty port") << "tcp://devserver:" << "" << false << "" << 0;
-        QTest::newRow("port 0") << "tcp://devserver:0" << "" << false << "" << 0;
-        QTest::newRow("port too high") << "tcp://devserver:65536" << "" << false << "" << 0;
-        QTest::newRow("port with letters") << "tcp://devserver:40o1" << "" << false << "" << 0;
-        QTest::newRow("no host") << "rfc2217://:2217" << "" << false << "" << 0;
-        QTest::newRow("IPv6 without brackets") << "tcp://::1:4001" << "" << false << "" << 0;
-        QTest::newRow("a path after the port") << "tcp://h:4001/x" << "" << false << "" << 0;
-        QTest::newRow("user part") << "tcp://me@h:4001" << "" << false << "" << 0;
-        QTest::newRow("another scheme") << "telnet://h:23" << "" << false << "" << 0;
+        QTest::newRow("no port") << "tcp://devserver"
+                                 << "" << false << "" << 0;
+        QTest::newRow("empty port") << "tcp://devserver:"
+                                    << "" << false << "" << 0;
+        QTest::newRow("port 0") << "tcp://devserver:0"
+                                << "" << false << "" << 0;
+        QTest::newRow("port too high") << "tcp://devserver:65536"
+                                       << "" << false << "" << 0;
+        QTest::newRow("port with letters") << "tcp://devserver:40o1"
+                                           << "" << false << "" << 0;
+        QTest::newRow("no host") << "rfc2217://:2217"
+                                 << "" << false << "" << 0;
+        QTest::newRow("IPv6 without brackets") << "tcp://::1:4001"
+                                               << "" << false << "" << 0;
+        QTest::newRow("a path after the port") << "tcp://h:4001/x"
+                                               << "" << false << "" << 0;
+        QTest::newRow("user part") << "tcp://me@h:4001"
+                                   << "" << false << "" << 0;
+        QTest::newRow("another scheme") << "telnet://h:23"
+                                        << "" << false << "" << 0;
     }
 
     void parse() {
@@ -91,12 +101,12 @@ private slots:
             << "The host \"unit.example\" of rfc2217://unit.example:2217 was not found.";
         QTest::newRow("refused") << int(NetworkFailure::Refused)
                                  << "at unit.example:2217 refused the connection";
-        QTest::newRow("no answer") << int(NetworkFailure::NoAnswer)
-                                   << "No answer from unit.example:2217 within 5 seconds";
+        QTest::newRow("no answer")
+            << int(NetworkFailure::NoAnswer) << "No answer from unit.example:2217 within 5 seconds";
         QTest::newRow("closed") << int(NetworkFailure::Closed)
                                 << "at unit.example:2217 closed the connection";
-        QTest::newRow("no RFC 2217") << int(NetworkFailure::Rfc2217Refused)
-                                     << "give the port as tcp://unit.example:2217";
+        QTest::newRow("no RFC 2217")
+            << int(NetworkFailure::Rfc2217Refused) << "give the port as tcp://unit.example:2217";
         QTest::newRow("settings refused")
             << int(NetworkFailure::SettingsRefused)
             << "did not take the line settings: it set 9600 baud where 1200 baud was asked.";

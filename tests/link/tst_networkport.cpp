@@ -24,8 +24,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint8_t IAC = 255, SB = 250, SE = 240, DO = 253, WILL = 251, DONT = 254,
-                       COM = 44, BIN = 0;
+constexpr std::uint8_t IAC = 255, SB = 250, SE = 240, DO = 253, WILL = 251, DONT = 254, COM = 44,
+                       BIN = 0;
 
 const LineSettings kLine{1200, 'n', 8, 1};
 const NetworkPort::Waits kShortWaits{500ms, 500ms, 1000ms};
@@ -213,12 +213,12 @@ private slots:
         QCOMPARE(port->takeAll(), expected);
         port.reset();
 
-        Bytes sent = {IAC, 251, COM, IAC, 251, BIN, IAC, DO, BIN, //
-                      IAC, SB, COM, 1, 0, 0, 4, 0xB0, IAC, SE,    //
-                      IAC, SB, COM, 2, 8, IAC, SE,                //
-                      IAC, SB, COM, 3, 1, IAC, SE,                //
-                      IAC, SB, COM, 4, 1, IAC, SE,                //
-                      IAC, SB, COM, 5, 1, IAC, SE};
+        Bytes sent = {IAC, 251, COM, IAC, 251, BIN, IAC, DO,   BIN,     //
+                      IAC, SB,  COM, 1,   0,   0,   4,   0xB0, IAC, SE, //
+                      IAC, SB,  COM, 2,   8,   IAC, SE,                 //
+                      IAC, SB,  COM, 3,   1,   IAC, SE,                 //
+                      IAC, SB,  COM, 4,   1,   IAC, SE,                 //
+                      IAC, SB,  COM, 5,   1,   IAC, SE};
         for (std::uint8_t v : values) {
             sent.push_back(v);
             if (v == IAC)
@@ -250,19 +250,18 @@ private slots:
             << "rfc2217://" << int(NetworkFailure::SettingsRefused)
             << "did not take the line settings: it set 9600 baud where 1200 baud was asked."
             << std::function<void(ScriptedServer&)>([](ScriptedServer& s) {
-                   s.agreeAndSet({IAC, SB, COM, 101, 0, 0, 0x25, 0x80, IAC, SE, //
-                                  IAC, SB, COM, 102, 8, IAC, SE, IAC, SB, COM, 103, 1, IAC, SE,
-                                  IAC, SB, COM, 104, 1, IAC, SE, IAC, SB, COM, 105, 1, IAC, SE});
+                   s.agreeAndSet({IAC, SB,  COM, 101, 0,   0,   0x25, 0x80, IAC, SE, //
+                                  IAC, SB,  COM, 102, 8,   IAC, SE,   IAC,  SB,  COM,
+                                  103, 1,   IAC, SE,  IAC, SB,  COM,  104,  1,   IAC,
+                                  SE,  IAC, SB,  COM, 105, 1,   IAC,  SE});
                    s.waitForClose();
                });
         QTest::newRow("server closes at once")
             << "tcp://" << int(NetworkFailure::Closed) << "closed the connection"
-            << std::function<void(ScriptedServer&)>(
-                   [](ScriptedServer& s) { s.closeConnection(); });
+            << std::function<void(ScriptedServer&)>([](ScriptedServer& s) { s.closeConnection(); });
         QTest::newRow("Telnet server closes at once")
             << "rfc2217://" << int(NetworkFailure::Closed) << "closed the connection"
-            << std::function<void(ScriptedServer&)>(
-                   [](ScriptedServer& s) { s.closeConnection(); });
+            << std::function<void(ScriptedServer&)>([](ScriptedServer& s) { s.closeConnection(); });
     }
 
     void openFailuresAreNamed() {
@@ -276,7 +275,8 @@ private slots:
             QTest::qWait(100);
             port.bytesWaiting();
             QVERIFY(!port.isOpen());
-            QVERIFY2(QString::fromStdString(port.errorString()).contains("closed"),
+            QVERIFY2(QString::fromStdString(port.errorString())
+                         .endsWith("was lost: the device server closed it"),
                      port.errorString().c_str());
             return;
         }
@@ -290,9 +290,9 @@ private slots:
     void connectionFailuresAreNamed() {
         NetworkPort port(kShortWaits);
         const std::string refused = "tcp://127.0.0.1:" + std::to_string(closedPort());
-        QVERIFY2(QString::fromStdString(port.open(refused, kLine))
-                     .contains("refused the connection"),
-                 refused.c_str());
+        QVERIFY2(
+            QString::fromStdString(port.open(refused, kLine)).contains("refused the connection"),
+            refused.c_str());
         QCOMPARE(port.lastFailure(), std::optional(NetworkFailure::Refused));
 
         QElapsedTimer timer;

@@ -11,9 +11,8 @@ Q_DECLARE_METATYPE(Bytes)
 
 namespace {
 
-constexpr std::uint8_t IAC = 255, DONT = 254, DO = 253, WONT = 252, WILL = 251, SB = 250,
-                       SE = 240, NOP = 241, GA = 249, COM = 44, BIN = 0, SGA = 3, ECHO_ = 1,
-                       TTYPE = 24;
+constexpr std::uint8_t IAC = 255, DONT = 254, DO = 253, WONT = 252, WILL = 251, SB = 250, SE = 240,
+                       NOP = 241, GA = 249, COM = 44, BIN = 0, SGA = 3, ECHO_ = 1, TTYPE = 24;
 
 // The server's answer to one Com Port Control command.
 Bytes answer(std::uint8_t command, const Bytes& value) {
@@ -31,8 +30,8 @@ Bytes joined(std::initializer_list<Bytes> parts) {
 }
 
 const Bytes kAgreed = {IAC, DO, COM, IAC, DO, BIN, IAC, WILL, BIN};
-const Bytes kSetTo1200 = joined({answer(1, {0, 0, 4, 0xB0}), answer(2, {8}), answer(3, {1}),
-                                 answer(4, {1}), answer(5, {1})});
+const Bytes kSetTo1200 = joined(
+    {answer(1, {0, 0, 4, 0xB0}), answer(2, {8}), answer(3, {1}), answer(4, {1}), answer(5, {1})});
 
 } // namespace
 
@@ -46,10 +45,10 @@ private slots:
         QCOMPARE(TelnetComPort::dataByte(0), (Bytes{0}));
         QCOMPARE(TelnetComPort::opening(), (Bytes{IAC, WILL, COM, IAC, WILL, BIN, IAC, DO, BIN}));
         const Bytes line = TelnetComPort::settingsCommands({1200, 'n', 8, 1});
-        QCOMPARE(line, (Bytes{IAC, SB, COM, 1, 0, 0, 4, 0xB0, IAC, SE, //
-                              IAC, SB, COM, 2, 8, IAC, SE,               //
-                              IAC, SB, COM, 3, 1, IAC, SE,               //
-                              IAC, SB, COM, 4, 1, IAC, SE,               //
+        QCOMPARE(line, (Bytes{IAC, SB, COM, 1, 0, 0,   4,  0xB0, IAC, SE, //
+                              IAC, SB, COM, 2, 8, IAC, SE,                //
+                              IAC, SB, COM, 3, 1, IAC, SE,                //
+                              IAC, SB, COM, 4, 1, IAC, SE,                //
                               IAC, SB, COM, 5, 1, IAC, SE}));
         // A 255 inside a command's value is doubled as in the data.
         const Bytes fast = TelnetComPort::settingsCommands({65535, 'e', 7, 2});
@@ -66,22 +65,24 @@ private slots:
         QTest::addColumn<Bytes>("replies"); // what the program answers
         QTest::addColumn<int>("comPort");   // -1 not said, 0 refused, 1 agreed
 
-        QTest::newRow("plain bytes") << Bytes{0x52, 13, 0, 0xFE, 2} << Bytes{0x52, 13, 0, 0xFE, 2}
-                                     << Bytes{} << -1;
+        QTest::newRow("plain bytes")
+            << Bytes{0x52, 13, 0, 0xFE, 2} << Bytes{0x52, 13, 0, 0xFE, 2} << Bytes{} << -1;
         QTest::newRow("doubled 255 is one data byte")
-            << Bytes{1, IAC, IAC, 2, IAC, IAC, IAC, IAC} << Bytes{1, 0xFF, 2, 0xFF, 0xFF}
-            << Bytes{} << -1;
+            << Bytes{1, IAC, IAC, 2, IAC, IAC, IAC, IAC} << Bytes{1, 0xFF, 2, 0xFF, 0xFF} << Bytes{}
+            << -1;
         QTest::newRow("agreement among data, answered by nothing")
             << joined({{7}, kAgreed, {8}, kSetTo1200, {9}}) << Bytes{7, 8, 9} << Bytes{} << 1;
         QTest::newRow("Com Port Control refused")
             << Bytes{IAC, DONT, COM, IAC, WONT, BIN} << Bytes{} << Bytes{} << 0;
         QTest::newRow("options the program does not do are refused once")
-            << Bytes{IAC, WILL, ECHO_, IAC, DO, TTYPE, 5, IAC, WILL, SGA}
-            << Bytes{5} << Bytes{IAC, DONT, ECHO_, IAC, WONT, TTYPE, IAC, DO, SGA} << -1;
+            << Bytes{IAC, WILL, ECHO_, IAC, DO, TTYPE, 5, IAC, WILL, SGA} << Bytes{5}
+            << Bytes{IAC, DONT, ECHO_, IAC, WONT, TTYPE, IAC, DO, SGA} << -1;
         QTest::newRow("binary switched off after it was on")
             << joined({kAgreed, {IAC, DONT, BIN}}) << Bytes{} << Bytes{IAC, WONT, BIN} << 1;
         QTest::newRow("notices with a doubled 255 inside carry no data")
-            << joined({{1}, {IAC, SB, COM, 107, IAC, IAC, IAC, SE}, {2}, //
+            << joined({{1},
+                       {IAC, SB, COM, 107, IAC, IAC, IAC, SE},
+                       {2}, //
                        {IAC, SB, COM, 106, 0x60, IAC, SE},
                        {IAC, SB, COM, 100, 's', 'e', 'r', IAC, SE},
                        {3}})
@@ -89,8 +90,8 @@ private slots:
         QTest::newRow("no-operation and go-ahead dropped")
             << Bytes{4, IAC, NOP, 5, IAC, GA, 6} << Bytes{4, 5, 6} << Bytes{} << -1;
         QTest::newRow("a command left unended does not swallow the data after it")
-            << Bytes{IAC, SB, COM, 106, 1, IAC, WILL, SGA, 9} << Bytes{9}
-            << Bytes{IAC, DO, SGA} << -1;
+            << Bytes{IAC, SB, COM, 106, 1, IAC, WILL, SGA, 9} << Bytes{9} << Bytes{IAC, DO, SGA}
+            << -1;
     }
 
     // Split at every point into two pieces, the result is the same as in one piece.
@@ -121,13 +122,12 @@ private slots:
         QTest::addColumn<QString>("difference");
         QTest::newRow("as asked") << kSetTo1200 << true << "";
         QTest::newRow("only the speed so far") << answer(1, {0, 0, 4, 0xB0}) << false << "";
-        QTest::newRow("another speed")
-            << joined({answer(1, {0, 0, 0x25, 0x80}), answer(2, {8}), answer(3, {1}),
-                       answer(4, {1}), answer(5, {1})})
-            << true << "it set 9600 baud where 1200 baud was asked";
+        QTest::newRow("another speed") << joined({answer(1, {0, 0, 0x25, 0x80}), answer(2, {8}),
+                                                  answer(3, {1}), answer(4, {1}), answer(5, {1})})
+                                       << true << "it set 9600 baud where 1200 baud was asked";
         QTest::newRow("7E2 and hardware flow")
-            << joined({answer(1, {0, 0, 4, 0xB0}), answer(2, {7}), answer(3, {3}),
-                       answer(4, {2}), answer(5, {3})})
+            << joined({answer(1, {0, 0, 4, 0xB0}), answer(2, {7}), answer(3, {3}), answer(4, {2}),
+                       answer(5, {3})})
             << true
             << "it set 7 data bits where 8 data bits was asked, it set even parity where no "
                "parity was asked, it set 2 stop bits where 1 stop bit was asked, it set flow "

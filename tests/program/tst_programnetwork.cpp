@@ -23,7 +23,8 @@ private slots:
     void uploadThroughADeviceServer() {
         QTemporaryDir dir;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-        ConfigImage unit = factoryDefaultsImage("16VK", true, clockFieldsFrom(2029, 11, 12, 13, 14));
+        ConfigImage unit =
+            factoryDefaultsImage("16VK", true, clockFieldsFrom(2029, 11, 12, 13, 14));
         const char title[] = "YARD";
         std::copy(title, title + 4, unit.CamData[0].begin() + 4);
         unit.SysData[60] = 255; // doubled by Telnet on its way

@@ -24,10 +24,10 @@ namespace qorzul::test {
 class Ser2net {
 public:
     struct Connection {
-        QString device;                      // the simulator's terminal
-        bool rfc2217 = false;                // Telnet with Com Port Control, else raw TCP
+        QString device;                           // the simulator's terminal
+        bool rfc2217 = false;                     // Telnet with Com Port Control, else raw TCP
         QString line = QStringLiteral("1200n81"); // what ser2net sets when it opens the device
-        int port = 0;                        // chosen by start()
+        int port = 0;                             // chosen by start()
         QString url() const {
             return QString(rfc2217 ? "rfc2217://127.0.0.1:%1" : "tcp://127.0.0.1:%1").arg(port);
         }
@@ -57,9 +57,9 @@ public:
         return port;
     }
 
-    // Writes the configuration into folder, which is its own (free ports for connections without one) and
-    // starts ser2net in the foreground; returns the reason when it does not listen within five
-    // seconds, empty once every accepter listens.
+    // Writes the configuration into folder, which is its own (free ports for connections without
+    // one) and starts ser2net in the foreground; returns the reason when it does not listen within
+    // five seconds, empty once every accepter listens.
     QString start(const QString& folder, std::vector<Connection>& connections) {
         m_config = folder + QStringLiteral("/ser2net.yaml");
         QFile config(m_config);
@@ -89,9 +89,9 @@ public:
         if (program().isEmpty())
             return QStringLiteral("ser2net is not installed: run scripts/setup.sh");
         // -n: in the foreground, -u: no UUCP lock files, -P: its pid file in the test's folder.
-        m_process.start(program(), {QStringLiteral("-n"), QStringLiteral("-u"),
-                                    QStringLiteral("-c"), m_config, QStringLiteral("-P"),
-                                    m_folder + QStringLiteral("/ser2net.pid")});
+        m_process.start(program(),
+                        {QStringLiteral("-n"), QStringLiteral("-u"), QStringLiteral("-c"), m_config,
+                         QStringLiteral("-P"), m_folder + QStringLiteral("/ser2net.pid")});
         if (!m_process.waitForStarted())
             return QStringLiteral("ser2net did not start: ") + m_process.errorString();
         for (int i = 0; i < 100; ++i) {
@@ -128,10 +128,11 @@ private:
         for (const Connection& c : m_connections) {
             const QByteArray port =
                 ":" + QByteArray::number(c.port, 16).toUpper().rightJustified(4, '0');
-            const bool found = std::any_of(rows.begin(), rows.end(), [&port](const QByteArray& row) {
-                const QList<QByteArray> fields = row.simplified().split(' ');
-                return fields.size() > 3 && fields[1].endsWith(port) && fields[3] == "0A";
-            });
+            const bool found =
+                std::any_of(rows.begin(), rows.end(), [&port](const QByteArray& row) {
+                    const QList<QByteArray> fields = row.simplified().split(' ');
+                    return fields.size() > 3 && fields[1].endsWith(port) && fields[3] == "0A";
+                });
             if (!found)
                 return false;
         }

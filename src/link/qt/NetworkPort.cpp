@@ -63,11 +63,13 @@ std::string NetworkPort::open(const std::string& device, const LineSettings& set
         if (std::string message = setLine(settings); !message.empty())
             return message;
     m_error.clear();
+    m_connected = true;
     return {};
 }
 
 std::string NetworkPort::failOpen(NetworkFailure failure, const std::string& detail) {
     m_failure = failure;
+    m_connected = false;
     m_socket.abort();
     return networkOpenMessage(*m_address, failure, detail);
 }
@@ -107,8 +109,7 @@ std::string NetworkPort::setLine(const LineSettings& settings) {
                         "it did not answer them within " +
                             std::to_string(m_waits.settings.count() / 1000) + " seconds");
     }
-    if (const std::string difference = m_telnet->settingsDifference(settings);
-        !difference.empty())
+    if (const std::string difference = m_telnet->settingsDifference(settings); !difference.empty())
         return failOpen(NetworkFailure::SettingsRefused, difference);
     return {};
 }
@@ -146,6 +147,8 @@ bool NetworkPort::send(const Bytes& bytes) {
 }
 
 void NetworkPort::takeBuffered() {
+    if (!m_socket.isOpen() || m_socket.bytesAvailable() <= 0)
+        return;
     const QByteArray bytes = m_socket.readAll();
     const Bytes received(bytes.begin(), bytes.end());
     if (!m_telnet) {
@@ -170,13 +173,15 @@ void NetworkPort::takeSocketBytes() {
 void NetworkPort::pollInput() {
     if (!m_address)
         return;
-    const bool wasOpen = m_socket.state() == QAbstractSocket::ConnectedState;
     takeSocketBytes();
-    if (wasOpen && m_socket.state() != QAbstractSocket::ConnectedState)
+    // The program's event loop (the window repainting during a pause) may have seen the end
+    // before this look.
+    if (m_connected && !isOpen())
         lose(failureOf(m_socket.error()), m_socket.errorString().toStdString());
 }
 
 void NetworkPort::lose(NetworkFailure failure, const std::string& detail) {
+    m_connected = false;
     m_error = networkLostReason(*m_address, failure, detail);
     m_socket.abort();
 }

@@ -66,6 +66,7 @@ private:
     std::optional<NetworkAddress> m_address;
     std::unique_ptr<TelnetComPort> m_telnet; // set on an rfc2217 port
     Bytes m_input;
+    bool m_connected = false; // opened, and not known to be lost since
     std::string m_error;
     std::optional<NetworkFailure> m_failure;
 };
