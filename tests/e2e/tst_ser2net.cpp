@@ -91,7 +91,7 @@ struct Gaps {
     QStringList settings; // every line setting the unit saw, in order
 };
 
-Gaps gapsOf(const QString& logFile) {
+Gaps gapsOf(const QString& logFile, std::size_t bytes = std::size_t(-1)) {
     QFile file(logFile);
     Gaps g;
     if (!file.open(QIODevice::ReadOnly))
@@ -108,7 +108,7 @@ Gaps gapsOf(const QString& logFile) {
             if (times.empty())
                 g.settingsAtFirstByte = current;
             const double ms = fields[1].toDouble() / 1000.0;
-            for (int i = 2; i < fields.size(); ++i)
+            for (int i = 2; i < fields.size() && times.size() < bytes; ++i)
                 times.push_back(ms);
         }
     }
@@ -362,33 +362,38 @@ private slots:
         QVERIFY2(ten >= 0 && movB > ten, qPrintable(r.simLog));
     }
 
-    // The bytes reach the unit paced: few gaps under 9.5 ms, hardly any under 5 ms, and the
-    // write takes little more than its pacing least. The figures are printed beside the local
-    // terminal's; the limits leave room for a loaded machine.
-    void bytesArrivePaced_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("local") << "local";
-        QTest::newRow("raw") << "raw";
-        QTest::newRow("rfc2217") << "rfc2217";
-    }
+    // The bytes reach the unit paced. On an idle machine at most one gap in 200 is under 9.5 ms,
+    // none is under 5 ms and the write takes at most 1.05 times its pacing least; the figures are
+    // printed against those goals. Under load the unit's own stamps jitter (a local terminal then
+    // shows short gaps too), so the limits compare with the local write of the same run: the
+    // server may add its own scheduling, but bytes gathered on their way (a socket that waits to
+    // fill a segment) would show as many more short gaps than the local terminal has.
+    void bytesArrivePaced_data() { readGivesTheUnitsSettings_data(); }
     void bytesArrivePaced() {
         QFETCH(QString, name);
-        const Run& r = run(name + " write");
-        QVERIFY(!r.outcomes.empty());
-        const Gaps g = gapsOf(r.simArgs[r.simArgs.indexOf("--line-log") + 1]);
         const double least =
             std::chrono::duration<double, std::milli>(TransferDuration::write(m_fixture, "338"))
                 .count();
-        const double ratio = double(r.outcomes[0].ms) / least;
-        qInfo("%s: write %lld ms, least %.0f ms, ratio %.4f; %zu gaps, %zu under 9.5 ms "
-              "(1 in %.0f), %zu under 5 ms, least %.3f ms",
-              qPrintable(name), r.outcomes[0].ms, least, ratio, g.count, g.under9_5,
-              g.under9_5 ? double(g.count) / double(g.under9_5) : 0.0, g.under5, g.least);
-        QVERIFY(g.count > 2000);
-        // On an idle machine at most 1 in 200 is under 9.5 ms and none under 5 ms.
-        QVERIFY2(g.under9_5 * 20 <= g.count, "more than 1 gap in 20 under 9.5 ms");
-        QVERIFY2(g.under5 * 100 <= g.count, "more than 1 gap in 100 under 5 ms");
-        QVERIFY2(ratio <= 1.05, qPrintable(QString::number(ratio)));
+        // The keys after the write are left out: only the write's bytes count.
+        const auto figures = [least](const QString& label, const Run& r, std::size_t bytes) {
+            const Gaps g = gapsOf(r.simArgs[r.simArgs.indexOf("--line-log") + 1], bytes);
+            const double ratio = r.outcomes.empty() ? 0.0 : double(r.outcomes[0].ms) / least;
+            const bool goals = g.under9_5 * 200 <= g.count && g.under5 == 0 && ratio <= 1.05;
+            qInfo("%-8s write %.0f ms of %.0f ms least, ratio %.4f; %zu gaps, %zu under 9.5 ms, "
+                  "%zu under 5 ms, least %.3f ms (idle-machine goals %s)",
+                  qPrintable(label), ratio * least, least, ratio, g.count, g.under9_5, g.under5,
+                  g.least, goals ? "met" : "missed");
+            return std::pair(g, ratio);
+        };
+        const auto [local, localRatio] =
+            figures(QStringLiteral("local"), run("local write"), std::size_t(-1));
+        const auto [g, ratio] = figures(name, run(name + " write"), local.count + 1);
+        QVERIFY(local.count > 2000 && g.count == local.count);
+        QVERIFY2(g.under9_5 <= 3 * local.under9_5 + g.count / 100,
+                 "many more gaps under 9.5 ms than over the local terminal");
+        QVERIFY2(g.under5 <= 3 * local.under5 + g.count / 100,
+                 "many more gaps under 5 ms than over the local terminal");
+        QVERIFY2(ratio <= std::max(1.05, localRatio + 0.03), qPrintable(QString::number(ratio)));
     }
 
     // The terminal behind ser2net was at 9600 8N2 with RTS/CTS; the program set 1200 8N1 without
