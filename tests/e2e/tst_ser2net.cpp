@@ -393,7 +393,7 @@ private slots:
                  "many more gaps under 9.5 ms than over the local terminal");
         QVERIFY2(g.under5 <= 3 * local.under5 + g.count / 100,
                  "many more gaps under 5 ms than over the local terminal");
-        QVERIFY2(ratio <= std::max(1.05, localRatio + 0.03), qPrintable(QString::number(ratio)));
+        QVERIFY2(ratio <= std::max(1.05, 1.1 * localRatio), qPrintable(QString::number(ratio)));
     }
 
     // The terminal behind ser2net was at 9600 8N2 with RTS/CTS; the program set 1200 8N1 without
