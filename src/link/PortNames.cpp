@@ -50,6 +50,8 @@ std::string joinGroupHint(const std::string& device) {
 std::string currentPortName(int port, const std::string& device) {
     if (port >= 1 && port <= 4)
         return "Com" + std::to_string(port);
+    if (NetworkAddress::isNetworkName(device))
+        return device; // the whole address: host and port name the unit
     const auto slash = device.find_last_of("/\\");
     return slash == std::string::npos ? device : device.substr(slash + 1);
 }

@@ -27,7 +27,7 @@ std::optional<PortChoice> parsePortArgument(const std::string& text,
                                             const std::vector<SystemPort>& listed = {});
 
 // The current port as the user picked it: "Com3", or the name of a port opened by its device
-// ("ttyUSB0", "COM7"); empty while none is open.
+// ("ttyUSB0", "COM7"), or the address of a network port; empty while none is open.
 std::string currentPortName(int port, const std::string& device);
 
 // The message shown when a port did not open on its device, with what the user can do about
