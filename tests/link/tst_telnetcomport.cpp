@@ -16,9 +16,12 @@ constexpr std::uint8_t IAC = 255, DONT = 254, DO = 253, WONT = 252, WILL = 251, 
 
 // The server's answer to one Com Port Control command.
 Bytes answer(std::uint8_t command, const Bytes& value) {
+    // Built byte by byte: GCC 12 at -O3 takes a range insert here for an overflow.
     Bytes out{IAC, SB, COM, std::uint8_t(command + 100)};
-    out.insert(out.end(), value.begin(), value.end());
-    out.insert(out.end(), {IAC, SE});
+    for (std::uint8_t byte : value)
+        out.push_back(byte);
+    out.push_back(IAC);
+    out.push_back(SE);
     return out;
 }
 
