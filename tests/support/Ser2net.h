@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
-#include <QTest>
 #include <QThread>
 
 #include <netinet/in.h>
