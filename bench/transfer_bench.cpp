@@ -1,9 +1,10 @@
 // A real write and a real read against qorzul-sim over pseudo-terminals, timed against the least
-// time the line's pacing allows. Between the program and the sim sits a relay on a second
-// pseudo-terminal that stamps every byte the program sends, so the spacing on the line is
-// measured where the unit would see it. The sim answers at the line's speed (1200 baud, 200 ms
-// after each request, 20 characters more than are read), so the quick read, the changes-only
-// write and the cycle of one change are measured against what a unit does.
+// time the line's pacing allows, then the same through ser2net (raw TCP and RFC 2217). Between the
+// program and the sim sits a relay on a second pseudo-terminal that stamps every byte the program
+// sends, so the spacing on the line is measured where the unit would see it. The sim answers at the
+// line's speed (1200 baud, 200 ms after each request, 20 characters more than are read), so the
+// quick read, the changes-only write and the cycle of one change are measured against what a unit
+// does.
 //
 //     cmake --build build --target transfer_bench && build/bench/transfer_bench
 //     [path/to/qorzul-sim]
@@ -11,7 +12,9 @@
 #include "image/FactoryDefaults.h"
 #include "link/SerialLink.h"
 #include "link/SteadyClock.h"
+#include "link/qt/DevicePort.h"
 #include "link/qt/QtSerialPort.h"
+#include "support/Ser2net.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/StoreFrames.h"
 #include "transfer/TransferDuration.h"
@@ -20,6 +23,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
@@ -28,6 +32,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <poll.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -254,6 +259,68 @@ int benchQuick(SerialLink& link, ModeSettings& mode, const ConfigImage& unit,
     return holds && quickBack.sameTables(standardBack) ? 0 : 1;
 }
 
+// The same write and read through ser2net, raw TCP and RFC 2217, whose connector is the relay's
+// terminal: the relay stamps the bytes where the unit would see them, as for the local run.
+int benchThroughSer2net(Relay& relay, const ConfigImage& image,
+                        std::chrono::steady_clock::duration localWrite,
+                        std::chrono::steady_clock::duration localRead) {
+    QTemporaryDir dir;
+    test::Ser2net server;
+    std::vector<test::Ser2net::Connection> connections{
+        {QString::fromStdString(relay.programDevice()), false},
+        {QString::fromStdString(relay.programDevice()), true, QStringLiteral("9600n82,rtscts")}};
+    if (const QString error = server.start(dir.path(), connections); !error.isEmpty()) {
+        std::fprintf(stderr, "transfer_bench: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("\nthrough ser2net on 127.0.0.1 (its connector on the relay's terminal)\n");
+    std::printf("local  write %9.1f ms  read %9.1f ms\n", msOf(localWrite), msOf(localRead));
+    int status = 0;
+    for (const test::Ser2net::Connection& c : connections) {
+        ModeSettings mode;
+        mode.UnitId = {'0', '0', '0'};
+        mode.FirmwareRevision = "338";
+        SteadyClock clock;
+        std::vector<SteadyTime> programStamps;
+        const SerialPortFactory real = DevicePort::factory();
+        const SerialPortFactory stamping = [&](int port) -> std::unique_ptr<SerialPort> {
+            return std::make_unique<StampingPort>(real(port), programStamps);
+        };
+        SerialLink link(mode, stamping, clock);
+        if (const std::string error = link.openDevice(c.url().toStdString(), "1200");
+            !error.empty()) {
+            std::fprintf(stderr, "transfer_bench: %s\n", error.c_str());
+            return 1;
+        }
+        relay.takeStamps();
+        TransferObserver quiet;
+        TransferResult written;
+        const auto writeTook =
+            timed([&] { written = writeConfiguration(link, mode, image, {}, quiet); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto writeStamps = relay.takeStamps();
+        const auto writeProgramStamps = std::exchange(programStamps, {});
+        ConfigImage back = factoryDefaultsImage("16VK", true, clockFieldsNow());
+        TransferResult read;
+        const auto readTook = timed([&] { read = readConfiguration(link, mode, back, {}, quiet); });
+        const auto readStamps = relay.takeStamps();
+        if (!written.ok || !read.ok) {
+            std::fprintf(stderr, "transfer_bench: %s\n",
+                         (written.ok ? read.message : written.message).c_str());
+            status = 1;
+            continue;
+        }
+        const std::string kind = c.rfc2217 ? "rfc2217" : "raw";
+        std::printf("%-7s write %9.1f ms  read %9.1f ms  (local %+.1f ms, %+.1f ms), image %s\n",
+                    kind.c_str(), msOf(writeTook), msOf(readTook), msOf(writeTook - localWrite),
+                    msOf(readTook - localRead), back.sameTables(image) ? "identical" : "DIFFERENT");
+        report("write", writeTook, TransferDuration::write(image, "338"), writeProgramStamps,
+               writeStamps, 1.05);
+        report("read", readTook, TransferDuration::read(), programStamps, readStamps, 1.05);
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -275,6 +342,10 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
+        std::optional<
+            std::pair<std::chrono::steady_clock::duration, std::chrono::steady_clock::duration>>
+            localTimes;
+        ConfigImage localImage;
         Relay relay;
         if (!relay.open(simDevice)) {
             std::fprintf(stderr, "transfer_bench: cannot open the relay to %s.\n",
@@ -324,9 +395,13 @@ int main(int argc, char** argv) {
                     report("read", readTook, TransferDuration::read(), programStamps, readStamps,
                            1.01);
                     status = benchQuick(link, mode, image, back, writeTook, readTook);
+                    localTimes = {writeTook, readTook};
+                    localImage = image;
                 }
             }
         }
+        if (status == 0 && localTimes)
+            status = benchThroughSer2net(relay, localImage, localTimes->first, localTimes->second);
     }
     simProcess.terminate();
     if (!simProcess.waitForFinished(5000)) {

@@ -9,6 +9,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth x11-apps imagemagick poppler-utils
     dpkg-dev file desktop-file-utils appstream librsvg2-bin groff-base
+    ser2net
 )
 
 missing=()

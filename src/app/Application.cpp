@@ -25,7 +25,8 @@ Application::Application(Services services)
             return QString::fromStdString(m_link.openDevice(device.toStdString(), kLineSpeed));
         },
         [](int port) { return QString::fromStdString(comDeviceName(port)); },
-        [this] { return m_services.portList.ports(); }};
+        [this] { return m_services.portList.ports(); },
+        [this] { return m_services.prompts.networkPort(m_modeDialog.get()); }};
     m_modeDialog = std::make_unique<ModeDialog>(m_mode, std::move(ports));
     connect(m_modeDialog.get(), &ModeDialog::portFailed, this, [this](const QString& reason) {
         m_services.prompts.warning(m_modeDialog.get(), reason);

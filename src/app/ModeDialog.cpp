@@ -1,7 +1,10 @@
 #include "app/ModeDialog.h"
 
+#include "app/NetworkPortDialog.h"
 #include "app/PortComboBox.h"
+#include "app/RecentNetworkPorts.h"
 #include "image/PageTexts.h"
+#include "link/NetworkAddress.h"
 #include "pages/PageBase.h"
 
 #include <QButtonGroup>
@@ -20,8 +23,12 @@ namespace qorzul {
 namespace {
 
 constexpr int kComEntries = 4;
-// The device of a listed port, kept with its entry.
+// The device of a listed port, or the address of a network port, kept with its entry.
 constexpr int kDeviceRole = Qt::UserRole;
+// Set on the "Network Port..." entry, which stands for no port of its own.
+constexpr int kAskRole = Qt::UserRole + 1;
+
+const QString kNetworkEntry = QStringLiteral("Network Port...");
 
 // One captionless frame holding an option pair; the first option starts selected.
 QRadioButton* addOptionPair(QVBoxLayout* into, const QString& name1, const QString& caption1,
@@ -110,7 +117,8 @@ ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
 
 void ModeDialog::refreshPorts() {
     const int current = m_cmbSelect->currentIndex();
-    const bool listedPortSelected = current >= kComEntries;
+    const bool listedPortSelected =
+        current >= kComEntries && !m_cmbSelect->itemData(current, kAskRole).toBool();
     const QString selectedDevice = m_cmbSelect->itemData(current, kDeviceRole).toString();
     const QString selectedText = m_cmbSelect->itemText(current);
     const QVariant selectedTip = m_cmbSelect->itemData(current, Qt::ToolTipRole);
@@ -126,22 +134,89 @@ void ModeDialog::refreshPorts() {
         m_cmbSelect->setItemData(m_cmbSelect->count() - 1,
                                  QString::fromStdString(portDetails(port)), Qt::ToolTipRole);
     }
+    // The port picked stays selected, even when the system no longer reports it or it has
+    // left the network ports last used: it may still be the open one. A serial port stays
+    // among the serial ports.
+    const bool selectedGone =
+        listedPortSelected && m_cmbSelect->findData(selectedDevice, kDeviceRole) < 0;
+    const bool selectedNetwork = NetworkAddress::isNetworkName(selectedDevice.toStdString());
+    const auto addSelected = [&] {
+        m_cmbSelect->addItem(selectedText, selectedDevice);
+        m_cmbSelect->setItemData(m_cmbSelect->count() - 1, selectedTip, Qt::ToolTipRole);
+    };
+    if (selectedGone && !selectedNetwork)
+        addSelected();
+    addNetworkEntries();
     if (!listedPortSelected)
         return;
-    // The port picked stays selected, even when the system no longer reports it: it may still
-    // be the open one.
     int index = m_cmbSelect->findData(selectedDevice, kDeviceRole);
     if (index < 0) {
-        m_cmbSelect->addItem(selectedText, selectedDevice);
+        addSelected();
         index = m_cmbSelect->count() - 1;
-        m_cmbSelect->setItemData(index, selectedTip, Qt::ToolTipRole);
     }
     m_cmbSelect->setCurrentIndex(index);
+}
+
+void ModeDialog::addNetworkEntries() {
+    const QString note = networkBunchingNote();
+    m_cmbSelect->addItem(kNetworkEntry);
+    const int ask = m_cmbSelect->count() - 1;
+    m_cmbSelect->setItemData(ask, true, kAskRole);
+    m_cmbSelect->setItemData(
+        ask,
+        QStringLiteral("A unit behind a serial device server (ser2net, or a device server in TCP "
+                       "server mode): asks for its address and connects.\n") +
+            note,
+        Qt::ToolTipRole);
+    for (const QString& address : RecentNetworkPorts().list()) {
+        m_cmbSelect->addItem(address, address);
+        m_cmbSelect->setItemData(m_cmbSelect->count() - 1, note, Qt::ToolTipRole);
+    }
+}
+
+void ModeDialog::selectPicked() {
+    int index = m_cmbSelect->findData(m_picked, kDeviceRole);
+    if (index < 0 && !m_picked.isEmpty())
+        index = m_cmbSelect->findText(m_picked);
+    m_cmbSelect->setCurrentIndex(index);
+}
+
+QString ModeDialog::openNetworkPort(const QString& address) {
+    const QString reason = m_ports.openDevice(address);
+    if (reason.isEmpty()) {
+        RecentNetworkPorts().remember(address);
+        m_picked = address;
+        refreshPorts();
+        selectPicked();
+    }
+    return reason;
+}
+
+void ModeDialog::networkPortPicked() {
+    const QString address = m_ports.askNetworkPort();
+    // The question stands for no port: the list shows the port picked before until a connection
+    // stands.
+    selectPicked();
+    if (address.isEmpty())
+        return;
+    if (const QString reason = openNetworkPort(address); !reason.isEmpty())
+        emit portFailed(reason);
 }
 
 void ModeDialog::portPicked(int index) {
     if (index < 0)
         return;
+    if (m_cmbSelect->itemData(index, kAskRole).toBool()) {
+        networkPortPicked();
+        return;
+    }
+    const QString device = m_cmbSelect->itemData(index, kDeviceRole).toString();
+    m_picked = index < kComEntries ? m_cmbSelect->itemText(index) : device;
+    if (NetworkAddress::isNetworkName(device.toStdString())) {
+        if (const QString reason = openNetworkPort(device); !reason.isEmpty())
+            emit portFailed(reason);
+        return;
+    }
     const QString reason =
         index < kComEntries
             ? m_ports.openPort(index + 1)

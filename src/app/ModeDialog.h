@@ -17,7 +17,8 @@ class PortComboBox;
 // frmMode: picks the port (opened at once) and states video standard, model and firmware.
 // It is never destroyed: hidden after OK and shown again, as it was left, by "Setting".
 // The port list holds Com1..Com4 first, then every other serial port the system reports, listed
-// anew each time the list opens.
+// anew each time the list opens, then "Network Port..." (asks for a device server's address) and
+// the network ports last connected to.
 class ModeDialog : public QWidget {
     Q_OBJECT
 
@@ -28,6 +29,8 @@ public:
         std::function<QString(const QString& device)> openDevice; // a listed port
         std::function<QString(int port)> deviceName;              // the device ComN stands for here
         std::function<std::vector<SystemPort>()> list; // the ports the system reports now
+        // The address of a unit behind a device server, empty when the question was cancelled.
+        std::function<QString()> askNetworkPort = [] { return QString(); };
     };
 
     ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent = nullptr);
@@ -50,10 +53,19 @@ private:
     // Lists the system's ports after Com1..Com4 again, keeping the one selected.
     void refreshPorts();
     void listPortsFirstTime();
+    void addNetworkEntries();
+    // "Network Port...": asks for an address and connects to it.
+    void networkPortPicked();
+    // Opens a network port and, once it is open, lists it first among those last used.
+    QString openNetworkPort(const QString& address);
+    // Selects the entry of the port picked last (none when nothing has been picked).
+    void selectPicked();
 
     ModeSettings& m_mode;
     Ports m_ports;
     PortComboBox* m_cmbSelect = nullptr;
+    // The entry picked last: its text for Com1..Com4, its device for any other port.
+    QString m_picked;
     QRadioButton* m_ntsc = nullptr;
     QRadioButton* m_model16 = nullptr;
     QRadioButton* m_rev338 = nullptr;

@@ -1,5 +1,7 @@
 #include "app/Prompts.h"
 
+#include "app/NetworkPortDialog.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -47,6 +49,10 @@ bool QtPrompts::showHelp(const QString& path) {
     if (!QFileInfo::exists(path))
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString QtPrompts::networkPort(QWidget* parent) {
+    return NetworkPortDialog::ask(parent);
 }
 
 } // namespace qorzul

@@ -22,6 +22,9 @@ public:
     virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
     // Asks the desktop to show a help file; false when it could not.
     virtual bool showHelp(const QString& path) = 0;
+    // Asks for the address of a unit behind a device server: "tcp://HOST:PORT" or
+    // "rfc2217://HOST:PORT", empty when cancelled.
+    virtual QString networkPort(QWidget* /*parent*/) { return {}; }
 
     void warning(QWidget* parent, const QString& text) {
         ask(parent, QStringLiteral("Warning"), text, Buttons::Ok);
@@ -36,6 +39,7 @@ public:
     QString openFileName(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
     bool showHelp(const QString& path) override;
+    QString networkPort(QWidget* parent) override;
 };
 
 } // namespace qorzul

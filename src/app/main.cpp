@@ -4,7 +4,7 @@
 #include "app/Prompts.h"
 #include "app/StartupProbe.h"
 #include "app/UiScript.h"
-#include "link/qt/QtSerialPort.h"
+#include "link/qt/DevicePort.h"
 #include "pages/PcClock.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     qorzul::QtPrompts prompts;
     qorzul::Backups backups;
     qorzul::Application program(
-        {qorzul::QtSerialPort::factory(), clock, prompts, qorzul::PcClock::local(), backups});
+        {qorzul::DevicePort::factory(), clock, prompts, qorzul::PcClock::local(), backups});
     std::unique_ptr<qorzul::StartupProbe> probe;
     if (qEnvironmentVariableIsSet("QORZUL_BENCH_STARTUP"))
         probe = std::make_unique<qorzul::StartupProbe>(program);

@@ -198,11 +198,15 @@ constexpr CliOption kCliOptions[] = {
     {"--port", "PORT",
      [](CliArguments& out, const std::string&, const std::string& value) {
          return setName(out.port, value,
-                        "--port takes Com1..Com4, a port name that qorzul-cli ports prints, or a "
-                        "device path.");
+                        "--port takes Com1..Com4, a port name that qorzul-cli ports prints, a "
+                        "device path, or tcp://HOST:PORT or rfc2217://HOST:PORT.");
      },
-     "Com1..Com4, a port name as ports prints it (ttyUSB0, COM7), or a device path "
-     "(/dev/ttyUSB0, /dev/serial/by-id/...)"},
+     "Com1..Com4, a port name as ports prints it (ttyUSB0, COM7), a device path "
+     "(/dev/ttyUSB0, /dev/serial/by-id/...), or a unit behind a serial device server: "
+     "tcp://HOST:PORT (raw TCP; set 1200 baud 8N1 on the server, e.g. ser2net's accepter "
+     "tcp,4001) or rfc2217://HOST:PORT (Telnet Com Port Control; qorzul-cli sets 1200 8N1 "
+     "itself, e.g. ser2net's accepter telnet(rfc2217),tcp,2217). The network may bunch the "
+     "paced bytes: check a write with verify"},
     {"--unit-id", "XYZ", setUnitId, "the unit address, three characters (default 000)"},
     {"-o", "OUT",
      [](CliArguments& out, const std::string&, const std::string& value) {

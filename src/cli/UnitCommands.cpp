@@ -8,11 +8,12 @@
 #include "image/FactoryDefaults.h"
 #include "image/ModeSettings.h"
 #include "image/SettingsReport.h"
+#include "link/NetworkAddress.h"
 #include "link/PortNames.h"
 #include "link/SerialLink.h"
 #include "link/SteadyClock.h"
+#include "link/qt/DevicePort.h"
 #include "link/qt/QtPortList.h"
-#include "link/qt/QtSerialPort.h"
 #include "transfer/ChangePlan.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/RemoteKeys.h"
@@ -96,10 +97,12 @@ public:
         if (!choice) {
             m_error = "\"" + arguments.port +
                       "\" is not a port: give Com1..Com4, a port name that qorzul-cli ports "
-                      "prints, or a device path.";
+                      "prints, a device path, or tcp://HOST:PORT or rfc2217://HOST:PORT.";
+            if (NetworkAddress::isNetworkName(arguments.port))
+                NetworkAddress::parse(arguments.port, m_error);
             return;
         }
-        SerialPortFactory factory = QtSerialPort::factory();
+        SerialPortFactory factory = DevicePort::factory();
         if (arguments.trace)
             factory = TracingPort::wrap(std::move(factory), err);
         const PortChoice port = *choice;
@@ -113,7 +116,8 @@ public:
         // A device named on the command line that is neither listed nor there: say so in the
         // command line's terms.
         std::error_code ec;
-        if (port.device == arguments.port && !std::filesystem::exists(port.device, ec)) {
+        if (port.device == arguments.port && !NetworkAddress::isNetworkName(port.device) &&
+            !std::filesystem::exists(port.device, ec)) {
             m_error = "There is no serial port " + port.device +
                       ". Plug in the adapter and give a port that qorzul-cli ports lists, or "
                       "Com1..Com4.";

@@ -1,5 +1,7 @@
 #include "link/PortNames.h"
 
+#include "link/NetworkAddress.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -48,6 +50,8 @@ std::string joinGroupHint(const std::string& device) {
 std::string currentPortName(int port, const std::string& device) {
     if (port >= 1 && port <= 4)
         return "Com" + std::to_string(port);
+    if (NetworkAddress::isNetworkName(device))
+        return device; // the whole address: host and port name the unit
     const auto slash = device.find_last_of("/\\");
     return slash == std::string::npos ? device : device.substr(slash + 1);
 }
@@ -70,6 +74,13 @@ std::optional<PortChoice> parsePortArgument(const std::string& text,
                                             const std::vector<SystemPort>& listed) {
     if (text.empty())
         return std::nullopt;
+    if (NetworkAddress::isNetworkName(text)) {
+        std::string error;
+        const auto address = NetworkAddress::parse(text, error);
+        if (!address)
+            return std::nullopt;
+        return PortChoice{0, address->text()};
+    }
     const std::string lower = lowerCase(text);
     if (lower.size() == 4 && lower.compare(0, 3, "com") == 0 && lower[3] >= '1' &&
         lower[3] <= '4') {

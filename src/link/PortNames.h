@@ -16,7 +16,9 @@ std::string comVariableName(int port);
 
 // A port given on a command line: "Com1".."Com4" in any case selects that port (1..4) and its
 // device; the name of a listed port ("ttyUSB0", "COM7", in any case) its device; any other text
-// names the device itself. Port 0 stands for a device opened by its name.
+// names the device itself; "tcp://HOST:PORT" and "rfc2217://HOST:PORT" a unit behind a device
+// server, in the form NetworkAddress writes (none when the address is not valid). Port 0 stands for
+// a device opened by its name.
 struct PortChoice {
     int port = 0;
     std::string device;
@@ -25,7 +27,7 @@ std::optional<PortChoice> parsePortArgument(const std::string& text,
                                             const std::vector<SystemPort>& listed = {});
 
 // The current port as the user picked it: "Com3", or the name of a port opened by its device
-// ("ttyUSB0", "COM7"); empty while none is open.
+// ("ttyUSB0", "COM7"), or the address of a network port; empty while none is open.
 std::string currentPortName(int port, const std::string& device);
 
 // The message shown when a port did not open on its device, with what the user can do about

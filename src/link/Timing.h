@@ -23,3 +23,15 @@ inline constexpr std::chrono::milliseconds kPortWriteTimeout{1000};
 inline constexpr std::chrono::microseconds kCharacterTime{8333};
 
 } // namespace qorzul
+
+namespace qorzul {
+
+// A device server on the same network answers a connection within milliseconds; one that has not
+// answered after five seconds is off, unreachable or behind a firewall that drops the request.
+inline constexpr std::chrono::milliseconds kNetworkConnectWait{5000};
+
+// A device server answers each line setting of RFC 2217 as soon as it has set it on its port;
+// three seconds is ample even over a slow link.
+inline constexpr std::chrono::milliseconds kNetworkSettingsWait{3000};
+
+} // namespace qorzul

@@ -17,6 +17,8 @@ public:
     // returns), the unit's end not blocking. Returns the reason on failure, empty on success.
     std::string open();
     int unitFd() const { return m_unitFd; }
+    // The device side, held open here: its settings are those the program gave the line.
+    int deviceFd() const { return m_deviceFd; }
     const std::string& devicePath() const { return m_devicePath; }
 
     // A program that ends without closing the device leaves it marked exclusive, and as this end

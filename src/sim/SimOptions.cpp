@@ -141,6 +141,10 @@ constexpr SimOption kSimOptions[] = {
      "write the unit's settings to FILE when it ends (also on Ctrl+C)"},
     {"--link", "PATH", setPath<&SimOptions::linkPath>,
      "also make PATH a symlink to the device (an old symlink is replaced)"},
+    {"--line-log", "FILE", setPath<&SimOptions::lineLogPath>,
+     "write to FILE the terminal's line settings at the start and at each change (\"line 1200 "
+     "8N1 flow none\"), and each piece of bytes received with the moment it came (\"rx "
+     "MICROSECONDS 0D 0D 3D ...\")"},
     {"--unit-id", "XYZ", setUnitId, "the unit address the unit answers to (default 000)"},
     {"--trace", "", setFlag<&SimOptions::trace>,
      "print each frame received and each reply in hex on stderr"},

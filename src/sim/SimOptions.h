@@ -12,9 +12,10 @@ namespace qorzul {
 
 // The command line of qorzul-sim.
 struct SimOptions {
-    std::string imagePath; // empty: the factory defaults of a 16VK NTSC unit
-    std::string savePath;  // empty: nothing saved at the end
-    std::string linkPath;  // empty: no symlink to the device
+    std::string imagePath;   // empty: the factory defaults of a 16VK NTSC unit
+    std::string savePath;    // empty: nothing saved at the end
+    std::string linkPath;    // empty: no symlink to the device
+    std::string lineLogPath; // empty: no log of the line's settings and received bytes
     bool trace = false;
     bool help = false;
     std::array<Byte, 3> unitId{'0', '0', '0'};

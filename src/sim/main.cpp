@@ -4,6 +4,7 @@
 #include "image/FactoryDefaults.h"
 #include "image/ModeSettings.h"
 #include "link/Timing.h"
+#include "sim/LineLog.h"
 #include "sim/LinePace.h"
 #include "sim/NoiseSource.h"
 #include "sim/PseudoTerminal.h"
@@ -110,10 +111,11 @@ constexpr std::size_t kFloodChunk = 4096;
 // writes them out when they are due.
 class UnitLoop {
 public:
-    UnitLoop(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit)
+    UnitLoop(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit, LineLog& log)
         : m_options(options)
         , m_terminal(terminal)
         , m_unit(unit)
+        , m_log(log)
         , m_line(options.lineRate ? Clock::duration(kCharacterTime) : Clock::duration::zero()) {}
 
     // Runs the unit until a signal ends it, or until it hangs up.
@@ -125,7 +127,9 @@ public:
                 return;
             topUpFlood();
             m_terminal.clearExclusive();
+            m_log.noteSettings(m_terminal.deviceFd());
             const Wake wake = waitForLine(nextSleep());
+            m_log.noteSettings(m_terminal.deviceFd());
             if (wake == Wake::Stop || (wake == Wake::Input && !takeInput()))
                 return;
             queueDueReplies();
@@ -182,6 +186,7 @@ private:
         Byte buffer[4096];
         const ssize_t got = ::read(m_terminal.unitFd(), buffer, sizeof buffer);
         if (got > 0) {
+            m_log.noteReceived(Clock::now(), std::span<const Byte>(buffer, std::size_t(got)));
             const std::size_t taken = bytesBeforeHangup(std::size_t(got));
             for (const UnitEvent& event : m_unit.receive(std::span<const Byte>(buffer, taken)))
                 handle(event);
@@ -244,6 +249,7 @@ private:
     const SimOptions& m_options;
     PseudoTerminal& m_terminal;
     UnitModel& m_unit;
+    LineLog& m_log;
     ReplyQueue m_queue;
     LinePace m_line;
     std::vector<Byte> m_outgoing; // reply bytes the terminal has not taken yet
@@ -272,8 +278,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     PseudoTerminal terminal;
+    LineLog lineLog;
     if (error = terminal.open(); error.empty() && !options.linkPath.empty())
         error = terminal.makeLink(options.linkPath);
+    if (error.empty() && !options.lineLogPath.empty())
+        error = lineLog.open(options.lineLogPath);
     if (!error.empty()) {
         std::fprintf(stderr, "qorzul-sim: %s\n", error.c_str());
         return 1;
@@ -289,7 +298,7 @@ int main(int argc, char** argv) {
     if (options.lineRate)
         answering.delay = options.answerDelay;
     UnitModel unit(image, options.unitId, options.faults, answering);
-    UnitLoop(options, terminal, unit).run();
+    UnitLoop(options, terminal, unit, lineLog).run();
     for (std::FILE* stream : {stdout, stderr})
         waitOnFullPipe(stream, true);
 

@@ -57,10 +57,16 @@ public:
         helpPaths.push_back(path);
         return false;
     }
+    QString networkPort(QWidget*) override {
+        ++networkQuestions;
+        return next(networkAddresses);
+    }
 
     std::deque<Answer> answers;
     std::deque<QString> openNames; // an empty name is a cancelled dialog
     std::deque<QString> saveNames;
+    std::deque<QString> networkAddresses; // an empty address is a cancelled question
+    int networkQuestions = 0;
     std::vector<Asked> asked;
     std::vector<QString> filters;
     std::vector<QString> helpPaths;

@@ -1,10 +1,9 @@
 // The serial ports the system reports, listed after Com1..Com4 in the Mode dialog.
-#include "AppHarness.h"
+#include "PortsHarness.h"
 
 #include "link/PortNames.h"
 #include "link/qt/QtSerialPort.h"
 #include "support/ComVariables.h"
-#include "support/FakePortList.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -13,55 +12,9 @@ using namespace qorzul;
 
 namespace {
 
-const QString kFtdiLabel = QStringLiteral("ttyUSB0 - FT232R USB UART (FTDI)");
-
-// The program over a fake list of the machine's ports; the port objects are fakes unless a
-// factory is given.
-struct PortsHarness {
-    VirtualClock clock;
-    FakePorts ports{clock};
-    FakePortList list;
-    ScriptedPrompts prompts;
-    test::SetClock pcClock;
-    QTemporaryDir dir;
-    Backups backups{dir.path() + QStringLiteral("/backups")};
-    Application app;
-
-    explicit PortsHarness(std::vector<SystemPort> listed, SerialPortFactory factory = {})
-        : app({factory ? factory : ports.factory(), clock, prompts, pcClock, backups, list}) {
-        list.listed = std::move(listed);
-        app.start();
-    }
-
-    QComboBox* select() {
-        return app.modeDialog().findChild<QComboBox*>(QStringLiteral("cmbSelect"));
-    }
-
-    // Opens the drop-down as a click does and returns what it shows.
-    QStringList openList() {
-        select()->hidePopup();
-        QTest::mouseClick(select(), Qt::LeftButton);
-        QStringList shown;
-        const QAbstractItemModel* model = select()->view()->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            shown << model->index(row, 0).data().toString();
-        return shown;
-    }
-
-    // Moves to the entry in the open drop-down and presses Enter.
-    void pick(const QString& text) {
-        QAbstractItemView* view = select()->view();
-        const int row = select()->findText(text);
-        QVERIFY2(row >= 0 && view->isVisible(), qPrintable(text));
-        view->setCurrentIndex(view->model()->index(row, 0));
-        QTest::keyClick(view, Qt::Key_Return);
-        QVERIFY(!view->isVisible());
-    }
-
-    QString toolTip(int row) { return select()->itemData(row, Qt::ToolTipRole).toString(); }
-};
-
 const QStringList kComEntries{"Com1", "Com2", "Com3", "Com4"};
+// Always last while no network port has been used.
+const QStringList kNetworkEntry{"Network Port..."};
 
 } // namespace
 
@@ -79,7 +32,7 @@ private slots:
         const SystemPort builtIn{"ttyS0", "/dev/ttyS0", "", "", std::nullopt, std::nullopt, ""};
         PortsHarness h({builtIn, kFtdiAdapter, kCh340Adapter});
         QCOMPARE(h.select()->currentIndex(), -1);
-        QCOMPARE(h.openList(), kComEntries + QStringList{kFtdiLabel});
+        QCOMPARE(h.openList(), kComEntries + QStringList{kFtdiLabel} + kNetworkEntry);
         QCOMPARE(h.toolTip(4), QStringLiteral("/dev/ttyUSB0\nMaker: FTDI\nUSB vendor:product: "
                                               "0403:6001\nSerial number: A50285BI"));
         QCOMPARE(h.toolTip(1), QStringLiteral("Com2 is /dev/ttyUSB1"));
@@ -90,8 +43,9 @@ private slots:
     void theListIsTakenOnceTheDialogIsShown() {
         PortsHarness h({kFtdiAdapter});
         QVERIFY(QTest::qWaitForWindowExposed(&h.app.modeDialog()));
-        QTRY_COMPARE(h.select()->count(), 5);
+        QTRY_COMPARE(h.select()->count(), 6);
         QCOMPARE(h.select()->itemText(4), kFtdiLabel);
+        QCOMPARE(h.select()->itemText(5), kNetworkEntry.first());
         QCOMPARE(h.select()->currentIndex(), -1);
         QTRY_VERIFY(h.select()->width() >= h.select()->fontMetrics().horizontalAdvance(kFtdiLabel));
     }
@@ -100,12 +54,12 @@ private slots:
     // pulled out is gone from it.
     void theListIsTakenAnewEachTimeItOpens() {
         PortsHarness h({});
-        QCOMPARE(h.openList(), kComEntries);
+        QCOMPARE(h.openList(), kComEntries + kNetworkEntry);
         h.list.listed = {kCh340Adapter, kFtdiAdapter};
         const QStringList both{"ttyUSB1 - USB Serial (QinHeng)", kFtdiLabel};
-        QCOMPARE(h.openList(), kComEntries + both);
+        QCOMPARE(h.openList(), kComEntries + both + kNetworkEntry);
         h.list.listed = {kFtdiAdapter};
-        QCOMPARE(h.openList(), kComEntries + QStringList{kFtdiLabel});
+        QCOMPARE(h.openList(), kComEntries + QStringList{kFtdiLabel} + kNetworkEntry);
     }
 
     // Picking an adapter opens its device as a Com entry opens its own, at 1200 baud 8N1; it
@@ -173,7 +127,7 @@ private slots:
         h.openList();
         QCOMPARE(h.select()->currentText(), kFtdiLabel);
         h.list.listed = {};
-        QCOMPARE(h.openList(), kComEntries + QStringList{kFtdiLabel});
+        QCOMPARE(h.openList(), kComEntries + QStringList{kFtdiLabel} + kNetworkEntry);
         QCOMPARE(h.select()->currentText(), kFtdiLabel);
         h.select()->hidePopup();
         h.app.modeDialog().findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();

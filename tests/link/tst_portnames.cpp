@@ -187,6 +187,8 @@ void TestPortNames::currentPortName_data() {
                                       << "COM7";
     QTest::newRow("by a bare name") << 0 << "COM12"
                                     << "COM12";
+    QTest::newRow("behind a device server") << 0 << "rfc2217://unit.example:2217"
+                                            << "rfc2217://unit.example:2217";
     QTest::newRow("none open") << 0 << ""
                                << "";
 }

@@ -65,7 +65,7 @@ fi
 # apt shows.
 depends=$(dpkg-deb -f "$deb" Depends)
 packages=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6network6; do
     grep -qFx "$library" <<<"$packages" || fail "Depends lacks $library: $depends"
 done
 for field in Maintainer Section Description Homepage; do

@@ -1,0 +1,97 @@
+#include "app/NetworkPortDialog.h"
+
+#include "link/NetworkAddress.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qorzul {
+
+namespace {
+
+// The kinds in the order of the list: the scheme each one writes.
+const char* const kSchemes[] = {"tcp://", "rfc2217://"};
+
+} // namespace
+
+QString networkBunchingNote() {
+    return QStringLiteral(
+        "The program paces every byte 10 ms apart, but a slow or uneven network can bunch bytes "
+        "before they reach the device server, and the unit may then miss some. Turn on "
+        "\"Verify After Download\" (menu Communication) so that every write is read back and "
+        "checked.");
+}
+
+NetworkPortDialog::NetworkPortDialog(QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("frmNetworkPort"));
+    setWindowTitle(QStringLiteral("Network Port"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_kind = new QComboBox;
+    m_kind->setObjectName(QStringLiteral("cmbNetKind"));
+    m_kind->addItem(QStringLiteral("Raw TCP (line set to 1200 8N1 on the server)"));
+    m_kind->addItem(QStringLiteral("RFC 2217 (Telnet; the program sets 1200 8N1)"));
+    m_host = new QLineEdit;
+    m_host->setObjectName(QStringLiteral("txtNetHost"));
+    m_host->setPlaceholderText(QStringLiteral("devserver.example or 192.168.1.20"));
+    m_port = new QLineEdit;
+    m_port->setObjectName(QStringLiteral("txtNetPort"));
+    m_port->setValidator(new QIntValidator(1, 65535, m_port));
+    m_port->setPlaceholderText(QStringLiteral("4001"));
+    form->addRow(QStringLiteral("Connection:"), m_kind);
+    form->addRow(QStringLiteral("Host:"), m_host);
+    form->addRow(QStringLiteral("Port:"), m_port);
+    layout->addLayout(form);
+
+    auto* note = new QLabel(networkBunchingNote());
+    note->setObjectName(QStringLiteral("lblNetNote"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    auto* buttons = new QHBoxLayout;
+    m_ok = new QPushButton(QStringLiteral("&OK"));
+    m_ok->setObjectName(QStringLiteral("cmdNetOK"));
+    m_ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"));
+    cancel->setObjectName(QStringLiteral("cmdNetCancel"));
+    buttons->addStretch();
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+
+    connect(m_kind, &QComboBox::currentIndexChanged, this, &NetworkPortDialog::update);
+    connect(m_host, &QLineEdit::textChanged, this, &NetworkPortDialog::update);
+    connect(m_port, &QLineEdit::textChanged, this, &NetworkPortDialog::update);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    update();
+}
+
+QString NetworkPortDialog::address() const {
+    QString host = m_host->text().trimmed();
+    if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
+        host = QLatin1Char('[') + host + QLatin1Char(']'); // an IPv6 address
+    const QString text = QString::fromLatin1(kSchemes[m_kind->currentIndex() == 1 ? 1 : 0]) + host +
+                         QLatin1Char(':') + m_port->text().trimmed();
+    std::string error;
+    const auto parsed = NetworkAddress::parse(text.toStdString(), error);
+    return parsed ? QString::fromStdString(parsed->text()) : QString();
+}
+
+void NetworkPortDialog::update() {
+    m_ok->setEnabled(!address().isEmpty());
+}
+
+QString NetworkPortDialog::ask(QWidget* parent) {
+    NetworkPortDialog dialog(parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.address() : QString();
+}
+
+} // namespace qorzul

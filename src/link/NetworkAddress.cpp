@@ -1,0 +1,150 @@
+#include "link/NetworkAddress.h"
+
+#include "link/Timing.h"
+
+#include <cctype>
+#include <charconv>
+
+namespace qorzul {
+
+namespace {
+
+constexpr const char* kRawScheme = "tcp://";
+constexpr const char* kRfc2217Scheme = "rfc2217://";
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string formText() {
+    return "give tcp://HOST:PORT or rfc2217://HOST:PORT with PORT 1..65535, for example "
+           "rfc2217://192.168.1.20:2217";
+}
+
+std::string seconds(std::chrono::milliseconds wait) {
+    return std::to_string(wait.count() / 1000) + " seconds";
+}
+
+} // namespace
+
+bool NetworkAddress::isNetworkName(const std::string& text) {
+    const std::string lower = lowerCase(text);
+    return startsWith(lower, kRawScheme) || startsWith(lower, kRfc2217Scheme);
+}
+
+std::optional<NetworkAddress> NetworkAddress::parse(const std::string& text, std::string& error) {
+    const std::string lower = lowerCase(text);
+    NetworkAddress address;
+    std::string rest;
+    if (startsWith(lower, kRawScheme)) {
+        rest = text.substr(std::string(kRawScheme).size());
+    } else if (startsWith(lower, kRfc2217Scheme)) {
+        address.kind = Kind::Rfc2217;
+        rest = text.substr(std::string(kRfc2217Scheme).size());
+    } else {
+        error = "\"" + text + "\" is not a network port: " + formText() + ".";
+        return std::nullopt;
+    }
+    if (!rest.empty() && rest.back() == '/')
+        rest.pop_back(); // "tcp://host:4001/" as a browser writes it
+    std::string portText;
+    if (startsWith(rest, "[")) {
+        const auto close = rest.find(']');
+        if (close != std::string::npos && close + 1 < rest.size() && rest[close + 1] == ':') {
+            address.host = rest.substr(1, close - 1);
+            portText = rest.substr(close + 2);
+        }
+    } else if (const auto colon = rest.rfind(':'); colon != std::string::npos) {
+        address.host = rest.substr(0, colon);
+        portText = rest.substr(colon + 1);
+    }
+    const bool hostValid = !address.host.empty() &&
+                           address.host.find_first_of(" /\\@") == std::string::npos &&
+                           (startsWith(rest, "[") || address.host.find(':') == std::string::npos);
+    int port = 0;
+    const char* end = portText.data() + portText.size();
+    const auto [last, ec] = std::from_chars(portText.data(), end, port);
+    if (!hostValid || portText.empty() || ec != std::errc() || last != end || port < 1 ||
+        port > 65535) {
+        error = "\"" + text + "\" is not a network port: " + formText() + ".";
+        return std::nullopt;
+    }
+    address.port = port;
+    return address;
+}
+
+std::string NetworkAddress::hostAndPort() const {
+    const bool ipv6 = host.find(':') != std::string::npos;
+    return (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
+}
+
+std::string NetworkAddress::text() const {
+    return (kind == Kind::Raw ? kRawScheme : kRfc2217Scheme) + hostAndPort();
+}
+
+bool NetworkAddress::neverResolves() const {
+    const std::string lower = lowerCase(host);
+    return lower == "invalid" || endsWith(lower, ".invalid") || endsWith(lower, ".invalid.");
+}
+
+std::string networkOpenMessage(const NetworkAddress& address, NetworkFailure failure,
+                               const std::string& detail) {
+    const std::string server = "The device server at " + address.hostAndPort();
+    switch (failure) {
+    case NetworkFailure::HostNotFound:
+        return "The host \"" + address.host + "\" of " + address.text() +
+               " was not found. Check the name, or give the device server's IP address.";
+    case NetworkFailure::Refused:
+        return server +
+               " refused the connection. Check the port number, and that the server (ser2net or "
+               "the device server's TCP server mode) is running and listens on that port.";
+    case NetworkFailure::NoAnswer:
+        return "No answer from " + address.hostAndPort() + " within " +
+               seconds(kNetworkConnectWait) +
+               ". Check that the device server is on and reachable from this computer; a "
+               "firewall may drop the connection.";
+    case NetworkFailure::Closed:
+        return server +
+               " closed the connection. Another program may hold the unit's port there, or the "
+               "server takes one connection at a time.";
+    case NetworkFailure::Rfc2217Refused:
+        return server +
+               " does not take line settings over RFC 2217 (Telnet Com Port Control). Turn "
+               "RFC 2217 on there, or give the port as tcp://" +
+               address.hostAndPort() + " and set the line to 1200 baud 8N1 on the server.";
+    case NetworkFailure::SettingsRefused:
+        return server + " did not take the line settings: " + detail +
+               ". The unit needs 1200 baud, 8 data bits, no parity, 1 stop bit and no flow "
+               "control.";
+    case NetworkFailure::Other:
+        break;
+    }
+    return "The connection to " + address.hostAndPort() + " failed: " + detail + ".";
+}
+
+std::string networkLostReason(const NetworkAddress& address, NetworkFailure failure,
+                              const std::string& detail) {
+    std::string reason = "the connection to " + address.hostAndPort() + " was lost: ";
+    switch (failure) {
+    case NetworkFailure::Closed:
+        return reason + "the device server closed it";
+    case NetworkFailure::NoAnswer:
+        return reason + "the device server took no data for " +
+               std::to_string(kPortWriteTimeout.count() / 1000) + " second";
+    default:
+        return reason + detail;
+    }
+}
+
+} // namespace qorzul

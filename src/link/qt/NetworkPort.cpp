@@ -1,0 +1,234 @@
+#include "link/qt/NetworkPort.h"
+
+#include "link/Timing.h"
+
+#include <QElapsedTimer>
+
+namespace qorzul {
+
+namespace {
+
+// The most received bytes held at once, as on a serial port: far more than any reply, so a server
+// that never stops sending is taken in bounded pieces and the rest waits in the network.
+constexpr std::size_t kMostWaiting = 65536;
+
+NetworkFailure failureOf(QAbstractSocket::SocketError error) {
+    switch (error) {
+    case QAbstractSocket::HostNotFoundError:
+        return NetworkFailure::HostNotFound;
+    case QAbstractSocket::ConnectionRefusedError:
+        return NetworkFailure::Refused;
+    case QAbstractSocket::SocketTimeoutError:
+        return NetworkFailure::NoAnswer;
+    case QAbstractSocket::RemoteHostClosedError:
+        return NetworkFailure::Closed;
+    default:
+        return NetworkFailure::Other;
+    }
+}
+
+} // namespace
+
+const std::chrono::milliseconds NetworkPort::kDefaultConnect = kNetworkConnectWait;
+const std::chrono::milliseconds NetworkPort::kDefaultSettings = kNetworkSettingsWait;
+const std::chrono::milliseconds NetworkPort::kDefaultWrite = kPortWriteTimeout;
+
+NetworkPort::NetworkPort()
+    : NetworkPort(Waits{}) {}
+
+NetworkPort::NetworkPort(Waits waits)
+    : m_waits(waits) {}
+
+NetworkPort::~NetworkPort() = default;
+
+std::string NetworkPort::open(const std::string& device, const LineSettings& settings) {
+    m_failure.reset();
+    std::string error;
+    const auto address = NetworkAddress::parse(device, error);
+    if (!address) {
+        m_failure = NetworkFailure::Other;
+        return error;
+    }
+    const bool sameConnection = isOpen() && m_address == address;
+    if (!sameConnection) {
+        m_socket.abort();
+        m_address = address;
+        m_input.clear();
+        if (std::string message = connectTo(*address); !message.empty())
+            return message;
+    }
+    // Raw TCP leaves the line's settings to the server; Telnet sets them, again on a port that
+    // is already open, as a serial port is set again.
+    if (address->kind == NetworkAddress::Kind::Rfc2217)
+        if (std::string message = setLine(settings); !message.empty())
+            return message;
+    m_error.clear();
+    m_connected = true;
+    return {};
+}
+
+std::string NetworkPort::failOpen(NetworkFailure failure, const std::string& detail) {
+    m_failure = failure;
+    m_connected = false;
+    m_socket.abort();
+    return networkOpenMessage(*m_address, failure, detail);
+}
+
+std::string NetworkPort::connectTo(const NetworkAddress& address) {
+    m_telnet.reset();
+    if (address.neverResolves())
+        return failOpen(NetworkFailure::HostNotFound);
+    m_socket.connectToHost(QString::fromStdString(address.host), quint16(address.port));
+    if (!m_socket.waitForConnected(int(m_waits.connect.count()))) {
+        const auto error = m_socket.error();
+        return failOpen(failureOf(error), m_socket.errorString().toStdString());
+    }
+    // Each paced byte leaves in its own segment at once, not gathered with the next.
+    m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_socket.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+    if (address.kind == NetworkAddress::Kind::Rfc2217) {
+        m_telnet = std::make_unique<TelnetComPort>();
+        if (!send(TelnetComPort::opening()))
+            return failOpen(NetworkFailure::Closed);
+        if (!waitUntil(m_waits.settings, [this] { return m_telnet->comPortAgreed().has_value(); }))
+            return failOpen(isOpen() ? NetworkFailure::Rfc2217Refused : NetworkFailure::Closed);
+        if (!*m_telnet->comPortAgreed())
+            return failOpen(NetworkFailure::Rfc2217Refused);
+    }
+    return {};
+}
+
+std::string NetworkPort::setLine(const LineSettings& settings) {
+    m_telnet->forgetSettings(); // the server answers every command again
+    if (!send(TelnetComPort::settingsCommands(settings)))
+        return failOpen(NetworkFailure::Closed);
+    if (!waitUntil(m_waits.settings, [this] { return m_telnet->settingsAnswered(); })) {
+        if (!isOpen())
+            return failOpen(NetworkFailure::Closed);
+        return failOpen(NetworkFailure::SettingsRefused,
+                        "it did not answer them within " +
+                            std::to_string(m_waits.settings.count() / 1000) + " seconds");
+    }
+    if (const std::string difference = m_telnet->settingsDifference(settings); !difference.empty())
+        return failOpen(NetworkFailure::SettingsRefused, difference);
+    return {};
+}
+
+template <typename Done> bool NetworkPort::waitUntil(std::chrono::milliseconds wait, Done done) {
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        takeSocketBytes();
+        if (done())
+            return true;
+        if (m_socket.state() != QAbstractSocket::ConnectedState)
+            return false;
+        const qint64 left = qint64(wait.count()) - timer.elapsed();
+        if (left <= 0)
+            return false;
+        m_socket.waitForReadyRead(int(left));
+    }
+}
+
+bool NetworkPort::send(const Bytes& bytes) {
+    if (m_socket.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) !=
+        qint64(bytes.size()))
+        return false;
+    m_socket.flush();
+    QElapsedTimer timer;
+    timer.start();
+    // A byte not taken at once means the send buffer is full: the server has stopped reading.
+    while (m_socket.bytesToWrite() > 0 && m_socket.state() == QAbstractSocket::ConnectedState) {
+        const qint64 left = qint64(m_waits.write.count()) - timer.elapsed();
+        if (left <= 0 || !m_socket.waitForBytesWritten(int(left)))
+            break;
+    }
+    return m_socket.bytesToWrite() == 0 && m_socket.state() == QAbstractSocket::ConnectedState;
+}
+
+void NetworkPort::takeBuffered() {
+    if (!m_socket.isOpen() || m_socket.bytesAvailable() <= 0)
+        return;
+    const QByteArray bytes = m_socket.readAll();
+    const Bytes received(bytes.begin(), bytes.end());
+    if (!m_telnet) {
+        m_input.insert(m_input.end(), received.begin(), received.end());
+        return;
+    }
+    m_telnet->receive(received, m_input);
+    if (const Bytes replies = m_telnet->takeReplies(); !replies.empty() && isOpen())
+        send(replies);
+}
+
+void NetworkPort::takeSocketBytes() {
+    // Without an event loop nothing moves received bytes into the socket's buffer; a zero wait
+    // does it for whatever the network holds now. What came just before the server closed the
+    // connection is taken too.
+    takeBuffered();
+    while (isOpen() && m_input.size() < kMostWaiting && m_socket.waitForReadyRead(0))
+        takeBuffered();
+    takeBuffered();
+}
+
+void NetworkPort::pollInput() {
+    if (!m_address)
+        return;
+    takeSocketBytes();
+    // The program's event loop (the window repainting during a pause) may have seen the end
+    // before this look.
+    if (m_connected && !isOpen())
+        lose(failureOf(m_socket.error()), m_socket.errorString().toStdString());
+}
+
+void NetworkPort::lose(NetworkFailure failure, const std::string& detail) {
+    m_connected = false;
+    m_error = networkLostReason(*m_address, failure, detail);
+    m_socket.abort();
+}
+
+bool NetworkPort::isOpen() const {
+    return m_socket.state() == QAbstractSocket::ConnectedState;
+}
+
+bool NetworkPort::writeByte(std::uint8_t byte) {
+    // A server that has gone is seen here before the byte is given to it.
+    pollInput();
+    if (!isOpen())
+        return false;
+    const Bytes bytes = m_telnet ? TelnetComPort::dataByte(byte) : Bytes{byte};
+    if (!send(bytes)) {
+        if (isOpen())
+            lose(NetworkFailure::NoAnswer);
+        else
+            lose(failureOf(m_socket.error()), m_socket.errorString().toStdString());
+        return false;
+    }
+    // The unit answers only after a frame's terminator: bytes piling up while the program sends
+    // are no reply, and a server that never stops sending is kept from filling the memory here.
+    if (m_input.size() >= kMostWaiting)
+        m_input.clear();
+    return true;
+}
+
+std::string NetworkPort::errorString() const {
+    return m_error;
+}
+
+std::size_t NetworkPort::bytesWaiting() {
+    pollInput();
+    return m_input.size();
+}
+
+Bytes NetworkPort::takeAll() {
+    pollInput();
+    Bytes taken;
+    taken.swap(m_input);
+    return taken;
+}
+
+void NetworkPort::discardInput() {
+    pollInput();
+    m_input.clear();
+}
+
+} // namespace qorzul
