@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
     auto* system = new SystemPage(
         image, mode, clock,
         {
-            .showDwellTime = [display] { display->ShowDwellTime(); },
+            .showDwellTime = [display] { display->showDwellTime(); },
             .restartTimerNumbers = [timers] { timers->restartTimerNumbers(); },
-            .showPictureAdjustments = [display] { display->ShowPictureAdjustments(); },
+            .showPictureAdjustments = [display] { display->showPictureAdjustments(); },
         });
     pages.addTab(system, QStringLiteral("System"));
     pages.addTab(sequence, QStringLiteral("Sequence"));

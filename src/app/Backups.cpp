@@ -36,7 +36,7 @@ QString Backups::save(const ConfigImage& image, Direction direction, const QStri
             .arg(when.toString(QStringLiteral("yyyy-MM-dd_HHmmss-zzz")), fileSafe(unitAddress),
                  direction == Direction::Upload ? QStringLiteral("upload")
                                                 : QStringLiteral("download"));
-    const FileResult written = WriteSettingsFile(ToPath(QDir(m_folder).filePath(name)), image);
+    const FileResult written = WriteSettingsFile(toPath(QDir(m_folder).filePath(name)), image);
     if (!written.ok)
         return QString::fromStdString(written.message);
     prune();

@@ -25,9 +25,9 @@ EditorPages::EditorPages(ConfigImage& image, ModeSettings& mode, const PcClock& 
     m_system = new SystemPage(
         image, mode, pcClock,
         {
-            .showDwellTime = [this] { m_display->ShowDwellTime(); },
+            .showDwellTime = [this] { m_display->showDwellTime(); },
             .restartTimerNumbers = [this] { m_timers->restartTimerNumbers(); },
-            .showPictureAdjustments = [this] { m_display->ShowPictureAdjustments(); },
+            .showPictureAdjustments = [this] { m_display->showPictureAdjustments(); },
         });
     m_sequence = new SequencePage(image, mode);
     m_display = new DisplayPage(image, mode);

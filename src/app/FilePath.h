@@ -8,7 +8,7 @@
 namespace qorzul {
 
 // A file name from a dialog as the core's path: the system's own encoding of the name.
-inline std::filesystem::path ToPath(const QString& name) {
+inline std::filesystem::path toPath(const QString& name) {
 #ifdef _WIN32
     return std::filesystem::path(name.toStdWString());
 #else

@@ -93,14 +93,14 @@ void MainWindow::buildMenus() {
     connect(addItem(file, "mnuSaveAs", QStringLiteral("Save &As")), &QAction::triggered, this,
             &MainWindow::SaveSettingsFileAs);
     connect(addItem(file, "mnuPrint", QStringLiteral("&Print...")), &QAction::triggered, this,
-            &MainWindow::PrintRecord);
+            &MainWindow::printRecord);
     connect(addItem(file, "mnuPrintPreview", QStringLiteral("Print Pre&view...")),
-            &QAction::triggered, this, &MainWindow::PreviewRecord);
+            &QAction::triggered, this, &MainWindow::previewRecord);
     connect(addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF...")), &QAction::triggered,
-            this, &MainWindow::ExportRecordPdf);
+            this, &MainWindow::exportRecordPdf);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine"));
     connect(addItem(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &MainWindow::ExitProcedure);
+            &MainWindow::exitProcedure);
 
     QMenu* comm = menuBar()->addMenu(QStringLiteral("&Communication"));
     comm->setObjectName(QStringLiteral("mnuComm"));
@@ -110,17 +110,17 @@ void MainWindow::buildMenus() {
             this, &MainWindow::showRemoteKeyboard);
     // The names point the other way from the captions: "&Upload" reads from the unit.
     connect(addItem(comm, "mnuDownload", QStringLiteral("&Upload")), &QAction::triggered, this,
-            &MainWindow::ReadFromUnit);
+            &MainWindow::readFromUnit);
     connect(addItem(comm, "mnuUpload", QStringLiteral("&Download")), &QAction::triggered, this,
-            &MainWindow::WriteToUnit);
+            &MainWindow::writeToUnit);
     comm->addSeparator()->setObjectName(QStringLiteral("mnuCommLine"));
     m_quickRead = addRememberedOption(comm, "mnuQuickRead", QStringLiteral("Quick Read"));
     m_quickRead->setStatusTip(QStringLiteral(
         "Upload and Verify take each reply as soon as it is whole instead of waiting 2.5 s."));
     m_downloadChanges = addItem(comm, "mnuDownloadChanges", QStringLiteral("Download &Changes"));
-    connect(m_downloadChanges, &QAction::triggered, this, &MainWindow::WriteChangesToUnit);
+    connect(m_downloadChanges, &QAction::triggered, this, &MainWindow::writeChangesToUnit);
     m_verify = addItem(comm, "mnuVerify", QStringLiteral("&Verify"));
-    connect(m_verify, &QAction::triggered, this, &MainWindow::VerifyUnit);
+    connect(m_verify, &QAction::triggered, this, &MainWindow::verifyUnit);
     m_verifyAfterDownload = addRememberedOption(comm, "mnuVerifyAfterDownload",
                                                 QStringLiteral("Verify After Download"));
     m_verifyAfterDownload->setStatusTip(
@@ -151,7 +151,7 @@ void MainWindow::OpenSettingsFile() {
         return;
     // The whole file is checked before anything changes: a bad file leaves the image and the
     // current file name as they were.
-    const SettingsReadResult read = readSettingsFile(ToPath(name));
+    const SettingsReadResult read = readSettingsFile(toPath(name));
     if (!read.ok()) {
         // The message names the file and the line at fault.
         m_services.prompts.warning(this, QString::fromStdString(read.message));
@@ -163,7 +163,7 @@ void MainWindow::OpenSettingsFile() {
 }
 
 bool MainWindow::writeImageTo(const QString& path) {
-    const FileResult result = WriteSettingsFile(ToPath(path), m_image);
+    const FileResult result = WriteSettingsFile(toPath(path), m_image);
     if (!result.ok) {
         // The old file is still whole: the new one replaces it only once it is written.
         m_services.prompts.warning(this, QStringLiteral("The settings were not saved. %1")
@@ -198,7 +198,7 @@ ReplyWait MainWindow::replyWait() const {
     return m_quickRead->isChecked() ? ReplyWait::Quick : ReplyWait::Standard;
 }
 
-void MainWindow::ReadFromUnit() {
+void MainWindow::readFromUnit() {
     const Prompts::Answer model =
         m_services.prompts.ask(this, QStringLiteral("Download"),
                                QStringLiteral("Do you use QOR-16VK"), Prompts::Buttons::YesNo);
@@ -214,22 +214,22 @@ void MainWindow::ReadFromUnit() {
     }
 }
 
-void MainWindow::WriteToUnit() {
+void MainWindow::writeToUnit() {
     if (m_transfers->write())
         verifyAfterDownload();
 }
 
-void MainWindow::WriteChangesToUnit() {
+void MainWindow::writeChangesToUnit() {
     if (m_transfers->writeChanges())
         verifyAfterDownload();
 }
 
 void MainWindow::verifyAfterDownload() {
     if (m_verifyAfterDownload->isChecked())
-        VerifyUnit();
+        verifyUnit();
 }
 
-void MainWindow::VerifyUnit() {
+void MainWindow::verifyUnit() {
     m_transfers->verify(replyWait());
 }
 
@@ -251,11 +251,11 @@ void MainWindow::showTransferItems() {
 
 ReportHeader MainWindow::recordHeader() const {
     const ModeSettings& mode = m_services.mode;
-    ReportHeader header = ReportHeader::ForUnit(mode);
+    ReportHeader header = ReportHeader::forUnit(mode);
     if (!m_currentFileName.isEmpty())
-        header.source = ReportHeader::FromFile(m_currentFileName);
+        header.source = ReportHeader::fromFile(m_currentFileName);
     else if (m_readAt.isValid())
-        header.source = ReportHeader::ReadFromUnit(m_readAt, m_transfers->portName());
+        header.source = ReportHeader::readFromUnit(m_readAt, m_transfers->portName());
     else
         header.source = QStringLiteral("the factory defaults");
     if (m_image.bDataChanged)
@@ -263,26 +263,26 @@ ReportHeader MainWindow::recordHeader() const {
     return header;
 }
 
-void MainWindow::PrintRecord() {
+void MainWindow::printRecord() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!ConfigReport::Print(m_image, recordHeader(), printer))
+    if (!ConfigReport::print(m_image, recordHeader(), printer))
         m_services.prompts.warning(
             this,
             QStringLiteral("The record could not be printed on %1.").arg(printer.printerName()));
 }
 
-void MainWindow::PreviewRecord() {
+void MainWindow::previewRecord() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* shown) { ConfigReport::Print(m_image, recordHeader(), *shown); });
+            [this](QPrinter* shown) { ConfigReport::print(m_image, recordHeader(), *shown); });
     dialog.exec();
 }
 
-void MainWindow::ExportRecordPdf() {
+void MainWindow::exportRecordPdf() {
     QString name = m_services.prompts.saveFileName(this, kPdfFilter);
     if (name.isEmpty())
         return;
@@ -292,8 +292,8 @@ void MainWindow::ExportRecordPdf() {
     const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
     const ConfigReport report(
         m_image, recordHeader(),
-        ConfigReport::PageSizeOf(letter ? ConfigReport::Paper::Letter : ConfigReport::Paper::A4));
-    const FileResult written = report.writePdf(ToPath(name));
+        ConfigReport::pageSizeOf(letter ? ConfigReport::Paper::Letter : ConfigReport::Paper::A4));
+    const FileResult written = report.writePdf(toPath(name));
     if (!written.ok)
         m_services.prompts.warning(this, QStringLiteral("The record was not exported. %1")
                                              .arg(QString::fromStdString(written.message)));
@@ -353,7 +353,7 @@ bool MainWindow::mayEndWithChanges(bool stayAfterSave) {
     }
 }
 
-void MainWindow::ExitProcedure() {
+void MainWindow::exitProcedure() {
     // After a save the program stays open: the operator sees the save happen and leaves again.
     if (!mayEndWithChanges(true))
         return;

@@ -51,20 +51,20 @@ public:
     bool SaveSettingsFileAs();
 
     // "&Upload" reads the unit, "&Download" writes it.
-    void ReadFromUnit();
-    void WriteToUnit();
+    void readFromUnit();
+    void writeToUnit();
 
     // The configuration record: "&Print...", "Print Pre&view..." and "&Export PDF...".
-    void PrintRecord();
-    void PreviewRecord();
-    void ExportRecordPdf();
+    void printRecord();
+    void previewRecord();
+    void exportRecordPdf();
     // Past the original: "Download &Changes" writes only the frames whose data differ from what
     // the unit holds; "&Verify" reads back the blocks the last write sent.
-    void WriteChangesToUnit();
-    void VerifyUnit();
+    void writeChangesToUnit();
+    void verifyUnit();
 
     // "E&xit" of the File menu.
-    void ExitProcedure();
+    void exitProcedure();
 
     ConfigImage& image() { return m_image; }
     const QString& CurrentFileName() const { return m_currentFileName; }

@@ -51,7 +51,7 @@ void print(const std::vector<Row>& rows, std::ostream& out) {
 
 } // namespace
 
-int PortCommands::Ports(const PortList& list, std::ostream& out) {
+int PortCommands::ports(const PortList& list, std::ostream& out) {
     const std::vector<SystemPort> ports = list.ports();
     std::vector<Row> rows{
         {"PORT", "DEVICE", "DESCRIPTION", "MAKER", "USB ID", "SERIAL NUMBER", "CAN OPEN"}};

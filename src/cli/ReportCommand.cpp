@@ -21,10 +21,10 @@ int ReportCommand::run(const CliArguments& arguments, std::ostream& out, std::os
     ConfigImage image;
     if (!FileCommands::load(file, image, err))
         return 1;
-    ReportHeader header = ReportHeader::ForFile(image, QString::fromStdString(file));
+    ReportHeader header = ReportHeader::forFile(image, QString::fromStdString(file));
     header.title = QString::fromStdString(arguments.title);
     const ConfigReport report(image, header,
-                              ConfigReport::PageSizeOf(arguments.paper == "letter"
+                              ConfigReport::pageSizeOf(arguments.paper == "letter"
                                                            ? ConfigReport::Paper::Letter
                                                            : ConfigReport::Paper::A4));
     const FileResult written = report.writePdf(arguments.output);

@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     if (command == "report")
         return ReportCommand::run(arguments, std::cout, std::cerr);
     if (command == "ports")
-        return PortCommands::Ports(QtPortList::system(), std::cout);
+        return PortCommands::ports(QtPortList::system(), std::cout);
 
     UnitCommands unit(arguments, std::cout, std::cerr);
     if (command == "key") {

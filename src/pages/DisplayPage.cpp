@@ -242,11 +242,11 @@ void DisplayPage::SetLayoutCell(int list) {
     image().SetDispTable(shape.firstTable + page - 1, static_cast<Byte>(value), entry);
 }
 
-void DisplayPage::ShowDwellTime() {
+void DisplayPage::showDwellTime() {
     showBindings(m_dwellTime);
 }
 
-void DisplayPage::ShowPictureAdjustments() {
+void DisplayPage::showPictureAdjustments() {
     showBindings(m_pictureAdjustments);
 }
 

@@ -41,8 +41,8 @@ public:
 
     // Steps of the System page's refresh, run there by the main window: only the text boxes
     // are filled, the spinners keep their values.
-    void ShowDwellTime();
-    void ShowPictureAdjustments();
+    void showDwellTime();
+    void showPictureAdjustments();
 
 private:
     void buildControls();

@@ -87,7 +87,7 @@ QString cameraNumber(int value) {
 
 } // namespace
 
-QPageSize ConfigReport::PageSizeOf(Paper paper) {
+QPageSize ConfigReport::pageSizeOf(Paper paper) {
     return QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter);
 }
 
@@ -410,7 +410,7 @@ void ConfigReport::addZones() {
                 p.setBrush(kMarked);
                 for (int i = 0; i < kZoneCells; ++i)
                     if (cells[std::size_t(i)] == kZoneMarked)
-                        p.drawRect(CellRect(grid, i));
+                        p.drawRect(cellRect(grid, i));
                 p.setBrush(Qt::NoBrush);
                 p.setPen(QPen(kInk, 0.8));
                 p.drawRect(grid);
@@ -571,7 +571,7 @@ ConfigReport::ZonePlace ConfigReport::zonePlace(int camera, ZoneGrid grid) const
     return {};
 }
 
-QRectF ConfigReport::CellRect(const QRectF& grid, int cell) {
+QRectF ConfigReport::cellRect(const QRectF& grid, int cell) {
     const double w = grid.width() / kZoneColumns;
     const double h = grid.height() / kZoneRows;
     return QRectF(grid.left() + w * (cell % kZoneColumns), grid.top() + h * (cell / kZoneColumns),
@@ -625,7 +625,7 @@ bool ConfigReport::paint(QPagedPaintDevice& device) const {
     return painter.end();
 }
 
-bool ConfigReport::Print(const ConfigImage& image, const ReportHeader& header, QPrinter& printer) {
+bool ConfigReport::print(const ConfigImage& image, const ReportHeader& header, QPrinter& printer) {
     // The record is laid out upright; the paper is the one chosen in the print dialog.
     printer.setFullPage(true);
     printer.setPageOrientation(QPageLayout::Portrait);

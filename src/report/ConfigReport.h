@@ -27,7 +27,7 @@ namespace qorzul {
 class ConfigReport {
 public:
     enum class Paper { A4, Letter };
-    static QPageSize PageSizeOf(Paper paper);
+    static QPageSize pageSizeOf(Paper paper);
 
     ConfigReport(const ConfigImage& image, ReportHeader header, const QPageSize& pageSize);
 
@@ -40,7 +40,7 @@ public:
     // cannot be painted on.
     bool paint(QPagedPaintDevice& device) const;
     // Lays the record out again for the printer's paper and prints it, full page.
-    static bool Print(const ConfigImage& image, const ReportHeader& header, QPrinter& printer);
+    static bool print(const ConfigImage& image, const ReportHeader& header, QPrinter& printer);
     // The record as a PDF file, replacing the file only once it is whole; on failure the message
     // names the file and gives the system's reason.
     FileResult writePdf(const std::filesystem::path& path) const;
@@ -53,7 +53,7 @@ public:
     };
     ZonePlace zonePlace(int camera, ZoneGrid grid) const;
     // Cell `cell` (24 x row + column) of a grid drawn in `grid`.
-    static QRectF CellRect(const QRectF& grid, int cell);
+    static QRectF cellRect(const QRectF& grid, int cell);
 
 private:
     using Draw = std::function<void(QPainter&, double top)>;

@@ -16,7 +16,7 @@ QString textOf(std::string_view text) {
 
 } // namespace
 
-ReportHeader ReportHeader::ForUnit(const ModeSettings& mode) {
+ReportHeader ReportHeader::forUnit(const ModeSettings& mode) {
     ReportHeader header;
     header.nineCamera = isNineCameraModel(mode);
     header.model = textOf(texts::modelName(header.nineCamera));
@@ -31,23 +31,23 @@ ReportHeader ReportHeader::ForUnit(const ModeSettings& mode) {
     return header;
 }
 
-ReportHeader ReportHeader::ForFile(const ConfigImage& image, const QString& fileName) {
+ReportHeader ReportHeader::forFile(const ConfigImage& image, const QString& fileName) {
     ReportHeader header;
     header.nineCamera = image.SysData[sys::kModel] == sys::kModelNineCamera;
     header.model = textOf(texts::modelName(header.nineCamera));
     const bool ntsc = decodeSystemFlagsA(image.SysData[sys::kFlagsA]).ntsc;
     header.videoStandard = textOf(texts::kVideoModes[ntsc ? 0 : 1]);
-    header.source = FromFile(fileName);
+    header.source = fromFile(fileName);
     header.printed = QDateTime::currentDateTime();
     return header;
 }
 
-QString ReportHeader::ReadFromUnit(const QDateTime& when, const QString& port) {
+QString ReportHeader::readFromUnit(const QDateTime& when, const QString& port) {
     return QStringLiteral("read from the unit on %1 over %2")
         .arg(when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), port);
 }
 
-QString ReportHeader::FromFile(const QString& fileName) {
+QString ReportHeader::fromFile(const QString& fileName) {
     return QStringLiteral("the file %1").arg(QFileInfo(fileName).fileName());
 }
 

@@ -25,13 +25,13 @@ struct ReportHeader {
     QString shownTitle() const { return title.isEmpty() ? standardTitle() : title; }
 
     // The program's view: the model, standard, revision and address of the mode dialog.
-    static ReportHeader ForUnit(const ModeSettings& mode);
+    static ReportHeader forUnit(const ModeSettings& mode);
     // A settings file alone: the model from the image's model byte, the standard from its video
     // mode; revision and address are not recorded in a file.
-    static ReportHeader ForFile(const ConfigImage& image, const QString& fileName);
+    static ReportHeader forFile(const ConfigImage& image, const QString& fileName);
 
-    static QString ReadFromUnit(const QDateTime& when, const QString& port);
-    static QString FromFile(const QString& fileName);
+    static QString readFromUnit(const QDateTime& when, const QString& port);
+    static QString fromFile(const QString& fileName);
 };
 
 } // namespace qorzul

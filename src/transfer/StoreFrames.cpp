@@ -7,7 +7,7 @@
 
 namespace qorzul {
 
-UnitBlocks StoreFrame::Block() const {
+UnitBlocks StoreFrame::block() const {
     UnitBlocks block;
     switch (kind) {
     case Kind::Camera:
@@ -96,7 +96,7 @@ std::vector<int> changedCamerasNotWritten(const ConfigImage& base, const ConfigI
 UnitBlocks blocksOf(const std::vector<StoreFrame>& frames) {
     UnitBlocks blocks;
     for (const StoreFrame& frame : frames)
-        blocks |= frame.Block();
+        blocks |= frame.block();
     return blocks;
 }
 

@@ -28,7 +28,7 @@ struct StoreFrame {
     Escape escape = Escape::ExplicitPair;
 
     // The block a read brings back to check this frame.
-    UnitBlocks Block() const;
+    UnitBlocks block() const;
     // "camera 3", "sequence 2", "display table 1", "display tables 5 and 6", "system block".
     std::string name() const;
 };

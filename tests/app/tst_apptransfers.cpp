@@ -91,7 +91,7 @@ private slots:
             standIn.emplace(0);
 
         h.prompts.answers.push_back(Answer::Yes);
-        window->ReadFromUnit();
+        window->readFromUnit();
         QVERIFY(window->image().sameTables(unit));
         const std::size_t asked = h.prompts.asked.size();
         QCOMPARE(asked, std::size_t(2)); // the model question, then the backup's warning
@@ -101,7 +101,7 @@ private slots:
                  qPrintable(h.prompts.asked[1].text));
 
         const std::size_t afterRead = h.ports[1].written().size();
-        window->WriteToUnit();
+        window->writeToUnit();
         QVERIFY(h.ports[1].written().size() - afterRead > 2800); // the whole write went out
         QCOMPARE(h.prompts.asked.size(), asked);                 // said once
         // No backup, and no half-written file left behind.
@@ -117,7 +117,7 @@ private slots:
         const ConfigImage unit = knownUnit();
         h.ports[1].onFrame([&](const Bytes& body) { h.ports[1].arrive(unitReplyFor(unit, body)); });
         h.prompts.answers.push_back(Answer::No);
-        window->ReadFromUnit();
+        window->readFromUnit();
         QCOMPARE(h.app.mode().ModelCode, std::string("9VK"));
         QCOMPARE(h.find<QComboBox>(QStringLiteral("cmbSeqCam(15)"))->count(), 16);
         QVERIFY(window->image().sameTables(unit));
@@ -131,7 +131,7 @@ private slots:
         window->SaveSettingsFileAs();
         const ConfigImage before = window->image();
         h.prompts.answers.push_back(Answer::Yes);
-        window->ReadFromUnit();
+        window->readFromUnit();
         QCOMPARE(h.prompts.asked.size(), std::size_t(2));
         QCOMPARE(h.prompts.asked[1].title, QStringLiteral("Warning"));
         QVERIFY2(h.prompts.asked[1].text.contains(QStringLiteral("camera 1")),
@@ -147,14 +147,14 @@ private slots:
         window->image().SetSysData(42, 14);
         h.prompts.answers.push_back(Answer::Yes);
         h.prompts.saveNames.push_back(h.path(QStringLiteral("no/such/folder/unit.txt")));
-        window->ReadFromUnit();
+        window->readFromUnit();
         QCOMPARE(h.prompts.saveDialogs, 1);
         QVERIFY(h.ports[1].written().empty()); // nothing was asked of the unit
         QCOMPARE(window->image().SysData[14], Byte(42));
 
         // A cancelled save does not stop it.
         h.prompts.answers.push_back(Answer::Yes);
-        window->ReadFromUnit();
+        window->readFromUnit();
         QCOMPARE(h.prompts.saveDialogs, 2);
         QVERIFY(!h.ports[1].written().empty());
     }
@@ -210,7 +210,7 @@ private slots:
         h.ports[1].failOpen("gone");
         MainWindow* window = h.startWith(0);
         h.prompts.asked.clear();
-        window->WriteToUnit();
+        window->writeToUnit();
         QCOMPARE(h.prompts.asked.size(), std::size_t(1));
         QVERIFY(h.prompts.asked[0].text.contains(QStringLiteral("No serial port is open")));
     }

@@ -49,10 +49,10 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         MainWindow* window = h.startWith(0);
-        window->WriteToUnit();
+        window->writeToUnit();
         const std::size_t sent = h.ports[1].written().size();
         QVERIFY(sent > 2800);
-        window->WriteToUnit();
+        window->writeToUnit();
         QCOMPARE(h.ports[1].written().size(), 2 * sent);
         QCOMPARE(h.prompts.asked.size(), std::size_t(1));
         QVERIFY(h.prompts.asked[0].text.contains(h.backups.folder()));

@@ -17,7 +17,7 @@ const SystemPort kLegacy{"ttyS0", "/dev/ttyS0", "", "", std::nullopt, std::nullo
 
 QStringList portLines(const PortList& list) {
     std::ostringstream out;
-    const int status = PortCommands::Ports(list, out);
+    const int status = PortCommands::ports(list, out);
     if (status != 0)
         qWarning("ports ended with %d", status);
     QStringList lines = QString::fromStdString(out.str()).split(QLatin1Char('\n'));

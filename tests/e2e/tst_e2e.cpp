@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace qorzul;
+using qorzul::test::carriedByARead;
 using qorzul::test::runCli;
 using qorzul::test::toolPath;
 
@@ -36,11 +37,6 @@ ConfigImage fixtureImage() {
     image.SysData[50] = 13;
     image.SysData[17] = 2;
     return image;
-}
-
-// The bytes of a camera record that a read carries: 0..23 and 26..133.
-bool carriedByARead(int k) {
-    return (k >= 0 && k <= 23) || (k >= 26 && k <= 133);
 }
 
 } // namespace

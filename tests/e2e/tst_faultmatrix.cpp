@@ -21,6 +21,7 @@
 #include <memory>
 
 using namespace qorzul;
+using qorzul::test::startSim;
 using qorzul::test::toolPath;
 
 namespace {
@@ -198,15 +199,6 @@ class TestFaultMatrix : public QObject {
     QTemporaryDir m_dir;
     QByteArray m_fileBytes;
     std::map<QString, Run> m_runs;
-
-    static QString startSim(QProcess& sim, const QStringList& args) {
-        sim.start(toolPath("qorzul-sim"), args);
-        if (!sim.waitForStarted())
-            return {};
-        while (!sim.canReadLine() && sim.waitForReadyRead(5000)) {
-        }
-        return QString::fromUtf8(sim.readLine()).trimmed();
-    }
 
     static void stop(QProcess& process) { test::stopProcess(process); }
 

@@ -26,7 +26,9 @@
 #include <unistd.h>
 
 using namespace qorzul;
+using qorzul::test::carriedByARead;
 using qorzul::test::Ser2net;
+using qorzul::test::startSim;
 using qorzul::test::toolPath;
 
 namespace {
@@ -51,11 +53,6 @@ ConfigImage fixtureImage() {
     image.SysData[50] = 13;
     image.SysData[60] = 255;
     return image;
-}
-
-// The bytes of a camera record that a read carries: 0..23 and 26..133.
-bool carriedByARead(int k) {
-    return (k >= 0 && k <= 23) || (k >= 26 && k <= 133);
 }
 
 // One unit and the commands run against it one after the other.
@@ -154,15 +151,6 @@ class TestSer2net : public QObject {
     std::map<QString, Run> m_runs;
 
     QString file(const QString& name) const { return m_dir.filePath(name); }
-
-    static QString startSim(QProcess& sim, const QStringList& args) {
-        sim.start(toolPath("qorzul-sim"), args);
-        if (!sim.waitForStarted())
-            return {};
-        while (!sim.canReadLine() && sim.waitForReadyRead(5000)) {
-        }
-        return QString::fromUtf8(sim.readLine()).trimmed();
-    }
 
     void startNext(Run& run) {
         if (run.next >= run.commands.size()) {

@@ -73,9 +73,9 @@ struct AllPages {
         system = std::make_unique<SystemPage>(
             data.image, data.mode, clock,
             SystemRefreshSteps{
-                .showDwellTime = [this] { display->ShowDwellTime(); },
+                .showDwellTime = [this] { display->showDwellTime(); },
                 .restartTimerNumbers = [this] { timers->restartTimerNumbers(); },
-                .showPictureAdjustments = [this] { display->ShowPictureAdjustments(); },
+                .showPictureAdjustments = [this] { display->showPictureAdjustments(); },
             });
         sequence = std::make_unique<SequencePage>(data.image, data.mode);
         display = std::make_unique<DisplayPage>(data.image, data.mode);

@@ -19,9 +19,9 @@ struct SystemFixture : PageData {
     SetClock clock;
     SystemPage page{image, mode, clock,
                     SystemRefreshSteps{
-                        .showDwellTime = [this] { display.ShowDwellTime(); },
+                        .showDwellTime = [this] { display.showDwellTime(); },
                         .restartTimerNumbers = [this] { timers.restartTimerNumbers(); },
-                        .showPictureAdjustments = [this] { display.ShowPictureAdjustments(); },
+                        .showPictureAdjustments = [this] { display.showPictureAdjustments(); },
                     }};
     DisplayPage display{image, mode};
     TimersPage timers{image, mode};

@@ -46,8 +46,10 @@ private slots:
         Application app({DevicePort::factory(), clock, prompts, PcClock::local(), backups});
         app.start();
         auto* ports = app.modeDialog().findChild<QComboBox*>(QStringLiteral("cmbSelect"));
+        // The ports are listed once the dialog is on the screen.
+        QVERIFY(QTest::qWaitForWindowExposed(&app.modeDialog()));
+        QTRY_VERIFY(ports->findText(QStringLiteral("Network Port...")) >= 4);
         const int entry = ports->findText(QStringLiteral("Network Port..."));
-        QVERIFY(entry >= 4);
         prompts.networkAddresses = {connections[0].url()};
         ports->setCurrentIndex(entry);
         emit ports->activated(entry);

@@ -60,7 +60,7 @@ QString recordText(const ConfigImage& image, const QString& pdf) {
     ReportHeader header;
     header.model = QStringLiteral("QOR-16VK");
     header.printed = QDateTime(QDate(2024, 3, 5), QTime(23, 5));
-    const ConfigReport report(image, header, ConfigReport::PageSizeOf(ConfigReport::Paper::A4));
+    const ConfigReport report(image, header, ConfigReport::pageSizeOf(ConfigReport::Paper::A4));
     if (!report.writePdf(pdf.toStdString()).ok)
         return QStringLiteral("<no PDF>");
     QProcess process;

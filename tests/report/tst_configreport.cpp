@@ -115,8 +115,8 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
         const ConfigImage image = fixture();
-        const ConfigReport report(image, ReportHeader::ForFile(image, "/site/gate.txt"),
-                                  ConfigReport::PageSizeOf(paper));
+        const ConfigReport report(image, ReportHeader::forFile(image, "/site/gate.txt"),
+                                  ConfigReport::pageSizeOf(paper));
         const FileResult written = report.writePdf(pdf.toStdString());
         QVERIFY2(written.ok, written.message.c_str());
 
@@ -159,8 +159,8 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
         const ConfigImage image = fixture();
-        const ConfigReport report(image, ReportHeader::ForFile(image, "gate.txt"),
-                                  ConfigReport::PageSizeOf(paper));
+        const ConfigReport report(image, ReportHeader::forFile(image, "gate.txt"),
+                                  ConfigReport::pageSizeOf(paper));
         QVERIFY(report.writePdf(pdf.toStdString()).ok);
 
         const ConfigReport::ZonePlace motion = report.zonePlace(kCamera, ZoneGrid::Motion);
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(!page.isNull());
         QCOMPARE(page.width(), qCeil(report.paperSize().width() * kDpi / 72.0));
         const auto shade = [&](const QRectF& grid, int cell) {
-            return grayAt(page, ConfigReport::CellRect(grid, cell), kDpi);
+            return grayAt(page, ConfigReport::cellRect(grid, cell), kDpi);
         };
         QVERIFY2(shade(motion.grid, kMotionCell) < 80, "marked motion cell is not dark");
         QVERIFY2(shade(activity.grid, kActivityCell) < 80, "marked activity cell is not dark");
@@ -186,7 +186,7 @@ private slots:
         const ConfigReport::ZonePlace first = report.zonePlace(0, ZoneGrid::Motion);
         const QImage firstPage = pageImage(pdf, first.page + 1, kDpi, dir.filePath("first"));
         for (int cell = 0; cell < kZoneCells; cell += 13)
-            QVERIFY(grayAt(firstPage, ConfigReport::CellRect(first.grid, cell), kDpi) > 200);
+            QVERIFY(grayAt(firstPage, ConfigReport::cellRect(first.grid, cell), kDpi) > 200);
     }
 
     // Printing lays the record out for the printer's paper, upright, whatever the orientation
@@ -200,9 +200,9 @@ private slots:
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setPageOrientation(QPageLayout::Landscape);
         const ConfigImage image = fixture();
-        ReportHeader header = ReportHeader::ForFile(image, "gate.txt");
+        ReportHeader header = ReportHeader::forFile(image, "gate.txt");
         header.title = QStringLiteral("Printed record");
-        QVERIFY(ConfigReport::Print(image, header, printer));
+        QVERIFY(ConfigReport::print(image, header, printer));
 
         const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
         QVERIFY2(info.contains(QStringLiteral("612 x 792 pts")), qPrintable(info));

@@ -34,6 +34,22 @@ inline void stopProcess(QProcess& process) {
     }
 }
 
+// Starts qorzul-sim with args and returns the device path it prints first; empty when it did not
+// start or printed nothing within 5 s.
+inline QString startSim(QProcess& sim, const QStringList& args) {
+    sim.start(toolPath("qorzul-sim"), args);
+    if (!sim.waitForStarted())
+        return {};
+    while (!sim.canReadLine() && sim.waitForReadyRead(5000)) {
+    }
+    return QString::fromUtf8(sim.readLine()).trimmed();
+}
+
+// The bytes of a camera record that a read carries: 0..23 and 26..133.
+inline bool carriedByARead(int k) {
+    return (k >= 0 && k <= 23) || (k >= 26 && k <= 133);
+}
+
 inline CliResult runCli(const QStringList& arguments, int timeoutMs = 30000) {
     QProcess process;
     process.start(toolPath("qorzul-cli"), arguments);
