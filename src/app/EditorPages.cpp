@@ -167,7 +167,7 @@ bool EditorPages::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         if (onPages(watched))
-            scheduleRecord(qobject_cast<QLineEdit*>(watched) != nullptr);
+            scheduleRecord(qobject_cast<QLineEdit*>(watched));
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -175,7 +175,7 @@ bool EditorPages::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
     case QEvent::FocusOut:
         if (onPages(watched))
-            scheduleRecord(false);
+            scheduleRecord(nullptr);
         break;
     default:
         break;
@@ -185,8 +185,9 @@ bool EditorPages::eventFilter(QObject* watched, QEvent* event) {
 
 // The stores of one event (the handler and the refreshes it runs) become one step once the event
 // has been handled.
-void EditorPages::scheduleRecord(bool typing) {
-    m_pendingTyping = m_pendingTyping || typing;
+void EditorPages::scheduleRecord(QObject* typingIn) {
+    if (typingIn)
+        m_pendingTyping = typingIn;
     if (m_recordPending)
         return;
     m_recordPending = true;
@@ -194,12 +195,11 @@ void EditorPages::scheduleRecord(bool typing) {
 }
 
 void EditorPages::recordEdits() {
-    const bool typing = m_pendingTyping;
+    QObject* box = m_pendingTyping;
     m_recordPending = false;
-    m_pendingTyping = false;
+    m_pendingTyping = nullptr;
     if (m_transferRunning)
         return;
-    QObject* box = typing ? QApplication::focusWidget() : nullptr;
     const bool merge = box && box == m_typingIn;
     if (m_history.record(m_image, {}, merge)) {
         m_typingIn = box;

@@ -86,7 +86,8 @@ private:
     void refreshCameraPages();
     void refreshTablePages();
     bool onPages(const QObject* object) const;
-    void scheduleRecord(bool typing);
+    // `typingIn`: the text box the keys went to, or nothing.
+    void scheduleRecord(QObject* typingIn);
     void showPlace(const EditPlace& place);
     void moveInHistory(const EditHistory::Step* step);
 
@@ -102,7 +103,7 @@ private:
 
     EditHistory m_history;
     bool m_recordPending = false;
-    bool m_pendingTyping = false;
+    QPointer<QObject> m_pendingTyping;
     bool m_transferRunning = false;
     // The text box whose typing the last step holds, while it keeps the focus.
     QPointer<QObject> m_typingIn;

@@ -21,11 +21,11 @@ bool inSysData(Region region) {
 
 Found findSetting(bool system, int index, Byte changedBits) {
     for (const CatalogEntry* entry : SettingsCatalog::entries()) {
-        const bool inRecord = entry->region == Region::Camera || entry->region == Region::AlarmTimer;
+        const bool inRecord =
+            entry->region == Region::Camera || entry->region == Region::AlarmTimer;
         if (system ? !inSysData(entry->region) : !inRecord)
             continue;
-        const bool repeated =
-            entry->region != Region::System && entry->region != Region::Camera;
+        const bool repeated = entry->region != Region::System && entry->region != Region::Camera;
         const int copies = repeated ? SettingsCatalog::copiesOf(entry->region) : 1;
         for (int n = 1; n <= copies; ++n) {
             const Instance at{.timer = n};
@@ -65,8 +65,8 @@ Byte& EditHistory::byteAt(ConfigImage& image, int position) {
         return image.SysData[std::size_t(position)];
     if (position < kSeqTablesAt) {
         const int at = position - kCamerasAt;
-        return image.CamData[std::size_t(at / kCameraRecordSize)]
-                            [std::size_t(at % kCameraRecordSize)];
+        return image
+            .CamData[std::size_t(at / kCameraRecordSize)][std::size_t(at % kCameraRecordSize)];
     }
     if (position < kDispTablesAt) {
         const int at = position - kSeqTablesAt;
@@ -162,8 +162,9 @@ bool EditHistory::record(const ConfigImage& image, const std::string& name, bool
     if (merge && canUndo() && m_saved != m_position) {
         Step& last = m_steps.back();
         for (const ByteChange& change : changes) {
-            auto it = std::find_if(last.changes.begin(), last.changes.end(),
-                                   [&](const ByteChange& c) { return c.position == change.position; });
+            auto it =
+                std::find_if(last.changes.begin(), last.changes.end(),
+                             [&](const ByteChange& c) { return c.position == change.position; });
             if (it != last.changes.end())
                 it->after = change.after;
             else

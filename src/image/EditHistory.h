@@ -14,11 +14,11 @@ namespace qorzul {
 struct EditPlace {
     enum Page { System, Sequence, Display, Timers, CameraSetup, CameraZones };
     Page page = System;
-    int camera = -1;   // 0-based, or -1
-    int sequence = 0;  // 1..4, or 0
-    int dispTable = -1; // 0..6, or -1
+    int camera = -1;                   // 0-based, or -1
+    int sequence = 0;                  // 1..4, or 0
+    int dispTable = -1;                // 0..6, or -1
     Region timerKind = Region::System; // SequenceTimer, FrameSwitcherTimer or AlarmTimer
-    int timer = 0;     // 1-based, or 0
+    int timer = 0;                     // 1-based, or 0
 };
 
 // The undo history of one image, kept as bytes: each step is the bytes that differ between the
