@@ -51,10 +51,10 @@ class UndoRedoTest : public QObject {
 
 private slots:
     void everyKindOfEdit_data() {
-        QTest::addColumn<Drive>("select");    // the selectors moved before the edit
-        QTest::addColumn<Drive>("edit");      // one edit
-        QTest::addColumn<QString>("step");    // what the items name
-        QTest::addColumn<QString>("tab");     // the page shown after undo and redo
+        QTest::addColumn<Drive>("select");     // the selectors moved before the edit
+        QTest::addColumn<Drive>("edit");       // one edit
+        QTest::addColumn<QString>("step");     // what the items name
+        QTest::addColumn<QString>("tab");      // the page shown after undo and redo
         QTest::addColumn<QString>("selector"); // a selector's text box, and what it shows
         QTest::addColumn<QString>("selected");
 
@@ -65,58 +65,81 @@ private slots:
             QTest::keyClick(cameras, Qt::Key_Down);
             QCoreApplication::processEvents();
         };
-        QTest::newRow("system list") << Drive(none)
-                                     << Drive([](AppHarness& h) {
-                                            press(h, QStringLiteral("cmbLanguage"), Qt::Key_Down);
-                                        })
-                                     << "Language" << "Frame1" << "" << "";
+        QTest::newRow("system list")
+            << Drive(none)
+            << Drive([](AppHarness& h) { press(h, QStringLiteral("cmbLanguage"), Qt::Key_Down); })
+            << "Language"
+            << "Frame1"
+            << ""
+            << "";
         QTest::newRow("system check box")
             << Drive(none) << Drive([](AppHarness& h) { click(h, QStringLiteral("chkPrnLog")); })
-            << "Print Log Every 24 Hour" << "Frame1" << "" << "";
-        QTest::newRow("system 16-bit spinner")
-            << Drive(none)
-            << Drive([](AppHarness& h) { press(h, QStringLiteral("udnRecRateNormal"), Qt::Key_Up); })
-            << "Normal" << "Frame1" << "" << "";
+            << "Print Log Every 24 Hour"
+            << "Frame1"
+            << ""
+            << "";
+        QTest::newRow("system 16-bit spinner") << Drive(none) << Drive([](AppHarness& h) {
+            press(h, QStringLiteral("udnRecRateNormal"), Qt::Key_Up);
+        }) << "Normal"
+                                               << "Frame1"
+                                               << ""
+                                               << "";
         QTest::newRow("sequence list")
             << Drive([](AppHarness& h) { press(h, QStringLiteral("udnSeqNo"), Qt::Key_Up); })
             << Drive([](AppHarness& h) { press(h, QStringLiteral("cmbSeqCam(3)"), Qt::Key_Down); })
-            << "Sequence 2" << "Frame2" << "txtSeqNo" << "02";
+            << "Sequence 2"
+            << "Frame2"
+            << "txtSeqNo"
+            << "02";
         QTest::newRow("display list")
             << Drive(none)
             << Drive([](AppHarness& h) { press(h, QStringLiteral("cmbDigiCam(0)"), Qt::Key_Down); })
-            << "Display 4X Page 1" << "Frame3" << "" << "";
-        QTest::newRow("timer day")
-            << Drive([](AppHarness& h) { press(h, QStringLiteral("udnSeqTimerNo"), Qt::Key_Up); })
-            << Drive([](AppHarness& h) { press(h, QStringLiteral("cmbSeqTimerDay"), Qt::Key_Down); })
-            << "Sequence Timer 2 Day" << "Frame5" << "txtSeqTimerNo" << "02";
+            << "Display 4X Page 1"
+            << "Frame3"
+            << ""
+            << "";
+        QTest::newRow("timer day") << Drive([](AppHarness& h) {
+            press(h, QStringLiteral("udnSeqTimerNo"), Qt::Key_Up);
+        }) << Drive([](AppHarness& h) { press(h, QStringLiteral("cmbSeqTimerDay"), Qt::Key_Down); })
+                                   << "Sequence Timer 2 Day"
+                                   << "Frame5"
+                                   << "txtSeqTimerNo"
+                                   << "02";
         QTest::newRow("camera check box")
-            << Drive(camera3)
-            << Drive([](AppHarness& h) { click(h, QStringLiteral("chkBuzzer")); })
-            << "Camera 3 Buzzer On" << "Frame8" << "" << "";
+            << Drive(camera3) << Drive([](AppHarness& h) { click(h, QStringLiteral("chkBuzzer")); })
+            << "Camera 3 Buzzer On"
+            << "Frame8"
+            << ""
+            << "";
         QTest::newRow("camera spinner")
             << Drive(camera3)
             << Drive([](AppHarness& h) { press(h, QStringLiteral("udnActSens"), Qt::Key_Up); })
-            << "Camera 3 Activity Sensitive" << "Frame8" << "" << "";
-        QTest::newRow("camera title")
-            << Drive(camera3) << Drive([](AppHarness& h) {
-                   auto* title = named<QLineEdit>(h, QStringLiteral("txtEditTitle"));
-                   title->setFocus();
-                   title->selectAll();
-                   for (const char key : {'G', 'A', 'T', 'E'}) {
-                       QTest::keyClick(title, key);
-                       QCoreApplication::processEvents();
-                   }
-                   named<QWidget>(h, QStringLiteral("chkBuzzer"))->setFocus();
-                   QCoreApplication::processEvents();
-               })
-            << "Camera 3 Title" << "Frame8" << "" << "";
-        QTest::newRow("zone cell")
-            << Drive([camera3](AppHarness& h) {
-                   camera3(h);
-                   named<QTabWidget>(h, QStringLiteral("SSTab1"))->setCurrentIndex(5);
-               })
-            << Drive([](AppHarness& h) { click(h, QStringLiteral("lblMDZ(5)")); })
-            << "Camera 3 Motion Detect Zone" << "Frame9" << "" << "";
+            << "Camera 3 Activity Sensitive"
+            << "Frame8"
+            << ""
+            << "";
+        QTest::newRow("camera title") << Drive(camera3) << Drive([](AppHarness& h) {
+            auto* title = named<QLineEdit>(h, QStringLiteral("txtEditTitle"));
+            title->setFocus();
+            title->selectAll();
+            for (const char key : {'G', 'A', 'T', 'E'}) {
+                QTest::keyClick(title, key);
+                QCoreApplication::processEvents();
+            }
+            named<QWidget>(h, QStringLiteral("chkBuzzer"))->setFocus();
+            QCoreApplication::processEvents();
+        }) << "Camera 3 Title"
+                                      << "Frame8"
+                                      << ""
+                                      << "";
+        QTest::newRow("zone cell") << Drive([camera3](AppHarness& h) {
+            camera3(h);
+            named<QTabWidget>(h, QStringLiteral("SSTab1"))->setCurrentIndex(5);
+        }) << Drive([](AppHarness& h) { click(h, QStringLiteral("lblMDZ(5)")); })
+                                   << "Camera 3 Motion Detect Zone"
+                                   << "Frame9"
+                                   << ""
+                                   << "";
     }
 
     // Undo gives back the image before the edit, byte for byte, and shows where it was; redo
@@ -263,9 +286,9 @@ private slots:
         QCOMPARE(items[0]->objectName(), QStringLiteral("mnuUndo"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
         QCOMPARE(items[1]->objectName(), QStringLiteral("mnuRedo"));
-        QCOMPARE(items[1]->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral(
-                                                                 "Ctrl+Shift+Z")),
-                                                             QKeySequence(QStringLiteral("Ctrl+Y"))}));
+        QCOMPARE(items[1]->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")),
+                                      QKeySequence(QStringLiteral("Ctrl+Y"))}));
         QVERIFY(items[2]->isSeparator());
         QCOMPARE(items[2]->objectName(), QStringLiteral("mnuEditLine"));
     }
