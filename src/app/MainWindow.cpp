@@ -102,6 +102,8 @@ void MainWindow::buildMenus() {
     connect(addItem(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &MainWindow::ExitProcedure);
 
+    buildEditMenu();
+
     QMenu* comm = menuBar()->addMenu(QStringLiteral("&Communication"));
     comm->setObjectName(QStringLiteral("mnuComm"));
     connect(addItem(comm, "mnuComPort", QStringLiteral("Setting")), &QAction::triggered, this,
@@ -139,6 +141,33 @@ void MainWindow::buildMenus() {
             &MainWindow::showAbout);
 }
 
+// Past the original: "&Edit" takes back and brings again the edits on the pages.
+void MainWindow::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    m_undo = addItem(edit, "mnuUndo", QStringLiteral("&Undo"));
+    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(m_undo, &QAction::triggered, m_pages, &EditorPages::undo);
+    m_redo = addItem(edit, "mnuRedo", QStringLiteral("&Redo"));
+    m_redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(m_redo, &QAction::triggered, m_pages, &EditorPages::redo);
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuEditLine"));
+    // The edit of the event that opened the menu is a step by the time the items show.
+    connect(edit, &QMenu::aboutToShow, m_pages, &EditorPages::recordEdits);
+    connect(m_pages, &EditorPages::historyChanged, this, &MainWindow::showHistoryItems);
+    showHistoryItems();
+}
+
+void MainWindow::showHistoryItems() {
+    const auto show = [](QAction* item, const QString& caption, const QString& step) {
+        item->setEnabled(!step.isEmpty());
+        item->setText(step.isEmpty() ? caption : caption + QLatin1Char(' ') + step);
+    };
+    show(m_undo, QStringLiteral("&Undo"), m_pages->undoName());
+    show(m_redo, QStringLiteral("&Redo"), m_pages->redoName());
+}
+
 void MainWindow::Load() {
     m_pages->Load();
 }
@@ -160,6 +189,7 @@ void MainWindow::OpenSettingsFile() {
     m_currentFileName = name;
     ApplySettingsValues(read.values, m_image);
     m_pages->refreshAfterOpen();
+    m_pages->startHistory();
 }
 
 bool MainWindow::writeImageTo(const QString& path) {
@@ -171,6 +201,7 @@ bool MainWindow::writeImageTo(const QString& path) {
         return false;
     }
     m_image.bDataChanged = false;
+    m_pages->markSaved();
     return true;
 }
 
@@ -211,6 +242,7 @@ void MainWindow::ReadFromUnit() {
     if (read.imageReplaced) {
         m_currentFileName.clear();
         m_readAt = read.readAt;
+        m_pages->startHistory();
     }
 }
 
@@ -337,6 +369,7 @@ void MainWindow::endProgram() {
 }
 
 bool MainWindow::mayEndWithChanges(bool stayAfterSave) {
+    m_pages->recordEdits();
     if (!m_image.bDataChanged)
         return true;
     switch (m_services.prompts.ask(this, QStringLiteral("Warning"),

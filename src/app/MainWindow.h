@@ -80,6 +80,8 @@ protected:
 
 private:
     void buildMenus();
+    void buildEditMenu();
+    void showHistoryItems();
     ReportHeader recordHeader() const;
     bool writeImageTo(const QString& path);
     void showRemoteKeyboard();
@@ -107,6 +109,8 @@ private:
     std::unique_ptr<TransferDisplay> m_display;
     std::unique_ptr<UnitTransfers> m_transfers;
     RemoteKeyboard* m_remote = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     QAction* m_quickRead = nullptr;
     QAction* m_downloadChanges = nullptr;
     QAction* m_verify = nullptr;
