@@ -132,6 +132,20 @@ void EditorPages::refreshAfterOpen() {
     refreshCameraPages();
 }
 
+bool EditorPages::applyBytes(std::span<const ByteEdit> changes, const QString& name) {
+    // One step: the name is what undoing it will be called.
+    static_cast<void>(name);
+    if (!ByteEdit::applyAll(changes, m_image))
+        return false;
+    m_image.bDataChanged = true;
+    refreshAfterOpen();
+    return true;
+}
+
+ConfigImage EditorPages::factorySettings() const {
+    return factoryDefaultsImage(m_mode.ModelCode, m_mode.IsNtsc, m_system->shownClockFields());
+}
+
 UnitAddress EditorPages::shownUnitAddress() const {
     return m_system->shownUnitAddress();
 }

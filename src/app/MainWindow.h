@@ -14,6 +14,7 @@ class QAction;
 
 namespace qorzul {
 
+class CompareWindow;
 class EditorPages;
 class ModeDialog;
 class PcClock;
@@ -62,6 +63,11 @@ public:
     // the unit holds; "&Verify" reads back the blocks the last write sent.
     void WriteChangesToUnit();
     void VerifyUnit();
+    // The compare window against what the unit holds (read first when it is not known), a
+    // settings file or the factory settings.
+    void CompareWithUnit();
+    void CompareWithFile();
+    void CompareWithDefaults();
 
     // "E&xit" of the File menu.
     void ExitProcedure();
@@ -69,6 +75,7 @@ public:
     ConfigImage& image() { return m_image; }
     const QString& CurrentFileName() const { return m_currentFileName; }
     RemoteKeyboard* remoteKeyboard() { return m_remote; }
+    CompareWindow* compareWindow() { return m_compare; }
     bool transferRunning() const { return m_transfers->running(); }
 
 signals:
@@ -83,6 +90,7 @@ private:
     ReportHeader recordHeader() const;
     bool writeImageTo(const QString& path);
     void showRemoteKeyboard();
+    void showCompare(QString description, const ConfigImage& other, bool isUnit);
     void showModeDialog();
     void showManual();
     void showAbout();
@@ -107,6 +115,7 @@ private:
     std::unique_ptr<TransferDisplay> m_display;
     std::unique_ptr<UnitTransfers> m_transfers;
     RemoteKeyboard* m_remote = nullptr;
+    CompareWindow* m_compare = nullptr;
     QAction* m_quickRead = nullptr;
     QAction* m_downloadChanges = nullptr;
     QAction* m_verify = nullptr;
