@@ -109,8 +109,8 @@ void CompareWindow::showRows() {
             group->setFirstColumnSpanned(true);
             group->setExpanded(true);
         }
-        auto* item = new QTreeWidgetItem(group, {text(row.caption), text(row.ours),
-                                                 text(row.theirs)});
+        auto* item =
+            new QTreeWidgetItem(group, {text(row.caption), text(row.ours), text(row.theirs)});
         item->setToolTip(0, text(row.name));
         item->setData(0, kRowRole, int(i));
     }

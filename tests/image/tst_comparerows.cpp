@@ -93,35 +93,65 @@ private slots:
             return Change([=](ConfigImage& i) { i.SysData[std::size_t(k)] = v; });
         };
         QTest::newRow("title") << Change([](ConfigImage& i) { setTitle(i, 2, "GATE"); })
-                               << "Camera 3" << "Title (20 Chars max)" << "CAMERA-03" << "GATE";
-        QTest::newRow("list") << camera(2, cam::kAlarmInput, 3) << "Camera 3" << "Alarm Input"
-                              << "" << "";
+                               << "Camera 3"
+                               << "Title (20 Chars max)"
+                               << "CAMERA-03"
+                               << "GATE";
+        QTest::newRow("list") << camera(2, cam::kAlarmInput, 3) << "Camera 3"
+                              << "Alarm Input"
+                              << ""
+                              << "";
         QTest::newRow("flag bit") << Change([](ConfigImage& i) {
             i.CamData[4][cam::kFlags] ^= cam::kDisplayTitleBit;
-        }) << "Camera 5" << "Display Title" << "" << "";
-        QTest::newRow("16-bit pair") << system(sys::kRecRateNormal, 7) << "System" << ""
-                                     << "" << "";
+        }) << "Camera 5"
+                                  << "Display Title"
+                                  << ""
+                                  << "";
+        QTest::newRow("16-bit pair") << system(sys::kRecRateNormal, 7) << "System"
+                                     << ""
+                                     << ""
+                                     << "";
         QTest::newRow("sequence timer start")
             << system(sys::timerBase(sys::kSequenceTimers, 2) + sys::kTimerStartMinute, 30)
-            << "Timers" << "Sequence Timer 2 Start Time" << "" << "";
+            << "Timers"
+            << "Sequence Timer 2 Start Time"
+            << ""
+            << "";
         QTest::newRow("alarm timer days")
             << camera(0, cam::alarmTimerBase(3) + cam::kTimerDays, 2) << "Camera 1"
-            << "Alarm Timer 3 Days" << "" << "";
+            << "Alarm Timer 3 Days"
+            << ""
+            << "";
         QTest::newRow("alarm timer day bit") << Change([](ConfigImage& i) {
             i.CamData[1][cam::kAlarmTimerDayNight] ^= Byte(cam::kFirstAlarmTimerDayBit << 1);
-        }) << "Camera 2" << "Alarm Timer 2 Use Settings" << "" << "";
-        QTest::newRow("sequence step") << Change([](ConfigImage& i) { i.SeqTable[1][5] = 9; })
-                                       << "Sequence 2" << "Cameras" << "" << "";
-        QTest::newRow("display page") << Change([](ConfigImage& i) { i.DispTable[4][0] = 3; })
-                                      << "Digital Display 9X page 1" << "Cameras" << "" << "";
+        }) << "Camera 2"
+                                             << "Alarm Timer 2 Use Settings"
+                                             << ""
+                                             << "";
+        QTest::newRow("sequence step")
+            << Change([](ConfigImage& i) { i.SeqTable[1][5] = 9; }) << "Sequence 2"
+            << "Cameras"
+            << ""
+            << "";
+        QTest::newRow("display page")
+            << Change([](ConfigImage& i) { i.DispTable[4][0] = 3; }) << "Digital Display 9X page 1"
+            << "Cameras"
+            << ""
+            << "";
         QTest::newRow("zone cells") << Change([](ConfigImage& i) {
             // Two cells marked and one cleared on camera 3's motion grid; activity untouched.
             for (int cell : {0, 30})
                 i.CamData[2][std::size_t(cam::kZones + zoneByteOfCell(cell))] &=
                     Byte(~(1u << zoneBitOfCell(ZoneGrid::Motion, cell)));
-        }) << "Camera 3 zones" << "" << "" << "";
-        QTest::newRow("unnamed byte") << system(SettingsCatalog::uncoveredBytes(Region::System)[0], 77)
-                                      << "System" << "" << "" << "77";
+        }) << "Camera 3 zones"
+                                    << ""
+                                    << ""
+                                    << "";
+        QTest::newRow("unnamed byte")
+            << system(SettingsCatalog::uncoveredBytes(Region::System)[0], 77) << "System"
+            << ""
+            << ""
+            << "77";
     }
     void oneRowForEachKindOfSetting() {
         QFETCH(Change, change);
@@ -209,9 +239,9 @@ private slots:
         std::vector<std::string> groups;
         for (const CompareRow& row : CompareRows::between(base, other))
             groups.push_back(row.group);
-        QCOMPARE(groups, (std::vector<std::string>{"System", "Sequence 1",
-                                                   "Digital Display 4X page 1", "Timers",
-                                                   "Camera 1", "Camera 1 zones"}));
+        QCOMPARE(groups,
+                 (std::vector<std::string>{"System", "Sequence 1", "Digital Display 4X page 1",
+                                           "Timers", "Camera 1", "Camera 1 zones"}));
     }
 
     // The other model or video standard is named; the same one is not.
