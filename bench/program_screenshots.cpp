@@ -110,8 +110,8 @@ int main(int argc, char* argv[]) {
     ok &= shoot(window->remoteKeyboard(), out + QStringLiteral("/remote-keyboard.png"));
 
     // The compare window against the factory settings: the zone cells above and a new title.
-    const char title[] = "GATE";
-    for (int k = 0; k < 4; ++k)
+    const char title[] = "GATE     ";
+    for (int k = 0; k < 9; ++k)
         window->image().SetCamData(qorzul::Byte(title[k]), 2, 4 + k);
     window->image().SetCamData(2, 0, 29);
     window->findChild<QAction*>(QStringLiteral("mnuCompareDefaults"))->trigger();

@@ -105,9 +105,9 @@ private slots:
         }) << "Camera 3 | Title (20 Chars max) | CAMERA-03 | GATE";
         QTest::newRow("list") << Change([](ConfigImage& i) { i.CamData[0][cam::kAlarmInput] = 2; })
                               << "Camera 1 | Alarm Input";
-        QTest::newRow("check box") << Change([](ConfigImage& i) {
-            i.CamData[3][cam::kFlags] ^= cam::kBuzzerBit;
-        }) << "Camera 4 | Buzzer On";
+        QTest::newRow("check box")
+            << Change([](ConfigImage& i) { i.CamData[3][cam::kFlags] ^= cam::kBuzzerBit; })
+            << "Camera 4 | Buzzer On";
         QTest::newRow("spinner pair")
             << Change([](ConfigImage& i) { i.SysData[sys::kRecRateNormal + 1] ^= 1; })
             << "System |";
@@ -176,8 +176,8 @@ private slots:
         std::shuffle(plain.begin(), plain.end(), random);
         for (int k = 0; k < 50; ++k) {
             const Setting& s = *plain[std::size_t(k)];
-            other.CamData[std::size_t(s.at.camera)][std::size_t(
-                SettingsCatalog::byteIndexOf(*s.entry, s.at))] ^= 1;
+            other.CamData[std::size_t(s.at.camera)]
+                         [std::size_t(SettingsCatalog::byteIndexOf(*s.entry, s.at))] ^= 1;
         }
         compareWithFile(h, window, other);
         QCOMPARE(rowsShown(window).size(), 50);
