@@ -166,7 +166,6 @@ private slots:
         ConfigImage other = window->image();
         std::mt19937 random(21);
         const std::vector<Setting> settings = SettingsReport::of(other);
-        std::set<std::string> names;
         // Single-byte settings of a whole byte or a list, one value up: each a setting of its own.
         std::vector<const Setting*> plain;
         for (const Setting& s : settings)
