@@ -142,6 +142,14 @@ void EditorPages::refreshAfterOpen() {
     refreshCameraPages();
 }
 
+bool EditorPages::applyBytes(std::span<const ByteEdit> changes, const QString& name) {
+    return applyStep(name, [changes](ConfigImage& image) { ByteEdit::applyAll(changes, image); });
+}
+
+ConfigImage EditorPages::factorySettings() const {
+    return factoryDefaultsImage(m_mode.ModelCode, m_mode.IsNtsc, m_system->shownClockFields());
+}
+
 UnitAddress EditorPages::shownUnitAddress() const {
     return m_system->shownUnitAddress();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/ByteEdit.h"
 #include "image/ConfigImage.h"
 #include "image/EditHistory.h"
 #include "image/ModeSettings.h"
@@ -8,8 +9,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
+#include <span>
 
 class QTabWidget;
 
@@ -46,6 +49,13 @@ public:
     void refresh(RefreshPoint point);
     // Shows an image opened from a file: tables, system, cameras.
     void refreshAfterOpen();
+
+    // Stores the bytes of a change that is not made on a page (a value taken over from another
+    // configuration), as one step named `name` ("Take Camera 3 Title"), shows it on the pages
+    // and marks the configuration changed. False when no byte changed.
+    bool applyBytes(std::span<const ByteEdit> changes, const QString& name);
+    // The factory settings of the current model and video standard, with the clock shown.
+    ConfigImage factorySettings() const;
 
     // The unit address as the System page shows it now.
     UnitAddress shownUnitAddress() const;

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/CompareWindow.h"
 #include "app/EditorPages.h"
 #include "app/FilePath.h"
 #include "app/ModeDialog.h"
@@ -153,6 +154,12 @@ void MainWindow::buildEditMenu() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(m_redo, &QAction::triggered, m_pages, &EditorPages::redo);
     edit->addSeparator()->setObjectName(QStringLiteral("mnuEditLine"));
+    connect(addItem(edit, "mnuCompareUnit", QStringLiteral("Compare with the &Unit")),
+            &QAction::triggered, this, &MainWindow::compareWithUnit);
+    connect(addItem(edit, "mnuCompareFile", QStringLiteral("Compare with a &File...")),
+            &QAction::triggered, this, &MainWindow::compareWithFile);
+    connect(addItem(edit, "mnuCompareDefaults", QStringLiteral("Compare with &Factory Settings")),
+            &QAction::triggered, this, &MainWindow::compareWithDefaults);
     // The edit of the event that opened the menu is a step by the time the items show.
     connect(edit, &QMenu::aboutToShow, m_pages, &EditorPages::recordEdits);
     connect(m_pages, &EditorPages::historyChanged, this, &MainWindow::showHistoryItems);
@@ -190,6 +197,12 @@ void MainWindow::OpenSettingsFile() {
     ApplySettingsValues(read.values, m_image);
     m_pages->refreshAfterOpen();
     m_pages->startHistory();
+    const std::string other = CompareRows::otherModel(m_image, m_services.mode);
+    if (!other.empty())
+        statusBar()->showMessage(
+            QStringLiteral("%1 holds %2; the window is laid out for %3.")
+                .arg(QFileInfo(name).fileName(), QString::fromStdString(other),
+                     QString::fromStdString(CompareRows::modelOf(m_services.mode))));
 }
 
 bool MainWindow::writeImageTo(const QString& path) {
@@ -277,6 +290,54 @@ void MainWindow::showTransferItems() {
         written ? QStringLiteral("Read back the blocks the last write sent and compare them.")
                 : QStringLiteral("Nothing was written in this run, so there is nothing to "
                                  "verify."));
+}
+
+// ---- compare ---------------------------------------------------------------------------
+
+void MainWindow::showCompare(QString description, const ConfigImage& other, bool isUnit) {
+    if (!m_compare) {
+        m_compare = new CompareWindow(m_image, *m_pages, m_services.mode, this);
+        connect(m_compare, &CompareWindow::downloadChangesRequested, this, [this] {
+            WriteChangesToUnit();
+            // The unit holds something else now, or is not known any more.
+            if (m_transfers->heldImage())
+                compareWithUnit();
+            else
+                m_compare->hide();
+        });
+    }
+    m_compare->compareWith({std::move(description), other, isUnit});
+    bringUp(*m_compare);
+}
+
+void MainWindow::compareWithUnit() {
+    const ConfigImage* held = m_transfers->heldImage();
+    if (!held)
+        held = m_transfers->readHeld(replyWait());
+    if (!held)
+        return;
+    showCompare(QStringLiteral("what %1 holds").arg(m_transfers->unitName()), *held, true);
+}
+
+void MainWindow::compareWithFile() {
+    const QString name = m_services.prompts.openFileName(this, kFileFilter);
+    if (name.isEmpty())
+        return;
+    // Read as "&Open" reads it: a malformed file is refused with its line.
+    const SettingsReadResult read = readSettingsFile(ToPath(name));
+    if (!read.ok()) {
+        m_services.prompts.warning(this, QString::fromStdString(read.message));
+        return;
+    }
+    ConfigImage other = m_image;
+    ApplySettingsValues(read.values, other);
+    showCompare(QFileInfo(name).fileName(), other, false);
+}
+
+void MainWindow::compareWithDefaults() {
+    showCompare(QStringLiteral("the factory settings of %1")
+                    .arg(QString::fromStdString(CompareRows::modelOf(m_services.mode))),
+                m_pages->factorySettings(), false);
 }
 
 // ---- the configuration record ------------------------------------------------------------

@@ -14,6 +14,7 @@ class QAction;
 
 namespace qorzul {
 
+class CompareWindow;
 class EditorPages;
 class ModeDialog;
 class PcClock;
@@ -62,6 +63,11 @@ public:
     // the unit holds; "&Verify" reads back the blocks the last write sent.
     void WriteChangesToUnit();
     void VerifyUnit();
+    // The compare window against what the unit holds (read first when it is not known), a
+    // settings file or the factory settings.
+    void compareWithUnit();
+    void compareWithFile();
+    void compareWithDefaults();
 
     // "E&xit" of the File menu.
     void ExitProcedure();
@@ -69,6 +75,7 @@ public:
     ConfigImage& image() { return m_image; }
     const QString& CurrentFileName() const { return m_currentFileName; }
     RemoteKeyboard* remoteKeyboard() { return m_remote; }
+    CompareWindow* compareWindow() { return m_compare; }
     bool transferRunning() const { return m_transfers->running(); }
 
 signals:
@@ -85,6 +92,7 @@ private:
     ReportHeader recordHeader() const;
     bool writeImageTo(const QString& path);
     void showRemoteKeyboard();
+    void showCompare(QString description, const ConfigImage& other, bool isUnit);
     void showModeDialog();
     void showManual();
     void showAbout();
@@ -111,6 +119,7 @@ private:
     RemoteKeyboard* m_remote = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
+    CompareWindow* m_compare = nullptr;
     QAction* m_quickRead = nullptr;
     QAction* m_downloadChanges = nullptr;
     QAction* m_verify = nullptr;
