@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -15,9 +16,11 @@ class QAction;
 namespace qorzul {
 
 class EditorPages;
+class ManualWindow;
 class ModeDialog;
 class PcClock;
 class Prompts;
+class RecentFiles;
 class RemoteKeyboard;
 struct ReportHeader;
 class SerialLink;
@@ -37,6 +40,8 @@ public:
         const PcClock& pcClock;
         Backups& backups;
         ModeDialog& modeDialog;
+        // Where "Manual" looks for the manual, first found first.
+        std::function<QStringList()> manualPlaces;
     };
 
     explicit MainWindow(Services services, QWidget* parent = nullptr);
@@ -47,6 +52,9 @@ public:
 
     // File commands. SaveSettingsFileAs returns true when the image was written.
     void OpenSettingsFile();
+    // Opens a file named elsewhere (the command line, a drop, "Recent &Files") as "&Open" opens
+    // the file chosen in its dialog, with the same messages.
+    void openSettingsFileNamed(const QString& name);
     bool SaveSettingsFile();
     bool SaveSettingsFileAs();
 
@@ -70,6 +78,8 @@ public:
     const QString& CurrentFileName() const { return m_currentFileName; }
     RemoteKeyboard* remoteKeyboard() { return m_remote; }
     bool transferRunning() const { return m_transfers->running(); }
+    // Stores the size and place of the main window and the remote keyboard for the next run.
+    void keepWindowPlaces();
 
 signals:
     // The program is to end now, with no further question.
@@ -77,6 +87,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
@@ -107,6 +119,8 @@ private:
     std::unique_ptr<TransferDisplay> m_display;
     std::unique_ptr<UnitTransfers> m_transfers;
     RemoteKeyboard* m_remote = nullptr;
+    ManualWindow* m_manual = nullptr;
+    RecentFiles* m_recent = nullptr;
     QAction* m_quickRead = nullptr;
     QAction* m_downloadChanges = nullptr;
     QAction* m_verify = nullptr;
