@@ -53,7 +53,8 @@ void RecentFiles::rebuild() {
     const QStringList list = files();
     for (int i = 0; i < list.size(); ++i) {
         const QFileInfo file(list[i]);
-        QAction* action = m_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file.fileName()));
+        QAction* action =
+            m_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file.fileName()));
         action->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(i));
         action->setStatusTip(QDir::toNativeSeparators(file.absolutePath()));
         const QString path = list[i];

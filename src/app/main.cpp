@@ -22,7 +22,8 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Configures QOR-9VK and QOR-16VK video multiplexers."));
     arguments.addHelpOption();
     arguments.addPositionalArgument(
-        QStringLiteral("FILE"), QStringLiteral("A settings file to open after the Mode dialog."));
+        QStringLiteral("FILE"), QStringLiteral("A settings file to open after the Mode dialog."),
+        QStringLiteral("[FILE]"));
     arguments.process(app);
 
     qorzul::GuiClock clock;

@@ -1,7 +1,7 @@
 #include "AppHarness.h"
 
-#include "files/SettingsFile.h"
 #include "app/RecentFiles.h"
+#include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
 
 #include <QAction>
@@ -13,8 +13,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
-#include <QTextBrowser>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QUrl>
 
 using namespace qorzul;
@@ -90,9 +90,12 @@ private slots:
     void fileFromTheCommandLine_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message"); // empty: no message
-        QTest::newRow("good") << "good" << "";
-        QTest::newRow("malformed") << "malformed" << "Line 3";
-        QTest::newRow("missing") << "missing" << "missing.txt";
+        QTest::newRow("good") << "good"
+                              << "";
+        QTest::newRow("malformed") << "malformed"
+                                   << "Line 3";
+        QTest::newRow("missing") << "missing"
+                                 << "missing.txt";
     }
     void fileFromTheCommandLine() {
         QFETCH(QString, kind);
@@ -215,8 +218,7 @@ private slots:
         recentItem(window, 1)->trigger();
         QCOMPARE(h.prompts.asked.size(), std::size_t(1));
         QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Warning"));
-        QVERIFY2(h.prompts.asked[0].text.contains(
-                     QDir::toNativeSeparators(h.path("gone.txt"))) &&
+        QVERIFY2(h.prompts.asked[0].text.contains(QDir::toNativeSeparators(h.path("gone.txt"))) &&
                      h.prompts.asked[0].text.contains(QStringLiteral("no longer there")),
                  qPrintable(h.prompts.asked[0].text));
         QCOMPARE(recentFiles(window), QStringList{kept});
@@ -237,7 +239,8 @@ private slots:
         QWidget* remote = window->remoteKeyboard();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect mainPlace(screen.topLeft() + QPoint(40, 30), QSize(700, 520));
-        const QRect remotePlace(screen.topLeft() + QPoint(50, 60), remote->sizeHint() + QSize(16, 12));
+        const QRect remotePlace(screen.topLeft() + QPoint(50, 60),
+                                remote->sizeHint() + QSize(16, 12));
         window->setGeometry(mainPlace);
         remote->setGeometry(remotePlace);
         QVERIFY(AppHarness::programEnds(
