@@ -3,23 +3,26 @@
 #include "app/CompareWindow.h"
 #include "app/EditorPages.h"
 #include "app/FilePath.h"
+#include "app/ManualWindow.h"
 #include "app/ModeDialog.h"
+#include "app/ProgramOptions.h"
 #include "app/Prompts.h"
+#include "app/RecentFiles.h"
 #include "app/RemoteKeyboard.h"
 #include "app/TransferDisplay.h"
+#include "app/WindowPlace.h"
 #include "files/SettingsFile.h"
 #include "report/ConfigReport.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -37,19 +40,14 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
     return action;
 }
 
-// The program's few remembered options: ~/.config/qorzul/options.conf on Linux.
-QSettings options() {
-    return QSettings(QCoreApplication::applicationName(), QStringLiteral("options"));
-}
-
 // A checkable item remembered between runs under its object name.
 QAction* addRememberedOption(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = addItem(menu, name, caption);
     action->setCheckable(true);
     const QString key = QStringLiteral("options/") + QString::fromLatin1(name);
-    action->setChecked(options().value(key, false).toBool());
+    action->setChecked(programOptions().value(key, false).toBool());
     QObject::connect(action, &QAction::toggled, action,
-                     [key](bool on) { options().setValue(key, on); });
+                     [key](bool on) { programOptions().setValue(key, on); });
     return action;
 }
 
@@ -57,6 +55,15 @@ void bringUp(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+// The one local file a drag carries; empty for several files, a folder or anything else.
+QString droppedFile(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls[0].isLocalFile())
+        return QString();
+    const QString name = urls[0].toLocalFile();
+    return QFileInfo(name).isDir() ? QString() : name;
 }
 
 } // namespace
@@ -80,6 +87,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
                                 m_services.pcClock, m_services.backups},
         m_image, [this] { return m_pages->shownUnitAddress(); }, *m_display, *this);
     buildMenus();
+    setAcceptDrops(true);
+    restoreWindowPlace(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -99,6 +108,9 @@ void MainWindow::buildMenus() {
             &QAction::triggered, this, &MainWindow::PreviewRecord);
     connect(addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF...")), &QAction::triggered,
             this, &MainWindow::ExportRecordPdf);
+    m_recent = new RecentFiles(m_services.prompts, *this);
+    file->addMenu(m_recent->menu());
+    connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openSettingsFileNamed);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine"));
     connect(addItem(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &MainWindow::ExitProcedure);
@@ -183,8 +195,11 @@ void MainWindow::Load() {
 
 void MainWindow::OpenSettingsFile() {
     const QString name = m_services.prompts.openFileName(this, kFileFilter);
-    if (name.isEmpty())
-        return;
+    if (!name.isEmpty())
+        openSettingsFileNamed(name);
+}
+
+void MainWindow::openSettingsFileNamed(const QString& name) {
     // The whole file is checked before anything changes: a bad file leaves the image and the
     // current file name as they were.
     const SettingsReadResult read = readSettingsFile(ToPath(name));
@@ -203,6 +218,7 @@ void MainWindow::OpenSettingsFile() {
             QStringLiteral("%1 holds %2; the window is laid out for %3.")
                 .arg(QFileInfo(name).fileName(), QString::fromStdString(other),
                      QString::fromStdString(CompareRows::modelOf(m_services.mode))));
+    m_recent->add(name);
 }
 
 bool MainWindow::writeImageTo(const QString& path) {
@@ -215,6 +231,7 @@ bool MainWindow::writeImageTo(const QString& path) {
     }
     m_image.bDataChanged = false;
     m_pages->markSaved();
+    m_recent->add(path);
     return true;
 }
 
@@ -399,15 +416,24 @@ void MainWindow::showModeDialog() {
 }
 
 void MainWindow::showRemoteKeyboard() {
-    if (!m_remote)
+    if (!m_remote) {
         m_remote = new RemoteKeyboard(m_services.link, m_services.mode, m_services.prompts, this);
+        restoreWindowPlace(*m_remote);
+    }
     bringUp(*m_remote);
 }
 
 void MainWindow::showManual() {
-    // A missing help file or viewer is not reported.
-    m_services.prompts.showHelp(QCoreApplication::applicationDirPath() +
-                                QStringLiteral("/Help_QOR.hlp"));
+    // A missing or unreadable manual is not reported: nothing is shown.
+    for (const QString& place : m_services.manualPlaces()) {
+        if (!QFileInfo(place).isFile())
+            continue;
+        if (!m_manual)
+            m_manual = new ManualWindow(this);
+        if (m_manual->load(place))
+            bringUp(*m_manual);
+        return;
+    }
 }
 
 void MainWindow::showAbout() {
@@ -421,7 +447,14 @@ void MainWindow::showAbout() {
 
 // ---- exit --------------------------------------------------------------------------------
 
+void MainWindow::keepWindowPlaces() {
+    keepWindowPlace(*this);
+    if (m_remote)
+        keepWindowPlace(*m_remote);
+}
+
 void MainWindow::endProgram() {
+    keepWindowPlaces();
     m_services.modeDialog.hide();
     if (m_remote)
         m_remote->hide();
@@ -466,6 +499,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     endProgram();
+}
+
+// ---- files from the desktop ------------------------------------------------------------
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty() && !transferRunning())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString name = droppedFile(event->mimeData());
+    // A transfer in progress owns the image until it ends.
+    if (name.isEmpty() || transferRunning())
+        return;
+    event->acceptProposedAction();
+    openSettingsFileNamed(name);
 }
 
 } // namespace qorzul

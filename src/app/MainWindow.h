@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -16,9 +17,11 @@ namespace qorzul {
 
 class CompareWindow;
 class EditorPages;
+class ManualWindow;
 class ModeDialog;
 class PcClock;
 class Prompts;
+class RecentFiles;
 class RemoteKeyboard;
 struct ReportHeader;
 class SerialLink;
@@ -38,6 +41,8 @@ public:
         const PcClock& pcClock;
         Backups& backups;
         ModeDialog& modeDialog;
+        // Where "Manual" looks for the manual, first found first.
+        std::function<QStringList()> manualPlaces;
     };
 
     explicit MainWindow(Services services, QWidget* parent = nullptr);
@@ -48,6 +53,9 @@ public:
 
     // File commands. SaveSettingsFileAs returns true when the image was written.
     void OpenSettingsFile();
+    // Opens a file named elsewhere (the command line, a drop, "Recent &Files") as "&Open" opens
+    // the file chosen in its dialog, with the same messages.
+    void openSettingsFileNamed(const QString& name);
     bool SaveSettingsFile();
     bool SaveSettingsFileAs();
 
@@ -77,6 +85,8 @@ public:
     RemoteKeyboard* remoteKeyboard() { return m_remote; }
     CompareWindow* compareWindow() { return m_compare; }
     bool transferRunning() const { return m_transfers->running(); }
+    // Stores the size and place of the main window and the remote keyboard for the next run.
+    void keepWindowPlaces();
 
 signals:
     // The program is to end now, with no further question.
@@ -84,6 +94,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
@@ -120,6 +132,8 @@ private:
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     CompareWindow* m_compare = nullptr;
+    ManualWindow* m_manual = nullptr;
+    RecentFiles* m_recent = nullptr;
     QAction* m_quickRead = nullptr;
     QAction* m_downloadChanges = nullptr;
     QAction* m_verify = nullptr;
