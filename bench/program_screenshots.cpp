@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/Backups.h"
+#include "app/CompareWindow.h"
 #include "app/GuiClock.h"
 #include "app/MainWindow.h"
 #include "app/ModeDialog.h"
@@ -107,5 +108,13 @@ int main(int argc, char* argv[]) {
     }
     window->findChild<QAction*>(QStringLiteral("mnuRemote"))->trigger();
     ok &= shoot(window->remoteKeyboard(), out + QStringLiteral("/remote-keyboard.png"));
+
+    // The compare window against the factory settings: the zone cells above and a new title.
+    const char title[] = "GATE     ";
+    for (int k = 0; k < 9; ++k)
+        window->image().SetCamData(qorzul::Byte(title[k]), 2, 4 + k);
+    window->image().SetCamData(2, 0, 29);
+    window->findChild<QAction*>(QStringLiteral("mnuCompareDefaults"))->trigger();
+    ok &= shoot(window->compareWindow(), out + QStringLiteral("/compare-window.png"));
     return ok ? 0 : 1;
 }

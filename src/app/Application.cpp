@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace qorzul {
 
 namespace {
@@ -42,6 +44,8 @@ void Application::start() {
 }
 
 void Application::endProgram() {
+    if (m_mainWindow)
+        m_mainWindow->keepWindowPlaces();
     // exit(), not quit(): quit() first asks every window to close and gives up when one refuses,
     // and the mode dialog refuses its close box. Nothing is asked here: the main window's exit
     // paths have asked already, and the mode dialog's "E&xit" asks nothing.
@@ -52,12 +56,15 @@ void Application::showMainWindow() {
     if (!m_mainWindow) {
         m_mainWindow = std::make_unique<MainWindow>(
             MainWindow::Services{m_mode, m_link, m_services.prompts, m_services.pcClock,
-                                 m_services.backups, *m_modeDialog});
+                                 m_services.backups, *m_modeDialog, m_services.manualPlaces});
         connect(m_mainWindow.get(), &MainWindow::quitRequested, this, &Application::endProgram);
         m_mainWindow->Load();
     }
     m_mainWindow->show();
     m_mainWindow->raise();
+    // Once, after the load: a file that cannot be opened leaves the factory settings.
+    if (!m_startFile.isEmpty())
+        m_mainWindow->openSettingsFileNamed(std::exchange(m_startFile, QString()));
 }
 
 } // namespace qorzul

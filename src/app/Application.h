@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ManualWindow.h"
 #include "image/ModeSettings.h"
 #include "link/SerialLink.h"
 #include "link/SerialPort.h"
@@ -7,6 +8,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace qorzul {
@@ -33,6 +35,8 @@ public:
         Backups& backups;
         // The serial ports listed after Com1..Com4 in the mode dialog.
         const PortList& portList = QtPortList::system();
+        // Where "Manual" looks for the manual.
+        std::function<QStringList()> manualPlaces = &ManualWindow::places;
     };
 
     explicit Application(Services services);
@@ -45,6 +49,8 @@ public:
     MainWindow* mainWindow() { return m_mainWindow.get(); }
 
     void start();
+    // A settings file to open once the main window first shows, as "&Open" would open it.
+    void openOnStart(const QString& fileName) { m_startFile = fileName; }
 
 private:
     void showMainWindow();
@@ -56,6 +62,7 @@ private:
     SerialLink m_link;
     std::unique_ptr<ModeDialog> m_modeDialog;
     std::unique_ptr<MainWindow> m_mainWindow;
+    QString m_startFile;
 };
 
 } // namespace qorzul

@@ -8,6 +8,9 @@
 #include "pages/SystemPage.h"
 #include "pages/TimersPage.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace qorzul {
@@ -55,6 +58,12 @@ EditorPages::EditorPages(ConfigImage& image, ModeSettings& mode, const PcClock& 
         m_tabs->addTab(tabs[i].first, captions[i]);
     }
     connect(m_system, &SystemPage::unitAddressChanged, this, &EditorPages::unitAddressChanged);
+
+    // The clock's copy is not the operator's edit: it is taken into the history's starting point.
+    connect(m_system, &SystemPage::clockCopyStarts, this, &EditorPages::recordEdits);
+    connect(m_system, &SystemPage::clockCopied, this, [this] { m_history.absorb(m_image); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { m_typingIn = nullptr; });
+    qApp->installEventFilter(this);
 }
 
 void EditorPages::Load() {
@@ -64,6 +73,7 @@ void EditorPages::Load() {
     LoadFactoryDefaults();
     refreshSystemPage();
     m_image.bDataChanged = false;
+    startHistory();
 }
 
 void EditorPages::applyModelLayout() {
@@ -132,12 +142,156 @@ void EditorPages::refreshAfterOpen() {
     refreshCameraPages();
 }
 
+bool EditorPages::applyBytes(std::span<const ByteEdit> changes, const QString& name) {
+    return applyStep(name, [changes](ConfigImage& image) { ByteEdit::applyAll(changes, image); });
+}
+
+ConfigImage EditorPages::factorySettings() const {
+    return factoryDefaultsImage(m_mode.ModelCode, m_mode.IsNtsc, m_system->shownClockFields());
+}
+
 UnitAddress EditorPages::shownUnitAddress() const {
     return m_system->shownUnitAddress();
 }
 
 void EditorPages::setClockSuspended(bool suspended) {
     m_system->setClockSuspended(suspended);
+    // A transfer's stores into the image are no edits; the history starts again after a read.
+    m_transferRunning = suspended;
+}
+
+// ---- undo and redo -----------------------------------------------------------------------
+
+bool EditorPages::onPages(const QObject* object) const {
+    // A list's popup is a window of its own, so the parents are followed past windows.
+    for (; object; object = object->parent())
+        if (object == m_tabs)
+            return true;
+    return false;
+}
+
+bool EditorPages::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (onPages(watched))
+            scheduleRecord(qobject_cast<QLineEdit*>(watched));
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::FocusOut:
+        if (onPages(watched))
+            scheduleRecord(nullptr);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// The stores of one event (the handler and the refreshes it runs) become one step once the event
+// has been handled.
+void EditorPages::scheduleRecord(QObject* typingIn) {
+    if (typingIn)
+        m_pendingTyping = typingIn;
+    if (m_recordPending)
+        return;
+    m_recordPending = true;
+    QMetaObject::invokeMethod(this, &EditorPages::recordEdits, Qt::QueuedConnection);
+}
+
+void EditorPages::recordEdits() {
+    QObject* box = m_pendingTyping;
+    m_recordPending = false;
+    m_pendingTyping = nullptr;
+    if (m_transferRunning)
+        return;
+    const bool merge = box && box == m_typingIn;
+    if (m_history.record(m_image, {}, merge)) {
+        m_typingIn = box;
+        emit historyChanged();
+    }
+}
+
+void EditorPages::startHistory() {
+    m_recordPending = false;
+    m_typingIn = nullptr;
+    m_history.reset(m_image, !m_image.bDataChanged);
+    emit historyChanged();
+}
+
+bool EditorPages::applyStep(const QString& name, const std::function<void(ConfigImage&)>& edit) {
+    recordEdits();
+    const ConfigImage before = m_image;
+    edit(m_image);
+    if (m_image.sameTables(before))
+        return false;
+    m_image.bDataChanged = true;
+    refreshAfterOpen();
+    m_typingIn = nullptr;
+    m_history.record(m_image, name.toStdString());
+    emit historyChanged();
+    return true;
+}
+
+void EditorPages::undo() {
+    recordEdits();
+    moveInHistory(m_history.undo(m_image));
+}
+
+void EditorPages::redo() {
+    recordEdits();
+    moveInHistory(m_history.redo(m_image));
+}
+
+void EditorPages::moveInHistory(const EditHistory::Step* step) {
+    if (!step)
+        return;
+    m_typingIn = nullptr;
+    refreshAfterOpen();
+    showPlace(step->place);
+    // A refresh may store what it shows again; the bytes of the step stand as they were.
+    m_history.restore(m_image);
+    m_recordPending = false;
+    emit historyChanged();
+}
+
+void EditorPages::showPlace(const EditPlace& place) {
+    const QWidget* pages[] = {m_system, m_sequence,    m_display,
+                              m_timers, m_cameraSetup, m_cameraZones};
+    m_tabs->setCurrentWidget(const_cast<QWidget*>(pages[place.page]));
+    if (place.camera >= 0)
+        m_cameraSetup->selectCamera(place.camera);
+    if (place.timer > 0 && place.timerKind == Region::AlarmTimer)
+        m_cameraSetup->showAlarmTimer(place.timer);
+    else if (place.timer > 0)
+        m_timers->showTimer(place.timerKind, place.timer);
+    if (place.sequence > 0)
+        m_sequence->showSequence(place.sequence);
+    if (place.dispTable >= 0) {
+        // DispTable1..4 are the 4X pages, 5 and 6 the 9X pages, 7 the 16X page.
+        const int table = place.dispTable;
+        const auto mode = table < 4   ? DisplayPage::Quad
+                          : table < 6 ? DisplayPage::Nine
+                                      : DisplayPage::Sixteen;
+        m_display->selectDisplayMode(mode);
+        m_display->selectDisplayPage(table < 4 ? table + 1 : table < 6 ? table - 3 : 1);
+    }
+}
+
+QString EditorPages::undoName() const {
+    return QString::fromStdString(m_history.undoName());
+}
+
+QString EditorPages::redoName() const {
+    return QString::fromStdString(m_history.redoName());
+}
+
+void EditorPages::markSaved() {
+    recordEdits();
+    m_history.markSaved();
 }
 
 } // namespace qorzul

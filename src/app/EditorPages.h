@@ -1,11 +1,18 @@
 #pragma once
 
+#include "image/ByteEdit.h"
 #include "image/ConfigImage.h"
+#include "image/EditHistory.h"
 #include "image/ModeSettings.h"
 #include "transfer/TransferObserver.h"
 #include "transfer/UnitCommand.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <span>
 
 class QTabWidget;
 
@@ -43,20 +50,56 @@ public:
     // Shows an image opened from a file: tables, system, cameras.
     void refreshAfterOpen();
 
+    // Stores the bytes of a change that is not made on a page (a value taken over from another
+    // configuration), as one step named `name` ("Take Camera 3 Title"), shows it on the pages
+    // and marks the configuration changed. False when no byte changed.
+    bool applyBytes(std::span<const ByteEdit> changes, const QString& name);
+    // The factory settings of the current model and video standard, with the clock shown.
+    ConfigImage factorySettings() const;
+
     // The unit address as the System page shows it now.
     UnitAddress shownUnitAddress() const;
     // Holds the System page's clock still while the image must not change under a transfer.
     void setClockSuspended(bool suspended);
 
+    // ---- undo and redo -------------------------------------------------------------------
+    // Each edit the operator makes on the pages is one step of bytes; typing in one text box is
+    // one step until the box loses focus. Opening a file, a read and the factory settings start
+    // a new history; what the unit holds is no part of it.
+    void startHistory();
+    // Makes the edits not yet recorded a step (they are recorded when the event that made them
+    // ends; commands that look at the history call this first).
+    void recordEdits();
+    // Changes the image by `edit` as one step named `name`, shows the pages again and returns
+    // whether anything changed. For windows outside the pages ("Take This Value").
+    bool applyStep(const QString& name, const std::function<void(ConfigImage&)>& edit);
+    void undo();
+    void redo();
+    // "Camera 3 Title", or empty when there is nothing to undo / redo.
+    QString undoName() const;
+    QString redoName() const;
+    // The image as it stands was saved.
+    void markSaved();
+
 signals:
     // The operator chose another unit address.
     void unitAddressChanged();
+    // The steps to undo or redo changed.
+    void historyChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyModelLayout();
     void refreshSystemPage();
     void refreshCameraPages();
     void refreshTablePages();
+    bool onPages(const QObject* object) const;
+    // `typingIn`: the text box the keys went to, or nothing.
+    void scheduleRecord(QObject* typingIn);
+    void showPlace(const EditPlace& place);
+    void moveInHistory(const EditHistory::Step* step);
 
     ConfigImage& m_image;
     ModeSettings& m_mode;
@@ -67,6 +110,13 @@ private:
     TimersPage* m_timers = nullptr;
     CameraSetupPage* m_cameraSetup = nullptr;
     CameraZonesPage* m_cameraZones = nullptr;
+
+    EditHistory m_history;
+    bool m_recordPending = false;
+    QPointer<QObject> m_pendingTyping;
+    bool m_transferRunning = false;
+    // The text box whose typing the last step holds, while it keeps the focus.
+    QPointer<QObject> m_typingIn;
 };
 
 } // namespace qorzul

@@ -1,24 +1,28 @@
 #include "app/MainWindow.h"
 
+#include "app/CompareWindow.h"
 #include "app/EditorPages.h"
 #include "app/FilePath.h"
+#include "app/ManualWindow.h"
 #include "app/ModeDialog.h"
+#include "app/ProgramOptions.h"
 #include "app/Prompts.h"
+#include "app/RecentFiles.h"
 #include "app/RemoteKeyboard.h"
 #include "app/TransferDisplay.h"
+#include "app/WindowPlace.h"
 #include "files/SettingsFile.h"
 #include "report/ConfigReport.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -36,19 +40,14 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
     return action;
 }
 
-// The program's few remembered options: ~/.config/qorzul/options.conf on Linux.
-QSettings options() {
-    return QSettings(QCoreApplication::applicationName(), QStringLiteral("options"));
-}
-
 // A checkable item remembered between runs under its object name.
 QAction* addRememberedOption(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = addItem(menu, name, caption);
     action->setCheckable(true);
     const QString key = QStringLiteral("options/") + QString::fromLatin1(name);
-    action->setChecked(options().value(key, false).toBool());
+    action->setChecked(programOptions().value(key, false).toBool());
     QObject::connect(action, &QAction::toggled, action,
-                     [key](bool on) { options().setValue(key, on); });
+                     [key](bool on) { programOptions().setValue(key, on); });
     return action;
 }
 
@@ -56,6 +55,15 @@ void bringUp(QWidget& window) {
     window.show();
     window.raise();
     window.activateWindow();
+}
+
+// The one local file a drag carries; empty for several files, a folder or anything else.
+QString droppedFile(const QMimeData* data) {
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls[0].isLocalFile())
+        return QString();
+    const QString name = urls[0].toLocalFile();
+    return QFileInfo(name).isDir() ? QString() : name;
 }
 
 } // namespace
@@ -79,6 +87,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
                                 m_services.pcClock, m_services.backups},
         m_image, [this] { return m_pages->shownUnitAddress(); }, *m_display, *this);
     buildMenus();
+    setAcceptDrops(true);
+    restoreWindowPlace(*this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -98,9 +108,14 @@ void MainWindow::buildMenus() {
             &QAction::triggered, this, &MainWindow::previewRecord);
     connect(addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF...")), &QAction::triggered,
             this, &MainWindow::exportRecordPdf);
+    m_recent = new RecentFiles(m_services.prompts, *this);
+    file->addMenu(m_recent->menu());
+    connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openSettingsFileNamed);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine"));
     connect(addItem(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &MainWindow::exitProcedure);
+
+    buildEditMenu();
 
     QMenu* comm = menuBar()->addMenu(QStringLiteral("&Communication"));
     comm->setObjectName(QStringLiteral("mnuComm"));
@@ -139,6 +154,39 @@ void MainWindow::buildMenus() {
             &MainWindow::showAbout);
 }
 
+// Past the original: "&Edit" takes back and brings again the edits on the pages.
+void MainWindow::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    m_undo = addItem(edit, "mnuUndo", QStringLiteral("&Undo"));
+    m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    connect(m_undo, &QAction::triggered, m_pages, &EditorPages::undo);
+    m_redo = addItem(edit, "mnuRedo", QStringLiteral("&Redo"));
+    m_redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(m_redo, &QAction::triggered, m_pages, &EditorPages::redo);
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuEditLine"));
+    connect(addItem(edit, "mnuCompareUnit", QStringLiteral("Compare with the &Unit")),
+            &QAction::triggered, this, &MainWindow::compareWithUnit);
+    connect(addItem(edit, "mnuCompareFile", QStringLiteral("Compare with a &File...")),
+            &QAction::triggered, this, &MainWindow::compareWithFile);
+    connect(addItem(edit, "mnuCompareDefaults", QStringLiteral("Compare with &Factory Settings")),
+            &QAction::triggered, this, &MainWindow::compareWithDefaults);
+    // The edit of the event that opened the menu is a step by the time the items show.
+    connect(edit, &QMenu::aboutToShow, m_pages, &EditorPages::recordEdits);
+    connect(m_pages, &EditorPages::historyChanged, this, &MainWindow::showHistoryItems);
+    showHistoryItems();
+}
+
+void MainWindow::showHistoryItems() {
+    const auto show = [](QAction* item, const QString& caption, const QString& step) {
+        item->setEnabled(!step.isEmpty());
+        item->setText(step.isEmpty() ? caption : caption + QLatin1Char(' ') + step);
+    };
+    show(m_undo, QStringLiteral("&Undo"), m_pages->undoName());
+    show(m_redo, QStringLiteral("&Redo"), m_pages->redoName());
+}
+
 void MainWindow::Load() {
     m_pages->Load();
 }
@@ -147,8 +195,11 @@ void MainWindow::Load() {
 
 void MainWindow::OpenSettingsFile() {
     const QString name = m_services.prompts.openFileName(this, kFileFilter);
-    if (name.isEmpty())
-        return;
+    if (!name.isEmpty())
+        openSettingsFileNamed(name);
+}
+
+void MainWindow::openSettingsFileNamed(const QString& name) {
     // The whole file is checked before anything changes: a bad file leaves the image and the
     // current file name as they were.
     const SettingsReadResult read = readSettingsFile(toPath(name));
@@ -160,6 +211,14 @@ void MainWindow::OpenSettingsFile() {
     m_currentFileName = name;
     ApplySettingsValues(read.values, m_image);
     m_pages->refreshAfterOpen();
+    m_pages->startHistory();
+    const std::string other = CompareRows::otherModel(m_image, m_services.mode);
+    if (!other.empty())
+        statusBar()->showMessage(
+            QStringLiteral("%1 holds %2; the window is laid out for %3.")
+                .arg(QFileInfo(name).fileName(), QString::fromStdString(other),
+                     QString::fromStdString(CompareRows::modelOf(m_services.mode))));
+    m_recent->add(name);
 }
 
 bool MainWindow::writeImageTo(const QString& path) {
@@ -171,6 +230,8 @@ bool MainWindow::writeImageTo(const QString& path) {
         return false;
     }
     m_image.bDataChanged = false;
+    m_pages->markSaved();
+    m_recent->add(path);
     return true;
 }
 
@@ -211,6 +272,7 @@ void MainWindow::readFromUnit() {
     if (read.imageReplaced) {
         m_currentFileName.clear();
         m_readAt = read.readAt;
+        m_pages->startHistory();
     }
 }
 
@@ -245,6 +307,54 @@ void MainWindow::showTransferItems() {
         written ? QStringLiteral("Read back the blocks the last write sent and compare them.")
                 : QStringLiteral("Nothing was written in this run, so there is nothing to "
                                  "verify."));
+}
+
+// ---- compare ---------------------------------------------------------------------------
+
+void MainWindow::showCompare(QString description, const ConfigImage& other, bool isUnit) {
+    if (!m_compare) {
+        m_compare = new CompareWindow(m_image, *m_pages, m_services.mode, this);
+        connect(m_compare, &CompareWindow::downloadChangesRequested, this, [this] {
+            writeChangesToUnit();
+            // The unit holds something else now, or is not known any more.
+            if (m_transfers->heldImage())
+                compareWithUnit();
+            else
+                m_compare->hide();
+        });
+    }
+    m_compare->compareWith({std::move(description), other, isUnit});
+    bringUp(*m_compare);
+}
+
+void MainWindow::compareWithUnit() {
+    const ConfigImage* held = m_transfers->heldImage();
+    if (!held)
+        held = m_transfers->readHeld(replyWait());
+    if (!held)
+        return;
+    showCompare(QStringLiteral("what %1 holds").arg(m_transfers->unitName()), *held, true);
+}
+
+void MainWindow::compareWithFile() {
+    const QString name = m_services.prompts.openFileName(this, kFileFilter);
+    if (name.isEmpty())
+        return;
+    // Read as "&Open" reads it: a malformed file is refused with its line.
+    const SettingsReadResult read = readSettingsFile(toPath(name));
+    if (!read.ok()) {
+        m_services.prompts.warning(this, QString::fromStdString(read.message));
+        return;
+    }
+    ConfigImage other = m_image;
+    ApplySettingsValues(read.values, other);
+    showCompare(QFileInfo(name).fileName(), other, false);
+}
+
+void MainWindow::compareWithDefaults() {
+    showCompare(QStringLiteral("the factory settings of %1")
+                    .arg(QString::fromStdString(CompareRows::modelOf(m_services.mode))),
+                m_pages->factorySettings(), false);
 }
 
 // ---- the configuration record ------------------------------------------------------------
@@ -306,15 +416,24 @@ void MainWindow::showModeDialog() {
 }
 
 void MainWindow::showRemoteKeyboard() {
-    if (!m_remote)
+    if (!m_remote) {
         m_remote = new RemoteKeyboard(m_services.link, m_services.mode, m_services.prompts, this);
+        restoreWindowPlace(*m_remote);
+    }
     bringUp(*m_remote);
 }
 
 void MainWindow::showManual() {
-    // A missing help file or viewer is not reported.
-    m_services.prompts.showHelp(QCoreApplication::applicationDirPath() +
-                                QStringLiteral("/Help_QOR.hlp"));
+    // A missing or unreadable manual is not reported: nothing is shown.
+    for (const QString& place : m_services.manualPlaces()) {
+        if (!QFileInfo(place).isFile())
+            continue;
+        if (!m_manual)
+            m_manual = new ManualWindow(this);
+        if (m_manual->load(place))
+            bringUp(*m_manual);
+        return;
+    }
 }
 
 void MainWindow::showAbout() {
@@ -328,7 +447,14 @@ void MainWindow::showAbout() {
 
 // ---- exit --------------------------------------------------------------------------------
 
+void MainWindow::keepWindowPlaces() {
+    keepWindowPlace(*this);
+    if (m_remote)
+        keepWindowPlace(*m_remote);
+}
+
 void MainWindow::endProgram() {
+    keepWindowPlaces();
     m_services.modeDialog.hide();
     if (m_remote)
         m_remote->hide();
@@ -337,6 +463,7 @@ void MainWindow::endProgram() {
 }
 
 bool MainWindow::mayEndWithChanges(bool stayAfterSave) {
+    m_pages->recordEdits();
     if (!m_image.bDataChanged)
         return true;
     switch (m_services.prompts.ask(this, QStringLiteral("Warning"),
@@ -372,6 +499,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
     event->accept();
     endProgram();
+}
+
+// ---- files from the desktop ------------------------------------------------------------
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty() && !transferRunning())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString name = droppedFile(event->mimeData());
+    // A transfer in progress owns the image until it ends.
+    if (name.isEmpty() || transferRunning())
+        return;
+    event->acceptProposedAction();
+    openSettingsFileNamed(name);
 }
 
 } // namespace qorzul

@@ -8,16 +8,20 @@
 #include <QDateTime>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
 
 namespace qorzul {
 
+class CompareWindow;
 class EditorPages;
+class ManualWindow;
 class ModeDialog;
 class PcClock;
 class Prompts;
+class RecentFiles;
 class RemoteKeyboard;
 struct ReportHeader;
 class SerialLink;
@@ -37,6 +41,8 @@ public:
         const PcClock& pcClock;
         Backups& backups;
         ModeDialog& modeDialog;
+        // Where "Manual" looks for the manual, first found first.
+        std::function<QStringList()> manualPlaces;
     };
 
     explicit MainWindow(Services services, QWidget* parent = nullptr);
@@ -47,6 +53,9 @@ public:
 
     // File commands. SaveSettingsFileAs returns true when the image was written.
     void OpenSettingsFile();
+    // Opens a file named elsewhere (the command line, a drop, "Recent &Files") as "&Open" opens
+    // the file chosen in its dialog, with the same messages.
+    void openSettingsFileNamed(const QString& name);
     bool SaveSettingsFile();
     bool SaveSettingsFileAs();
 
@@ -62,6 +71,11 @@ public:
     // the unit holds; "&Verify" reads back the blocks the last write sent.
     void writeChangesToUnit();
     void verifyUnit();
+    // The compare window against what the unit holds (read first when it is not known), a
+    // settings file or the factory settings.
+    void compareWithUnit();
+    void compareWithFile();
+    void compareWithDefaults();
 
     // "E&xit" of the File menu.
     void exitProcedure();
@@ -69,7 +83,10 @@ public:
     ConfigImage& image() { return m_image; }
     const QString& CurrentFileName() const { return m_currentFileName; }
     RemoteKeyboard* remoteKeyboard() { return m_remote; }
+    CompareWindow* compareWindow() { return m_compare; }
     bool transferRunning() const { return m_transfers->running(); }
+    // Stores the size and place of the main window and the remote keyboard for the next run.
+    void keepWindowPlaces();
 
 signals:
     // The program is to end now, with no further question.
@@ -77,12 +94,17 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
+    void buildEditMenu();
+    void showHistoryItems();
     ReportHeader recordHeader() const;
     bool writeImageTo(const QString& path);
     void showRemoteKeyboard();
+    void showCompare(QString description, const ConfigImage& other, bool isUnit);
     void showModeDialog();
     void showManual();
     void showAbout();
@@ -107,6 +129,11 @@ private:
     std::unique_ptr<TransferDisplay> m_display;
     std::unique_ptr<UnitTransfers> m_transfers;
     RemoteKeyboard* m_remote = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
+    CompareWindow* m_compare = nullptr;
+    ManualWindow* m_manual = nullptr;
+    RecentFiles* m_recent = nullptr;
     QAction* m_quickRead = nullptr;
     QAction* m_downloadChanges = nullptr;
     QAction* m_verify = nullptr;

@@ -2,11 +2,8 @@
 
 #include "app/NetworkPortDialog.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
 
 namespace qorzul {
 
@@ -43,12 +40,6 @@ QString QtPrompts::openFileName(QWidget* parent, const QString& filter) {
 QString QtPrompts::saveFileName(QWidget* parent, const QString& filter) {
     // The standard save dialog asks before it overwrites an existing file.
     return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
-}
-
-bool QtPrompts::showHelp(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 QString QtPrompts::networkPort(QWidget* parent) {

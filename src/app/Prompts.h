@@ -6,7 +6,7 @@ class QWidget;
 
 namespace qorzul {
 
-// Every question, message box, file dialog and help request of the program goes through this
+// Every question, message box and file dialog of the program goes through this
 // interface, so tests answer them without a person.
 class Prompts {
 public:
@@ -20,8 +20,6 @@ public:
     // Empty when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
     virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
-    // Asks the desktop to show a help file; false when it could not.
-    virtual bool showHelp(const QString& path) = 0;
     // Asks for the address of a unit behind a device server: "tcp://HOST:PORT" or
     // "rfc2217://HOST:PORT", empty when cancelled.
     virtual QString networkPort(QWidget* /*parent*/) { return {}; }
@@ -38,7 +36,6 @@ public:
                Buttons buttons) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
-    bool showHelp(const QString& path) override;
     QString networkPort(QWidget* parent) override;
 };
 

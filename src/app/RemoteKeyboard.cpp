@@ -1,6 +1,7 @@
 #include "app/RemoteKeyboard.h"
 
 #include "app/Prompts.h"
+#include "app/WindowPlace.h"
 #include "transfer/RemoteKeys.h"
 
 #include <QGridLayout>
@@ -54,6 +55,11 @@ void RemoteKeyboard::press(std::uint8_t keyCode) {
     const TransferResult result = sendRemoteKey(m_link, m_mode, keyCode);
     if (!result.ok)
         m_prompts.warning(this, QString::fromStdString(result.message));
+}
+
+void RemoteKeyboard::hideEvent(QHideEvent* event) {
+    keepWindowPlace(*this);
+    QWidget::hideEvent(event);
 }
 
 } // namespace qorzul

@@ -17,6 +17,10 @@ public:
     RemoteKeyboard(SerialLink& link, ModeSettings& mode, Prompts& prompts,
                    QWidget* parent = nullptr);
 
+protected:
+    // The place is kept whenever the window goes, so the next run shows it there again.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void press(std::uint8_t keyCode);
 

@@ -39,13 +39,18 @@ const QString UnitTransfers::kUnitUnknownTip =
 // Moves the progress bar and refreshes the pages at the points the read reports.
 class UnitTransfers::Progress : public TransferObserver {
 public:
-    explicit Progress(TransferView& view)
-        : m_view(view) {}
+    Progress(TransferView& view, Pages pages)
+        : m_view(view)
+        , m_pages(pages) {}
     void progress(int value) override { m_view.progress(value); }
-    void refresh(RefreshPoint point) override { m_view.refresh(point); }
+    void refresh(RefreshPoint point) override {
+        if (m_pages == Pages::Refresh)
+            m_view.refresh(point);
+    }
 
 private:
     TransferView& m_view;
+    Pages m_pages = Pages::Refresh;
 };
 
 UnitTransfers::UnitTransfers(Services services, ConfigImage& image, UnitAddressSource shownAddress,
@@ -56,14 +61,14 @@ UnitTransfers::UnitTransfers(Services services, ConfigImage& image, UnitAddressS
     , m_view(view)
     , m_window(window) {}
 
-template <typename Run> TransferResult UnitTransfers::run(Run transfer) {
+template <typename Run> TransferResult UnitTransfers::run(Run transfer, Pages pages) {
     // The transfer runs inside its menu command: the window paints and the bar moves, but no
     // input is taken and the System page's clock does not write the image meanwhile.
     const InputBlocker blocker;
     const GuiClock::PaintScope painting(m_services.link.clock());
     m_running = true;
     m_view.transferStarting();
-    Progress observer(m_view);
+    Progress observer(m_view, pages);
     const TransferResult result = transfer(observer);
     m_view.transferEnded();
     m_running = false;
@@ -102,6 +107,30 @@ UnitTransfers::ReadOutcome UnitTransfers::read(ReplyWait wait) {
     showLine(QStringLiteral("Read %1").arg(unitAndPort()), started);
     backUp(Backups::Direction::Upload);
     return outcome;
+}
+
+const ConfigImage* UnitTransfers::heldImage() {
+    checkUnitKnown();
+    return m_unitHolds.image(currentUnit());
+}
+
+const ConfigImage* UnitTransfers::readHeld(ReplyWait wait) {
+    ConfigImage held = m_image;
+    const Start started = start();
+    const TransferResult result = run(
+        [&](TransferObserver& observer) {
+            return readConfiguration(m_services.link, m_services.mode, held, m_shownAddress,
+                                     observer, wait);
+        },
+        Pages::Keep);
+    if (!result.ok) {
+        failed(QStringLiteral("Read from %1 failed").arg(unitAndPort()), started, result);
+        return nullptr;
+    }
+    m_unitHolds.set(currentUnit(), held);
+    checkUnitKnown();
+    showLine(QStringLiteral("Read %1 to compare").arg(unitAndPort()), started);
+    return heldImage();
 }
 
 bool UnitTransfers::write() {

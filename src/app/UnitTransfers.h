@@ -67,6 +67,11 @@ public:
     // well.
     bool write();
     bool writeChanges();
+    // What the unit holds, as far as this run knows; nullptr when it is not known.
+    const ConfigImage* heldImage();
+    // Reads the whole unit into what it holds, leaving the image being edited as it is; nullptr
+    // when the read failed (it said why).
+    const ConfigImage* readHeld(ReplyWait wait);
     // "&Verify": reads back the blocks the last write sent and compares them.
     void verify(ReplyWait wait);
 
@@ -77,12 +82,17 @@ public:
     bool running() const { return m_running; }
     // The port the transfers use, as the status line names it.
     QString portName() const;
+    // "unit 000 over Com1".
+    QString unitName() const { return unitAndPort(); }
     // The tip of the changes-only write while the unit is not known.
     static const QString kUnitUnknownTip;
 
 private:
     class Progress;
-    template <typename Run> TransferResult run(Run transfer);
+    // The pages show the blocks a read puts into the image being edited; not those of a read
+    // into another one.
+    enum class Pages { Refresh, Keep };
+    template <typename Run> TransferResult run(Run transfer, Pages pages = Pages::Refresh);
     // The unit the next transfer talks to.
     UnitKey currentUnit() const;
     QString unitAndPort() const;

@@ -8,6 +8,7 @@
 #include "pages/PcClock.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include <memory>
 
@@ -15,6 +16,15 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qorzul"));
     QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(
+        QStringLiteral("Configures QOR-9VK and QOR-16VK video multiplexers."));
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(
+        QStringLiteral("FILE"), QStringLiteral("A settings file to open after the Mode dialog."),
+        QStringLiteral("[FILE]"));
+    arguments.process(app);
 
     qorzul::GuiClock clock;
     qorzul::QtPrompts prompts;
@@ -24,6 +34,8 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<qorzul::StartupProbe> probe;
     if (qEnvironmentVariableIsSet("QORZUL_BENCH_STARTUP"))
         probe = std::make_unique<qorzul::StartupProbe>(program);
+    if (!arguments.positionalArguments().isEmpty())
+        program.openOnStart(arguments.positionalArguments().constFirst());
     program.start();
     std::unique_ptr<qorzul::UiScript> script;
     if (qEnvironmentVariableIsSet("QORZUL_UI_SCRIPT"))

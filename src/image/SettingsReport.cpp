@@ -175,15 +175,23 @@ public:
     std::vector<Setting> take() { return std::move(m_settings); }
 
 private:
-    void push(const CatalogEntry& entry, const Instance& at, std::string name, std::string value) {
-        m_settings.push_back({std::move(name), std::move(value), kindOf(entry), &entry, at});
+    struct Place {
+        int table = 0;
+        int from = 0;
+        int to = 0;
+    };
+    void push(const CatalogEntry& entry, const Instance& at, std::string name, std::string value,
+              const Place& place) {
+        m_settings.push_back({std::move(name), std::move(value), kindOf(entry), &entry, at,
+                              place.table, place.from, place.to});
     }
 
     void addSequences(const CatalogEntry& entry) {
         for (int t = 0; t < kSeqTableCount; ++t)
             push(entry, {}, std::string(entry.name) + std::to_string(t + 1),
                  cameraNumbers(m_image.SeqTable[static_cast<std::size_t>(t)], 0, kTableSize,
-                               kTableSize));
+                               kTableSize),
+                 {t, 0, kTableSize});
     }
 
     // Entries a page does not show are still carried by the image and named as "unused".
@@ -196,10 +204,12 @@ private:
                 name += "-page" + std::to_string(layout.page);
             const Table& table = m_image.DispTable[static_cast<std::size_t>(layout.table)];
             const int shown = layout.width * layout.width;
-            push(entry, {}, name, cameraNumbers(table, 0, shown, layout.width));
+            push(entry, {}, name, cameraNumbers(table, 0, shown, layout.width),
+                 {layout.table, 0, shown});
             if (shown < kTableSize)
                 push(entry, {}, name + ".unused",
-                     cameraNumbers(table, shown, kTableSize, kTableSize));
+                     cameraNumbers(table, shown, kTableSize, kTableSize),
+                     {layout.table, shown, kTableSize});
         }
     }
 
@@ -215,7 +225,7 @@ private:
                 text += cells[static_cast<std::size_t>(kZoneColumns * row + column)] == kZoneMarked
                             ? '#'
                             : '.';
-            push(entry, at, prefix + twoDigits(row + 1), text);
+            push(entry, at, prefix + twoDigits(row + 1), text, {.from = row});
         }
     }
 
@@ -223,7 +233,7 @@ private:
         const Byte* table = tableOf(m_image, entry.region, at);
         for (int index : SettingsCatalog::uncoveredBytes(entry.region))
             push(entry, at, SettingsReport::nameOf(entry, at) + std::to_string(index),
-                 std::to_string(table[index]));
+                 std::to_string(table[index]), {.from = index});
     }
 
     const ConfigImage& m_image;

@@ -21,6 +21,11 @@ struct Setting {
     Kind kind = Kind::Word;
     const CatalogEntry* entry = nullptr; // the catalog's row, at the copy `at` of its region
     Instance at;
+    // Where a line of a table, a grid or the uncovered bytes lies: the sequence or display table
+    // with its entries [from, to); the grid row in `from`; the uncovered byte's index in `from`.
+    int table = 0;
+    int from = 0;
+    int to = 0;
 };
 
 // A setting whose value differs between two images.

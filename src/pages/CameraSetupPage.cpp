@@ -321,6 +321,11 @@ void CameraSetupPage::RefreshTimerGroup() {
     showBindings(m_timerBindings);
 }
 
+void CameraSetupPage::showAlarmTimer(int number) {
+    m_alarmTimer->setSpinnerValue(number);
+    showAlarmTimerNumber();
+}
+
 void CameraSetupPage::showAlarmTimerNumber() {
     m_alarmTimer->showValue(m_alarmTimer->spinnerValue());
 }

@@ -45,6 +45,8 @@ public:
     void chooseFactoryDefaults();
     // The list index of CmbCam: the camera every handler works on (-1 when none is selected).
     int selectedCamera() const;
+    // Shows alarm timer `number` (1-based) of the camera shown.
+    void showAlarmTimer(int number);
 
     // Loads the selected camera's record into every control of both camera tabs.
     void RefreshCameraPage();

@@ -52,6 +52,10 @@ void SequencePage::restartSequenceNumber() {
     m_seqNo->setText(QStringLiteral("01"));
 }
 
+void SequencePage::showSequence(int number) {
+    m_seqNo->showValue(number);
+}
+
 void SequencePage::chooseStepsInOrder() {
     const int width = stepWidth();
     for (int step = 0; step < width * width; ++step)

@@ -21,6 +21,8 @@ public:
     // After the image was replaced: "02" then "01" into the sequence number, so that sequence 1 of
     // the new image shows even when sequence 1 was shown before.
     void restartSequenceNumber();
+    // Shows sequence `number` (1..4).
+    void showSequence(int number);
 
     // Chooses camera k + 1 in the list of step k, each through its handler as an operator would,
     // for every step of the layout the page was last given.

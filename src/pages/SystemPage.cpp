@@ -364,8 +364,11 @@ void SystemPage::CopyPcClock() {
 }
 
 void SystemPage::onClockTick() {
-    if (m_timeOnCom->isChecked() && !m_clockSuspended)
-        CopyPcClock();
+    if (!m_timeOnCom->isChecked() || m_clockSuspended)
+        return;
+    emit clockCopyStarts();
+    CopyPcClock();
+    emit clockCopied();
 }
 
 } // namespace qorzul

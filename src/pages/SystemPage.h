@@ -60,6 +60,9 @@ public:
 signals:
     // One of the three unit-address lists changed its choice (the mode values have it already).
     void unitAddressChanged();
+    // Around each copy of the PC clock into the image: it is not an edit of the operator's.
+    void clockCopyStarts();
+    void clockCopied();
 
 private:
     void buildControls();

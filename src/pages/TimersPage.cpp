@@ -152,6 +152,10 @@ void TimersPage::restartTimerNumbers() {
     }
 }
 
+void TimersPage::showTimer(Region kind, int number) {
+    (kind == m_seq.region ? m_seq : m_fst).number->showValue(number);
+}
+
 std::optional<PageBase::Location> TimersPage::locate(Region region) const {
     for (const TimerControls* controls : {&m_seq, &m_fst}) {
         if (region != controls->region)

@@ -27,6 +27,8 @@ public:
     // "02" then "01" into both timer numbers, so that timer 1 of each set is shown again from
     // the image (the System page's refresh does this after every replacement of the image).
     void restartTimerNumbers();
+    // Shows timer `number` (1-based) of the sequence or the frame switcher timers.
+    void showTimer(Region kind, int number);
 
 protected:
     std::optional<Location> locate(Region region) const override;

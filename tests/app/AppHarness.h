@@ -5,6 +5,7 @@
 #include "app/Application.h"
 #include "app/Backups.h"
 #include "app/MainWindow.h"
+#include "app/ManualWindow.h"
 #include "app/ModeDialog.h"
 #include "app/Prompts.h"
 #include "app/RemoteKeyboard.h"
@@ -53,10 +54,6 @@ public:
         ++saveDialogs;
         return next(saveNames);
     }
-    bool showHelp(const QString& path) override {
-        helpPaths.push_back(path);
-        return false;
-    }
     QString networkPort(QWidget*) override {
         ++networkQuestions;
         return next(networkAddresses);
@@ -69,7 +66,6 @@ public:
     int networkQuestions = 0;
     std::vector<Asked> asked;
     std::vector<QString> filters;
-    std::vector<QString> helpPaths;
     int saveDialogs = 0;
 
 private:
@@ -89,12 +85,32 @@ struct AppHarness {
     test::SetClock pcClock; // Tuesday 5 March 2024, 23:05
     QTemporaryDir dir;
     Backups backups{dir.path() + QStringLiteral("/backups")};
-    Application app{{ports.factory(), clock, prompts, pcClock, backups}};
+    // Where "Manual" looks: the real places unless a test changes them.
+    QStringList manualPlaces = ManualWindow::places();
+    // The program's remembered options live in the test's own folder, fresh each time (set
+    // before the program is made, as it reads them then).
+    bool isolated = isolateOptions(dir.path());
+    Application app{services()};
 
-    AppHarness() {
-        // The program's remembered options live in the test's own folder, fresh each time.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-        app.start();
+    AppHarness() { app.start(); }
+
+    Application::Services services() {
+        return {ports.factory(), clock, prompts, pcClock, backups, QtPortList::system(), [this] {
+                    return manualPlaces;
+                }};
+    }
+
+    // The next run of the program on the same remembered options, started and shown up to
+    // the Mode dialog.
+    std::unique_ptr<Application> nextRun() {
+        auto run = std::make_unique<Application>(services());
+        run->start();
+        return run;
+    }
+
+    static bool isolateOptions(const QString& folder) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+        return true;
     }
 
     // Runs the event loop as the program's main() does, does `action` inside it, and tells
@@ -118,7 +134,12 @@ struct AppHarness {
     // Picks a port (0..3, -1 none) and the three options, then presses OK.
     MainWindow* startWith(int portIndex, bool model16 = true, bool ntsc = true,
                           bool rev338 = true) {
-        ModeDialog& dialog = app.modeDialog();
+        return startRun(app, portIndex, model16, ntsc, rev338);
+    }
+
+    static MainWindow* startRun(Application& run, int portIndex, bool model16 = true,
+                                bool ntsc = true, bool rev338 = true) {
+        ModeDialog& dialog = run.modeDialog();
         if (portIndex >= 0) {
             auto* ports = dialog.findChild<QComboBox*>(QStringLiteral("cmbSelect"));
             ports->setCurrentIndex(portIndex);
@@ -136,7 +157,7 @@ struct AppHarness {
                                              : QStringLiteral("Option6"))
             ->setChecked(true);
         dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-        return app.mainWindow();
+        return run.mainWindow();
     }
 
     QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }

@@ -27,7 +27,8 @@ class TestRecord : public QObject {
     Q_OBJECT
 
 private slots:
-    // The record's three commands stand after "Save &As", before the separator and "E&xit".
+    // The record's three commands stand after "Save &As", then "Recent &Files", before the
+    // separator and "E&xit".
     void fileMenuOrder() {
         AppHarness h;
         MainWindow* window = h.startWith(0);
@@ -38,10 +39,12 @@ private slots:
             names << action->objectName();
             captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
         }
-        QCOMPARE(names, (QStringList{"mnuOpen", "mnuSave", "mnuSaveAs", "mnuPrint",
-                                     "mnuPrintPreview", "mnuExportPdf", "mnuFileLine", "mnuExit"}));
-        QCOMPARE(captions, (QStringList{"&Open", "&Save", "Save &As", "&Print...",
-                                        "Print Pre&view...", "&Export PDF...", "-", "E&xit"}));
+        QCOMPARE(names,
+                 (QStringList{"mnuOpen", "mnuSave", "mnuSaveAs", "mnuPrint", "mnuPrintPreview",
+                              "mnuExportPdf", "mnuRecent", "mnuFileLine", "mnuExit"}));
+        QCOMPARE(captions,
+                 (QStringList{"&Open", "&Save", "Save &As", "&Print...", "Print Pre&view...",
+                              "&Export PDF...", "Recent &Files", "-", "E&xit"}));
     }
 
     // Export PDF writes the record of the image shown, with the mode dialog's unit, to the file

@@ -147,10 +147,9 @@ private slots:
     void helpAndAbout() {
         AppHarness h;
         MainWindow* window = h.startWith(0);
+        h.manualPlaces = {h.path(QStringLiteral("manual.md"))};
         window->findChild<QAction*>(QStringLiteral("mnuManual"))->trigger();
-        QCOMPARE(h.prompts.helpPaths.size(), std::size_t(1));
-        QVERIFY(h.prompts.helpPaths[0].endsWith(QStringLiteral("/Help_QOR.hlp")));
-        QVERIFY(h.prompts.asked.empty()); // a missing help file is not reported
+        QVERIFY(h.prompts.asked.empty()); // a missing manual is not reported
         window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
         QCOMPARE(h.prompts.asked.size(), std::size_t(1));
         QCOMPARE(h.prompts.asked[0].title, QStringLiteral("QOR"));

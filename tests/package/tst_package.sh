@@ -48,6 +48,13 @@ expected=$(sort <<LIST
 ./usr/share/man/man1/qorzul-cli.1.gz
 ./usr/share/man/man1/qorzul-sim.1.gz
 ./usr/share/metainfo/$app.metainfo.xml
+./usr/share/qorzul/manual/manual.md
+./usr/share/qorzul/manual/mode-dialog.png
+./usr/share/qorzul/manual/remote-keyboard.png
+./usr/share/qorzul/manual/report-page.png
+./usr/share/qorzul/manual/tab-camera-setup.png
+./usr/share/qorzul/manual/tab-system.png
+./usr/share/qorzul/manual/upload-in-progress.png
 LIST
 )
 listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort)
@@ -112,6 +119,13 @@ for size in 48 64 128 256; do
     png="$root/usr/share/icons/hicolor/${size}x$size/apps/$app.png"
     file -b "$png" | grep -q "PNG image data, $size x $size" || fail "$png is not a $size px PNG"
 done
+
+# Every screenshot the user's manual shows is installed beside it.
+manual="$root/usr/share/qorzul/manual"
+for shot in $(grep -o '](\([^)]*\.png\))' "$manual/manual.md" | sed 's/^](\(.*\))$/\1/'); do
+    [ -f "$manual/$shot" ] || fail "the manual shows $shot, which the package lacks"
+done
+pass "user's manual and its screenshots"
 
 # The manual pages format without a warning and describe every option and command the
 # programs' own usage text names.

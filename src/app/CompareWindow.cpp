@@ -1,0 +1,163 @@
+#include "app/CompareWindow.h"
+
+#include "app/EditorPages.h"
+#include "transfer/ChangePlan.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace qorzul {
+
+namespace {
+
+// The row a tree item stands for; group items hold none.
+constexpr int kRowRole = Qt::UserRole;
+
+QPushButton* button(const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLabel* note(const char* name) {
+    auto* label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    return label;
+}
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+CompareWindow::CompareWindow(const ConfigImage& image, EditorPages& pages, const ModeSettings& mode,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_image(image)
+    , m_pages(pages)
+    , m_mode(mode) {
+    setObjectName(QStringLiteral("frmCompare"));
+    setWindowTitle(QStringLiteral("Compare"));
+    m_source = note("lblCompareSource");
+    m_model = note("lblCompareModel");
+    m_plan = note("lblChangePlan");
+    m_tree = new QTreeWidget;
+    m_tree->setObjectName(QStringLiteral("tvwCompare"));
+    m_tree->setHeaderLabels({QStringLiteral("Setting"), QStringLiteral("This configuration"),
+                             QStringLiteral("The other side")});
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_takeValue = button("cmdTakeValue", QStringLiteral("Take This Value"));
+    m_takeAll = button("cmdTakeAll", QStringLiteral("Take All"));
+    m_downloadChanges = button("cmdDownloadChanges", QStringLiteral("Download &Changes"));
+    QPushButton* close = button("cmdClose", QStringLiteral("Close"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_takeValue);
+    buttons->addWidget(m_takeAll);
+    buttons->addStretch();
+    buttons->addWidget(m_downloadChanges);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_source);
+    layout->addWidget(m_model);
+    layout->addWidget(m_tree, 1);
+    layout->addWidget(m_plan);
+    layout->addLayout(buttons);
+    resize(720, 480);
+
+    connect(m_takeValue, &QPushButton::clicked, this, &CompareWindow::takeSelected);
+    connect(m_takeAll, &QPushButton::clicked, this, &CompareWindow::takeAll);
+    connect(m_downloadChanges, &QPushButton::clicked, this,
+            &CompareWindow::downloadChangesRequested);
+    connect(close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        m_takeValue->setEnabled(current && current->data(0, kRowRole).isValid());
+    });
+}
+
+void CompareWindow::compareWith(Side side) {
+    m_side = std::move(side);
+    m_source->setText(QStringLiteral("Compared with %1.").arg(m_side.description));
+    const std::string other = CompareRows::otherModel(m_side.image, m_mode);
+    m_model->setText(other.empty() ? QString()
+                                   : QStringLiteral("The other side is %1; this window is laid "
+                                                    "out for %2.")
+                                         .arg(text(other), text(CompareRows::modelOf(m_mode))));
+    m_model->setVisible(!other.empty());
+    m_downloadChanges->setVisible(m_side.isUnit);
+    m_plan->setVisible(m_side.isUnit);
+    showRows();
+}
+
+void CompareWindow::showRows() {
+    m_rows = CompareRows::between(m_image, m_side.image);
+    m_tree->clear();
+    QTreeWidgetItem* group = nullptr;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const CompareRow& row = m_rows[i];
+        if (!group || group->text(0) != text(row.group)) {
+            group = new QTreeWidgetItem(m_tree, {text(row.group)});
+            group->setFirstColumnSpanned(true);
+            group->setExpanded(true);
+        }
+        auto* item =
+            new QTreeWidgetItem(group, {text(row.caption), text(row.ours), text(row.theirs)});
+        item->setToolTip(0, text(row.name));
+        item->setData(0, kRowRole, int(i));
+    }
+    if (m_rows.empty())
+        new QTreeWidgetItem(m_tree, {QStringLiteral("No setting differs.")});
+    m_takeValue->setEnabled(false);
+    m_takeAll->setEnabled(!m_rows.empty());
+    if (m_side.isUnit)
+        showChangePlan();
+}
+
+void CompareWindow::showChangePlan() {
+    const ChangePlan plan = ChangePlan::between(m_side.image, m_image, m_mode.FirmwareRevision);
+    m_downloadChanges->setEnabled(!plan.empty());
+    if (plan.empty()) {
+        m_plan->setText(QStringLiteral("Download Changes would send nothing: the unit holds "
+                                       "every block as it is here."));
+        return;
+    }
+    const int blocks = plan.blocks().count();
+    const auto seconds = std::chrono::ceil<std::chrono::seconds>(plan.duration()).count();
+    m_plan->setText(QStringLiteral("Download Changes would send %1 %2 (%3), about %4 s.")
+                        .arg(blocks)
+                        .arg(blocks == 1 ? QStringLiteral("block") : QStringLiteral("blocks"))
+                        .arg(text(plan.framesText()))
+                        .arg(seconds));
+}
+
+void CompareWindow::takeSelected() {
+    const QTreeWidgetItem* current = m_tree->currentItem();
+    if (!current || !current->data(0, kRowRole).isValid())
+        return;
+    const CompareRow& row = m_rows[std::size_t(current->data(0, kRowRole).toInt())];
+    m_pages.applyBytes(row.take, QStringLiteral("Take %1").arg(text(row.caption)));
+    showRows();
+}
+
+void CompareWindow::takeAll() {
+    m_pages.applyBytes(CompareRows::takeAll(m_rows), QStringLiteral("Take All"));
+    showRows();
+}
+
+void CompareWindow::changeEvent(QEvent* event) {
+    // Edits on the pages meanwhile show when the window comes to the front again.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showRows();
+    QWidget::changeEvent(event);
+}
+
+} // namespace qorzul

@@ -1,0 +1,80 @@
+#include "app/RecentFiles.h"
+
+#include "app/ProgramOptions.h"
+#include "app/Prompts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace qorzul {
+
+namespace {
+
+const QString kRecentKey = QStringLiteral("recent/files");
+
+} // namespace
+
+RecentFiles::RecentFiles(Prompts& prompts, QWidget& window)
+    : QObject(&window)
+    , m_prompts(prompts)
+    , m_window(window)
+    , m_menu(new QMenu(QStringLiteral("Recent &Files"), &window)) {
+    m_menu->setObjectName(QStringLiteral("mnuRecent"));
+    m_menu->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
+    // Another copy of the program may have opened or saved files since: show the stored list.
+    connect(m_menu, &QMenu::aboutToShow, this, &RecentFiles::rebuild);
+    rebuild();
+}
+
+QStringList RecentFiles::files() const {
+    return programOptions().value(kRecentKey).toStringList();
+}
+
+void RecentFiles::add(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList list = files();
+    list.removeAll(absolute);
+    list.prepend(absolute);
+    store(list.mid(0, kMaxFiles));
+}
+
+void RecentFiles::store(const QStringList& list) {
+    programOptions().setValue(kRecentKey, list);
+    rebuild();
+}
+
+void RecentFiles::rebuild() {
+    // Later, not now: the list changes from inside an item's own triggered signal.
+    for (QAction* old : m_menu->actions()) {
+        m_menu->removeAction(old);
+        old->deleteLater();
+    }
+    const QStringList list = files();
+    for (int i = 0; i < list.size(); ++i) {
+        const QFileInfo file(list[i]);
+        QAction* action =
+            m_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file.fileName()));
+        action->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(i));
+        action->setStatusTip(QDir::toNativeSeparators(file.absolutePath()));
+        const QString path = list[i];
+        connect(action, &QAction::triggered, this, [this, path] { choose(path); });
+    }
+    m_menu->menuAction()->setEnabled(!list.isEmpty());
+}
+
+void RecentFiles::choose(const QString& path) {
+    if (QFileInfo::exists(path)) {
+        emit openRequested(path);
+        return;
+    }
+    QStringList list = files();
+    list.removeAll(path);
+    store(list);
+    m_prompts.warning(&m_window,
+                      QStringLiteral("\"%1\" is no longer there, so it was taken off the recent "
+                                     "files.")
+                          .arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace qorzul

@@ -1,0 +1,233 @@
+#include "image/EditHistory.h"
+
+namespace qorzul {
+
+namespace {
+
+constexpr int kCamerasAt = kSysDataSize;
+constexpr int kSeqTablesAt = kCamerasAt + kCameraCount * kCameraRecordSize;
+constexpr int kDispTablesAt = kSeqTablesAt + kSeqTableCount * kTableSize;
+
+// The setting that covers byte `index` of SysData or of a camera's record, and its copy.
+struct Found {
+    const CatalogEntry* entry = nullptr;
+    Instance at{};
+};
+
+bool inSysData(Region region) {
+    return region == Region::System || region == Region::SequenceTimer ||
+           region == Region::FrameSwitcherTimer;
+}
+
+Found findSetting(bool system, int index, Byte changedBits) {
+    for (const CatalogEntry* entry : SettingsCatalog::entries()) {
+        const bool inRecord =
+            entry->region == Region::Camera || entry->region == Region::AlarmTimer;
+        if (system ? !inSysData(entry->region) : !inRecord)
+            continue;
+        const bool repeated = entry->region != Region::System && entry->region != Region::Camera;
+        const int copies = repeated ? SettingsCatalog::copiesOf(entry->region) : 1;
+        for (int n = 1; n <= copies; ++n) {
+            const Instance at{.timer = n};
+            const int first = SettingsCatalog::byteIndexOf(*entry, at);
+            const int count = SettingsCatalog::byteCountOf(*entry);
+            if (index < first || index >= first + count)
+                continue;
+            if ((SettingsCatalog::maskOf(*entry, at) & changedBits) != 0)
+                return {entry, at};
+        }
+    }
+    return {};
+}
+
+// The page's caption without its hints: "Title (20 Chars max)" is "Title".
+std::string shortCaption(const CatalogEntry& entry) {
+    std::string caption(entry.caption.empty() ? entry.name : entry.caption);
+    if (const auto hint = caption.find(" ("); hint != std::string::npos)
+        caption.erase(hint);
+    while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
+        caption.pop_back();
+    return caption;
+}
+
+std::string displayTableName(int table) {
+    if (table < 4)
+        return "Display 4X Page " + std::to_string(table + 1);
+    if (table < 6)
+        return "Display 9X Page " + std::to_string(table - 3);
+    return "Display 16X Page 1";
+}
+
+} // namespace
+
+Byte& EditHistory::byteAt(ConfigImage& image, int position) {
+    if (position < kCamerasAt)
+        return image.SysData[std::size_t(position)];
+    if (position < kSeqTablesAt) {
+        const int at = position - kCamerasAt;
+        return image
+            .CamData[std::size_t(at / kCameraRecordSize)][std::size_t(at % kCameraRecordSize)];
+    }
+    if (position < kDispTablesAt) {
+        const int at = position - kSeqTablesAt;
+        return image.SeqTable[std::size_t(at / kTableSize)][std::size_t(at % kTableSize)];
+    }
+    const int at = position - kDispTablesAt;
+    return image.DispTable[std::size_t(at / kTableSize)][std::size_t(at % kTableSize)];
+}
+
+Byte EditHistory::byteAt(const ConfigImage& image, int position) {
+    return byteAt(const_cast<ConfigImage&>(image), position);
+}
+
+std::string EditHistory::nameOf(int position, Byte changedBits) {
+    if (position >= kDispTablesAt)
+        return displayTableName((position - kDispTablesAt) / kTableSize);
+    if (position >= kSeqTablesAt)
+        return "Sequence " + std::to_string((position - kSeqTablesAt) / kTableSize + 1);
+    const bool system = position < kCamerasAt;
+    const int index = system ? position : (position - kCamerasAt) % kCameraRecordSize;
+    const std::string camera =
+        system ? "" : "Camera " + std::to_string((position - kCamerasAt) / kCameraRecordSize + 1);
+    const Found found = findSetting(system, index, changedBits);
+    if (!found.entry)
+        return (system ? std::string("System") : camera) + " Byte " + std::to_string(index);
+    const std::string timer = std::to_string(found.at.timer) + " ";
+    switch (found.entry->region) {
+    case Region::SequenceTimer:
+        return "Sequence Timer " + timer + shortCaption(*found.entry);
+    case Region::FrameSwitcherTimer:
+        return "Frame Switcher Timer " + timer + shortCaption(*found.entry);
+    case Region::AlarmTimer:
+        return camera + " Alarm Timer " + timer + shortCaption(*found.entry);
+    case Region::Camera:
+        return camera + " " + shortCaption(*found.entry);
+    case Region::System:
+    case Region::Tables:
+        break;
+    }
+    return shortCaption(*found.entry);
+}
+
+EditPlace EditHistory::placeOf(int position, Byte changedBits) {
+    if (position >= kDispTablesAt)
+        return {.page = EditPlace::Display, .dispTable = (position - kDispTablesAt) / kTableSize};
+    if (position >= kSeqTablesAt)
+        return {.page = EditPlace::Sequence,
+                .sequence = (position - kSeqTablesAt) / kTableSize + 1};
+    const bool system = position < kCamerasAt;
+    const int index = system ? position : (position - kCamerasAt) % kCameraRecordSize;
+    const Found found = findSetting(system, index, changedBits);
+    if (system) {
+        if (found.entry && found.entry->region != Region::System)
+            return {.page = EditPlace::Timers,
+                    .timerKind = found.entry->region,
+                    .timer = found.at.timer};
+        const bool display = found.entry && found.entry->name.starts_with("display.");
+        return {.page = display ? EditPlace::Display : EditPlace::System};
+    }
+    EditPlace place{.page = EditPlace::CameraSetup,
+                    .camera = (position - kCamerasAt) / kCameraRecordSize};
+    if (found.entry && found.entry->encoding == Encoding::Zones)
+        place.page = EditPlace::CameraZones;
+    if (found.entry && found.entry->region == Region::AlarmTimer) {
+        place.timerKind = Region::AlarmTimer;
+        place.timer = found.at.timer;
+    }
+    return place;
+}
+
+void EditHistory::reset(const ConfigImage& image, bool saved) {
+    m_base = image;
+    m_steps.clear();
+    m_position = 0;
+    m_saved = saved ? 0 : kNotReachable;
+}
+
+bool EditHistory::record(const ConfigImage& image, const std::string& name, bool merge) {
+    std::vector<ByteChange> changes;
+    for (int p = 0; p < kImageBytes; ++p) {
+        const Byte before = byteAt(m_base, p);
+        const Byte after = byteAt(image, p);
+        if (before != after)
+            changes.push_back({p, before, after});
+    }
+    if (changes.empty())
+        return false;
+    m_base = image;
+    // A new step ends the steps that were undone; a saved state among them is gone.
+    m_steps.resize(m_position);
+    if (m_saved != kNotReachable && m_saved > m_position)
+        m_saved = kNotReachable;
+    if (merge && canUndo() && m_saved != m_position) {
+        Step& last = m_steps.back();
+        for (const ByteChange& change : changes) {
+            auto it =
+                std::find_if(last.changes.begin(), last.changes.end(),
+                             [&](const ByteChange& c) { return c.position == change.position; });
+            if (it != last.changes.end())
+                it->after = change.after;
+            else
+                last.changes.push_back(change);
+        }
+        std::erase_if(last.changes, [](const ByteChange& c) { return c.before == c.after; });
+        std::sort(last.changes.begin(), last.changes.end(),
+                  [](const ByteChange& a, const ByteChange& b) { return a.position < b.position; });
+        return true;
+    }
+    const ByteChange& first = changes.front();
+    const Byte bits = Byte(first.before ^ first.after);
+    m_steps.push_back({.name = name.empty() ? nameOf(first.position, bits) : name,
+                       .place = placeOf(first.position, bits),
+                       .changes = std::move(changes)});
+    m_position = m_steps.size();
+    if (m_steps.size() > kMaxSteps) {
+        m_steps.erase(m_steps.begin());
+        --m_position;
+        m_saved = m_saved == 0 || m_saved == kNotReachable ? kNotReachable : m_saved - 1;
+    }
+    return true;
+}
+
+void EditHistory::absorb(const ConfigImage& image) {
+    if (m_base.sameTables(image))
+        return;
+    m_base = image;
+    // What the steps lead to is no longer the saved state once other bytes changed.
+    m_saved = kNotReachable;
+}
+
+const EditHistory::Step* EditHistory::undo(ConfigImage& image) {
+    if (!canUndo())
+        return nullptr;
+    --m_position;
+    return move(image, m_steps[m_position], true);
+}
+
+const EditHistory::Step* EditHistory::redo(ConfigImage& image) {
+    if (!canRedo())
+        return nullptr;
+    ++m_position;
+    return move(image, m_steps[m_position - 1], false);
+}
+
+const EditHistory::Step* EditHistory::move(ConfigImage& image, const Step& step, bool back) {
+    for (const ByteChange& change : step.changes)
+        byteAt(m_base, change.position) = back ? change.before : change.after;
+    restore(image);
+    return &step;
+}
+
+void EditHistory::restore(ConfigImage& image) const {
+    image.SysData = m_base.SysData;
+    image.CamData = m_base.CamData;
+    image.SeqTable = m_base.SeqTable;
+    image.DispTable = m_base.DispTable;
+    image.bDataChanged = m_position != m_saved;
+}
+
+void EditHistory::markSaved() {
+    m_saved = m_position;
+}
+
+} // namespace qorzul

@@ -1,0 +1,270 @@
+#include "AppHarness.h"
+#include "FakeUnit.h"
+
+#include "app/CompareWindow.h"
+#include "files/SettingsFile.h"
+#include "image/CameraLayout.h"
+#include "image/SettingsReport.h"
+#include "image/SystemLayout.h"
+#include "image/ZoneCells.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTreeWidget>
+
+#include <functional>
+#include <random>
+#include <set>
+
+using namespace qorzul;
+
+namespace {
+
+using Answer = Prompts::Answer;
+using Change = std::function<void(ConfigImage&)>;
+
+QAction* item(MainWindow* window, const char* name) {
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+template <typename T> T* inCompare(MainWindow* window, const char* name) {
+    return window->compareWindow()->findChild<T*>(QString::fromLatin1(name));
+}
+
+// The rows the window shows: "group | setting | this configuration | the other side".
+QStringList rowsShown(MainWindow* window) {
+    QStringList rows;
+    auto* tree = inCompare<QTreeWidget>(window, "tvwCompare");
+    for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+        const QTreeWidgetItem* group = tree->topLevelItem(g);
+        for (int r = 0; r < group->childCount(); ++r) {
+            const QTreeWidgetItem* row = group->child(r);
+            rows << QStringList{group->text(0), row->text(0), row->text(1).trimmed(),
+                                row->text(2).trimmed()}
+                        .join(QStringLiteral(" | "));
+        }
+    }
+    return rows;
+}
+
+void takeRow(MainWindow* window, int group, int row) {
+    auto* tree = inCompare<QTreeWidget>(window, "tvwCompare");
+    tree->setCurrentItem(tree->topLevelItem(group)->child(row));
+    inCompare<QPushButton>(window, "cmdTakeValue")->click();
+}
+
+QString writeFile(AppHarness& h, const QString& name, const ConfigImage& image) {
+    const QString path = h.path(name);
+    const FileResult written = WriteSettingsFile(path.toStdString(), image);
+    if (!written.ok)
+        qFatal("%s", written.message.c_str());
+    return path;
+}
+
+// Compares the window's configuration with `other` written to a file.
+void compareWithFile(AppHarness& h, MainWindow* window, const ConfigImage& other) {
+    h.prompts.openNames.push_back(writeFile(h, QStringLiteral("other.txt"), other));
+    item(window, "mnuCompareFile")->trigger();
+}
+
+} // namespace
+
+class TestCompare : public QObject {
+    Q_OBJECT
+
+private slots:
+    // "&Edit" stands right after "&File" and ends with the three compare items.
+    void theEditMenuHoldsTheCompareItems() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        QStringList menus;
+        for (QAction* action : window->menuBar()->actions())
+            menus << action->menu()->objectName();
+        QCOMPARE(menus.mid(0, 2), (QStringList{"mnuFile", "mnuEdit"}));
+        QCOMPARE(menus.last(), QStringLiteral("mnuHelp"));
+        const QList<QAction*> items = window->findChild<QMenu*>("mnuEdit")->actions();
+        QStringList last;
+        for (QAction* action : items.mid(items.size() - 3))
+            last << action->objectName() + QLatin1Char('=') + action->text();
+        QCOMPARE(last, (QStringList{"mnuCompareUnit=Compare with the &Unit",
+                                    "mnuCompareFile=Compare with a &File...",
+                                    "mnuCompareDefaults=Compare with &Factory Settings"}));
+    }
+
+    // A file that differs in one setting of each kind: one row, in words, on its page; "Take
+    // This Value" gives the file's bytes exactly and the row goes.
+    void aFileDiffersInOneSetting_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("title") << Change([](ConfigImage& i) {
+            for (std::size_t k = 0; k < cam::kTitleLength; ++k)
+                i.CamData[2][cam::kTitle + k] = Byte(k < 4 ? "GATE"[k] : ' ');
+        }) << "Camera 3 | Title (20 Chars max) | CAMERA-03 | GATE";
+        QTest::newRow("list") << Change([](ConfigImage& i) { i.CamData[0][cam::kAlarmInput] = 2; })
+                              << "Camera 1 | Alarm Input";
+        QTest::newRow("check box")
+            << Change([](ConfigImage& i) { i.CamData[3][cam::kFlags] ^= cam::kBuzzerBit; })
+            << "Camera 4 | Buzzer On";
+        QTest::newRow("spinner pair")
+            << Change([](ConfigImage& i) { i.SysData[sys::kRecRateNormal + 1] ^= 1; })
+            << "System |";
+        QTest::newRow("timer") << Change([](ConfigImage& i) {
+            i.SysData[sys::timerBase(sys::kFrameSwitcherTimers, 3) + sys::kTimerStopMinute] = 45;
+        }) << "Timers | Frame Switcher Timer 3 Stop Time";
+        QTest::newRow("sequence") << Change([](ConfigImage& i) { i.SeqTable[3][0] = 16; })
+                                  << "Sequence 4 | Cameras";
+        QTest::newRow("zone cell") << Change([](ConfigImage& i) {
+            i.CamData[2][cam::kZones + zoneByteOfCell(40)] ^=
+                Byte(1u << zoneBitOfCell(ZoneGrid::Activity, 40));
+        }) << "Camera 3 zones | Activity Zone";
+    }
+    void aFileDiffersInOneSetting() {
+        QFETCH(Change, change);
+        QFETCH(QString, row);
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        ConfigImage other = window->image();
+        change(other);
+        compareWithFile(h, window, other);
+        QVERIFY(window->compareWindow()->isVisible());
+        QCOMPARE(window->compareWindow()->objectName(), QStringLiteral("frmCompare"));
+        const QStringList rows = rowsShown(window);
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(rows[0].startsWith(row), qPrintable(rows[0]));
+        QVERIFY(!window->image().bDataChanged);
+        takeRow(window, 0, 0);
+        QVERIFY(window->image().sameTables(other));
+        QVERIFY(window->image().bDataChanged);
+        QVERIFY(rowsShown(window).isEmpty());
+    }
+
+    // A malformed file is refused with its line, as "&Open" refuses it; nothing is compared.
+    void aMalformedFileIsRefused() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        const QString name = h.path(QStringLiteral("bad.txt"));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("12\r\n300\r\n");
+        file.close();
+        h.prompts.openNames.push_back(name);
+        item(window, "mnuCompareFile")->trigger();
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QVERIFY2(h.prompts.asked[0].text.contains(QStringLiteral("Line")),
+                 qPrintable(h.prompts.asked[0].text));
+        QVERIFY(!window->compareWindow());
+    }
+
+    // Fifty settings differ from the factory settings: fifty rows; "Take All" makes the
+    // configuration the file's, byte for byte.
+    void takeAllOfFiftySettings() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        ConfigImage other = window->image();
+        std::mt19937 random(21);
+        const std::vector<Setting> settings = SettingsReport::of(other);
+        // Single-byte settings of a whole byte or a list, one value up: each a setting of its own.
+        std::vector<const Setting*> plain;
+        for (const Setting& s : settings)
+            if (s.entry->width == Width::Byte && s.entry->region == Region::Camera &&
+                s.entry->encoding != Encoding::Uncovered)
+                plain.push_back(&s);
+        std::shuffle(plain.begin(), plain.end(), random);
+        for (int k = 0; k < 50; ++k) {
+            const Setting& s = *plain[std::size_t(k)];
+            other.CamData[std::size_t(s.at.camera)]
+                         [std::size_t(SettingsCatalog::byteIndexOf(*s.entry, s.at))] ^= 1;
+        }
+        compareWithFile(h, window, other);
+        QCOMPARE(rowsShown(window).size(), 50);
+        inCompare<QPushButton>(window, "cmdTakeAll")->click();
+        QVERIFY(window->image().sameTables(other));
+        QVERIFY(rowsShown(window).isEmpty());
+    }
+
+    // The factory settings of the mode: none differ at the start, a title after an edit.
+    void comparedWithTheFactorySettings() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        item(window, "mnuCompareDefaults")->trigger();
+        QCOMPARE(rowsShown(window), QStringList());
+        window->image().SetCamData('X', 0, cam::kTitle);
+        window->compareWindow()->showRows();
+        QCOMPARE(rowsShown(window).size(), 1);
+        QVERIFY(rowsShown(window)[0].startsWith("Camera 1 | Title"));
+        QVERIFY(!inCompare<QPushButton>(window, "cmdDownloadChanges")->isVisible());
+    }
+
+    // A file of the other model and standard is compared all the same and named; after
+    // "&Open" of it the status bar says so.
+    void aFileOfTheOtherModel() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0, true, true);
+        const ConfigImage nine =
+            factoryDefaultsImage("9VK", false, clockFieldsFrom(2024, 3, 5, 23, 5));
+        compareWithFile(h, window, nine);
+        QVERIFY(!rowsShown(window).isEmpty());
+        QCOMPARE(inCompare<QLabel>(window, "lblCompareModel")->text(),
+                 QStringLiteral("The other side is a QOR-9VK configuration in PAL; this window "
+                                "is laid out for the QOR-16VK in NTSC."));
+        h.prompts.openNames.push_back(h.path(QStringLiteral("other.txt")));
+        item(window, "mnuOpen")->trigger();
+        QVERIFY(window->image().sameTables(nine));
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 QStringLiteral("other.txt holds a QOR-9VK configuration in PAL; the window is "
+                                "laid out for the QOR-16VK in NTSC."));
+    }
+
+    // After a read the window compares with what the unit holds, tells what a Download Changes
+    // would send and sends it.
+    void downloadChangesIsOffered() {
+        AppHarness h;
+        FakeUnit unit;
+        MainWindow* window = h.startWith(0);
+        unit.attach(h.ports[1]);
+        h.prompts.answers.push_back(Answer::Yes);
+        item(window, "mnuDownload")->trigger();
+        for (std::size_t k = 0; k < 4; ++k)
+            window->image().SetCamData(Byte("DOOR"[k]), 2, cam::kTitle + int(k));
+        unit.frames.clear();
+        item(window, "mnuCompareUnit")->trigger();
+        QVERIFY(unit.frames.isEmpty()); // known: not read again
+        QCOMPARE(rowsShown(window).size(), 1);
+        QVERIFY(rowsShown(window)[0].startsWith("Camera 3 | Title"));
+        auto* download = inCompare<QPushButton>(window, "cmdDownloadChanges");
+        QVERIFY(download->isVisible() && download->isEnabled());
+        QCOMPARE(download->text(), QStringLiteral("Download &Changes"));
+        const QString plan = inCompare<QLabel>(window, "lblChangePlan")->text();
+        QVERIFY2(plan.startsWith(QStringLiteral("Download Changes would send 1 block (camera 3)")),
+                 qPrintable(plan));
+        download->click();
+        QCOMPARE(unit.frames, QStringList{"3500 2"});
+        QVERIFY(unit.held.CamData[2] == window->image().CamData[2]);
+        QVERIFY(rowsShown(window).isEmpty());
+        QVERIFY(!download->isEnabled());
+    }
+
+    // Not known yet: the unit is read first, into the other side only; the edits stay.
+    void theUnitIsReadFirst() {
+        AppHarness h;
+        FakeUnit unit;
+        unit.held.CamData[5][cam::kAlarmInput] = 3;
+        MainWindow* window = h.startWith(0);
+        unit.attach(h.ports[1]);
+        const ConfigImage before = window->image();
+        item(window, "mnuCompareUnit")->trigger();
+        QVERIFY(!unit.frames.isEmpty());
+        QVERIFY(window->image().sameTables(before));
+        QCOMPARE(rowsShown(window).size(), 1);
+        QVERIFY(rowsShown(window)[0].startsWith("Camera 6 | Alarm Input"));
+        takeRow(window, 0, 0);
+        QVERIFY(window->image().sameTables(unit.held));
+        QVERIFY(item(window, "mnuDownloadChanges")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestCompare)
+#include "tst_compare.moc"
