@@ -17,11 +17,13 @@
 #include "transfer/ChangePlan.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/RemoteKeys.h"
+#include "transfer/SiteScan.h"
 #include "transfer/StoreFrames.h"
 #include "transfer/TransferDuration.h"
 #include "transfer/UnitBlocks.h"
 #include "transfer/WriteConfiguration.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -56,6 +58,23 @@ std::string secondsText(Clock::Duration length) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f s", std::chrono::duration<double>(length).count());
     return text;
+}
+
+// Each unit's file in the folder of a read of each: "unit-001.txt". A character of the address
+// lists that is no letter or digit ("/", ",", " "...) stands as "_" and its hexadecimal code, so
+// that every address has a name of its own.
+std::string unitFileName(const UnitAddress& address) {
+    std::string name = "unit-";
+    for (std::uint8_t c : address) {
+        if (std::isalnum(c)) {
+            name += char(c);
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "_%02X", c);
+            name += code;
+        }
+    }
+    return name + ".txt";
 }
 
 ReplyWait waitOf(const CliArguments& arguments) {
@@ -108,7 +127,9 @@ public:
         const PortChoice port = *choice;
         // A terminal bar and trace lines would overwrite each other: with --trace the progress
         // comes as lines.
-        m_barWanted = arguments.progress && !arguments.trace && isatty(fileno(stderr));
+        // A scan shows its progress on a terminal unasked: it has no other sign of life.
+        m_barWanted = (arguments.progress || arguments.command == "scan") && !arguments.trace &&
+                      isatty(fileno(stderr));
         m_stepLines = arguments.progress && !m_barWanted;
         Clock& clock = m_barWanted ? static_cast<Clock&>(m_progressClock) : m_steady;
         m_link = std::make_unique<SerialLink>(mode, factory, clock);
@@ -357,6 +378,137 @@ int UnitCommands::printDifferences(const std::string& file, const ConfigImage& e
           << (changes.size() == 1 ? " setting" : " settings") << " (file -> unit):\n";
     FileCommands::printChanges(changes, m_out);
     return 1;
+}
+
+} // namespace qorzul
+
+namespace qorzul {
+
+int UnitCommands::scan() {
+    if (!open())
+        return 1;
+    const std::vector<UnitAddress>& addresses = m_arguments.units;
+    const Clock::Duration wait =
+        m_arguments.waitMs ? Clock::Duration(std::chrono::milliseconds(*m_arguments.waitMs))
+                           : Clock::Duration(SiteScan::kPresenceWait);
+    const Clock::Duration total = SiteScan::duration(addresses.size(), wait);
+    m_out << "Asking " << addresses.size() << (addresses.size() == 1 ? " address" : " addresses")
+          << " on " << m_session->device() << ", about "
+          << std::chrono::duration_cast<std::chrono::seconds>(total).count()
+          << " s (2.5 s more for each unit that answers)." << std::endl;
+    int units = 0;
+    CliObserver observer = m_session->observe("scan", total);
+    const ScanResult scanned =
+        SiteScan::scan(m_session->link(), m_mode, addresses, wait, observer,
+                       [this, &units](const ScanFinding& finding) {
+                           units += finding.kind == ScanFinding::Kind::Unit ? 1 : 0;
+                           m_out << finding.text << std::endl;
+                       });
+    if (failed(scanned.result))
+        return 1;
+    m_out << units << (units == 1 ? " unit" : " units") << " found at " << scanned.asked
+          << (scanned.asked == 1 ? " address." : " addresses.") << "\n";
+    return 0;
+}
+
+int UnitCommands::siteSummary(const std::vector<std::string>& lines, bool allSucceeded) {
+    for (const std::string& line : lines)
+        m_out << line << "\n";
+    return allSucceeded ? 0 : 1;
+}
+
+int UnitCommands::readEach() {
+    const std::filesystem::path folder = m_arguments.output;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        m_err << "qorzul-cli: Cannot make the folder " << folder.string()
+              << "; nothing was read.\n";
+        return 1;
+    }
+    if (!open())
+        return 1;
+    std::vector<std::string> lines;
+    bool all = true;
+    for (const UnitAddress& address : m_arguments.units) {
+        m_mode.UnitId = address;
+        const std::string unit = "unit " + addressText(address);
+        const auto started = std::chrono::steady_clock::now();
+        ConfigImage image =
+            factoryDefaultsImage(std::string(kSixteenCameraModel), true, clockFieldsNow());
+        CliObserver observer = m_session->observe("read " + unit, TransferDuration::read());
+        const TransferResult result =
+            readConfiguration(m_session->link(), m_mode, image, {}, observer, waitOf(m_arguments));
+        std::string outcome;
+        if (failed(result)) {
+            outcome = "not read: " + result.message;
+        } else {
+            const std::filesystem::path file = folder / unitFileName(address);
+            // The settings file is written whole or not at all.
+            const FileResult written = WriteSettingsFile(file, image);
+            outcome = written.ok ? "read into " + file.string() : "read, but " + written.message;
+            if (!written.ok)
+                m_err << "qorzul-cli: " << unit << " was read, but " << written.message << "\n";
+        }
+        all = all && outcome.rfind("read into", 0) == 0;
+        lines.push_back(unit + ": " + outcome + " (" +
+                        secondsText(std::chrono::steady_clock::now() - started) + ")");
+    }
+    return siteSummary(lines, all);
+}
+
+int UnitCommands::writeEach() {
+    const std::string& file = m_arguments.operands[0];
+    ConfigImage image;
+    if (!FileCommands::load(file, image, m_err)) {
+        m_err << "qorzul-cli: Nothing was sent to the units.\n";
+        return 1;
+    }
+    const std::string& revision = m_mode.FirmwareRevision;
+    ChangePlan plan = ChangePlan::whole(image, revision);
+    if (!m_arguments.changedFrom.empty()) {
+        ConfigImage base;
+        if (!FileCommands::load(m_arguments.changedFrom, base, m_err)) {
+            m_err << "qorzul-cli: Nothing was sent to the units.\n";
+            return 1;
+        }
+        plan = ChangePlan::between(base, image, revision);
+    }
+    if (m_arguments.dryRun || plan.empty())
+        return writeChanges(file, image);
+    if (!open())
+        return 1;
+    std::vector<std::string> lines;
+    bool all = true;
+    for (const UnitAddress& address : m_arguments.units) {
+        m_mode.UnitId = address;
+        const std::string unit = "unit " + addressText(address);
+        const auto started = std::chrono::steady_clock::now();
+        CliObserver observer = m_session->observe("write " + unit, plan.duration());
+        const TransferResult written =
+            writeFrames(m_session->link(), m_mode, image, plan.frames, {}, observer);
+        bool ok = !failed(written);
+        std::string outcome = ok ? "written" : "not written: " + written.message;
+        if (ok && m_arguments.verify) {
+            const UnitBlocks blocks = plan.blocks();
+            ConfigImage held = image;
+            CliObserver reading =
+                m_session->observe("verify " + unit, TransferDuration::read(blocks));
+            const TransferResult read = readBlocks(m_session->link(), m_mode, held, {}, reading,
+                                                   blocks, waitOf(m_arguments));
+            const std::size_t differ =
+                failed(read) ? 0 : SettingsReport::differences(image, held).size();
+            ok = read.ok && differ == 0;
+            outcome = !read.ok ? "written, but not read back: " + read.message
+                      : differ ? "written, but it holds " + std::to_string(differ) +
+                                     " settings other than " + file
+                               : "written and verified";
+        }
+        all = all && ok;
+        lines.push_back(unit + ": " + outcome + " (" +
+                        secondsText(std::chrono::steady_clock::now() - started) + ")");
+    }
+    return siteSummary(lines, all);
 }
 
 } // namespace qorzul

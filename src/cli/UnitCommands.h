@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qorzul {
 
@@ -25,6 +26,10 @@ public:
     int write();
     int key();
     int verify();
+    // The commands for a site of units (--units, --from and --to).
+    int scan();
+    int readEach();
+    int writeEach();
 
 private:
     class Session;
@@ -36,6 +41,9 @@ private:
     int writeChanges(const std::string& file, const ConfigImage& image);
     int printDifferences(const std::string& file, const ConfigImage& expected,
                          const ConfigImage& held, int blocksChecked);
+
+    // One line a unit at the end of a site command; the exit status.
+    int siteSummary(const std::vector<std::string>& lines, bool allSucceeded);
 
     const CliArguments& m_arguments;
     std::ostream& m_out;

@@ -74,6 +74,26 @@ bool UnitCommand::request(std::string_view code, const UnitAddressSource& shown,
     return takeReply(wait, wholeReply);
 }
 
+bool UnitCommand::requestIfPresent(std::string_view code, Clock::Duration presenceWait) {
+    start(code, {});
+    m_staleCharacters = m_link.discardInput();
+    SendTerminator();
+    m_link.PrepareReceive();
+    // The wait is counted from the end of the terminator's pause.
+    m_link.pause(Clock::Duration::zero());
+    const Clock::TimePoint asked = m_link.clock().now();
+    bool came = false;
+    m_link.pauseForReply(presenceWait, [&came](std::size_t characters) {
+        came = characters > 0;
+        return came;
+    });
+    m_answerStart = m_link.clock().now() - asked;
+    if (!came)
+        return false;
+    m_link.pause(kReplyWait - m_answerStart);
+    return m_link.ReadInput();
+}
+
 void UnitCommand::store(std::string_view code, std::span<const std::uint8_t> parameters,
                         std::span<const std::uint8_t> data, Escape dataEscape,
                         const UnitAddressSource& shown) {
