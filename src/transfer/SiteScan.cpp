@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 namespace qorzul {
 
@@ -29,10 +30,20 @@ Bytes headerOf(const UnitAddress& address) {
     return header;
 }
 
+ScanFinding lateFinding(const UnitAddress& address, std::size_t characters) {
+    ScanFinding finding{address, ScanFinding::Kind::Late, {}, false, {}, {}};
+    finding.text = std::to_string(characters) + " characters of an answer from " +
+                   finding.addressText() +
+                   " came after its wait: a unit there answers late; scan it again with a longer "
+                   "wait";
+    return finding;
+}
+
 // What a system reply shows: one unit, or characters no single unit sends. Replies carry no
 // checksum, so a reply is one unit's only when it starts with the unit's own header, holds it
 // only once, holds every position of the block and no more than one reply can, and names a model.
-ScanFinding classify(const UnitAddress& address, const Bytes& reply, Clock::Duration start) {
+ScanFinding classify(const UnitAddress& address, const Bytes& reply, Clock::Duration start,
+                     std::span<const UnitAddress> earlier) {
     ScanFinding finding{address, ScanFinding::Kind::Unit, {}, false, start, {}};
     const Bytes header = headerOf(address);
     const bool headed =
@@ -51,17 +62,17 @@ ScanFinding classify(const UnitAddress& address, const Bytes& reply, Clock::Dura
                        millisecondsText(start);
         return finding;
     }
+    // The header of an address asked before: a unit that answered after its wait.
+    if (reply.size() >= header.size() && reply[0] == '=' &&
+        std::equal(header.begin() + 4, header.end(), reply.begin() + 4)) {
+        if (const auto other =
+                SiteScan::parseAddress(std::string(reply.begin() + 1, reply.begin() + 4));
+            other && std::find(earlier.begin(), earlier.end(), *other) != earlier.end())
+            return lateFinding(*other, reply.size());
+    }
     finding.kind = ScanFinding::Kind::Shared;
     finding.text = "two units may share address " + finding.addressText() + " (" +
                    std::to_string(reply.size()) + " characters came that no single unit sends)";
-    return finding;
-}
-
-ScanFinding lateFinding(const UnitAddress& address, std::size_t characters) {
-    ScanFinding finding{address, ScanFinding::Kind::Late, {}, false, {}, {}};
-    finding.text = std::to_string(characters) + " characters came after the wait for " +
-                   finding.addressText() +
-                   ": a unit there may answer late; scan it again with a longer wait";
     return finding;
 }
 
@@ -121,7 +132,8 @@ ScanResult SiteScan::scan(SerialLink& link, ModeSettings& mode,
         if (i > 0 && command.staleCharacters() > 0)
             tell(lateFinding(addresses[i - 1], command.staleCharacters()));
         if (came)
-            tell(classify(addresses[i], link.ReceiveBuffer(), command.answerStart()));
+            tell(classify(addresses[i], link.ReceiveBuffer(), command.answerStart(),
+                          std::span(addresses).first(i)));
         result.asked = int(i + 1);
         observer.progress(int(100 * (i + 1) / addresses.size()));
     }
