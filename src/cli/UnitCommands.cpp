@@ -1,5 +1,6 @@
 #include "cli/UnitCommands.h"
 
+#include "backups/Backups.h"
 #include "cli/FileCommands.h"
 #include "cli/ProgressBar.h"
 #include "cli/ProgressClock.h"
@@ -22,6 +23,8 @@
 #include "transfer/TransferDuration.h"
 #include "transfer/UnitBlocks.h"
 #include "transfer/WriteConfiguration.h"
+
+#include <QCoreApplication>
 
 #include <cctype>
 #include <chrono>
@@ -76,6 +79,32 @@ std::string unitFileName(const UnitAddress& address) {
     }
     return name + ".txt";
 }
+
+// The program's automatic backups, which every unit of a site command also goes to, named by its
+// address. A backup that cannot be kept is said once and never stops a transfer.
+class SiteBackups {
+public:
+    explicit SiteBackups(std::ostream& err)
+        : m_err(err) {
+        // The program's folder is the application "qorzul"'s.
+        QCoreApplication::setApplicationName(QStringLiteral("qorzul"));
+        m_backups.emplace();
+    }
+    void save(const ConfigImage& image, Backups::Direction direction, const UnitAddress& address) {
+        const QString reason =
+            m_backups->save(image, direction,
+                            QString::fromLatin1(reinterpret_cast<const char*>(address.data()), 3));
+        if (!reason.isEmpty() && !m_warned)
+            m_err << "qorzul-cli: No backup could be kept in " << m_backups->folder().toStdString()
+                  << ": " << reason.toStdString() << "\n";
+        m_warned = m_warned || !reason.isEmpty();
+    }
+
+private:
+    std::ostream& m_err;
+    std::optional<Backups> m_backups;
+    bool m_warned = false;
+};
 
 ReplyWait waitOf(const CliArguments& arguments) {
     return arguments.quick ? ReplyWait::Quick : ReplyWait::Standard;
@@ -428,6 +457,7 @@ int UnitCommands::readEach() {
     }
     if (!open())
         return 1;
+    SiteBackups backups(m_err);
     std::vector<std::string> lines;
     bool all = true;
     for (const UnitAddress& address : m_arguments.units) {
@@ -443,6 +473,7 @@ int UnitCommands::readEach() {
         if (failed(result)) {
             outcome = "not read: " + result.message;
         } else {
+            backups.save(image, Backups::Direction::Upload, address);
             const std::filesystem::path file = folder / unitFileName(address);
             // The settings file is written whole or not at all.
             const FileResult written = WriteSettingsFile(file, image);
@@ -478,12 +509,14 @@ int UnitCommands::writeEach() {
         return writeChanges(file, image);
     if (!open())
         return 1;
+    SiteBackups backups(m_err);
     std::vector<std::string> lines;
     bool all = true;
     for (const UnitAddress& address : m_arguments.units) {
         m_mode.UnitId = address;
         const std::string unit = "unit " + addressText(address);
         const auto started = std::chrono::steady_clock::now();
+        backups.save(image, Backups::Direction::Download, address);
         CliObserver observer = m_session->observe("write " + unit, plan.duration());
         const TransferResult written =
             writeFrames(m_session->link(), m_mode, image, plan.frames, {}, observer);

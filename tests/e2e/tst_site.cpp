@@ -36,6 +36,10 @@ class TestSite : public QObject {
     QString m_device;
 
     QString file(const QString& name) const { return m_dir.filePath(name); }
+    // The backups kept so far whose names end so: "_unit-001_upload.txt".
+    QStringList backups(const QString& ending) const {
+        return QDir(file("data/qorzul/backups")).entryList({"*" + ending}, QDir::Files);
+    }
     QString writeImage(const QString& name, const ConfigImage& image) const {
         if (!WriteSettingsFile(file(name).toStdString(), image).ok)
             qFatal("cannot write fixture");
@@ -45,6 +49,8 @@ class TestSite : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
+        // The automatic backups go to the user's data folder: here, one of the test's own.
+        qputenv("XDG_DATA_HOME", file("data").toLocal8Bit());
         const QString a = writeImage("001.txt", unitImage(false, true, 'P'));
         const QString b = writeImage("002.txt", unitImage(true, false, 'Q'));
         const QString c = writeImage("A07.txt", unitImage(false, false, 'R'));
@@ -91,7 +97,9 @@ private slots:
             const auto same =
                 runCli({"diff", file(address + ".txt"), folder + "/unit-" + address + ".txt"});
             QVERIFY2(same.exitCode == 0, same.out.constData());
+            QCOMPARE(backups("_unit-" + address + "_upload.txt").size(), 1);
         }
+        QVERIFY(backups("_unit-003_upload.txt").isEmpty());
     }
 
     // A changed title goes to each unit and is read back; the unit that does not answer is named
@@ -108,6 +116,9 @@ private slots:
         QVERIFY2(run.out.contains("unit 001: written and verified ("), run.out.constData());
         QVERIFY2(run.out.contains("unit 003: written, but not read back: No reply from the unit"),
                  run.out.constData());
+        // What was about to be written is kept for each unit, as the program keeps it.
+        for (const QString address : {"001", "003"})
+            QCOMPARE(backups("_unit-" + address + "_download.txt").size(), 1);
     }
 };
 
