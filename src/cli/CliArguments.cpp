@@ -58,7 +58,7 @@ const std::vector<CliCommand>& commands() {
          "--to, each unit into OUT/unit-XYZ.txt, OUT a folder"},
         {"write",
          {"--port", "--unit-id", "--units", "--from", "--to", "--firmware", "--trace", "--progress",
-          "--changed-from", "--verify", "--dry-run"},
+          "--changed-from", "--verify", "--quick", "--dry-run"},
          {"--port"},
          {"FILE"},
          1,
@@ -289,7 +289,7 @@ constexpr CliOption kCliOptions[] = {
     {"--quick", "", setFlag<&CliArguments::quick>,
      "take the first reply with the full wait, every later one as soon as it holds as many "
      "characters past its last position (a read then takes about two thirds of its time; the "
-     "same bytes, or it stops and says why)"},
+     "same bytes, or it stops and says why); write: the read-back of --verify"},
     {"--changed-from", "BASE",
      [](CliArguments& out, const std::string&, const std::string& value) {
          return setName(out.changedFrom, value,
@@ -456,6 +456,11 @@ private:
                    addressOf(*m_out.to) + "; nothing was sent.";
         if (m_out.verify && m_out.units.empty() && !range)
             return "--verify goes with --units or --from and --to.";
+        // A write waits for no reply: --quick is for the read-back of a write to each.
+        if (m_out.command == "write" && m_out.quick && !m_out.verify)
+            return m_out.units.empty() && !range
+                       ? "The command write takes no option --quick."
+                       : "--quick goes with --verify: a write waits for no reply.";
         return {};
     }
 

@@ -440,10 +440,21 @@ int UnitCommands::scan() {
     return 0;
 }
 
-int UnitCommands::siteSummary(const std::vector<std::string>& lines, bool allSucceeded) {
+int UnitCommands::eachUnit(const std::function<SiteOutcome(const std::string& unit)>& job) {
+    std::vector<std::string> lines;
+    bool all = true;
+    for (const UnitAddress& address : m_arguments.units) {
+        m_mode.UnitId = address;
+        const std::string unit = "unit " + addressText(address);
+        const auto started = std::chrono::steady_clock::now();
+        const SiteOutcome outcome = job(unit);
+        all = all && outcome.ok;
+        lines.push_back(unit + ": " + outcome.text + " (" +
+                        secondsText(std::chrono::steady_clock::now() - started) + ")");
+    }
     for (const std::string& line : lines)
         m_out << line << "\n";
-    return allSucceeded ? 0 : 1;
+    return all ? 0 : 1;
 }
 
 int UnitCommands::readEach() {
@@ -458,34 +469,22 @@ int UnitCommands::readEach() {
     if (!open())
         return 1;
     SiteBackups backups(m_err);
-    std::vector<std::string> lines;
-    bool all = true;
-    for (const UnitAddress& address : m_arguments.units) {
-        m_mode.UnitId = address;
-        const std::string unit = "unit " + addressText(address);
-        const auto started = std::chrono::steady_clock::now();
+    return eachUnit([&](const std::string& unit) -> SiteOutcome {
         ConfigImage image =
             factoryDefaultsImage(std::string(kSixteenCameraModel), true, clockFieldsNow());
         CliObserver observer = m_session->observe("read " + unit, TransferDuration::read());
         const TransferResult result =
             readConfiguration(m_session->link(), m_mode, image, {}, observer, waitOf(m_arguments));
-        std::string outcome;
-        if (failed(result)) {
-            outcome = "not read: " + result.message;
-        } else {
-            backups.save(image, Backups::Direction::Upload, address);
-            const std::filesystem::path file = folder / unitFileName(address);
-            // The settings file is written whole or not at all.
-            const FileResult written = WriteSettingsFile(file, image);
-            outcome = written.ok ? "read into " + file.string() : "read, but " + written.message;
-            if (!written.ok)
-                m_err << "qorzul-cli: " << unit << " was read, but " << written.message << "\n";
-        }
-        all = all && outcome.rfind("read into", 0) == 0;
-        lines.push_back(unit + ": " + outcome + " (" +
-                        secondsText(std::chrono::steady_clock::now() - started) + ")");
-    }
-    return siteSummary(lines, all);
+        if (failed(result))
+            return {false, "not read: " + result.message};
+        backups.save(image, Backups::Direction::Upload, m_mode.UnitId);
+        const std::filesystem::path file = folder / unitFileName(m_mode.UnitId);
+        // The settings file is written whole or not at all.
+        const FileResult written = WriteSettingsFile(file, image);
+        if (!written.ok)
+            return {false, "read, but " + written.message};
+        return {true, "read into " + file.string()};
+    });
 }
 
 int UnitCommands::writeEach() {
@@ -510,38 +509,27 @@ int UnitCommands::writeEach() {
     if (!open())
         return 1;
     SiteBackups backups(m_err);
-    std::vector<std::string> lines;
-    bool all = true;
-    for (const UnitAddress& address : m_arguments.units) {
-        m_mode.UnitId = address;
-        const std::string unit = "unit " + addressText(address);
-        const auto started = std::chrono::steady_clock::now();
-        backups.save(image, Backups::Direction::Download, address);
+    return eachUnit([&](const std::string& unit) -> SiteOutcome {
+        backups.save(image, Backups::Direction::Download, m_mode.UnitId);
         CliObserver observer = m_session->observe("write " + unit, plan.duration());
         const TransferResult written =
             writeFrames(m_session->link(), m_mode, image, plan.frames, {}, observer);
-        bool ok = !failed(written);
-        std::string outcome = ok ? "written" : "not written: " + written.message;
-        if (ok && m_arguments.verify) {
-            const UnitBlocks blocks = plan.blocks();
-            ConfigImage held = image;
-            CliObserver reading =
-                m_session->observe("verify " + unit, TransferDuration::read(blocks));
-            const TransferResult read = readBlocks(m_session->link(), m_mode, held, {}, reading,
-                                                   blocks, waitOf(m_arguments));
-            const std::size_t differ =
-                failed(read) ? 0 : SettingsReport::differences(image, held).size();
-            ok = read.ok && differ == 0;
-            outcome = !read.ok ? "written, but not read back: " + read.message
-                      : differ ? "written, but it holds " + std::to_string(differ) +
-                                     " settings other than " + file
-                               : "written and verified";
-        }
-        all = all && ok;
-        lines.push_back(unit + ": " + outcome + " (" +
-                        secondsText(std::chrono::steady_clock::now() - started) + ")");
-    }
-    return siteSummary(lines, all);
+        if (failed(written))
+            return {false, "not written: " + written.message};
+        if (!m_arguments.verify)
+            return {true, "written"};
+        const UnitBlocks blocks = plan.blocks();
+        ConfigImage held = image;
+        CliObserver reading = m_session->observe("verify " + unit, TransferDuration::read(blocks));
+        const TransferResult read =
+            readBlocks(m_session->link(), m_mode, held, {}, reading, blocks, waitOf(m_arguments));
+        if (failed(read))
+            return {false, "written, but not read back: " + read.message};
+        if (const auto differ = SettingsReport::differences(image, held).size(); differ > 0)
+            return {false, "written, but it holds " + std::to_string(differ) +
+                               " settings other than " + file};
+        return {true, "written and verified"};
+    });
 }
 
 } // namespace qorzul

@@ -5,6 +5,7 @@
 #include "image/ModeSettings.h"
 #include "transfer/TransferResult.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -42,8 +43,14 @@ private:
     int printDifferences(const std::string& file, const ConfigImage& expected,
                          const ConfigImage& held, int blocksChecked);
 
-    // One line a unit at the end of a site command; the exit status.
-    int siteSummary(const std::vector<std::string>& lines, bool allSucceeded);
+    // How one unit of a site command went.
+    struct SiteOutcome {
+        bool ok = false;
+        std::string text; // "written and verified", "not read: No reply from the unit..."
+    };
+    // Runs job for each unit of the site in turn, the mode's address set to it, then prints one
+    // line a unit with its outcome and time; the exit status, 0 when every unit succeeded.
+    int eachUnit(const std::function<SiteOutcome(const std::string& unit)>& job);
 
     const CliArguments& m_arguments;
     std::ostream& m_out;

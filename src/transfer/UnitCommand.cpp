@@ -67,17 +67,19 @@ void UnitCommand::start(std::string_view code, const UnitAddressSource& shown) {
 
 bool UnitCommand::request(std::string_view code, const UnitAddressSource& shown, ReplyWait wait,
                           std::size_t wholeReply) {
+    sendRequest(code, shown);
+    return takeReply(wait, wholeReply);
+}
+
+void UnitCommand::sendRequest(std::string_view code, const UnitAddressSource& shown) {
     start(code, shown);
     // The unit answers only after the terminator, so nothing of the reply can be lost here.
     m_staleCharacters = m_link.discardInput();
     SendTerminator();
-    return takeReply(wait, wholeReply);
 }
 
 bool UnitCommand::requestIfPresent(std::string_view code, Clock::Duration presenceWait) {
-    start(code, {});
-    m_staleCharacters = m_link.discardInput();
-    SendTerminator();
+    sendRequest(code, {});
     m_link.PrepareReceive();
     // The wait is counted from the end of the terminator's pause.
     m_link.pause(Clock::Duration::zero());

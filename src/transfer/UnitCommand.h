@@ -77,6 +77,8 @@ public:
 
 private:
     void sendStoredAddress();
+    // The request's frame, stale input thrown away just before its terminator.
+    void sendRequest(std::string_view code, const UnitAddressSource& shown);
 
     SerialLink& m_link;
     ModeSettings& m_mode;

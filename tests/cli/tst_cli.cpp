@@ -456,6 +456,9 @@ private slots:
             << QStringList{"scan", "--wait", "2501"} << 2 << "--wait takes";
         QTest::addRow("read of each into a folder, from after to")
             << QStringList{"read", "--from", "002", "--to", "001", "-o", "x"} << 2 << "comes after";
+        QTest::addRow("quick write without a read-back")
+            << QStringList{"write", "--units", "001", "--quick", "BASE"} << 2
+            << "--quick goes with --verify";
         QTest::addRow("write to each of a file the unit would misread")
             << QStringList{"write", "--units", "001,002", "PAIRS"} << 1
             << "Camera 3 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).";
