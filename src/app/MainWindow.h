@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Backups.h"
 #include "app/UnitTransfers.h"
+#include "backups/Backups.h"
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
 

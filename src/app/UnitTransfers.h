@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Backups.h"
+#include "backups/Backups.h"
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
 #include "link/Clock.h"

@@ -1,9 +1,9 @@
 #include "app/Application.h"
-#include "app/Backups.h"
 #include "app/GuiClock.h"
 #include "app/Prompts.h"
 #include "app/StartupProbe.h"
 #include "app/UiScript.h"
+#include "backups/Backups.h"
 #include "link/qt/DevicePort.h"
 #include "pages/PcClock.h"
 

@@ -3,6 +3,7 @@
 #include "image/ModeSettings.h"
 #include "options/OptionReader.h"
 #include "options/UsageText.h"
+#include "transfer/SiteScan.h"
 
 #include <algorithm>
 #include <cctype>
@@ -40,19 +41,29 @@ const std::vector<CliCommand>& commands() {
          {},
          0,
          "write the settings of a new unit to OUT (clock: the computer's, unless --clock)"},
+        {"scan",
+         {"--port", "--from", "--to", "--units", "--wait", "--trace", "--progress"},
+         {"--port"},
+         {},
+         0,
+         "ask each address (default 000 to 099) for its system block and list the units that "
+         "answer: address, model, video standard and how soon the answer started"},
         {"read",
-         {"--port", "--unit-id", "--quick", "--trace", "--progress", "-o"},
+         {"--port", "--unit-id", "--units", "--from", "--to", "--quick", "--trace", "--progress",
+          "-o"},
          {"--port", "-o"},
          {},
          0,
-         "read the unit's whole configuration into OUT (about 49 s)"},
+         "read the unit's whole configuration into OUT (about 49 s); with --units or --from and "
+         "--to, each unit into OUT/unit-XYZ.txt, OUT a folder"},
         {"write",
-         {"--port", "--unit-id", "--firmware", "--trace", "--progress", "--changed-from",
-          "--dry-run"},
+         {"--port", "--unit-id", "--units", "--from", "--to", "--firmware", "--trace", "--progress",
+          "--changed-from", "--verify", "--quick", "--dry-run"},
          {"--port"},
          {"FILE"},
          1,
-         "check FILE, then write it into the unit (about 31 s)"},
+         "check FILE, then write it into the unit (about 31 s); with --units or --from and --to, "
+         "into each unit in turn"},
         {"key",
          {"--port", "--unit-id", "--trace"},
          {"--port"},
@@ -191,6 +202,50 @@ std::string setPaper(CliArguments& out, const std::string&, const std::string& v
     return {};
 }
 
+// "001,002,A07": addresses of three characters of the unit-address lists, joined by commas. An
+// address may itself hold a comma or a space, so the list is read three characters at a time.
+std::string setUnits(CliArguments& out, const std::string&, const std::string& value) {
+    out.units.clear();
+    for (std::size_t at = 0; at < value.size() + 1; at += 4) {
+        const std::string address = value.substr(at, 3);
+        const bool valid =
+            address.size() == 3 &&
+            address.find_first_not_of(kUnitAddressCharacters) == std::string::npos &&
+            (at + 3 == value.size() || (at + 3 < value.size() && value[at + 3] == ','));
+        if (!valid)
+            return notTaken("--units",
+                            "unit addresses of three characters of the unit-address lists, "
+                            "joined by commas (001,002,A07)",
+                            value);
+        out.units.push_back(
+            {std::uint8_t(address[0]), std::uint8_t(address[1]), std::uint8_t(address[2])});
+    }
+    return {};
+}
+
+// --from and --to: an address made of three digits.
+template <std::optional<int> CliArguments::*end>
+std::string setRangeEnd(CliArguments& out, const std::string& option, const std::string& value) {
+    const bool digits = value.size() == 3 && std::all_of(value.begin(), value.end(), [](char c) {
+                            return std::isdigit(static_cast<unsigned char>(c));
+                        });
+    if (!digits)
+        return notTaken(option, "an address of three digits, 000..999", value);
+    out.*end = std::stoi(value);
+    return {};
+}
+
+std::string setWait(CliArguments& out, const std::string&, const std::string& value) {
+    const bool digits =
+        !value.empty() && value.size() <= 4 && std::all_of(value.begin(), value.end(), [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c));
+        });
+    if (!digits || std::stoi(value) < 50 || std::stoi(value) > 2500)
+        return notTaken("--wait", "milliseconds 50..2500", value);
+    out.waitMs = std::stoi(value);
+    return {};
+}
+
 using CliOption = Option<CliArguments>;
 
 // Every option of every command, in the order the usage text explains them.
@@ -208,11 +263,24 @@ constexpr CliOption kCliOptions[] = {
      "itself, e.g. ser2net's accepter telnet(rfc2217),tcp,2217). The network may bunch the "
      "paced bytes: check a write with verify"},
     {"--unit-id", "XYZ", setUnitId, "the unit address, three characters (default 000)"},
+    {"--units", "LIST", setUnits,
+     "scan, read, write: the unit addresses to ask, joined by commas (001,002,A07); any three "
+     "characters of the System page's address lists"},
+    {"--from", "XYZ", setRangeEnd<&CliArguments::from>,
+     "scan, read, write: with --to, the addresses made of digits from XYZ (default 000)"},
+    {"--to", "XYZ", setRangeEnd<&CliArguments::to>,
+     "scan, read, write: with --from, the addresses made of digits up to XYZ (default 099)"},
+    {"--wait", "MS", setWait,
+     "scan: how long an address may take to start its answer before it is taken as empty "
+     "(default 350; up to 2500, the whole reply wait, for units that answer late)"},
+    {"--verify", "", setFlag<&CliArguments::verify>,
+     "write to each unit: read back what was written and compare it with FILE"},
     {"-o", "OUT",
      [](CliArguments& out, const std::string&, const std::string& value) {
          return setName(out.output, value, "-o takes a file name.");
      },
-     "the file written: the settings (defaults, read) or the PDF (report)"},
+     "the file written: the settings (defaults, read) or the PDF (report); read of each unit: "
+     "the folder"},
     {"--model", "16VK|9VK", setModel, "defaults: the unit's model (default 16VK)"},
     {"--video", "ntsc|pal", setVideo, "defaults: the unit's video standard (default ntsc)"},
     {"--clock", "YYYY-MM-DDTHH:MM", setClock,
@@ -221,7 +289,7 @@ constexpr CliOption kCliOptions[] = {
     {"--quick", "", setFlag<&CliArguments::quick>,
      "take the first reply with the full wait, every later one as soon as it holds as many "
      "characters past its last position (a read then takes about two thirds of its time; the "
-     "same bytes, or it stops and says why)"},
+     "same bytes, or it stops and says why); write: the read-back of --verify"},
     {"--changed-from", "BASE",
      [](CliArguments& out, const std::string&, const std::string& value) {
          return setName(out.changedFrom, value,
@@ -322,6 +390,8 @@ public:
             message = checkRequired();
         if (message.empty() && !m_out.help)
             message = checkOperands();
+        if (message.empty() && !m_out.help)
+            message = checkSite();
         return message;
     }
 
@@ -372,6 +442,31 @@ private:
                        (option == "-o" ? " FILE." : " PORT.");
         }
         return {};
+    }
+
+    // The addresses of a site: --units, or --from with --to (scan: 000 to 099 when none).
+    std::string checkSite() const {
+        const bool range = m_out.from || m_out.to;
+        if (range && !m_out.units.empty())
+            return "Give either --units or --from and --to, not both.";
+        if (range && !(m_out.from && m_out.to))
+            return "--from and --to go together.";
+        if (range && *m_out.from > *m_out.to)
+            return "--from " + addressOf(*m_out.from) + " comes after --to " +
+                   addressOf(*m_out.to) + "; nothing was sent.";
+        if (m_out.verify && m_out.units.empty() && !range)
+            return "--verify goes with --units or --from and --to.";
+        // A write waits for no reply: --quick is for the read-back of a write to each.
+        if (m_out.command == "write" && m_out.quick && !m_out.verify)
+            return m_out.units.empty() && !range
+                       ? "The command write takes no option --quick."
+                       : "--quick goes with --verify: a write waits for no reply.";
+        return {};
+    }
+
+    static std::string addressOf(int n) {
+        std::string text = std::to_string(n);
+        return std::string(3 - text.size(), '0') + text;
     }
 
     std::string checkOperands() const {
@@ -443,6 +538,11 @@ CliArguments::Parsed CliArguments::parse(const std::vector<std::string>& args) {
     Parsed parsed;
     if (const CliCommand* shape = readCommand(args, parsed.arguments, parsed.error))
         parsed.error = ArgumentReader(args, *shape, parsed.arguments).read();
+    CliArguments& out = parsed.arguments;
+    if (parsed.error.empty() && out.command == "scan" && out.units.empty() && !out.from)
+        out.from = 0, out.to = 99;
+    if (parsed.error.empty() && out.from && out.to)
+        out.units = SiteScan::numericRange(*out.from, *out.to);
     return parsed;
 }
 

@@ -28,9 +28,14 @@ struct CliArguments {
     bool progress = false;
     bool json = false;
     bool help = false;
-    bool quick = false;                // read, verify: end reply waits early (ReplyWait::Quick)
-    std::string changedFrom;           // write, verify: only the blocks that differ from this file
-    bool dryRun = false;               // write: say what would be sent, send nothing
+    bool quick = false;      // read, verify: end reply waits early (ReplyWait::Quick)
+    std::string changedFrom; // write, verify: only the blocks that differ from this file
+    bool dryRun = false;     // write: say what would be sent, send nothing
+    // scan, read, write: the site's addresses (--units, or --from..--to); empty: one unit.
+    std::vector<std::array<std::uint8_t, 3>> units;
+    std::optional<int> from, to;       // --from, --to before they become units
+    std::optional<int> waitMs;         // scan: the presence wait (--wait)
+    bool verify = false;               // write: read each unit back
     std::vector<std::string> operands; // files or keys
 
     // The arguments after the program name. On a usage error the message says what was wrong;

@@ -1,5 +1,6 @@
 #include "cli/UnitCommands.h"
 
+#include "backups/Backups.h"
 #include "cli/FileCommands.h"
 #include "cli/ProgressBar.h"
 #include "cli/ProgressClock.h"
@@ -17,11 +18,15 @@
 #include "transfer/ChangePlan.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/RemoteKeys.h"
+#include "transfer/SiteScan.h"
 #include "transfer/StoreFrames.h"
 #include "transfer/TransferDuration.h"
 #include "transfer/UnitBlocks.h"
 #include "transfer/WriteConfiguration.h"
 
+#include <QCoreApplication>
+
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +62,49 @@ std::string secondsText(Clock::Duration length) {
     std::snprintf(text, sizeof text, "%.2f s", std::chrono::duration<double>(length).count());
     return text;
 }
+
+// Each unit's file in the folder of a read of each: "unit-001.txt". A character of the address
+// lists that is no letter or digit ("/", ",", " "...) stands as "_" and its hexadecimal code, so
+// that every address has a name of its own.
+std::string unitFileName(const UnitAddress& address) {
+    std::string name = "unit-";
+    for (std::uint8_t c : address) {
+        if (std::isalnum(c)) {
+            name += char(c);
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "_%02X", c);
+            name += code;
+        }
+    }
+    return name + ".txt";
+}
+
+// The program's automatic backups, which every unit of a site command also goes to, named by its
+// address. A backup that cannot be kept is said once and never stops a transfer.
+class SiteBackups {
+public:
+    explicit SiteBackups(std::ostream& err)
+        : m_err(err) {
+        // The program's folder is the application "qorzul"'s.
+        QCoreApplication::setApplicationName(QStringLiteral("qorzul"));
+        m_backups.emplace();
+    }
+    void save(const ConfigImage& image, Backups::Direction direction, const UnitAddress& address) {
+        const QString reason =
+            m_backups->save(image, direction,
+                            QString::fromLatin1(reinterpret_cast<const char*>(address.data()), 3));
+        if (!reason.isEmpty() && !m_warned)
+            m_err << "qorzul-cli: No backup could be kept in " << m_backups->folder().toStdString()
+                  << ": " << reason.toStdString() << "\n";
+        m_warned = m_warned || !reason.isEmpty();
+    }
+
+private:
+    std::ostream& m_err;
+    std::optional<Backups> m_backups;
+    bool m_warned = false;
+};
 
 ReplyWait waitOf(const CliArguments& arguments) {
     return arguments.quick ? ReplyWait::Quick : ReplyWait::Standard;
@@ -108,7 +156,9 @@ public:
         const PortChoice port = *choice;
         // A terminal bar and trace lines would overwrite each other: with --trace the progress
         // comes as lines.
-        m_barWanted = arguments.progress && !arguments.trace && isatty(fileno(stderr));
+        // A scan shows its progress on a terminal unasked: it has no other sign of life.
+        m_barWanted = (arguments.progress || arguments.command == "scan") && !arguments.trace &&
+                      isatty(fileno(stderr));
         m_stepLines = arguments.progress && !m_barWanted;
         Clock& clock = m_barWanted ? static_cast<Clock&>(m_progressClock) : m_steady;
         m_link = std::make_unique<SerialLink>(mode, factory, clock);
@@ -357,6 +407,129 @@ int UnitCommands::printDifferences(const std::string& file, const ConfigImage& e
           << (changes.size() == 1 ? " setting" : " settings") << " (file -> unit):\n";
     FileCommands::printChanges(changes, m_out);
     return 1;
+}
+
+} // namespace qorzul
+
+namespace qorzul {
+
+int UnitCommands::scan() {
+    if (!open())
+        return 1;
+    const std::vector<UnitAddress>& addresses = m_arguments.units;
+    const Clock::Duration wait =
+        m_arguments.waitMs ? Clock::Duration(std::chrono::milliseconds(*m_arguments.waitMs))
+                           : Clock::Duration(SiteScan::kPresenceWait);
+    const Clock::Duration total = SiteScan::duration(addresses.size(), wait);
+    m_out << "Asking " << addresses.size() << (addresses.size() == 1 ? " address" : " addresses")
+          << " on " << m_session->device() << ", about "
+          << std::chrono::duration_cast<std::chrono::seconds>(total).count()
+          << " s (2.5 s more for each unit that answers)." << std::endl;
+    int units = 0;
+    CliObserver observer = m_session->observe("scan", total);
+    const ScanResult scanned =
+        SiteScan::scan(m_session->link(), m_mode, addresses, wait, observer,
+                       [this, &units](const ScanFinding& finding) {
+                           units += finding.kind == ScanFinding::Kind::Unit ? 1 : 0;
+                           m_out << finding.text << std::endl;
+                       });
+    if (failed(scanned.result))
+        return 1;
+    m_out << units << (units == 1 ? " unit" : " units") << " found at " << scanned.asked
+          << (scanned.asked == 1 ? " address." : " addresses.") << "\n";
+    return 0;
+}
+
+int UnitCommands::eachUnit(const std::function<SiteOutcome(const std::string& unit)>& job) {
+    std::vector<std::string> lines;
+    bool all = true;
+    for (const UnitAddress& address : m_arguments.units) {
+        m_mode.UnitId = address;
+        const std::string unit = "unit " + addressText(address);
+        const auto started = std::chrono::steady_clock::now();
+        const SiteOutcome outcome = job(unit);
+        all = all && outcome.ok;
+        lines.push_back(unit + ": " + outcome.text + " (" +
+                        secondsText(std::chrono::steady_clock::now() - started) + ")");
+    }
+    for (const std::string& line : lines)
+        m_out << line << "\n";
+    return all ? 0 : 1;
+}
+
+int UnitCommands::readEach() {
+    const std::filesystem::path folder = m_arguments.output;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        m_err << "qorzul-cli: Cannot make the folder " << folder.string()
+              << "; nothing was read.\n";
+        return 1;
+    }
+    if (!open())
+        return 1;
+    SiteBackups backups(m_err);
+    return eachUnit([&](const std::string& unit) -> SiteOutcome {
+        ConfigImage image =
+            factoryDefaultsImage(std::string(kSixteenCameraModel), true, clockFieldsNow());
+        CliObserver observer = m_session->observe("read " + unit, TransferDuration::read());
+        const TransferResult result =
+            readConfiguration(m_session->link(), m_mode, image, {}, observer, waitOf(m_arguments));
+        if (failed(result))
+            return {false, "not read: " + result.message};
+        backups.save(image, Backups::Direction::Upload, m_mode.UnitId);
+        const std::filesystem::path file = folder / unitFileName(m_mode.UnitId);
+        // The settings file is written whole or not at all.
+        const FileResult written = WriteSettingsFile(file, image);
+        if (!written.ok)
+            return {false, "read, but " + written.message};
+        return {true, "read into " + file.string()};
+    });
+}
+
+int UnitCommands::writeEach() {
+    const std::string& file = m_arguments.operands[0];
+    ConfigImage image;
+    if (!FileCommands::load(file, image, m_err)) {
+        m_err << "qorzul-cli: Nothing was sent to the units.\n";
+        return 1;
+    }
+    const std::string& revision = m_mode.FirmwareRevision;
+    ChangePlan plan = ChangePlan::whole(image, revision);
+    if (!m_arguments.changedFrom.empty()) {
+        ConfigImage base;
+        if (!FileCommands::load(m_arguments.changedFrom, base, m_err)) {
+            m_err << "qorzul-cli: Nothing was sent to the units.\n";
+            return 1;
+        }
+        plan = ChangePlan::between(base, image, revision);
+    }
+    if (m_arguments.dryRun || plan.empty())
+        return writeChanges(file, image);
+    if (!open())
+        return 1;
+    SiteBackups backups(m_err);
+    return eachUnit([&](const std::string& unit) -> SiteOutcome {
+        backups.save(image, Backups::Direction::Download, m_mode.UnitId);
+        CliObserver observer = m_session->observe("write " + unit, plan.duration());
+        const TransferResult written =
+            writeFrames(m_session->link(), m_mode, image, plan.frames, {}, observer);
+        if (failed(written))
+            return {false, "not written: " + written.message};
+        if (!m_arguments.verify)
+            return {true, "written"};
+        const UnitBlocks blocks = plan.blocks();
+        ConfigImage held = image;
+        CliObserver reading = m_session->observe("verify " + unit, TransferDuration::read(blocks));
+        const TransferResult read =
+            readBlocks(m_session->link(), m_mode, held, {}, reading, blocks, waitOf(m_arguments));
+        if (failed(read))
+            return {false, "written, but not read back: " + read.message};
+        if (const auto differ = SettingsReport::differences(image, held).size(); differ > 0)
+            return {false, "written, but it holds " + std::to_string(differ) +
+                               " settings other than " + file};
+        return {true, "written and verified"};
+    });
 }
 
 } // namespace qorzul

@@ -5,9 +5,11 @@
 #include "image/ModeSettings.h"
 #include "transfer/TransferResult.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qorzul {
 
@@ -25,6 +27,10 @@ public:
     int write();
     int key();
     int verify();
+    // The commands for a site of units (--units, --from and --to).
+    int scan();
+    int readEach();
+    int writeEach();
 
 private:
     class Session;
@@ -36,6 +42,15 @@ private:
     int writeChanges(const std::string& file, const ConfigImage& image);
     int printDifferences(const std::string& file, const ConfigImage& expected,
                          const ConfigImage& held, int blocksChecked);
+
+    // How one unit of a site command went.
+    struct SiteOutcome {
+        bool ok = false;
+        std::string text; // "written and verified", "not read: No reply from the unit..."
+    };
+    // Runs job for each unit of the site in turn, the mode's address set to it, then prints one
+    // line a unit with its outcome and time; the exit status, 0 when every unit succeeded.
+    int eachUnit(const std::function<SiteOutcome(const std::string& unit)>& job);
 
     const CliArguments& m_arguments;
     std::ostream& m_out;

@@ -71,9 +71,12 @@ int main(int argc, char* argv[]) {
             return usageError(unknown);
         return unit.key();
     }
+    if (command == "scan")
+        return unit.scan();
+    const bool site = !arguments.units.empty();
     if (command == "read")
-        return unit.read();
+        return site ? unit.readEach() : unit.read();
     if (command == "write")
-        return unit.write();
+        return site ? unit.writeEach() : unit.write();
     return unit.verify();
 }

@@ -83,10 +83,30 @@ std::string setExtra(SimOptions& options, const std::string& option, const std::
     return {};
 }
 
-std::string setUnitId(SimOptions& options, const std::string&, const std::string& value) {
+// The message when value is not three characters of the unit-address lists; else sets id.
+std::string readAddress(const std::string& value, std::array<Byte, 3>& id) {
     if (value.size() != 3 || value.find_first_not_of(kUnitAddressCharacters) != std::string::npos)
         return "the unit id \"" + value + "\" is not three characters of the unit-address lists";
-    std::copy(value.begin(), value.end(), options.unitId.begin());
+    std::copy(value.begin(), value.end(), id.begin());
+    return {};
+}
+
+std::string setUnitId(SimOptions& options, const std::string&, const std::string& value) {
+    return readAddress(value, options.unitId);
+}
+
+// "XYZ" or "XYZ=FILE": one more unit of the site.
+std::string addUnit(SimOptions& options, const std::string&, const std::string& value) {
+    SimUnit unit;
+    const auto equals = value.find('=', 3);
+    if (equals != std::string::npos) {
+        unit.imagePath = value.substr(equals + 1);
+        if (unit.imagePath.empty())
+            return "--unit " + value + " names no settings file after the =";
+    }
+    if (std::string error = readAddress(value.substr(0, equals), unit.id); !error.empty())
+        return error;
+    options.units.push_back(std::move(unit));
     return {};
 }
 
@@ -146,6 +166,11 @@ constexpr SimOption kSimOptions[] = {
      "8N1 flow none\"), and each piece of bytes received with the moment it came (\"rx "
      "MICROSECONDS 0D 0D 3D ...\")"},
     {"--unit-id", "XYZ", setUnitId, "the unit address the unit answers to (default 000)"},
+    {"--unit", "XYZ[=FILE]", addUnit,
+     "host one unit of a site at address XYZ, with the settings in FILE (default: as --image); "
+     "give it once for each unit. Each answers only frames with its own address and its log "
+     "lines start with \"unit XYZ:\"; two units of one address both answer, their characters "
+     "mixed on the line. Replaces --unit-id and --image; --save saves the first unit"},
     {"--trace", "", setFlag<&SimOptions::trace>,
      "print each frame received and each reply in hex on stderr"},
     {"--line-rate", "", setFlag<&SimOptions::lineRate>,
@@ -216,7 +241,10 @@ const char* simUsage() {
         UsageText::wrap("",
                         UsageText::words("BLOCK is camera:N with N the camera number 1..16, "
                                          "tables or system. --short-reply, --late and --garbage "
-                                         "may be given more than once."),
+                                         "may be given more than once. --line-rate, "
+                                         "--answer-delay, --extra, --trailer-pause and the faults "
+                                         "(--silent to --hangup-after) apply to every unit of a "
+                                         "site alike."),
                         0);
     return text.c_str();
 }

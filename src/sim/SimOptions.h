@@ -11,6 +11,12 @@
 namespace qorzul {
 
 // The command line of qorzul-sim.
+// One unit of a site: its address and where its settings come from.
+struct SimUnit {
+    std::array<Byte, 3> id{'0', '0', '0'};
+    std::string imagePath; // empty: the factory defaults, as --image
+};
+
 struct SimOptions {
     std::string imagePath;   // empty: the factory defaults of a 16VK NTSC unit
     std::string savePath;    // empty: nothing saved at the end
@@ -19,6 +25,8 @@ struct SimOptions {
     bool trace = false;
     bool help = false;
     std::array<Byte, 3> unitId{'0', '0', '0'};
+    // --unit: the units of a site on one terminal; empty: one unit, --unit-id and --image.
+    std::vector<SimUnit> units;
     UnitFaults faults;
     // --line-rate: replies leave one character per character time of the line, each after
     // answerDelay (--answer-delay); --extra adds characters after the last position read, sent

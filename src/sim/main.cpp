@@ -21,6 +21,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace qorzul;
 
@@ -76,8 +77,9 @@ void logLine(const std::string& text) {
     std::clearerr(stdout);
 }
 
-void printHex(const char* direction, const std::string& text, const std::vector<Byte>& bytes) {
-    std::fprintf(stderr, "%s %s (%zu bytes):", direction, text.c_str(), bytes.size());
+void printHex(const std::string& direction, const std::string& text,
+              const std::vector<Byte>& bytes) {
+    std::fprintf(stderr, "%s %s (%zu bytes):", direction.c_str(), text.c_str(), bytes.size());
     for (Byte b : bytes)
         std::fprintf(stderr, " %02X", b);
     std::fputc('\n', stderr);
@@ -89,12 +91,12 @@ int usageError(const std::string& message) {
     return 2;
 }
 
-bool loadImage(const SimOptions& options, ConfigImage& image) {
-    if (options.imagePath.empty()) {
+bool loadImage(const std::string& path, ConfigImage& image) {
+    if (path.empty()) {
         image = factoryDefaultsImage(std::string(kSixteenCameraModel), true, clockFieldsNow());
         return true;
     }
-    const SettingsReadResult read = readSettingsFile(options.imagePath);
+    const SettingsReadResult read = readSettingsFile(path);
     if (!read.ok()) {
         std::fprintf(stderr, "qorzul-sim: %s\n", read.message.c_str());
         return false;
@@ -107,18 +109,32 @@ bool loadImage(const SimOptions& options, ConfigImage& image) {
 constexpr std::size_t kFloodLow = 1024;
 constexpr std::size_t kFloodChunk = 4096;
 
-// The unit at work on the terminal: takes what the program sends, queues the unit's replies and
-// writes them out when they are due.
+// One unit on the terminal: its model, the replies it has yet to send and its side of the line.
+struct HostedUnit {
+    HostedUnit(std::string label, UnitModel model, Clock::duration characterTime)
+        : label(std::move(label))
+        , model(std::move(model))
+        , line(characterTime) {}
+
+    std::string label; // "unit 001: " in front of its log lines; empty for a lone unit
+    UnitModel model;
+    ReplyQueue queue;
+    LinePace line;
+};
+
+// The units at work on the terminal: takes what the program sends, lets every unit take it,
+// queues each unit's replies and writes them out when they are due. Two units that answer at
+// once both send, their characters mixed on the line.
 class UnitLoop {
 public:
-    UnitLoop(const SimOptions& options, PseudoTerminal& terminal, UnitModel& unit, LineLog& log)
+    UnitLoop(const SimOptions& options, PseudoTerminal& terminal, std::vector<HostedUnit>& units,
+             LineLog& log)
         : m_options(options)
         , m_terminal(terminal)
-        , m_unit(unit)
-        , m_log(log)
-        , m_line(options.lineRate ? Clock::duration(kCharacterTime) : Clock::duration::zero()) {}
+        , m_units(units)
+        , m_log(log) {}
 
-    // Runs the unit until a signal ends it, or until it hangs up.
+    // Runs the units until a signal ends them, or until they hang up.
     void run() {
         if (m_options.faults.flood)
             logLine("flooding the line");
@@ -159,11 +175,12 @@ private:
     // Until the next reply or character is due, at most kLongestSleep.
     std::chrono::milliseconds nextSleep() const {
         auto sleep = kLongestSleep;
-        for (auto due : {m_queue.nextDue(), m_line.nextDue()})
-            if (due)
-                sleep =
-                    std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()),
-                               std::chrono::milliseconds(0), sleep);
+        for (const HostedUnit& unit : m_units)
+            for (auto due : {unit.queue.nextDue(), unit.line.nextDue()})
+                if (due)
+                    sleep = std::clamp(
+                        std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()),
+                        std::chrono::milliseconds(0), sleep);
         return sleep;
     }
 
@@ -181,15 +198,17 @@ private:
         return fds[0].revents & POLLIN ? Wake::Input : Wake::Idle;
     }
 
-    // Reads what the program sent and lets the unit take it; false when the unit hung up.
+    // Reads what the program sent and lets every unit take it; false when the line hung up.
     bool takeInput() {
         Byte buffer[4096];
         const ssize_t got = ::read(m_terminal.unitFd(), buffer, sizeof buffer);
         if (got > 0) {
             m_log.noteReceived(Clock::now(), std::span<const Byte>(buffer, std::size_t(got)));
             const std::size_t taken = bytesBeforeHangup(std::size_t(got));
-            for (const UnitEvent& event : m_unit.receive(std::span<const Byte>(buffer, taken)))
-                handle(event);
+            for (HostedUnit& unit : m_units)
+                for (const UnitEvent& event :
+                     unit.model.receive(std::span<const Byte>(buffer, taken)))
+                    handle(unit, event);
             return !hungUp();
         }
         if (got < 0 && errno == EIO) {
@@ -209,36 +228,41 @@ private:
         return take;
     }
 
-    void handle(const UnitEvent& event) {
+    void handle(HostedUnit& unit, const UnitEvent& event) {
         switch (event.kind) {
         case UnitEvent::Kind::Frame:
             if (m_options.trace)
-                printHex("rx", event.text, event.bytes);
+                printHex(unit.label + "rx", event.text, event.bytes);
             break;
         case UnitEvent::Kind::Log:
-            logLine(event.text);
+            // On a site every unit sees every frame: a frame for another unit is no news.
+            if (m_units.size() < 2 || event.text.rfind("ignored: a frame for unit", 0) != 0)
+                logLine(unit.label + event.text);
             break;
         case UnitEvent::Kind::Reply:
-            m_queue.push(Clock::now(), event.delay, event.bytes, event.text, event.pauseBefore);
+            unit.queue.push(Clock::now(), event.delay, event.bytes, event.text, event.pauseBefore);
             break;
         }
     }
 
-    // Replies whose time has come go onto the line, which paces their characters.
+    // Replies whose time has come go onto each unit's side of the line, which paces them.
     void queueDueReplies() {
-        for (ReplyQueue::Reply& reply : m_queue.takeDue(Clock::now())) {
-            if (m_options.trace)
-                printHex("tx", reply.text, reply.bytes);
-            if (!reply.text.empty()) // the characters past the last position are told with it
-                logLine(reply.text);
-            m_line.add(Clock::now(), reply.bytes, reply.pauseBefore);
-        }
+        for (HostedUnit& unit : m_units)
+            for (ReplyQueue::Reply& reply : unit.queue.takeDue(Clock::now())) {
+                if (m_options.trace)
+                    printHex(unit.label + "tx", reply.text, reply.bytes);
+                if (!reply.text.empty()) // the characters past the last position are told with it
+                    logLine(unit.label + reply.text);
+                unit.line.add(Clock::now(), reply.bytes, reply.pauseBefore);
+            }
     }
 
     // The characters due, and whatever the terminal did not take before, as far as it takes them.
     void writeOut() {
-        const std::vector<Byte> due = m_line.takeDue(Clock::now());
-        m_outgoing.insert(m_outgoing.end(), due.begin(), due.end());
+        for (HostedUnit& unit : m_units) {
+            const std::vector<Byte> due = unit.line.takeDue(Clock::now());
+            m_outgoing.insert(m_outgoing.end(), due.begin(), due.end());
+        }
         if (m_outgoing.empty())
             return;
         const ssize_t sent = ::write(m_terminal.unitFd(), m_outgoing.data(), m_outgoing.size());
@@ -248,10 +272,8 @@ private:
 
     const SimOptions& m_options;
     PseudoTerminal& m_terminal;
-    UnitModel& m_unit;
+    std::vector<HostedUnit>& m_units;
     LineLog& m_log;
-    ReplyQueue m_queue;
-    LinePace m_line;
     std::vector<Byte> m_outgoing; // reply bytes the terminal has not taken yet
     NoiseSource m_noise;
     long long m_received = 0; // bytes taken from the line
@@ -270,9 +292,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    ConfigImage image;
-    if (!loadImage(options, image))
-        return 1;
+    // A lone unit is the site of one, with no name in front of its log lines.
+    const bool site = !options.units.empty();
+    const std::vector<SimUnit> units =
+        site ? options.units : std::vector<SimUnit>{{options.unitId, options.imagePath}};
+    std::vector<ConfigImage> images(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i)
+        if (!loadImage(units[i].imagePath, images[i]))
+            return 1;
     if (!catchSignals()) {
         std::fprintf(stderr, "qorzul-sim: cannot catch signals: %s\n", std::strerror(errno));
         return 1;
@@ -297,13 +324,19 @@ int main(int argc, char** argv) {
     answering.trailerPause = options.trailerPause;
     if (options.lineRate)
         answering.delay = options.answerDelay;
-    UnitModel unit(image, options.unitId, options.faults, answering);
-    UnitLoop(options, terminal, unit, lineLog).run();
+    const auto characterTime =
+        options.lineRate ? Clock::duration(kCharacterTime) : Clock::duration::zero();
+    std::vector<HostedUnit> hosted;
+    for (std::size_t i = 0; i < units.size(); ++i)
+        hosted.emplace_back(
+            site ? "unit " + std::string(units[i].id.begin(), units[i].id.end()) + ": " : "",
+            UnitModel(images[i], units[i].id, options.faults, answering), characterTime);
+    UnitLoop(options, terminal, hosted, lineLog).run();
     for (std::FILE* stream : {stdout, stderr})
         waitOnFullPipe(stream, true);
 
     if (!options.savePath.empty()) {
-        const FileResult saved = WriteSettingsFile(options.savePath, unit.image());
+        const FileResult saved = WriteSettingsFile(options.savePath, hosted.front().model.image());
         if (!saved.ok) {
             std::fprintf(stderr, "qorzul-sim: %s\n", saved.message.c_str());
             return 1;

@@ -67,11 +67,33 @@ void UnitCommand::start(std::string_view code, const UnitAddressSource& shown) {
 
 bool UnitCommand::request(std::string_view code, const UnitAddressSource& shown, ReplyWait wait,
                           std::size_t wholeReply) {
+    sendRequest(code, shown);
+    return takeReply(wait, wholeReply);
+}
+
+void UnitCommand::sendRequest(std::string_view code, const UnitAddressSource& shown) {
     start(code, shown);
     // The unit answers only after the terminator, so nothing of the reply can be lost here.
     m_staleCharacters = m_link.discardInput();
     SendTerminator();
-    return takeReply(wait, wholeReply);
+}
+
+bool UnitCommand::requestIfPresent(std::string_view code, Clock::Duration presenceWait) {
+    sendRequest(code, {});
+    m_link.PrepareReceive();
+    // The wait is counted from the end of the terminator's pause.
+    m_link.pause(Clock::Duration::zero());
+    const Clock::TimePoint asked = m_link.clock().now();
+    bool came = false;
+    m_link.pauseForReply(presenceWait, [&came](std::size_t characters) {
+        came = characters > 0;
+        return came;
+    });
+    m_answerStart = m_link.clock().now() - asked;
+    if (!came)
+        return false;
+    m_link.pause(kReplyWait - m_answerStart);
+    return m_link.ReadInput();
 }
 
 void UnitCommand::store(std::string_view code, std::span<const std::uint8_t> parameters,

@@ -59,6 +59,13 @@ public:
     bool request(std::string_view code, const UnitAddressSource& shown,
                  ReplyWait wait = ReplyWait::Standard, std::size_t wholeReply = 0);
     std::size_t staleCharacters() const { return m_staleCharacters; }
+    // A request of a scan, with the stored address: the reply counts only when its first
+    // character comes within presenceWait; the rest of kReplyWait then takes it whole, so that
+    // no part of it is left on the line for the next request. False when nothing came in time
+    // (the characters that come later are stale for the next request). answerStart() then says
+    // how long after the terminator the first character came.
+    bool requestIfPresent(std::string_view code, Clock::Duration presenceWait);
+    Clock::Duration answerStart() const { return m_answerStart; }
     // A whole store frame: parameters as explicit pairs, data with the escape given.
     void store(std::string_view code, std::span<const std::uint8_t> parameters,
                std::span<const std::uint8_t> data, Escape dataEscape,
@@ -70,10 +77,13 @@ public:
 
 private:
     void sendStoredAddress();
+    // The request's frame, stale input thrown away just before its terminator.
+    void sendRequest(std::string_view code, const UnitAddressSource& shown);
 
     SerialLink& m_link;
     ModeSettings& m_mode;
     std::size_t m_staleCharacters = 0;
+    Clock::Duration m_answerStart{};
 };
 
 } // namespace qorzul

@@ -3,12 +3,12 @@
 // The real program over a fake port, a virtual clock, a fixed PC clock and scripted dialogs.
 
 #include "app/Application.h"
-#include "app/Backups.h"
 #include "app/MainWindow.h"
 #include "app/ManualWindow.h"
 #include "app/ModeDialog.h"
 #include "app/Prompts.h"
 #include "app/RemoteKeyboard.h"
+#include "backups/Backups.h"
 #include "pages/PageTestSupport.h"
 #include "support/FakeSerialPort.h"
 #include "support/PacedUnit.h"

@@ -439,6 +439,29 @@ private slots:
         QTest::addRow("unknown key among known ones")
             << QStringList{"key", "1", "Mon A", "Mov C"} << 2 << "Mov C";
         QTest::addRow("key code past a byte") << QStringList{"key", "0x100"} << 2 << "0x100";
+        QTest::addRow("scan from after to") << QStringList{"scan", "--from", "010", "--to", "002"}
+                                            << 2 << "--from 010 comes after --to 002";
+        QTest::addRow("scan of an address not in the lists")
+            << QStringList{"scan", "--units", "001,0#1"} << 2 << "--units takes";
+        QTest::addRow("scan of a short address")
+            << QStringList{"scan", "--units", "001,01"} << 2 << "--units takes";
+        QTest::addRow("range of letters")
+            << QStringList{"scan", "--from", "A00", "--to", "A09"} << 2 << "three digits";
+        QTest::addRow("range without its end")
+            << QStringList{"scan", "--from", "000"} << 2 << "--from and --to go together";
+        QTest::addRow("range and list")
+            << QStringList{"scan", "--units", "001", "--from", "000", "--to", "009"} << 2
+            << "either --units or --from";
+        QTest::addRow("scan wait past the reply wait")
+            << QStringList{"scan", "--wait", "2501"} << 2 << "--wait takes";
+        QTest::addRow("read of each into a folder, from after to")
+            << QStringList{"read", "--from", "002", "--to", "001", "-o", "x"} << 2 << "comes after";
+        QTest::addRow("quick write without a read-back")
+            << QStringList{"write", "--units", "001", "--quick", "BASE"} << 2
+            << "--quick goes with --verify";
+        QTest::addRow("write to each of a file the unit would misread")
+            << QStringList{"write", "--units", "001,002", "PAIRS"} << 1
+            << "Camera 3 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766).";
     }
     void refusedCommandsSendNothing() {
         QFETCH(QStringList, arguments);

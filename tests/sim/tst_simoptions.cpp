@@ -34,6 +34,25 @@ private slots:
         QVERIFY(options.faults.late == late);
     }
 
+    // A site: each --unit one unit, in order, with its settings file or none; one address may
+    // be given twice.
+    void theUnitsOfASite() {
+        SimOptions options;
+        std::string error;
+        QVERIFY2(parseSimOptions({"--unit", "001", "--unit", "002=site/002.txt", "--unit", "a/,",
+                                  "--unit", "001=x=y.txt"},
+                                 options, error),
+                 error.c_str());
+        QCOMPARE(options.units.size(), std::size_t(4));
+        const std::vector<std::pair<std::string, std::string>> expected{
+            {"001", ""}, {"002", "site/002.txt"}, {"a/,", ""}, {"001", "x=y.txt"}};
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QCOMPARE(std::string(options.units[i].id.begin(), options.units[i].id.end()),
+                     expected[i].first);
+            QCOMPARE(options.units[i].imagePath, expected[i].second);
+        }
+    }
+
     void theLineRateOptions() {
         SimOptions options;
         std::string error;
@@ -82,6 +101,10 @@ private slots:
         QTest::newRow("missing value") << QStringList{"--image"} << "needs a value";
         QTest::newRow("unit id too long") << QStringList{"--unit-id", "0000"} << "unit id";
         QTest::newRow("unit id character") << QStringList{"--unit-id", "0_0"} << "unit id";
+        QTest::newRow("unit of two characters") << QStringList{"--unit", "01"} << "unit id";
+        QTest::newRow("unit of four characters")
+            << QStringList{"--unit", "0001=a.txt"} << "unit id";
+        QTest::newRow("unit without its file") << QStringList{"--unit", "001="} << "no settings";
         QTest::newRow("camera 0") << QStringList{"--late", "camera:0:5"} << "--late takes";
         QTest::newRow("camera 17") << QStringList{"--late", "camera:17:5"} << "--late takes";
         QTest::newRow("no number") << QStringList{"--short-reply", "tables"} << "takes";

@@ -9,6 +9,7 @@ namespace qorzul {
 
 // Keeps a settings file of every image read from a unit and of every image about to be written
 // to one, so that no configuration is ever lost to a mistaken transfer. The newest kKeep stay.
+// The program and qorzul-cli share the folder: both run as the application "qorzul".
 class Backups {
 public:
     static constexpr int kKeep = 200;

@@ -1,14 +1,23 @@
-#include "app/Backups.h"
+#include "backups/Backups.h"
 
-#include "app/FilePath.h"
 #include "files/SettingsFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace qorzul {
 
 namespace {
+
+// The name as the system encodes it on disk.
+std::filesystem::path diskPath(const QString& name) {
+#ifdef _WIN32
+    return std::filesystem::path(name.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+#endif
+}
 
 // Characters of a unit address that cannot stand in a file name on every system.
 QString fileSafe(QString text) {
@@ -36,7 +45,7 @@ QString Backups::save(const ConfigImage& image, Direction direction, const QStri
             .arg(when.toString(QStringLiteral("yyyy-MM-dd_HHmmss-zzz")), fileSafe(unitAddress),
                  direction == Direction::Upload ? QStringLiteral("upload")
                                                 : QStringLiteral("download"));
-    const FileResult written = WriteSettingsFile(toPath(QDir(m_folder).filePath(name)), image);
+    const FileResult written = WriteSettingsFile(diskPath(QDir(m_folder).filePath(name)), image);
     if (!written.ok)
         return QString::fromStdString(written.message);
     prune();
