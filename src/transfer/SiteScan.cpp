@@ -24,9 +24,15 @@ std::string millisecondsText(Clock::Duration length) {
 
 // The first eight characters of the unit's system reply: "=", its address and the request's code.
 Bytes headerOf(const UnitAddress& address) {
-    Bytes header{'='};
-    header.insert(header.end(), address.begin(), address.end());
-    header.insert(header.end(), kRequestSystemCode.begin(), kRequestSystemCode.end());
+    // Reserved first and appended byte by byte: GCC 12 at -O3 misjudges a range insert into a
+    // one-byte vector as out of bounds.
+    Bytes header;
+    header.reserve(1 + address.size() + kRequestSystemCode.size());
+    header.push_back('=');
+    for (const std::uint8_t c : address)
+        header.push_back(c);
+    for (const char c : kRequestSystemCode)
+        header.push_back(static_cast<std::uint8_t>(c));
     return header;
 }
 
