@@ -5,13 +5,13 @@
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/program_screenshots docs
 
 #include "app/Application.h"
-#include "app/Backups.h"
 #include "app/CompareWindow.h"
 #include "app/GuiClock.h"
 #include "app/MainWindow.h"
 #include "app/ModeDialog.h"
 #include "app/Prompts.h"
 #include "app/RemoteKeyboard.h"
+#include "backups/Backups.h"
 #include "link/qt/QtSerialPort.h"
 #include "pages/PcClock.h"
 

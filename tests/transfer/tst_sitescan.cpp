@@ -158,8 +158,13 @@ private slots:
                     .startsWith("two units may share address 007"));
         QCOMPARE(result.asked, 11);
         std::vector<Bytes> frames;
-        for (const UnitAddress& a : asked)
-            frames.push_back(BytesOf("=" + std::string(a.begin(), a.end()) + "0D00"));
+        for (const UnitAddress& a : asked) {
+            // Appended, not "=" + string: GCC 12 at -O3 misjudges that as overlapping.
+            std::string frame(1, '=');
+            frame.append(a.begin(), a.end());
+            frame.append("0D00");
+            frames.push_back(BytesOf(frame));
+        }
         QVERIFY(FrameBodies(f.ports[1].written()) == frames);
         QCOMPARE(f.clock.elapsed(), Clock::Duration(7 * (kRequestTime + SiteScan::kPresenceWait) +
                                                     4 * (kRequestTime + 2500ms)));
