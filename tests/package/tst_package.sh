@@ -48,6 +48,7 @@ expected=$(sort <<LIST
 ./usr/share/man/man1/qorzul-cli.1.gz
 ./usr/share/man/man1/qorzul-sim.1.gz
 ./usr/share/metainfo/$app.metainfo.xml
+./usr/share/qorzul/manual/compare-window.png
 ./usr/share/qorzul/manual/manual.md
 ./usr/share/qorzul/manual/mode-dialog.png
 ./usr/share/qorzul/manual/remote-keyboard.png
