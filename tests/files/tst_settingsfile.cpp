@@ -90,6 +90,28 @@ struct StallHalfWay {
     }
 };
 
+// Starts a save of the factory settings to target in a child process that stops half-way and
+// waits there; the child is the caller's to kill. stalled says whether it reached that point.
+// -1 when no child could be started.
+pid_t startStalledSave(const QString& target, bool& stalled) {
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        StallHalfWay::readyFd = ready[1];
+        replaceWriteCall(StallHalfWay::write);
+        WriteSettingsFile(pathOf(target), defaults());
+        ::_exit(0); // not reached: the parent kills it first
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    stalled = child > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    return child;
+}
+
 #endif
 
 bool runningAsRoot() {
@@ -499,22 +521,9 @@ private slots:
         QVERIFY(WriteSettingsFile(pathOf(target), before).ok);
         const QByteArray oldBytes = contentsOf(target);
 
-        int ready[2];
-        QVERIFY(::pipe(ready) == 0);
-        const pid_t child = ::fork();
+        bool stalled = false;
+        const pid_t child = startStalledSave(target, stalled);
         QVERIFY(child >= 0);
-        if (child == 0) {
-            // The save stops half-way, tells the parent and waits to be killed there.
-            ::close(ready[0]);
-            StallHalfWay::readyFd = ready[1];
-            replaceWriteCall(StallHalfWay::write);
-            WriteSettingsFile(pathOf(target), defaults());
-            ::_exit(0); // not reached: the parent kills it first
-        }
-        ::close(ready[1]);
-        char byte = 0;
-        const bool stalled = ::read(ready[0], &byte, 1) == 1;
-        ::close(ready[0]);
         ::kill(child, SIGKILL);
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
@@ -555,21 +564,9 @@ private slots:
         const QStringList others =
             root.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
-        int ready[2];
-        QVERIFY(::pipe(ready) == 0);
-        const pid_t child = ::fork();
+        bool stalled = false;
+        const pid_t child = startStalledSave(target, stalled);
         QVERIFY(child >= 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            StallHalfWay::readyFd = ready[1];
-            replaceWriteCall(StallHalfWay::write);
-            WriteSettingsFile(pathOf(target), defaults());
-            ::_exit(0); // not reached: the parent kills it first
-        }
-        ::close(ready[1]);
-        char byte = 0;
-        const bool stalled = ::read(ready[0], &byte, 1) == 1;
-        ::close(ready[0]);
         QStringList leftovers = root.entryList(QDir::Files | QDir::Hidden);
         for (const QString& name : others)
             leftovers.removeAll(name);
