@@ -4,13 +4,14 @@
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
 #include "support/CliProcess.h"
+#include "support/ReadBack.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace qorzul;
-using qorzul::test::carriedByARead;
+using qorzul::test::readBackDifference;
 using qorzul::test::runCli;
 using qorzul::test::toolPath;
 
@@ -97,18 +98,8 @@ private slots:
             runCli({"read", "--port", m_device, "--unit-id", kUnitId, "-o", out}, kReadTimeoutMs);
         QVERIFY2(read.exitCode == 0, read.err.constData());
 
-        const SettingsReadResult back = readSettingsFile(out.toStdString());
-        QVERIFY2(back.ok(), back.message.c_str());
-        ConfigImage image;
-        ApplySettingsValues(back.values, image);
-        for (int c = 0; c < kCameraCount; ++c)
-            for (int k = 0; k < kCameraRecordSize; ++k)
-                if (carriedByARead(k))
-                    QVERIFY2(image.CamData[c][k] == written.CamData[c][k],
-                             qPrintable(QString("camera %1 byte %2").arg(c).arg(k)));
-        QVERIFY(image.SeqTable == written.SeqTable);
-        QVERIFY(image.DispTable == written.DispTable);
-        QVERIFY(image.SysData == written.SysData);
+        const QString differs = readBackDifference(out, written);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
 
         // The fixture keeps the bytes no read carries as a new unit has them, so the named view
         // finds no difference at all.

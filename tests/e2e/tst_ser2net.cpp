@@ -6,6 +6,7 @@
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
 #include "support/CliProcess.h"
+#include "support/ReadBack.h"
 #include "support/Ser2net.h"
 #include "transfer/TransferDuration.h"
 
@@ -26,7 +27,7 @@
 #include <unistd.h>
 
 using namespace qorzul;
-using qorzul::test::carriedByARead;
+using qorzul::test::readBackDifference;
 using qorzul::test::Ser2net;
 using qorzul::test::startSim;
 using qorzul::test::toolPath;
@@ -306,18 +307,8 @@ private slots:
         const Run& r = run(name + " read");
         QCOMPARE(r.outcomes.size(), std::size_t(1));
         QVERIFY2(r.outcomes[0].exitCode == 0, qPrintable(r.outcomes[0].err));
-        const SettingsReadResult back = readSettingsFile(file(name + ".out").toStdString());
-        QVERIFY2(back.ok(), back.message.c_str());
-        ConfigImage image;
-        ApplySettingsValues(back.values, image);
-        for (int c = 0; c < kCameraCount; ++c)
-            for (int k = 0; k < kCameraRecordSize; ++k)
-                if (carriedByARead(k))
-                    QVERIFY2(image.CamData[c][k] == m_fixture.CamData[c][k],
-                             qPrintable(QString("camera %1 byte %2").arg(c).arg(k)));
-        QVERIFY(image.SeqTable == m_fixture.SeqTable);
-        QVERIFY(image.DispTable == m_fixture.DispTable);
-        QVERIFY(image.SysData == m_fixture.SysData);
+        const QString differs = readBackDifference(file(name + ".out"), m_fixture);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
     // A write through the server stores exactly what the same write over a local terminal

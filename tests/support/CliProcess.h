@@ -45,11 +45,6 @@ inline QString startSim(QProcess& sim, const QStringList& args) {
     return QString::fromUtf8(sim.readLine()).trimmed();
 }
 
-// The bytes of a camera record that a read carries: 0..23 and 26..133.
-inline bool carriedByARead(int k) {
-    return (k >= 0 && k <= 23) || (k >= 26 && k <= 133);
-}
-
 inline CliResult runCli(const QStringList& arguments, int timeoutMs = 30000) {
     QProcess process;
     process.start(toolPath("qorzul-cli"), arguments);

@@ -1,0 +1,38 @@
+#pragma once
+
+// Checks a settings file that a read from a unit wrote against what the unit was given.
+
+#include "files/SettingsFile.h"
+#include "image/ConfigImage.h"
+
+#include <QString>
+
+namespace qorzul::test {
+
+// The bytes of a camera record that a read carries: 0..23 and 26..133.
+inline bool carriedByARead(int k) {
+    return (k >= 0 && k <= 23) || (k >= 26 && k <= 133);
+}
+
+// Where the settings file differs from expected in the bytes a read carries: empty when it holds
+// every one of them, else the first place ("camera 3 byte 40") or why it could not be read.
+inline QString readBackDifference(const QString& file, const ConfigImage& expected) {
+    const SettingsReadResult back = readSettingsFile(file.toStdString());
+    if (!back.ok())
+        return QString::fromStdString(back.message);
+    ConfigImage image;
+    ApplySettingsValues(back.values, image);
+    for (int c = 0; c < kCameraCount; ++c)
+        for (int k = 0; k < kCameraRecordSize; ++k)
+            if (carriedByARead(k) && image.CamData[c][k] != expected.CamData[c][k])
+                return QString("camera %1 byte %2").arg(c).arg(k);
+    if (image.SeqTable != expected.SeqTable)
+        return "the sequence tables";
+    if (image.DispTable != expected.DispTable)
+        return "the display tables";
+    if (image.SysData != expected.SysData)
+        return "the system block";
+    return {};
+}
+
+} // namespace qorzul::test
