@@ -4,8 +4,9 @@
 #include "link/SerialLink.h"
 #include "link/SteadyClock.h"
 #include "link/qt/NetworkPort.h"
-
+#include "support/PortInput.h"
 #include <QElapsedTimer>
+
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -18,6 +19,8 @@
 #include <unistd.h>
 
 using namespace qorzul;
+using qorzul::test::allByteValues;
+using qorzul::test::waitForInput;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
@@ -137,20 +140,6 @@ private:
     int m_port = 0;
     std::thread m_thread;
 };
-
-// Polls until the port holds count bytes or two seconds pass.
-bool waitForInput(SerialPort& port, std::size_t count) {
-    for (int i = 0; i < 200 && port.bytesWaiting() < count; ++i)
-        QTest::qWait(10);
-    return port.bytesWaiting() >= count;
-}
-
-Bytes allByteValues() {
-    Bytes bytes;
-    for (int v = 0; v <= 255; ++v)
-        bytes.push_back(static_cast<std::uint8_t>(v));
-    return bytes;
-}
 
 // A port number on 127.0.0.1 where nothing listens.
 int closedPort() {

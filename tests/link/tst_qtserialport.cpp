@@ -3,6 +3,7 @@
 #include "link/SteadyClock.h"
 #include "link/qt/QtPortList.h"
 #include "link/qt/QtSerialPort.h"
+#include "support/PortInput.h"
 
 #include <QTest>
 
@@ -13,6 +14,8 @@
 #include <unistd.h>
 
 using namespace qorzul;
+using qorzul::test::allByteValues;
+using qorzul::test::waitForInput;
 
 namespace {
 
@@ -57,20 +60,6 @@ private:
     int m_unitSide = -1;
     std::string m_deviceName;
 };
-
-// Polls until the port holds count bytes or two seconds pass.
-bool waitForInput(SerialPort& port, std::size_t count) {
-    for (int i = 0; i < 200 && port.bytesWaiting() < count; ++i)
-        QTest::qWait(10);
-    return port.bytesWaiting() >= count;
-}
-
-Bytes allByteValues() {
-    Bytes bytes;
-    for (int v = 0; v <= 255; ++v)
-        bytes.push_back(static_cast<std::uint8_t>(v));
-    return bytes;
-}
 
 const LineSettings kLine{1200, 'n', 8, 1};
 
