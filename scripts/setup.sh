@@ -5,7 +5,10 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev
-    clang-format fonts-dejavu-core
+    clang-format
+    # The windows' face, and the pages' narrowed face (DejaVu Sans Condensed) that the caption
+    # tests measure with; without the second, Qt narrows the regular face itself.
+    fonts-dejavu-core fonts-dejavu-extra
     clang libclang-rt-14-dev
     xvfb xauth x11-apps imagemagick poppler-utils
     dpkg-dev file desktop-file-utils appstream librsvg2-bin groff-base

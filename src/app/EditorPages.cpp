@@ -22,6 +22,8 @@ EditorPages::EditorPages(ConfigImage& image, ModeSettings& mode, const PcClock& 
     , m_mode(mode) {
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    // Every tab's caption shows whole: the window is never narrower than the six tabs.
+    m_tabs->setUsesScrollButtons(false);
 
     // The System page's refresh also fills the Digital Display page's dwell time and picture
     // adjustments and shows timer 1 of both timer sets again, each at its point of the order.

@@ -33,7 +33,6 @@ RemoteKeyboard::RemoteKeyboard(SerialLink& link, ModeSettings& mode, Prompts& pr
             new QPushButton(QString::fromLatin1(key.caption.data(), qsizetype(key.caption.size())));
         button->setObjectName(
             QString::fromLatin1(key.objectName.data(), qsizetype(key.objectName.size())));
-        button->setMinimumWidth(64);
         const std::uint8_t code = key.code;
         connect(button, &QPushButton::clicked, this, [this, code] { press(code); });
         if (key.group == KeyGroup::Camera) {

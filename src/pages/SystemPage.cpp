@@ -25,6 +25,9 @@ struct Place {
 constexpr int kNarrowText = 16; // a two-digit box in front of its spinner
 constexpr int kRateText = 40;   // five digits
 constexpr int kRowHeight = 315; // a list's height; a label beside a control is centred on it
+// The middle column of captions ("Unit ID" .. "VCR Type") stands one pixel left of 2880 twips:
+// at the pages' narrowed 11-pixel face "Print Time" would otherwise run onto its hour field.
+constexpr int kMiddleCaptions = 2880 - 15;
 constexpr int kPageWidth = 7200;
 constexpr int kPageHeight = 5160;
 
@@ -103,22 +106,22 @@ void SystemPage::buildLabels() {
     static const LabelRow labels[] = {
         {kModel, {240, 240}},
         {kVideoMode, {240, 720}},
-        {kUnitId, {2880, 720}},
+        {kUnitId, {kMiddleCaptions, 720}},
         {kLanguage, {240, 1200}},
-        {kAccessCode, {2880, 1200}},
+        {kAccessCode, {kMiddleCaptions, 1200}},
         {kDateFormat, {240, 1680}},
-        {kAlarmPicsCaption, {2880, 1800}},
+        {kAlarmPicsCaption, {kMiddleCaptions, 1800}},
         {kClearAlarmCaption, {4800, 1800}},
         {kTimeFormat, {240, 2160}},
-        {kTime, {2880, 2280}},
+        {kTime, {kMiddleCaptions, 2280}},
         {kPrintType, {4800, 2280}},
         {kDayOfWeek, {240, 2640}},
-        {kPrintTime, {2880, 2880}},
+        {kPrintTime, {kMiddleCaptions, 2880}},
         {kAlarmPosition, {4800, 2880}},
-        {kRecordType, {2880, 3840}},
+        {kRecordType, {kMiddleCaptions, 3840}},
         {kNormal, {5040, 3840}},
         {kFields, {6480, 3840}},
-        {kVcrType, {2880, 4320}},
+        {kVcrType, {kMiddleCaptions, 4320}},
         {kAlarm, {5040, 4320}},
         {kFields, {6480, 4320}},
     };
@@ -172,7 +175,7 @@ void SystemPage::buildLists() {
     const QStringList characters = unitIdCharacters();
     for (std::size_t i = 0; i < m_uid.size(); ++i) {
         m_uid[i] = makeList(QStringLiteral("cmbUID%1").arg(i + 1), characters);
-        m_uid[i]->setFixedWidth(38);
+        m_uid[i]->setFixedWidth(40); // the widest character with frame and arrow
         placeAt(m_uid[i], 5040 + 600 * int(i), 720);
     }
 }
