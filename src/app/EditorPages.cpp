@@ -176,8 +176,11 @@ bool EditorPages::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (onPages(watched))
-            scheduleRecord(qobject_cast<QLineEdit*>(watched));
+        if (onPages(watched)) {
+            // Keys in a read-only box step its spinner: each press is a step of its own.
+            auto* box = qobject_cast<QLineEdit*>(watched);
+            scheduleRecord(box && !box->isReadOnly() ? box : nullptr);
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -73,6 +73,7 @@ ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
             Qt::ToolTipRole);
     }
     m_cmbSelect->setCurrentIndex(-1);
+    label->setBuddy(m_cmbSelect);
     layout->addWidget(m_cmbSelect);
     auto* devices = new QLabel;
     devices->setObjectName(QStringLiteral("lblDevices"));

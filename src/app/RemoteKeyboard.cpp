@@ -36,6 +36,8 @@ RemoteKeyboard::RemoteKeyboard(SerialLink& link, ModeSettings& mode, Prompts& pr
         const std::uint8_t code = key.code;
         connect(button, &QPushButton::clicked, this, [this, code] { press(code); });
         if (key.group == KeyGroup::Camera) {
+            // A key captioned "7" alone would be read out as a bare number.
+            button->setAccessibleName(QStringLiteral("Camera ") + button->text());
             cameraGrid->addWidget(button, (key.code - 1) / 4, (key.code - 1) % 4);
         } else {
             functionGrid->addWidget(button, functionCount / 4, functionCount % 4);

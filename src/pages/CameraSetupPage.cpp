@@ -49,21 +49,33 @@ QCheckBox* makeCheck(const char* name, const QString& caption, QWidget* parent) 
     return box;
 }
 
-// A caption row of column heads ("Min", "Sec") over the two fields of a grid.
-void addHeads(QGridLayout* grid, int row, const QString& left, const QString& right) {
-    grid->addWidget(new QLabel(left), row, 1);
-    grid->addWidget(new QLabel(right), row, 2);
+// Column heads ("Min", "Sec") over the two fields of the rows below them.
+struct Heads {
+    QString left;
+    QString right;
+};
+
+void addHeads(QGridLayout* grid, int row, const Heads& heads) {
+    grid->addWidget(new QLabel(heads.left), row, 1);
+    grid->addWidget(new QLabel(heads.right), row, 2);
 }
 
-void addRow(QGridLayout* grid, int row, const QString& caption, QWidget* first,
-            QWidget* second = nullptr) {
+// A caption and the control it names.
+void addRow(QGridLayout* grid, int row, const QString& caption, QWidget* control) {
+    auto* label = new QLabel(caption);
+    PageBase::captionBy(label, control);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(control, row, 1, 1, 2, Qt::AlignLeft);
+}
+
+// A caption and two fields under the heads, each named by the caption and its head.
+void addRow(QGridLayout* grid, int row, const QString& caption, const Heads& heads, QWidget* first,
+            QWidget* second) {
     grid->addWidget(new QLabel(caption), row, 0);
-    if (second) {
-        grid->addWidget(first, row, 1);
-        grid->addWidget(second, row, 2);
-    } else {
-        grid->addWidget(first, row, 1, 1, 2, Qt::AlignLeft);
-    }
+    PageBase::nameControl(first, PageBase::partName(caption, heads.left));
+    PageBase::nameControl(second, PageBase::partName(caption, heads.right));
+    grid->addWidget(first, row, 1);
+    grid->addWidget(second, row, 2);
 }
 
 QGridLayout* columnGrid(QWidget* column) {
@@ -104,8 +116,10 @@ QWidget* CameraSetupPage::buildLeftColumn() {
     m_cmbCam = makeList(QStringLiteral("CmbCam"), {}, column);
     addRow(grid, 0, text(texts::kCamera), m_cmbCam);
 
-    grid->addWidget(new QLabel(text(texts::kTitle)), 1, 0, 1, 3);
+    auto* title = new QLabel(text(texts::kTitle));
+    grid->addWidget(title, 1, 0, 1, 3);
     m_txtEditTitle = new QLineEdit(column);
+    captionBy(title, m_txtEditTitle);
     m_txtEditTitle->setObjectName(QStringLiteral("txtEditTitle"));
     m_txtEditTitle->setMaxLength(cam::kTitleLength);
     m_txtEditTitle->setFixedWidth(kTitleTextWidth);
@@ -131,11 +145,13 @@ QWidget* CameraSetupPage::buildLeftColumn() {
 QWidget* CameraSetupPage::buildMiddleColumn() {
     auto* column = new QWidget(this);
     auto* grid = columnGrid(column);
-    addHeads(grid, 0, text(texts::kMin), text(texts::kSec));
-    addRow(grid, 1, text(texts::kAlarmDuration),
+    const Heads minSec{text(texts::kMin), text(texts::kSec)};
+    addHeads(grid, 0, minSec);
+    addRow(grid, 1, text(texts::kAlarmDuration), minSec,
            m_alarmDurMinute = makePair({"AlarmDurMinute", 0, 4, 0}),
            m_alarmDurSecond = makePair({"AlarmDurSecond", 0, 59, 0}));
-    addRow(grid, 2, text(texts::kDWellTime), m_dWellMinute = makePair({"DWellCamMinute", 0, 3, 0}),
+    addRow(grid, 2, text(texts::kDWellTime), minSec,
+           m_dWellMinute = makePair({"DWellCamMinute", 0, 3, 0}),
            m_dWellSecond = makePair({"DWellCamSecond", 0, 59, 0}));
     m_cmbActDet = makeList(QStringLiteral("cmbActDet"), actDetItems(), column);
     addRow(grid, 3, text(texts::kActivityDetCaption), m_cmbActDet);
@@ -173,19 +189,21 @@ QWidget* CameraSetupPage::buildRightColumn() {
 
     auto* times = new QWidget(column);
     auto* grid = columnGrid(times);
-    addHeads(grid, 0, QStringLiteral("Hour"), QStringLiteral("Min"));
-    addRow(grid, 1, QStringLiteral("Start Time"),
+    const Heads hourMin{QStringLiteral("Hour"), QStringLiteral("Min")};
+    addHeads(grid, 0, hourMin);
+    addRow(grid, 1, QStringLiteral("Start Time"), hourMin,
            m_timerStartHour = makePair({"AlarmTimerStartHour", 0, 23, 0}),
            m_timerStartMinute = makePair({"AlarmTimerStartMinute", 0, 59, 0}));
-    addRow(grid, 2, QStringLiteral("Stop Time"),
+    addRow(grid, 2, QStringLiteral("Stop Time"), hourMin,
            m_timerStopHour = makePair({"AlarmTimerStopHour", 0, 23, 0}),
            m_timerStopMinute = makePair({"AlarmTimerStopMinute", 0, 59, 0}));
     grid->setRowMinimumHeight(3, twips(240));
-    addHeads(grid, 4, text(texts::kHoriz), text(texts::kVert));
-    addRow(grid, 5, text(texts::kPositionTime),
+    const Heads horizVert{text(texts::kHoriz), text(texts::kVert)};
+    addHeads(grid, 4, horizVert);
+    addRow(grid, 5, text(texts::kPositionTime), horizVert,
            m_hTimePosition = makePair({"HTimePosition", 0, 23, 0}),
            m_vTimePosition = makePair({"VTimePosition", 0, 11, 0}));
-    addRow(grid, 6, text(texts::kPositionTitle),
+    addRow(grid, 6, text(texts::kPositionTitle), horizVert,
            m_hTitlePosition = makePair({"HTitlePosition", 0, 23, 0}),
            m_vTitlePosition = makePair({"VTitlePosition", 0, 11, 0}));
     layout->addWidget(times);

@@ -5,6 +5,9 @@
 #include "pages/ZoneCell.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
+
+#include <algorithm>
 
 namespace qorzul {
 
@@ -40,6 +43,11 @@ void CameraZonesPage::buildGrid(ZoneGrid grid, const char* frameName, const QStr
                                 int leftTwips) {
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(QLatin1String(frameName));
+    frame->setFocusPolicy(Qt::StrongFocus);
+    frame->setAccessibleDescription(
+        QStringLiteral("Arrow keys move the cell; Space marks or clears it"));
+    frame->installEventFilter(this);
+    m_frames[slot(grid)] = frame;
     frame->setGeometry(twips(leftTwips), twips(kFrameTop), twips(kFrameWidth), twips(kFrameHeight));
     const QString base =
         grid == ZoneGrid::Motion ? QStringLiteral("lblMDZ") : QStringLiteral("lblActZone");
@@ -48,7 +56,11 @@ void CameraZonesPage::buildGrid(ZoneGrid grid, const char* frameName, const QStr
         const int row = index / kZoneColumns;
         const int column = index % kZoneColumns;
         auto* cell = new ZoneCell(
-            [this, grid, index](Qt::MouseButton button) { ToggleZoneCell(grid, index, button); },
+            [this, grid, index](Qt::MouseButton button) {
+                if (button == Qt::LeftButton)
+                    moveFocusCell(grid, index);
+                ToggleZoneCell(grid, index, button);
+            },
             frame);
         cell->setObjectName(indexedName(base, index));
         cell->setGeometry(twips(kCellLeft + kCellPitchX * column),
@@ -56,6 +68,7 @@ void CameraZonesPage::buildGrid(ZoneGrid grid, const char* frameName, const QStr
                           twips(kCellHeight));
         cells[index] = cell;
     }
+    describeFocusCell(grid);
 }
 
 ZoneCell* CameraZonesPage::cell(ZoneGrid grid, int index) const {
@@ -83,6 +96,7 @@ void CameraZonesPage::RefreshZoneGrids(int camera) {
             changed = shadeCell(grid, index) || changed;
         if (changed)
             cell(grid, 0)->parentWidget()->update();
+        describeFocusCell(grid);
     }
 }
 
@@ -94,6 +108,7 @@ void CameraZonesPage::ToggleZoneCell(ZoneGrid grid, int cell, Qt::MouseButton bu
     state = state == kZoneMarked ? kZoneClear : kZoneMarked;
     if (shadeCell(grid, cell))
         this->cell(grid, cell)->update();
+    describeFocusCell(grid);
     PackZoneByte(zoneByteOfCell(cell));
 }
 
@@ -102,6 +117,92 @@ void CameraZonesPage::PackZoneByte(int j) {
         return;
     const Byte byte = qorzul::PackZoneByte(image().ZoneMotion, image().ZoneActivity, j);
     image().SetCamData(byte, m_camera, cam::kZones + j);
+}
+
+bool CameraZonesPage::eventFilter(QObject* watched, QEvent* event) {
+    for (ZoneGrid grid : {ZoneGrid::Motion, ZoneGrid::Activity}) {
+        if (watched != m_frames[slot(grid)])
+            continue;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            // Tab and the keys with modifiers stay the window's.
+            if (auto* key = static_cast<QKeyEvent*>(event);
+                key->modifiers() == Qt::NoModifier && gridKey(grid, key->key()))
+                return true;
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            showFocusCell(grid);
+            break;
+        default:
+            break;
+        }
+    }
+    return PageBase::eventFilter(watched, event);
+}
+
+bool CameraZonesPage::gridKey(ZoneGrid grid, int key) {
+    const int index = focusCell(grid);
+    const int row = index / kZoneColumns;
+    const int column = index % kZoneColumns;
+    const auto to = [&](int r, int c) {
+        moveFocusCell(grid, kZoneColumns * std::clamp(r, 0, kZoneRows - 1) +
+                                std::clamp(c, 0, kZoneColumns - 1));
+    };
+    switch (key) {
+    case Qt::Key_Left:
+        to(row, column - 1);
+        return true;
+    case Qt::Key_Right:
+        to(row, column + 1);
+        return true;
+    case Qt::Key_Up:
+        to(row - 1, column);
+        return true;
+    case Qt::Key_Down:
+        to(row + 1, column);
+        return true;
+    case Qt::Key_Home:
+        to(row, 0);
+        return true;
+    case Qt::Key_End:
+        to(row, kZoneColumns - 1);
+        return true;
+    case Qt::Key_Space:
+        ToggleZoneCell(grid, index, Qt::LeftButton);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CameraZonesPage::moveFocusCell(ZoneGrid grid, int index) {
+    int& focus = m_focusCell[slot(grid)];
+    if (index == focus)
+        return;
+    ZoneCell* old = cell(grid, focus);
+    old->setFocusMark(false);
+    old->update();
+    focus = index;
+    showFocusCell(grid);
+    describeFocusCell(grid);
+}
+
+void CameraZonesPage::showFocusCell(ZoneGrid grid) {
+    ZoneCell* focus = cell(grid, focusCell(grid));
+    focus->setFocusMark(m_frames[slot(grid)]->hasFocus());
+    focus->update();
+}
+
+void CameraZonesPage::describeFocusCell(ZoneGrid grid) {
+    const int index = focusCell(grid);
+    const bool marked = cellsOf(grid)[index] == kZoneMarked;
+    QGroupBox* frame = m_frames[slot(grid)];
+    frame->setAccessibleName(QStringLiteral("%1, row %2, column %3, %4")
+                                 .arg(frame->title())
+                                 .arg(index / kZoneColumns + 1)
+                                 .arg(index % kZoneColumns + 1)
+                                 .arg(marked ? QStringLiteral("marked") : QStringLiteral("clear")));
 }
 
 } // namespace qorzul

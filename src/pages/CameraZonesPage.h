@@ -5,6 +5,8 @@
 
 #include <array>
 
+class QGroupBox;
+
 namespace qorzul {
 
 class ZoneCell;
@@ -13,6 +15,11 @@ class ZoneCell;
 // camera chosen on the "Camera : Setup" tab. A left-button press on a cell flips it and rewrites
 // the one zone byte that holds it. The page has no selector of its own: the setup page refreshes
 // it with the camera it shows.
+//
+// Each grid is also one stop of the keyboard: the arrow keys (and Home and End along a row) move
+// its focus cell, which stops at the edges, and Space does to the focus cell what a left press
+// does. A left press moves the focus cell to the cell pressed. The grid's accessible name tells a
+// screen reader the zone, the row and column (counted from 1) and whether that cell is marked.
 class CameraZonesPage : public PageBase {
     Q_OBJECT
 
@@ -31,8 +38,21 @@ public:
     void PackZoneByte(int j);
 
     ZoneCell* cell(ZoneGrid grid, int index) const;
+    // The cell the keyboard acts on in a grid.
+    int focusCell(ZoneGrid grid) const { return m_focusCell[slot(grid)]; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static std::size_t slot(ZoneGrid grid) { return grid == ZoneGrid::Motion ? 0 : 1; }
+    // A key on a grid; false when it is not one of the grid's keys.
+    bool gridKey(ZoneGrid grid, int key);
+    void moveFocusCell(ZoneGrid grid, int index);
+    // Draws the focus cell while its grid has the keyboard focus.
+    void showFocusCell(ZoneGrid grid);
+    void describeFocusCell(ZoneGrid grid);
+
     void buildGrid(ZoneGrid grid, const char* frameName, const QString& caption, int leftTwips);
     ZoneArray& cellsOf(ZoneGrid grid);
     // Gives a cell the shade of its array entry; true when that changed what it shows.
@@ -41,6 +61,8 @@ private:
     int m_camera = -1;
     std::array<ZoneCell*, kZoneCells> m_motion{};
     std::array<ZoneCell*, kZoneCells> m_activity{};
+    std::array<QGroupBox*, 2> m_frames{};
+    std::array<int, 2> m_focusCell{};
 };
 
 } // namespace qorzul

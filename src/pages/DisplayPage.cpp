@@ -63,7 +63,8 @@ void DisplayPage::buildControls() {
         pages << QString::number(p);
     m_pageGroup = makeOptions(QStringLiteral("optSelectDisp"), pages, selectBox, m_pageOptions);
 
-    QGridLayout* grid = makeCameraGrid(QStringLiteral("cmbDigiCam"), m_cells);
+    QGridLayout* grid =
+        makeCameraGrid(QStringLiteral("cmbDigiCam"), QStringLiteral("Picture"), m_cells);
     for (int i = 0; i < LayoutGrid::kListCount; ++i)
         connect(m_cells[std::size_t(i)], &QComboBox::currentIndexChanged, this,
                 [this, i] { SetLayoutCell(i); });
@@ -112,7 +113,8 @@ QGridLayout* DisplayPage::buildFields() {
     };
     auto* fields = new QGridLayout;
     fields->setVerticalSpacing(8);
-    fields->addWidget(makeLabel(text(texts::kDWellTime)), 0, 0, 1, 2);
+    const QString dwellTime = text(texts::kDWellTime);
+    fields->addWidget(makeLabel(dwellTime), 0, 0, 1, 2);
     int line = 1;
     for (const FieldRow& row : rows) {
         if (row.picture && line == 3) {
@@ -121,7 +123,13 @@ QGridLayout* DisplayPage::buildFields() {
         }
         SpinTextPair* pair = makePair(row.shape);
         pair->setTextWidth(row.picture ? 40 : 24);
-        fields->addWidget(makeLabel(text(row.caption)), line, 0);
+        QLabel* caption = makeLabel(text(row.caption));
+        // The dwell time's two fields stand under its head.
+        if (row.picture)
+            captionBy(caption, pair);
+        else
+            nameControl(pair, partName(dwellTime, caption->text()));
+        fields->addWidget(caption, line, 0);
         fields->addWidget(pair, line, 1);
         ++line;
         this->*row.member = pair;

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <vector>
 
 namespace qorzul {
 
@@ -323,7 +324,8 @@ QComboBox* PageBase::makeList(const QString& name, const QStringList& items, QWi
     return list;
 }
 
-QGridLayout* PageBase::makeCameraGrid(const QString& base, CameraLists& lists) {
+QGridLayout* PageBase::makeCameraGrid(const QString& base, const QString& caption,
+                                      CameraLists& lists) {
     constexpr int kListWidth = 72;
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -331,7 +333,12 @@ QGridLayout* PageBase::makeCameraGrid(const QString& base, CameraLists& lists) {
     for (int i = 0; i < LayoutGrid::kListCount; ++i) {
         QComboBox* list = makeList(indexedName(base, i), {});
         list->setFixedWidth(kListWidth);
-        grid->addWidget(list, i / LayoutGrid::kColumns, i % LayoutGrid::kColumns);
+        const int row = i / LayoutGrid::kColumns;
+        const int column = i % LayoutGrid::kColumns;
+        nameControl(
+            list,
+            partName(caption, QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1)));
+        grid->addWidget(list, row, column);
         lists[std::size_t(i)] = list;
     }
     return grid;
@@ -365,6 +372,59 @@ SpinTextPair* PageBase::makePair(const PairSpec& shape, QWidget* parent) {
 
 QLabel* PageBase::makeLabel(const QString& caption, QWidget* parent) {
     return new QLabel(caption, parent);
+}
+
+void PageBase::captionBy(QLabel* label, QWidget* control) {
+    if (auto* pair = qobject_cast<SpinTextPair*>(control))
+        pair->setCaption(label->text());
+    else
+        label->setBuddy(control);
+}
+
+void PageBase::nameControl(QWidget* control, const QString& name) {
+    if (auto* pair = qobject_cast<SpinTextPair*>(control))
+        pair->setCaption(name);
+    else
+        control->setAccessibleName(name);
+}
+
+void PageBase::showEvent(QShowEvent* event) {
+    orderTabsByReading();
+    QWidget::showEvent(event);
+}
+
+void PageBase::orderTabsByReading() {
+    // Tops this close make one row: a label-high check box beside a list starts a pixel or two
+    // lower.
+    constexpr int kRowTolerance = 4;
+    struct Stop {
+        QPoint at;
+        QWidget* control;
+    };
+    std::vector<Stop> stops;
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || control->focusProxy())
+            continue;
+        // A list's popup is a window of its own and no part of the page's order.
+        bool inPage = true;
+        for (QWidget* up = control; up != this && inPage; up = up->parentWidget())
+            inPage = !up->isWindow();
+        if (inPage)
+            stops.push_back({control->mapTo(this, QPoint(0, 0)), control});
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const Stop& a, const Stop& b) { return a.at.y() < b.at.y(); });
+    for (auto row = stops.begin(); row != stops.end();) {
+        const int top = row->at.y();
+        const auto end = std::find_if(row, stops.end(), [top](const Stop& stop) {
+            return stop.at.y() > top + kRowTolerance;
+        });
+        std::stable_sort(row, end,
+                         [](const Stop& a, const Stop& b) { return a.at.x() < b.at.x(); });
+        row = end;
+    }
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1].control, stops[i].control);
 }
 
 void PageBase::placeAt(QWidget* widget, int leftTwips, int topTwips) {

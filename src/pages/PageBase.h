@@ -81,6 +81,21 @@ public:
         int timer = 1;
     };
 
+    // The names a screen reader announces. A label captions the list, box or text it stands
+    // beside as its buddy; a spinner/text pair takes the caption as a name of its own, as does a
+    // control that shares its label with others ("Time, hour").
+    static void captionBy(QLabel* label, QWidget* control);
+    static void nameControl(QWidget* control, const QString& name);
+    // "Time", "hour" -> "Time, hour": a control named by a shared caption and its own part.
+    static QString partName(const QString& caption, const QString& part) {
+        return caption.trimmed() + QStringLiteral(", ") + part;
+    }
+
+    // Sets the order in which Tab visits the page's controls to the order the page reads: by
+    // their tops, and the controls of one row (tops within a few pixels) from left to right.
+    // Runs whenever the page is shown, so that the order follows the places the layout gave.
+    void orderTabsByReading();
+
     struct PairSpec {
         const char* name; // "Day" for txtDay / udnDay
         int minimum;
@@ -89,6 +104,8 @@ public:
     };
 
 protected:
+    void showEvent(QShowEvent* event) override;
+
     // The page says where its regions are; nothing while it shows none. The base knows only
     // Region::System.
     virtual std::optional<Location> locate(Region region) const;
@@ -111,9 +128,10 @@ protected:
     static Byte byteOf(long long value);
 
     // The sixteen camera lists of the sequence and display pages: four rows of four, list i in
-    // row i div 4, column i mod 4, each named base(i).
+    // row i div 4, column i mod 4, each named base(i); a screen reader names each by `caption`
+    // and its place ("Sequence step, row 1, column 2").
     using CameraLists = std::array<QComboBox*, 16>;
-    QGridLayout* makeCameraGrid(const QString& base, CameraLists& lists);
+    QGridLayout* makeCameraGrid(const QString& base, const QString& caption, CameraLists& lists);
     // Fills every list with the model's cameras and enables it; on the nine-camera model
     // disables the lists outside the upper left three by three.
     static void layoutCameraLists(const CameraLists& lists, bool nineCamera);

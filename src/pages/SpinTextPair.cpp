@@ -1,6 +1,7 @@
 #include "pages/SpinTextPair.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -37,7 +38,9 @@ public:
             return;
         }
         painter->fillRect(option->rect, option->palette.base());
-        painter->setPen(option->palette.color(QPalette::Mid));
+        // The box with the keyboard focus is framed in the highlight colour: it shows no cursor.
+        const bool focused = option->state.testFlag(State_HasFocus);
+        painter->setPen(option->palette.color(focused ? QPalette::Highlight : QPalette::Mid));
         painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
     }
 
@@ -129,6 +132,9 @@ SpinTextPair::SpinTextPair(const QString& name, int minimum, int maximum, int in
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     placeParts();
 
+    m_text->installEventFilter(this);
+    m_text->setAccessibleDescription(QStringLiteral("Up and Down change the value"));
+
     connect(m_text, &QLineEdit::textChanged, this, &SpinTextPair::textChanged);
     connect(m_spinner, &QSpinBox::valueChanged, this, &SpinTextPair::spinnerValueChanged);
 }
@@ -144,6 +150,36 @@ long long SpinTextPair::shownValue() const {
 void SpinTextPair::setText(const QString& text) {
     if (m_text->text() != text)
         m_text->setText(text);
+}
+
+bool SpinTextPair::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_text || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // The steps a spin box takes for these keys.
+    int steps = 0;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Up:
+        steps = 1;
+        break;
+    case Qt::Key_Down:
+        steps = -1;
+        break;
+    case Qt::Key_PageUp:
+        steps = 10;
+        break;
+    case Qt::Key_PageDown:
+        steps = -10;
+        break;
+    default:
+        return false;
+    }
+    m_spinner->stepBy(steps);
+    return true;
+}
+
+void SpinTextPair::setCaption(const QString& caption) {
+    m_text->setAccessibleName(caption);
+    m_spinner->setAccessibleName(caption);
 }
 
 void SpinTextPair::setBound(bool bound) {

@@ -46,6 +46,9 @@ private:
 // calls setText and leaves the spinner alone. Each page connects the two signals to the handler
 // its rules give: textChanged fires whoever changed the text (not when the same text is set
 // again), spinnerValueChanged fires when the spinner's value changes.
+//
+// The text box is the pair's stop for the keyboard: Up and Down (Page Up and Page Down for ten)
+// step the spinner as its arrows do. The spinner takes the focus only when it is clicked.
 class SpinTextPair : public QWidget {
     Q_OBJECT
 
@@ -78,10 +81,15 @@ public:
     void setBound(bool bound);
     // Width of the text box in pixels; the spinner keeps its own narrow width.
     void setTextWidth(int pixels);
+    // The name a screen reader announces for the text box and the spinner ("Time, hour").
+    void setCaption(const QString& caption);
 
 signals:
     void textChanged(const QString& text);
     void spinnerValueChanged(int value);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void placeParts();

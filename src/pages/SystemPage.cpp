@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <tuple>
+
 namespace qorzul {
 
 namespace {
@@ -88,12 +90,12 @@ SystemPage::SystemPage(ConfigImage& image, ModeSettings& mode, const PcClock& cl
     m_timer->start();
 }
 
-// Controls are made in this order, which is also the order the keyboard focus moves in.
+// The labels come last: each names the control it captions.
 void SystemPage::buildControls() {
-    buildLabels();
     buildLists();
     buildPairs();
     buildChecks();
+    buildLabels();
     placeDateFields(false);
 }
 
@@ -101,34 +103,38 @@ void SystemPage::buildLabels() {
     struct LabelRow {
         std::string_view caption;
         Place at;
+        QWidget* captions; // the control the label names, if it names one alone
     };
     using namespace texts;
-    static const LabelRow labels[] = {
-        {kModel, {240, 240}},
-        {kVideoMode, {240, 720}},
-        {kUnitId, {kMiddleCaptions, 720}},
-        {kLanguage, {240, 1200}},
-        {kAccessCode, {kMiddleCaptions, 1200}},
-        {kDateFormat, {240, 1680}},
-        {kAlarmPicsCaption, {kMiddleCaptions, 1800}},
-        {kClearAlarmCaption, {4800, 1800}},
-        {kTimeFormat, {240, 2160}},
-        {kTime, {kMiddleCaptions, 2280}},
-        {kPrintType, {4800, 2280}},
-        {kDayOfWeek, {240, 2640}},
-        {kPrintTime, {kMiddleCaptions, 2880}},
-        {kAlarmPosition, {4800, 2880}},
-        {kRecordType, {kMiddleCaptions, 3840}},
-        {kNormal, {5040, 3840}},
-        {kFields, {6480, 3840}},
-        {kVcrType, {kMiddleCaptions, 4320}},
-        {kAlarm, {5040, 4320}},
-        {kFields, {6480, 4320}},
+    const LabelRow labels[] = {
+        {kModel, {240, 240}, nullptr},
+        {kVideoMode, {240, 720}, m_format},
+        {kUnitId, {kMiddleCaptions, 720}, nullptr},
+        {kLanguage, {240, 1200}, m_language},
+        {kAccessCode, {kMiddleCaptions, 1200}, nullptr},
+        {kDateFormat, {240, 1680}, m_dateFormat},
+        {kAlarmPicsCaption, {kMiddleCaptions, 1800}, m_alarmPics},
+        {kClearAlarmCaption, {4800, 1800}, m_clearAlarm},
+        {kTimeFormat, {240, 2160}, m_timeFormat},
+        {kTime, {kMiddleCaptions, 2280}, nullptr},
+        {kPrintType, {4800, 2280}, m_prnType},
+        {kDayOfWeek, {240, 2640}, m_dow},
+        {kPrintTime, {kMiddleCaptions, 2880}, nullptr},
+        {kAlarmPosition, {4800, 2880}, nullptr},
+        {kRecordType, {kMiddleCaptions, 3840}, m_recType},
+        {kNormal, {5040, 3840}, nullptr},
+        {kFields, {6480, 3840}, nullptr},
+        {kVcrType, {kMiddleCaptions, 4320}, m_vcrType},
+        {kAlarm, {5040, 4320}, nullptr},
+        {kFields, {6480, 4320}, nullptr},
     };
     for (const LabelRow& row : labels) {
         QLabel* label = placeLabel(text(row.caption), row.at.left, row.at.top);
         standBeside(label);
+        if (row.captions)
+            captionBy(label, row.captions);
     }
+    nameSharedCaptions();
     // Column heads stand over their fields rather than beside them.
     placeLabel(text(kHoriz), 5880, 2640);
     placeLabel(text(kVert), 6360, 2640);
@@ -143,6 +149,33 @@ void SystemPage::buildLabels() {
     m_dmy->setObjectName(QStringLiteral("lblDMY"));
     m_dmy->setMinimumWidth(twips(840));
     standBeside(m_dmy);
+}
+
+// The controls that share a caption: the caption and each one's part.
+void SystemPage::nameSharedCaptions() {
+    using namespace texts;
+    const QString hour = QStringLiteral("hour");
+    const QString minute = QStringLiteral("minute");
+    const std::tuple<QWidget*, std::string_view, QString> parts[] = {
+        {m_timeHour, kTime, hour},
+        {m_timeMinute, kTime, minute},
+        {m_prnHour, kPrintTime, hour},
+        {m_prnMinute, kPrintTime, minute},
+        {m_hAlarmPosition, kAlarmPosition, text(kHoriz)},
+        {m_vAlarmPosition, kAlarmPosition, text(kVert)},
+        {m_recRateNormal, kRecordRates, text(kNormal) + QLatin1Char(' ') + text(kFields)},
+        {m_recRateAlarm, kRecordRates, text(kAlarm) + QLatin1Char(' ') + text(kFields)},
+    };
+    for (const auto& [control, caption, part] : parts)
+        nameControl(control, partName(text(caption), part));
+    for (std::size_t i = 0; i < m_uid.size(); ++i)
+        nameControl(m_uid[i], partName(text(kUnitId), QStringLiteral("character %1").arg(i + 1)));
+    for (std::size_t i = 0; i < m_code.size(); ++i)
+        nameControl(m_code[i], partName(text(kAccessCode), QString::number(i + 1)));
+    // The date fields stand under one label that shows their order ("MM:DD:YY").
+    nameControl(m_day, QStringLiteral("Day"));
+    nameControl(m_month, QStringLiteral("Month"));
+    nameControl(m_year, QStringLiteral("Year"));
 }
 
 void SystemPage::buildLists() {
@@ -317,6 +350,9 @@ void SystemPage::placeDateFields(bool europe) {
     m_dmy->setText(europe ? QStringLiteral("DD:MM:YY") : QStringLiteral("MM:DD:YY"));
     placeAt(europe ? m_day : m_month, 1080, 3120);
     placeAt(europe ? m_month : m_day, 1560, 3120);
+    // Tab follows the fields to their new places.
+    if (isVisible())
+        orderTabsByReading();
 }
 
 void SystemPage::applyModelLayout(bool nineCamera) {

@@ -67,6 +67,7 @@ signals:
 private:
     void buildControls();
     void buildLabels();
+    void nameSharedCaptions();
     void buildLists();
     void buildPairs();
     void buildChecks();

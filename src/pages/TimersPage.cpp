@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace qorzul {
 
 namespace {
@@ -84,22 +86,36 @@ QGroupBox* TimersPage::buildTimer(const TimerNames& names, TimerControls& contro
     const auto label = [&](const char* caption) {
         return makeLabel(QString::fromLatin1(caption), box);
     };
-    grid->addWidget(label("Timer No."), 0, 0);
+    // A label beside one control captions it.
+    const auto captioned = [&](const char* caption, QWidget* control) {
+        QLabel* beside = label(caption);
+        captionBy(beside, control);
+        return beside;
+    };
+    grid->addWidget(captioned("Timer No.", controls.number), 0, 0);
     grid->addWidget(controls.number, 0, 1);
-    grid->addWidget(label("Day"), 0, 4);
+    grid->addWidget(captioned("Day", controls.day), 0, 4);
     grid->addWidget(controls.day, 0, 5);
-    grid->addWidget(label("Hour"), 1, 1);
-    grid->addWidget(label("Minute"), 1, 2);
-    grid->addWidget(label("Start Time"), 2, 0);
-    grid->addWidget(controls.startHour, 2, 1);
-    grid->addWidget(controls.startMinute, 2, 2);
-    grid->addWidget(label("Stop Time"), 3, 0);
-    grid->addWidget(controls.stopHour, 3, 1);
-    grid->addWidget(controls.stopMinute, 3, 2);
+    QLabel* hour = label("Hour");
+    QLabel* minute = label("Minute");
+    grid->addWidget(hour, 1, 1);
+    grid->addWidget(minute, 1, 2);
+    const std::tuple<int, const char*, SpinTextPair*, SpinTextPair*> times[] = {
+        {2, "Start Time", controls.startHour, controls.startMinute},
+        {3, "Stop Time", controls.stopHour, controls.stopMinute},
+    };
+    for (const auto& [row, caption, inHours, inMinutes] : times) {
+        QLabel* time = label(caption);
+        nameControl(inHours, partName(time->text(), hour->text()));
+        nameControl(inMinutes, partName(time->text(), minute->text()));
+        grid->addWidget(time, row, 0);
+        grid->addWidget(inHours, row, 1);
+        grid->addWidget(inMinutes, row, 2);
+    }
     int row = 2;
     for (const auto& [caption, control] : extras) {
         control->setParent(box);
-        grid->addWidget(label(caption), row, 4);
+        grid->addWidget(captioned(caption, control), row, 4);
         grid->addWidget(control, row, 5, Qt::AlignLeft);
         ++row;
     }

@@ -8,7 +8,8 @@ namespace qorzul {
 
 // One cell of a zone grid: a small bordered square painted black when marked and white when
 // clear. Until it is first given a shade it shows the window background. It hands mouse-button
-// presses to the handler it was built with and leaves their meaning to the page.
+// presses to the handler it was built with and leaves their meaning to the page. A cell takes no
+// keyboard focus of its own: its grid does, and marks one cell as the focus cell.
 //
 // The zones page holds 576 cells, so each one is kept small: a plain widget rather than a label,
 // painting its own colour instead of carrying a palette, and calling its handler directly instead
@@ -27,6 +28,10 @@ public:
     // Records the shade to paint; true when it differs from the one shown. The caller schedules
     // the repaint: one update of a whole grid costs far less than 288 of single cells.
     bool setShade(Shade shade);
+    // Draws the keyboard's focus cell: a frame in the highlight colour inside the border, with
+    // the shade still showing in its middle. The caller schedules the repaint.
+    void setFocusMark(bool shown) { m_focusMark = shown; }
+    bool hasFocusMark() const { return m_focusMark; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -35,6 +40,7 @@ protected:
 private:
     PressHandler m_onPress;
     Shade m_shade = Shade::Unpainted;
+    bool m_focusMark = false;
 };
 
 } // namespace qorzul

@@ -2,6 +2,7 @@
 // modified flag with the exit question it decides.
 
 #include "AppHarness.h"
+#include "image/SystemLayout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -140,6 +141,25 @@ private slots:
                                    << "Frame9"
                                    << ""
                                    << "";
+        QTest::newRow("zone cell by keyboard") << Drive([camera3](AppHarness& h) {
+            camera3(h);
+            named<QTabWidget>(h, QStringLiteral("SSTab1"))->setCurrentIndex(5);
+        }) << Drive([](AppHarness& h) {
+            auto* grid = named<QWidget>(h, QStringLiteral("Frame11"));
+            grid->setFocus(Qt::TabFocusReason);
+            for (Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Space})
+                press(h, QStringLiteral("Frame11"), key);
+        }) << "Camera 3 Motion Detect Zone"
+                                               << "Frame9"
+                                               << ""
+                                               << "";
+        QTest::newRow("camera spinner from its text box")
+            << Drive(camera3)
+            << Drive([](AppHarness& h) { press(h, QStringLiteral("txtActSens"), Qt::Key_Up); })
+            << "Camera 3 Activity Sensitive"
+            << "Frame8"
+            << ""
+            << "";
     }
 
     // Undo gives back the image before the edit, byte for byte, and shows where it was; redo
@@ -196,6 +216,28 @@ private slots:
         const bool ended = AppHarness::programEnds([&] { trigger(h, "mnuExit"); });
         QVERIFY(ended);
         QVERIFY(h.prompts.asked.empty());
+    }
+
+    // Up and Down in a spinner's read-only text box step the spinner: each press is a step of its
+    // own, not typing that runs on until the box loses the focus.
+    void stepsFromATextBoxAreUndoneOneByOne() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* rate = named<QLineEdit>(h, QStringLiteral("txtRecRateNormal"));
+        rate->setFocus(Qt::TabFocusReason);
+        QCOMPARE(rate->text(), QStringLiteral("11"));
+        press(h, QStringLiteral("txtRecRateNormal"), Qt::Key_Up);
+        press(h, QStringLiteral("txtRecRateNormal"), Qt::Key_Up);
+        QCOMPARE(rate->text(), QStringLiteral("13"));
+        QCOMPARE(window->image().SysData[sys::kRecRateNormal], 13);
+        trigger(h, "mnuUndo");
+        QCOMPARE(window->image().SysData[sys::kRecRateNormal], 12);
+        QCOMPARE(rate->text(), QStringLiteral("12"));
+        trigger(h, "mnuUndo");
+        QCOMPARE(window->image().SysData[sys::kRecRateNormal], 11);
+        QVERIFY(!window->image().bDataChanged);
     }
 
     // The modified flag follows the history from a save in its middle: the question is asked

@@ -1,5 +1,6 @@
 #include "CameraPagesHarness.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 
 using namespace qorzul;
@@ -17,6 +18,40 @@ QString motionCell(int i) {
 }
 QString activityCell(int i) {
     return QStringLiteral("lblActZone(%1)").arg(i);
+}
+
+QString gridOf(const QString& cell) {
+    return cell.startsWith(QLatin1String("lblMDZ")) ? QStringLiteral("Frame11")
+                                                    : QStringLiteral("Frame10");
+}
+
+// What a screen reader announces for a grid.
+QString announced(QWidget* grid) {
+    return QAccessible::queryAccessibleInterface(grid)->text(QAccessible::Name);
+}
+
+// Moves a grid's focus cell from the top-left cell to `cell` with the arrow keys.
+void walkTo(QWidget* grid, int cell) {
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(grid, Qt::Key_Left);
+        QTest::keyClick(grid, Qt::Key_Up);
+    }
+    for (int row = 0; row < cell / 24; ++row)
+        QTest::keyClick(grid, Qt::Key_Down);
+    for (int column = 0; column < cell % 24; ++column)
+        QTest::keyClick(grid, Qt::Key_Right);
+}
+
+// Zone bytes with every bit pattern around, so that a byte packed from anything but all eight of
+// its cells shows.
+void fillZones(CameraPagesHarness& h, int camera) {
+    for (int k = 63; k <= 134; ++k)
+        h.image.CamData[camera][k] = Byte(k * 37);
+}
+
+// The colour just inside a zone cell's border, where the focus cell shows its frame.
+QColor rimColour(QWidget* cell) {
+    return cell->grab().toImage().pixelColor(1, cell->height() / 2);
 }
 
 } // namespace
@@ -126,6 +161,124 @@ private slots:
         h.select(5);
         QCOMPARE(h.cellColour("lblMDZ(0)"), QColor(Qt::black));
         QCOMPARE(h.cellColour("lblActZone(0)"), QColor(Qt::white));
+    }
+
+    // The arrow keys move the focus cell and stop at the edges of the grid; Home and End go to
+    // the ends of the row. The grid's name follows the focus cell.
+    void keysMoveTheFocusCell_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("starts top left")
+            << QList<int>{} << "Motion Detect Zone, row 1, column 1, clear";
+        QTest::newRow("right and down") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}
+                                        << "Motion Detect Zone, row 2, column 3, clear";
+        QTest::newRow("left and up stop at the edge")
+            << QList<int>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}
+            << "Motion Detect Zone, row 1, column 1, clear";
+        QTest::newRow("End, then right stops")
+            << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Right}
+            << "Motion Detect Zone, row 2, column 24, clear";
+        QTest::newRow("Home") << QList<int>{Qt::Key_End, Qt::Key_Left, Qt::Key_Home}
+                              << "Motion Detect Zone, row 1, column 1, clear";
+        QList<int> downs(14, Qt::Key_Down);
+        QTest::newRow("down stops at the bottom row")
+            << downs << "Motion Detect Zone, row 12, column 1, clear";
+        QTest::newRow("Space marks the focus cell")
+            << QList<int>{Qt::Key_Right, Qt::Key_Space}
+            << "Motion Detect Zone, row 1, column 2, marked";
+    }
+    void keysMoveTheFocusCell() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, name);
+        CameraPagesHarness h;
+        QWidget* grid = h.find("Frame11");
+        for (int key : keys)
+            QTest::keyClick(grid, Qt::Key(key));
+        QCOMPARE(announced(grid), name);
+        // The other grid keeps its own focus cell.
+        QCOMPARE(announced(h.find("Frame10")),
+                 QStringLiteral("Activity Zone, row 1, column 1, clear"));
+    }
+
+    // Space on the focus cell stores what a left press on that cell stores, and shows it; a
+    // second Space gives the byte back.
+    void spaceDoesWhatAClickDoes_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("index");
+        QTest::newRow("motion 0") << "lblMDZ(0)" << 0;
+        QTest::newRow("activity 25") << "lblActZone(25)" << 25;
+        QTest::newRow("activity 142") << "lblActZone(142)" << 142;
+        QTest::newRow("motion 287") << "lblMDZ(287)" << 287;
+    }
+    void spaceDoesWhatAClickDoes() {
+        QFETCH(QString, cell);
+        QFETCH(int, index);
+        CameraPagesHarness clicked;
+        CameraPagesHarness typed;
+        for (CameraPagesHarness* h : {&clicked, &typed}) {
+            fillZones(*h, 3);
+            h->select(3);
+        }
+        const ConfigImage before = typed.image;
+        QTest::mouseClick(clicked.find(cell), Qt::LeftButton);
+
+        QWidget* grid = typed.find(gridOf(cell));
+        walkTo(grid, index);
+        QVERIFY(typed.image.sameTables(before)); // moving stores nothing
+        QTest::keyClick(grid, Qt::Key_Space);
+        QVERIFY(!typed.image.sameTables(before));
+        QVERIFY(typed.image.sameTables(clicked.image));
+        QVERIFY(typed.image.bDataChanged);
+        QCOMPARE(typed.cellColour(cell), clicked.cellColour(cell));
+        const bool marked = typed.cellColour(cell) == QColor(Qt::black);
+        QVERIFY(announced(grid).endsWith(marked ? QLatin1String(", marked")
+                                                : QLatin1String(", clear")));
+
+        QTest::keyClick(grid, Qt::Key_Space);
+        QVERIFY(typed.image.sameTables(before));
+    }
+
+    // A click moves the focus cell to the cell clicked; a camera shown anew is described anew.
+    void nameFollowsClicksAndCameras() {
+        CameraPagesHarness h;
+        h.image.CamData[4][63 + 7] = 0; // cells 28..31 of both grids marked
+        QWidget* grid = h.find("Frame10");
+        QTest::mouseClick(h.find(activityCell(29)), Qt::LeftButton);
+        QCOMPARE(announced(grid), QStringLiteral("Activity Zone, row 2, column 6, marked"));
+        QTest::mouseClick(h.find(activityCell(29)), Qt::RightButton);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(announced(grid), QStringLiteral("Activity Zone, row 2, column 6, clear"));
+        h.select(4);
+        QCOMPARE(announced(grid), QStringLiteral("Activity Zone, row 2, column 6, marked"));
+    }
+
+    // The focus cell is framed in the highlight colour while its grid has the keyboard focus,
+    // and only then.
+    void focusCellIsDrawn() {
+        QWidget window; // made first: the page leaves it before it goes
+        CameraPagesHarness h;
+        h.image.CamData[0][63] = 254;
+        h.select(1);
+        h.select(0); // motion cell 0 black, the cells beside it white
+        h.zones->setParent(&window);
+        h.zones->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QColor highlight = window.palette().color(QPalette::Highlight);
+        QWidget* motion = h.find("Frame11");
+        QWidget* activity = h.find("Frame10");
+
+        motion->setFocus(Qt::TabFocusReason);
+        QCOMPARE(rimColour(h.find(motionCell(0))), highlight);
+        QCOMPARE(h.cellColour(motionCell(0)), QColor(Qt::black)); // the shade still shows
+        QCOMPARE(rimColour(h.find(motionCell(1))), QColor(Qt::white));
+        QTest::keyClick(motion, Qt::Key_Right);
+        QCOMPARE(rimColour(h.find(motionCell(0))), QColor(Qt::black));
+        QCOMPARE(rimColour(h.find(motionCell(1))), highlight);
+
+        activity->setFocus(Qt::TabFocusReason);
+        QCOMPARE(rimColour(h.find(motionCell(1))), QColor(Qt::white));
+        QCOMPARE(rimColour(h.find(activityCell(0))), highlight);
     }
 
     void gridGeometry_data() {

@@ -121,6 +121,58 @@ private slots:
         QCOMPARE(pair.text(), shown); // the page, not the pair, writes the new value
     }
 
+    // The text box is the pair's keyboard stop: Up and Down step as the arrows do, Page Up and
+    // Page Down by ten, from the number shown and within the range; other keys change nothing.
+    void keysInTheTextBoxStep_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("up") << int(Qt::Key_Up) << "30"
+                            << "31";
+        QTest::newRow("down") << int(Qt::Key_Down) << "30"
+                              << "29";
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << "30"
+                                 << "40";
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << "30"
+                                   << "20";
+        QTest::newRow("page up held at the top") << int(Qt::Key_PageUp) << "55"
+                                                 << "59";
+        QTest::newRow("down at the bottom") << int(Qt::Key_Down) << "00"
+                                            << "00";
+        QTest::newRow("a digit") << int(Qt::Key_5) << "30"
+                                 << "30";
+    }
+    void keysInTheTextBoxStep() {
+        QFETCH(int, key);
+        QFETCH(QString, shown);
+        QFETCH(QString, after);
+        // Shown as a page shows it: the spinner's value becomes the text.
+        SpinTextPair pair(QStringLiteral("Minute"), 0, 59, 0);
+        connect(&pair, &SpinTextPair::spinnerValueChanged, &pair,
+                [&pair](int v) { pair.showValue(v); });
+        pair.setText(shown);
+        QCOMPARE(pair.textBox()->focusPolicy(), Qt::StrongFocus);
+        QVERIFY(!(pair.spinner()->focusPolicy() & Qt::TabFocus));
+        QTest::keyClick(pair.textBox(), Qt::Key(key));
+        QCOMPARE(pair.text(), after);
+    }
+
+    // The box with the keyboard focus is framed in the highlight colour, so that it shows
+    // where the keys go.
+    void focusedBoxIsFramedInHighlight() {
+        QWidget window;
+        auto* first = new SpinTextPair(QStringLiteral("Hour"), 0, 23, 5, &window);
+        auto* second = new SpinTextPair(QStringLiteral("Minute"), 0, 59, 5, &window);
+        second->move(0, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->textBox()->setFocus(Qt::TabFocusReason);
+        const QRgb highlight = window.palette().color(QPalette::Highlight).rgb();
+        const QRgb mid = window.palette().color(QPalette::Mid).rgb();
+        QCOMPARE(first->textBox()->grab().toImage().pixel(0, 2), highlight);
+        QCOMPARE(second->textBox()->grab().toImage().pixel(0, 2), mid);
+    }
+
     // The text box shows a one-pixel border in the palette's mid colour around the base colour,
     // and shows its digits, in the narrow boxes too.
     void textBoxIsBorderedAndShowsItsDigits_data() {
