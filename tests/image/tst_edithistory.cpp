@@ -48,8 +48,11 @@ private slots:
         const int tables = kSysDataSize + kCameraCount * kCameraRecordSize;
         QTest::newRow("camera title") << camera3 + cam::kTitle + 5 << 0xFF << "Camera 3 Title"
                                       << int(EditPlace::CameraSetup) << 2 << 0;
-        QTest::newRow("zone byte")
+        QTest::newRow("motion zone bit")
             << camera3 + cam::kZones + 3 << 0x01 << "Camera 3 Motion Detect Zone"
+            << int(EditPlace::CameraZones) << 2 << 0;
+        QTest::newRow("activity zone bit")
+            << camera3 + cam::kZones + 3 << 0x08 << "Camera 3 Activity Zone"
             << int(EditPlace::CameraZones) << 2 << 0;
         QTest::newRow("sequence 2") << tables + kTableSize + 4 << 0xFF << "Sequence 2"
                                     << int(EditPlace::Sequence) << -1 << 0;
