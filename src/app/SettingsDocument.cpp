@@ -150,24 +150,18 @@ QString SettingsDocument::droppedFile(const QMimeData* data) const {
 }
 
 bool SettingsDocument::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &m_window)
+    const bool entering = event->type() == QEvent::DragEnter;
+    if (watched != &m_window || (!entering && event->type() != QEvent::Drop))
         return false;
-    if (event->type() == QEvent::DragEnter) {
-        auto* enter = static_cast<QDragEnterEvent*>(event);
-        if (!droppedFile(enter->mimeData()).isEmpty())
-            enter->acceptProposedAction();
-        return true;
-    }
-    if (event->type() == QEvent::Drop) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        const QString name = droppedFile(drop->mimeData());
-        if (name.isEmpty())
-            return true;
+    // A drag entering and its drop carry the same files: the drop opens what the entry took.
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString name = droppedFile(drop->mimeData());
+    if (!name.isEmpty()) {
         drop->acceptProposedAction();
-        openNamed(name);
-        return true;
+        if (!entering)
+            openNamed(name);
     }
-    return false;
+    return true;
 }
 
 } // namespace qorzul
