@@ -1,27 +1,20 @@
 #include "app/MainWindow.h"
 
-#include "app/CompareWindow.h"
+#include "app/CompareCommands.h"
 #include "app/EditorPages.h"
-#include "app/FilePath.h"
 #include "app/ManualWindow.h"
 #include "app/ModeDialog.h"
+#include "app/PrintedRecord.h"
 #include "app/ProgramOptions.h"
 #include "app/Prompts.h"
-#include "app/RecentFiles.h"
 #include "app/RemoteKeyboard.h"
+#include "app/SettingsDocument.h"
 #include "app/TransferDisplay.h"
 #include "app/WindowPlace.h"
-#include "files/SettingsFile.h"
-#include "report/ConfigReport.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -30,9 +23,6 @@
 namespace qorzul {
 
 namespace {
-
-const QString kFileFilter = QStringLiteral("Text Files(*.txt);;All Files(*.*)");
-const QString kPdfFilter = QStringLiteral("PDF Files(*.pdf);;All Files(*.*)");
 
 QAction* addItem(QMenu* menu, const char* name, const QString& caption) {
     QAction* action = menu->addAction(caption);
@@ -49,21 +39,6 @@ QAction* addRememberedOption(QMenu* menu, const char* name, const QString& capti
     QObject::connect(action, &QAction::toggled, action,
                      [key](bool on) { programOptions().setValue(key, on); });
     return action;
-}
-
-void bringUp(QWidget& window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-// The one local file a drag carries; empty for several files, a folder or anything else.
-QString droppedFile(const QMimeData* data) {
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls[0].isLocalFile())
-        return QString();
-    const QString name = urls[0].toLocalFile();
-    return QFileInfo(name).isDir() ? QString() : name;
 }
 
 } // namespace
@@ -86,8 +61,15 @@ MainWindow::MainWindow(Services services, QWidget* parent)
         UnitTransfers::Services{m_services.link, m_services.mode, m_services.prompts,
                                 m_services.pcClock, m_services.backups},
         m_image, [this] { return m_pages->shownUnitAddress(); }, *m_display, *this);
+    m_document = new SettingsDocument(m_image, *m_pages, m_services.mode, m_services.prompts, *this,
+                                      [this] { return transferRunning(); });
+    m_record = new PrintedRecord({m_image, m_services.mode, *m_document, *m_transfers},
+                                 m_services.prompts, *this);
+    m_compares =
+        new CompareCommands({m_image, *m_pages, m_services.mode, *m_document, *m_transfers,
+                             [this] { return replyWait(); }, [this] { writeChangesToUnit(); }},
+                            *this);
     buildMenus();
-    setAcceptDrops(true);
     restoreWindowPlace(*this);
 }
 
@@ -102,15 +84,13 @@ void MainWindow::buildMenus() {
             &MainWindow::SaveSettingsFile);
     connect(addItem(file, "mnuSaveAs", QStringLiteral("Save &As")), &QAction::triggered, this,
             &MainWindow::SaveSettingsFileAs);
-    connect(addItem(file, "mnuPrint", QStringLiteral("&Print...")), &QAction::triggered, this,
-            &MainWindow::printRecord);
+    connect(addItem(file, "mnuPrint", QStringLiteral("&Print...")), &QAction::triggered, m_record,
+            &PrintedRecord::print);
     connect(addItem(file, "mnuPrintPreview", QStringLiteral("Print Pre&view...")),
-            &QAction::triggered, this, &MainWindow::previewRecord);
+            &QAction::triggered, m_record, &PrintedRecord::preview);
     connect(addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF...")), &QAction::triggered,
-            this, &MainWindow::exportRecordPdf);
-    m_recent = new RecentFiles(m_services.prompts, *this);
-    file->addMenu(m_recent->menu());
-    connect(m_recent, &RecentFiles::openRequested, this, &MainWindow::openSettingsFileNamed);
+            m_record, &PrintedRecord::exportPdf);
+    file->addMenu(m_document->recentMenu());
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine"));
     connect(addItem(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
             &MainWindow::exitProcedure);
@@ -167,11 +147,11 @@ void MainWindow::buildEditMenu() {
     connect(m_redo, &QAction::triggered, m_pages, &EditorPages::redo);
     edit->addSeparator()->setObjectName(QStringLiteral("mnuEditLine"));
     connect(addItem(edit, "mnuCompareUnit", QStringLiteral("Compare with the &Unit")),
-            &QAction::triggered, this, &MainWindow::compareWithUnit);
+            &QAction::triggered, m_compares, &CompareCommands::withUnit);
     connect(addItem(edit, "mnuCompareFile", QStringLiteral("Compare with a &File...")),
-            &QAction::triggered, this, &MainWindow::compareWithFile);
+            &QAction::triggered, m_compares, &CompareCommands::withFile);
     connect(addItem(edit, "mnuCompareDefaults", QStringLiteral("Compare with &Factory Settings")),
-            &QAction::triggered, this, &MainWindow::compareWithDefaults);
+            &QAction::triggered, m_compares, &CompareCommands::withDefaults);
     // The edit of the event that opened the menu is a step by the time the items show.
     connect(edit, &QMenu::aboutToShow, m_pages, &EditorPages::recordEdits);
     connect(m_pages, &EditorPages::historyChanged, this, &MainWindow::showHistoryItems);
@@ -191,68 +171,6 @@ void MainWindow::Load() {
     m_pages->Load();
 }
 
-// ---- files -------------------------------------------------------------------------------
-
-void MainWindow::OpenSettingsFile() {
-    const QString name = m_services.prompts.openFileName(this, kFileFilter);
-    if (!name.isEmpty())
-        openSettingsFileNamed(name);
-}
-
-void MainWindow::openSettingsFileNamed(const QString& name) {
-    // The whole file is checked before anything changes: a bad file leaves the image and the
-    // current file name as they were.
-    const SettingsReadResult read = readSettingsFile(toPath(name));
-    if (!read.ok()) {
-        // The message names the file and the line at fault.
-        m_services.prompts.warning(this, QString::fromStdString(read.message));
-        return;
-    }
-    m_currentFileName = name;
-    ApplySettingsValues(read.values, m_image);
-    m_pages->refreshAfterOpen();
-    m_pages->startHistory();
-    const std::string other = CompareRows::otherModel(m_image, m_services.mode);
-    if (!other.empty())
-        statusBar()->showMessage(
-            QStringLiteral("%1 holds %2; the window is laid out for %3.")
-                .arg(QFileInfo(name).fileName(), QString::fromStdString(other),
-                     QString::fromStdString(CompareRows::modelOf(m_services.mode))));
-    m_recent->add(name);
-}
-
-bool MainWindow::writeImageTo(const QString& path) {
-    const FileResult result = WriteSettingsFile(toPath(path), m_image);
-    if (!result.ok) {
-        // The old file is still whole: the new one replaces it only once it is written.
-        m_services.prompts.warning(this, QStringLiteral("The settings were not saved. %1")
-                                             .arg(QString::fromStdString(result.message)));
-        return false;
-    }
-    m_image.bDataChanged = false;
-    m_pages->markSaved();
-    m_recent->add(path);
-    return true;
-}
-
-MainWindow::SaveOutcome MainWindow::saveAs() {
-    const QString name = m_services.prompts.saveFileName(this, kFileFilter);
-    if (name.isEmpty())
-        return SaveOutcome::Cancelled;
-    m_currentFileName = name;
-    return writeImageTo(name) ? SaveOutcome::Saved : SaveOutcome::Failed;
-}
-
-bool MainWindow::SaveSettingsFileAs() {
-    return saveAs() == SaveOutcome::Saved;
-}
-
-bool MainWindow::SaveSettingsFile() {
-    if (m_currentFileName.trimmed().isEmpty())
-        return SaveSettingsFileAs();
-    return writeImageTo(m_currentFileName);
-}
-
 // ---- transfers ---------------------------------------------------------------------------
 
 ReplyWait MainWindow::replyWait() const {
@@ -264,14 +182,11 @@ void MainWindow::readFromUnit() {
         m_services.prompts.ask(this, QStringLiteral("Download"),
                                QStringLiteral("Do you use QOR-16VK"), Prompts::Buttons::YesNo);
     m_services.mode.ModelCode = modelCode(model != Prompts::Answer::Yes);
-    // A save that failed (not one the operator cancelled) stops here: the read would replace
-    // the unsaved changes.
-    if (m_image.bDataChanged && saveAs() == SaveOutcome::Failed)
+    if (!m_document->offerSaveBeforeRead())
         return;
     const UnitTransfers::ReadOutcome read = m_transfers->read(replyWait());
     if (read.imageReplaced) {
-        m_currentFileName.clear();
-        m_readAt = read.readAt;
+        m_document->replacedByRead(read.readAt);
         m_pages->startHistory();
     }
 }
@@ -307,106 +222,6 @@ void MainWindow::showTransferItems() {
         written ? QStringLiteral("Read back the blocks the last write sent and compare them.")
                 : QStringLiteral("Nothing was written in this run, so there is nothing to "
                                  "verify."));
-}
-
-// ---- compare ---------------------------------------------------------------------------
-
-void MainWindow::showCompare(QString description, const ConfigImage& other, bool isUnit) {
-    if (!m_compare) {
-        m_compare = new CompareWindow(m_image, *m_pages, m_services.mode, this);
-        connect(m_compare, &CompareWindow::downloadChangesRequested, this, [this] {
-            writeChangesToUnit();
-            // The unit holds something else now, or is not known any more.
-            if (m_transfers->heldImage())
-                compareWithUnit();
-            else
-                m_compare->hide();
-        });
-    }
-    m_compare->compareWith({std::move(description), other, isUnit});
-    bringUp(*m_compare);
-}
-
-void MainWindow::compareWithUnit() {
-    const ConfigImage* held = m_transfers->heldImage();
-    if (!held)
-        held = m_transfers->readHeld(replyWait());
-    if (!held)
-        return;
-    showCompare(QStringLiteral("what %1 holds").arg(m_transfers->unitName()), *held, true);
-}
-
-void MainWindow::compareWithFile() {
-    const QString name = m_services.prompts.openFileName(this, kFileFilter);
-    if (name.isEmpty())
-        return;
-    // Read as "&Open" reads it: a malformed file is refused with its line.
-    const SettingsReadResult read = readSettingsFile(toPath(name));
-    if (!read.ok()) {
-        m_services.prompts.warning(this, QString::fromStdString(read.message));
-        return;
-    }
-    ConfigImage other = m_image;
-    ApplySettingsValues(read.values, other);
-    showCompare(QFileInfo(name).fileName(), other, false);
-}
-
-void MainWindow::compareWithDefaults() {
-    showCompare(QStringLiteral("the factory settings of %1")
-                    .arg(QString::fromStdString(CompareRows::modelOf(m_services.mode))),
-                m_pages->factorySettings(), false);
-}
-
-// ---- the configuration record ------------------------------------------------------------
-
-ReportHeader MainWindow::recordHeader() const {
-    const ModeSettings& mode = m_services.mode;
-    ReportHeader header = ReportHeader::forUnit(mode);
-    if (!m_currentFileName.isEmpty())
-        header.source = ReportHeader::fromFile(m_currentFileName);
-    else if (m_readAt.isValid())
-        header.source = ReportHeader::readFromUnit(m_readAt, m_transfers->portName());
-    else
-        header.source = QStringLiteral("the factory defaults");
-    if (m_image.bDataChanged)
-        header.source += QStringLiteral(", with changes not saved");
-    return header;
-}
-
-void MainWindow::printRecord() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (!ConfigReport::print(m_image, recordHeader(), printer))
-        m_services.prompts.warning(
-            this,
-            QStringLiteral("The record could not be printed on %1.").arg(printer.printerName()));
-}
-
-void MainWindow::previewRecord() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialog(&printer, this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* shown) { ConfigReport::print(m_image, recordHeader(), *shown); });
-    dialog.exec();
-}
-
-void MainWindow::exportRecordPdf() {
-    QString name = m_services.prompts.saveFileName(this, kPdfFilter);
-    if (name.isEmpty())
-        return;
-    if (QFileInfo(name).suffix().isEmpty())
-        name += QStringLiteral(".pdf");
-    // Letter where the system measures in inches, A4 elsewhere.
-    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-    const ConfigReport report(
-        m_image, recordHeader(),
-        ConfigReport::pageSizeOf(letter ? ConfigReport::Paper::Letter : ConfigReport::Paper::A4));
-    const FileResult written = report.writePdf(toPath(name));
-    if (!written.ok)
-        m_services.prompts.warning(this, QStringLiteral("The record was not exported. %1")
-                                             .arg(QString::fromStdString(written.message)));
 }
 
 // ---- windows -----------------------------------------------------------------------------
@@ -462,27 +277,9 @@ void MainWindow::endProgram() {
     emit quitRequested();
 }
 
-bool MainWindow::mayEndWithChanges(bool stayAfterSave) {
-    m_pages->recordEdits();
-    if (!m_image.bDataChanged)
-        return true;
-    switch (m_services.prompts.ask(this, QStringLiteral("Warning"),
-                                   QStringLiteral("Do you want to save the changes"),
-                                   Prompts::Buttons::YesNoCancel)) {
-    case Prompts::Answer::Yes:
-        // A save that was cancelled or failed keeps the window open: ending now would lose the
-        // changes.
-        return SaveSettingsFileAs() && !stayAfterSave;
-    case Prompts::Answer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void MainWindow::exitProcedure() {
     // After a save the program stays open: the operator sees the save happen and leaves again.
-    if (!mayEndWithChanges(true))
+    if (!m_document->mayEndWithChanges(true))
         return;
     endProgram();
     close();
@@ -493,28 +290,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (transferRunning() || !mayEndWithChanges(false)) {
+    if (transferRunning() || !m_document->mayEndWithChanges(false)) {
         event->ignore();
         return;
     }
     event->accept();
     endProgram();
-}
-
-// ---- files from the desktop ------------------------------------------------------------
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedFile(event->mimeData()).isEmpty() && !transferRunning())
-        event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    const QString name = droppedFile(event->mimeData());
-    // A transfer in progress owns the image until it ends.
-    if (name.isEmpty() || transferRunning())
-        return;
-    event->acceptProposedAction();
-    openSettingsFileNamed(name);
 }
 
 } // namespace qorzul

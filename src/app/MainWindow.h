@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/CompareCommands.h"
+#include "app/SettingsDocument.h"
 #include "app/UnitTransfers.h"
 #include "backups/Backups.h"
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
 
-#include <QDateTime>
 #include <QMainWindow>
 
 #include <functional>
@@ -20,16 +21,16 @@ class EditorPages;
 class ManualWindow;
 class ModeDialog;
 class PcClock;
+class PrintedRecord;
 class Prompts;
-class RecentFiles;
 class RemoteKeyboard;
-struct ReportHeader;
 class SerialLink;
 class TransferDisplay;
 
-// QOR: the editor pages, the transfer progress bar and the menus, with the files, the record and
-// the ways out. It owns the one configuration image for its whole life; the pages show and edit
-// it, the unit transfers move it between the window and the unit.
+// QOR: the editor pages, the transfer progress bar and the menus. It owns the one configuration
+// image for its whole life and coordinates the pieces that use it: the pages show and edit it,
+// the unit transfers move it between the window and the unit, the settings document keeps it in
+// files, the printed record and the compare commands read it. The ways out are its own.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -52,38 +53,29 @@ public:
     void Load();
 
     // File commands. SaveSettingsFileAs returns true when the image was written.
-    void OpenSettingsFile();
+    void OpenSettingsFile() { m_document->open(); }
     // Opens a file named elsewhere (the command line, a drop, "Recent &Files") as "&Open" opens
     // the file chosen in its dialog, with the same messages.
-    void openSettingsFileNamed(const QString& name);
-    bool SaveSettingsFile();
-    bool SaveSettingsFileAs();
+    void openSettingsFileNamed(const QString& name) { m_document->openNamed(name); }
+    bool SaveSettingsFile() { return m_document->save(); }
+    bool SaveSettingsFileAs() { return m_document->saveAs(); }
 
     // "&Upload" reads the unit, "&Download" writes it.
     void readFromUnit();
     void writeToUnit();
 
-    // The configuration record: "&Print...", "Print Pre&view..." and "&Export PDF...".
-    void printRecord();
-    void previewRecord();
-    void exportRecordPdf();
     // Past the original: "Download &Changes" writes only the frames whose data differ from what
     // the unit holds; "&Verify" reads back the blocks the last write sent.
     void writeChangesToUnit();
     void verifyUnit();
-    // The compare window against what the unit holds (read first when it is not known), a
-    // settings file or the factory settings.
-    void compareWithUnit();
-    void compareWithFile();
-    void compareWithDefaults();
 
     // "E&xit" of the File menu.
     void exitProcedure();
 
     ConfigImage& image() { return m_image; }
-    const QString& CurrentFileName() const { return m_currentFileName; }
+    const QString& CurrentFileName() const { return m_document->CurrentFileName(); }
     RemoteKeyboard* remoteKeyboard() { return m_remote; }
-    CompareWindow* compareWindow() { return m_compare; }
+    CompareWindow* compareWindow() { return m_compares->window(); }
     bool transferRunning() const { return m_transfers->running(); }
     // Stores the size and place of the main window and the remote keyboard for the next run.
     void keepWindowPlaces();
@@ -94,26 +86,17 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
     void buildEditMenu();
     void showHistoryItems();
-    ReportHeader recordHeader() const;
-    bool writeImageTo(const QString& path);
     void showRemoteKeyboard();
-    void showCompare(QString description, const ConfigImage& other, bool isUnit);
     void showModeDialog();
     void showManual();
     void showAbout();
-    enum class SaveOutcome { Saved, Cancelled, Failed };
-    SaveOutcome saveAs();
     ReplyWait replyWait() const;
     void verifyAfterDownload();
-    // "Do you want to save the changes": false when the program is to stay open.
-    bool mayEndWithChanges(bool stayAfterSave);
     void endProgram();
 
     // Download Changes and Verify follow what is known of the unit and of the last write.
@@ -121,19 +104,18 @@ private:
 
     Services m_services;
     ConfigImage m_image;
-    QString m_currentFileName;
-    QDateTime m_readAt; // when the image was read from the unit; invalid when it was not
     bool m_ending = false;
 
     EditorPages* m_pages = nullptr;
     std::unique_ptr<TransferDisplay> m_display;
     std::unique_ptr<UnitTransfers> m_transfers;
+    SettingsDocument* m_document = nullptr;
+    PrintedRecord* m_record = nullptr;
+    CompareCommands* m_compares = nullptr;
     RemoteKeyboard* m_remote = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
-    CompareWindow* m_compare = nullptr;
     ManualWindow* m_manual = nullptr;
-    RecentFiles* m_recent = nullptr;
     QAction* m_quickRead = nullptr;
     QAction* m_downloadChanges = nullptr;
     QAction* m_verify = nullptr;

@@ -25,4 +25,10 @@ void keepWindowPlace(const QWidget& window) {
     programOptions().setValue(placeKey(window), window.saveGeometry());
 }
 
+void bringUp(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 } // namespace qorzul

@@ -11,4 +11,7 @@ namespace qorzul {
 void restoreWindowPlace(QWidget& window);
 void keepWindowPlace(const QWidget& window);
 
+// Shows the window in front of the others, with the focus.
+void bringUp(QWidget& window);
+
 } // namespace qorzul

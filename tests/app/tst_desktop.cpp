@@ -156,6 +156,32 @@ private slots:
         QCOMPARE(h.prompts.asked.size(), std::size_t(1));
     }
 
+    // While "&Download" writes, the image is the write's: a file dropped then is not taken and
+    // nothing is asked; once the write has ended the same drop opens the file.
+    void dropDuringAWriteIsRefused() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        const ConfigImage before = window->image();
+        const QString file = writeOther(h, "dropped.txt");
+        int frames = 0;
+        bool takenMidWrite = false;
+        h.ports[1].onFrame([&](const Bytes&) {
+            if (++frames == 3)
+                takenMidWrite = drop(window, {file});
+        });
+
+        window->findChild<QAction*>(QStringLiteral("mnuUpload"))->trigger();
+
+        QVERIFY(frames > 3);
+        QVERIFY(!takenMidWrite);
+        QVERIFY(h.prompts.asked.empty());
+        QVERIFY(window->image().sameTables(before));
+        QVERIFY(window->CurrentFileName().isEmpty());
+        QVERIFY(drop(window, {file}));
+        QVERIFY(window->image().sameTables(otherImage()));
+        QCOMPARE(window->CurrentFileName(), file);
+    }
+
     void recentFilesListOrderAndLimit() {
         AppHarness h;
         MainWindow* window = h.startWith(0);

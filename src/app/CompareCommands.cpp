@@ -1,0 +1,65 @@
+#include "app/CompareCommands.h"
+
+#include "app/CompareWindow.h"
+#include "app/EditorPages.h"
+#include "app/SettingsDocument.h"
+#include "app/UnitTransfers.h"
+#include "app/WindowPlace.h"
+#include "files/SettingsFile.h"
+
+#include <QFileInfo>
+
+namespace qorzul {
+
+CompareCommands::CompareCommands(Services services, QWidget& window)
+    : QObject(&window)
+    , m_services(std::move(services))
+    , m_window(window) {}
+
+void CompareCommands::show(QString description, const ConfigImage& other, bool isUnit) {
+    if (!m_compare) {
+        m_compare =
+            new CompareWindow(m_services.image, m_services.pages, m_services.mode, &m_window);
+        connect(m_compare, &CompareWindow::downloadChangesRequested, this, [this] {
+            m_services.downloadChanges();
+            // The unit holds something else now, or is not known any more.
+            if (m_services.transfers.heldImage())
+                withUnit();
+            else
+                m_compare->hide();
+        });
+    }
+    m_compare->compareWith({std::move(description), other, isUnit});
+    bringUp(*m_compare);
+}
+
+void CompareCommands::withUnit() {
+    UnitTransfers& transfers = m_services.transfers;
+    const ConfigImage* held = transfers.heldImage();
+    if (!held)
+        held = transfers.readHeld(m_services.replyWait());
+    if (!held)
+        return;
+    show(QStringLiteral("what %1 holds").arg(transfers.unitName()), *held, true);
+}
+
+void CompareCommands::withFile() {
+    const QString name = m_services.document.chooseFile();
+    if (name.isEmpty())
+        return;
+    // Read as "&Open" reads it: a malformed file is refused with its line.
+    const auto values = m_services.document.readChecked(name);
+    if (!values)
+        return;
+    ConfigImage other = m_services.image;
+    ApplySettingsValues(*values, other);
+    show(QFileInfo(name).fileName(), other, false);
+}
+
+void CompareCommands::withDefaults() {
+    show(QStringLiteral("the factory settings of %1")
+             .arg(QString::fromStdString(CompareRows::modelOf(m_services.mode))),
+         m_services.pages.factorySettings(), false);
+}
+
+} // namespace qorzul
