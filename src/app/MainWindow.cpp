@@ -10,6 +10,7 @@
 #include "app/RecentFiles.h"
 #include "app/RemoteKeyboard.h"
 #include "app/TransferDisplay.h"
+#include "app/UnitsWindow.h"
 #include "app/WindowPlace.h"
 #include "files/SettingsFile.h"
 #include "report/ConfigReport.h"
@@ -140,6 +141,9 @@ void MainWindow::buildMenus() {
                                                 QStringLiteral("Verify After Download"));
     m_verifyAfterDownload->setStatusTip(
         QStringLiteral("Read back what Download and Download Changes sent, every time."));
+    comm->addSeparator()->setObjectName(QStringLiteral("mnuUnitsLine"));
+    connect(addItem(comm, "mnuUnits", QStringLiteral("Units on the &Line...")), &QAction::triggered,
+            this, &MainWindow::showUnits);
     const auto checkUnitKnown = [this] { m_transfers->checkUnitKnown(); };
     connect(comm, &QMenu::aboutToShow, this, checkUnitKnown);
     connect(&m_services.modeDialog, &ModeDialog::showMainWindow, this, checkUnitKnown);
@@ -421,6 +425,15 @@ void MainWindow::showRemoteKeyboard() {
         restoreWindowPlace(*m_remote);
     }
     bringUp(*m_remote);
+}
+
+void MainWindow::showUnits() {
+    if (!m_units)
+        m_units = UnitsWindow::create({m_services.link, m_services.mode, m_services.prompts,
+                                       m_services.pcClock, m_services.backups, *m_transfers,
+                                       *m_pages, m_image},
+                                      this);
+    bringUp(*m_units);
 }
 
 void MainWindow::showManual() {

@@ -26,6 +26,7 @@ class RemoteKeyboard;
 struct ReportHeader;
 class SerialLink;
 class TransferDisplay;
+class UnitsWindow;
 
 // QOR: the editor pages, the transfer progress bar and the menus, with the files, the record and
 // the ways out. It owns the one configuration image for its whole life; the pages show and edit
@@ -104,6 +105,7 @@ private:
     ReportHeader recordHeader() const;
     bool writeImageTo(const QString& path);
     void showRemoteKeyboard();
+    void showUnits();
     void showCompare(QString description, const ConfigImage& other, bool isUnit);
     void showModeDialog();
     void showManual();
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<TransferDisplay> m_display;
     std::unique_ptr<UnitTransfers> m_transfers;
     RemoteKeyboard* m_remote = nullptr;
+    UnitsWindow* m_units = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     CompareWindow* m_compare = nullptr;
