@@ -23,10 +23,11 @@ bool InputBlocker::forStopButton(QObject* watched, QEvent* event) const {
         return true;
     // Input comes to a window first, which hands it on to the widget under the pointer or the
     // one with the focus.
-    if (!qobject_cast<QWindow*>(watched))
+    const QWidget* window = m_stopButton->window();
+    if (watched != static_cast<QObject*>(window->windowHandle()))
         return false;
     if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event))
-        return QApplication::widgetAt(mouse->globalPosition().toPoint()) == m_stopButton;
+        return window->childAt(mouse->position().toPoint()) == m_stopButton;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
         return QApplication::focusWidget() == m_stopButton;
     return false;

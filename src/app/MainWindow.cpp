@@ -429,10 +429,7 @@ void MainWindow::showRemoteKeyboard() {
 
 void MainWindow::showUnits() {
     if (!m_units)
-        m_units = UnitsWindow::create({m_services.link, m_services.mode, m_services.prompts,
-                                       m_services.pcClock, m_services.backups, *m_transfers,
-                                       *m_pages, m_image},
-                                      this);
+        m_units = UnitsWindow::create({*m_transfers, *m_pages, m_image}, this);
     bringUp(*m_units);
 }
 

@@ -92,29 +92,30 @@ private:
 
 SiteJobs::SiteJobs(Services services, QWidget& window, QWidget& stopButton)
     : m_services(services)
+    , m_line(services.mainTransfers.services())
     , m_window(window)
     , m_stopButton(stopButton) {}
 
 template <typename Run> auto SiteJobs::run(Run job) {
-    // As the main window's transfers: the windows paint and the bar moves, the image does not
-    // change under the job and no input is taken, so no other transfer starts on the port. Only
-    // the stop button still takes a click.
-    std::optional<QString> backupFailure;
-    {
+    m_backupFailure.clear();
+    auto result = [&] {
+        // As the main window's transfers: the windows paint and the bar moves, the image does not
+        // change under the job and no input is taken, so no other transfer starts on the port.
+        // Only the stop button still takes a click.
         const InputBlocker blocker(&m_stopButton);
-        const GuiClock::PaintScope painting(m_services.link.clock());
+        const GuiClock::PaintScope painting(m_line.link.clock());
         m_services.pages.setClockSuspended(true);
         m_running = true;
         m_stopRequested = false;
-        m_backupFailure.clear();
-        auto result = job();
+        auto ended = job();
         m_running = false;
         m_services.pages.setClockSuspended(false);
-        // A box shown while input is blocked could not be answered: it comes after the job.
-        if (!m_backupFailure.isEmpty())
-            m_services.prompts.warning(&m_window, m_backupFailure);
-        return result;
-    }
+        return ended;
+    }();
+    // A box shown while input is blocked could not be answered: it comes after the job.
+    if (!m_backupFailure.isEmpty())
+        m_line.prompts.warning(&m_window, m_backupFailure);
+    return result;
 }
 
 ScanResult SiteJobs::scan(const std::vector<UnitAddress>& addresses, Clock::Duration presenceWait,
@@ -122,7 +123,7 @@ ScanResult SiteJobs::scan(const std::vector<UnitAddress>& addresses, Clock::Dura
     return run([&] {
         ScanProgress observer(view, addresses.size(), presenceWait);
         return SiteScan::scan(
-            m_services.link, m_services.mode, addresses, presenceWait, observer,
+            m_line.link, m_line.mode, addresses, presenceWait, observer,
             [&view](const ScanFinding& finding) { view.found(finding); },
             [this] { return m_stopRequested; });
     });
@@ -136,9 +137,8 @@ std::vector<SiteJob::UnitResult> SiteJobs::readEach(const std::vector<SiteUnit>&
         return eachUnit(units, lengths, view, [&](const SiteUnit& unit, SiteProgress& progress) {
             // The bytes no reply carries keep a new unit's settings of its model.
             ConfigImage image =
-                factoryDefaultsImage(unit.model, unit.isNtsc, clockFieldsOf(m_services.pcClock));
-            const SiteOutcome read =
-                SiteJob::read(m_services.link, m_services.mode, image, wait, progress);
+                factoryDefaultsImage(unit.model, unit.isNtsc, clockFieldsOf(m_line.pcClock));
+            const SiteOutcome read = SiteJob::read(m_line.link, m_line.mode, image, wait, progress);
             if (!read.ok) {
                 setHeld(unit.address, nullptr);
                 return read;
@@ -160,7 +160,7 @@ std::vector<SiteJob::UnitResult> SiteJobs::writeEach(const std::vector<SiteUnit>
                                                      bool verify, ReplyWait wait, SiteView& view) {
     const ConfigImage& image = m_services.image;
     const std::string model = modelOf(image);
-    const std::string& revision = m_services.mode.FirmwareRevision;
+    const std::string& revision = m_line.mode.FirmwareRevision;
     // Each unit's plan, made before the first frame: the configuration does not change meanwhile.
     std::vector<ChangePlan> plans;
     std::vector<Clock::Duration> lengths;
@@ -183,8 +183,8 @@ std::vector<SiteJob::UnitResult> SiteJobs::writeEach(const std::vector<SiteUnit>
             if (plan.empty())
                 return SiteOutcome{true, "holds the configuration already; nothing was sent"};
             backUp(image, false, unit.address);
-            SiteOutcome outcome = SiteJob::write(m_services.link, m_services.mode, image, plan,
-                                                 verify, wait, progress, "the configuration");
+            SiteOutcome outcome = SiteJob::write(m_line.link, m_line.mode, image, plan, verify,
+                                                 wait, progress, "the configuration");
             if (!outcome.ok) {
                 // The write or its read-back went wrong: the unit may hold anything now.
                 setHeld(unit.address, nullptr);
@@ -218,7 +218,7 @@ SiteJobs::eachUnit(const std::vector<SiteUnit>& units, const std::vector<Clock::
     std::size_t next = 0;
     Clock::Duration plannedEnd{};
     return SiteJob::eachUnit(
-        m_services.mode, m_services.link.clock(), addresses,
+        m_line.mode, m_line.link.clock(), addresses,
         [&](const UnitAddress& address) {
             view.unitStarting(address);
             return job(units[next], progress);
@@ -232,7 +232,7 @@ SiteJobs::eachUnit(const std::vector<SiteUnit>& units, const std::vector<Clock::
 }
 
 UnitKey SiteJobs::unitAt(const UnitAddress& address) const {
-    ModeSettings mode = m_services.mode;
+    ModeSettings mode = m_line.mode;
     mode.UnitId = address;
     return UnitKey::of(mode, mode.LinkOpen ? mode.PortDevice : "");
 }
@@ -257,7 +257,7 @@ void SiteJobs::setHeld(const UnitAddress& address, const ConfigImage* holds) {
 }
 
 void SiteJobs::backUp(const ConfigImage& image, bool upload, const UnitAddress& address) {
-    const QString failed = m_services.backups.saveForTransfer(
+    const QString failed = m_line.backups.saveForTransfer(
         image, upload ? Backups::Direction::Upload : Backups::Direction::Download,
         QString::fromStdString(SiteJob::addressText(address)));
     if (!failed.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UnitTransfers.h"
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
 #include "link/Clock.h"
@@ -19,12 +20,7 @@ class QWidget;
 
 namespace qorzul {
 
-class Backups;
 class EditorPages;
-class PcClock;
-class Prompts;
-class SerialLink;
-class UnitTransfers;
 
 // A unit the scan found, as a job on each unit is given it.
 struct SiteUnit {
@@ -54,12 +50,7 @@ public:
 class SiteJobs {
 public:
     struct Services {
-        SerialLink& link;
-        ModeSettings& mode;
-        Prompts& prompts;
-        const PcClock& pcClock;
-        Backups& backups;
-        UnitTransfers& mainTransfers;
+        UnitTransfers& mainTransfers; // its port, mode, dialogs, clock and backups are the jobs'
         EditorPages& pages;
         const ConfigImage& image; // the configuration being edited
     };
@@ -101,6 +92,7 @@ private:
              SiteView& view, const std::function<SiteOutcome(const SiteUnit&, SiteProgress&)>& job);
 
     Services m_services;
+    UnitTransfers::Services m_line; // the main window's port, mode, dialogs, clock and backups
     QWidget& m_window;
     QWidget& m_stopButton;
     bool m_running = false;

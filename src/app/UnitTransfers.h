@@ -86,6 +86,9 @@ public:
     bool unitKnown() const { return m_unitHolds.known(); }
     bool hasWritten() const { return m_lastWrite.has_value(); }
     bool running() const { return m_running; }
+    // The port, mode, dialogs, clock and backups the transfers use, for another window's jobs on
+    // the same line.
+    const Services& services() const { return m_services; }
     // The port the transfers use, as the status line names it.
     QString portName() const;
     // "unit 000 over Com1".

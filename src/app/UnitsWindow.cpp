@@ -79,7 +79,7 @@ QTableWidgetItem* cell(const QString& shown) {
 QTableWidgetItem* valueCell(const QString& unit, const QString& mode) {
     if (unit == mode)
         return cell(unit);
-    QTableWidgetItem* item = cell(QStringLiteral("%1 (the Mode dialog has %2)").arg(unit, mode));
+    QTableWidgetItem* item = cell(QStringLiteral("%1 (Mode dialog: %2)").arg(unit, mode));
     QFont font = item->font();
     font.setBold(true);
     item->setFont(font);
@@ -110,7 +110,7 @@ UnitsWindow::UnitsWindow(SiteJobs::Services services, QWidget* parent)
     buildControls();
     m_jobs = std::make_unique<SiteJobs>(services, *this, *m_stop);
     setBusy(false);
-    resize(760, 460);
+    resize(980, 460);
 }
 
 UnitsWindow::~UnitsWindow() = default;
@@ -228,7 +228,7 @@ void UnitsWindow::scan() {
     const int from = m_from->value();
     const int to = m_to->value();
     if (from > to) {
-        m_services.prompts.warning(
+        prompts().warning(
             this, QStringLiteral("The first address %1 comes after the last %2; nothing was sent.")
                       .arg(m_from->text(), m_to->text()));
         return;
@@ -277,8 +277,9 @@ void UnitsWindow::scan() {
     if (!scanned.result.ok)
         said = text(scanned.result.message) + QLatin1Char(' ') + said;
     m_status->setText(said);
+    m_table->resizeRowsToContents();
     if (!scanned.result.ok)
-        m_services.prompts.warning(this, text(scanned.result.message));
+        prompts().warning(this, text(scanned.result.message));
     showButtons();
 }
 
@@ -305,7 +306,7 @@ void UnitsWindow::addRow(const ScanFinding& finding) {
     // Every unit found is chosen for the jobs on each unit until it is unchecked.
     address->setFlags(address->flags() | Qt::ItemIsUserCheckable);
     address->setCheckState(Qt::Checked);
-    const ModeSettings& mode = m_services.mode;
+    const ModeSettings& mode = m_services.mainTransfers.services().mode;
     m_table->setItem(row, Model,
                      valueCell(modelShown(unit.model),
                                modelShown(std::string(modelCode(isNineCameraModel(mode))))));
@@ -353,7 +354,7 @@ void UnitsWindow::readEach() {
     const std::vector<SiteUnit> units = chosenUnits();
     if (units.empty())
         return;
-    const QString folder = m_services.prompts.folderName(this);
+    const QString folder = prompts().folderName(this);
     if (folder.isEmpty())
         return;
     startJob(units, QStringLiteral("Reading"));
@@ -433,6 +434,7 @@ void UnitsWindow::unitEnded(const SiteJob::UnitResult& result) {
                                                                   UnitTransfers::durationText(took))
                                    : text(result.outcome.text));
     item->setToolTip(item->text());
+    m_table->resizeRowToContents(item->row());
     item->setForeground(result.outcome.ok ? palette().color(QPalette::Text) : QColor(Qt::darkRed));
 }
 

@@ -55,6 +55,7 @@ private:
     void showButtons();
     void setBusy(bool busy);
     void addRow(const ScanFinding& finding);
+    Prompts& prompts() const { return m_services.mainTransfers.services().prompts; }
 
     // SiteView.
     void progress(int value, Clock::Duration left) override;

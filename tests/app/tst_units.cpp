@@ -209,8 +209,8 @@ private slots:
             rows << cells.join(" | ");
         }
         QCOMPARE(rows[0], QStringLiteral("001 | QOR-16VK | NTSC"));
-        QCOMPARE(rows[1], QStringLiteral("002 | QOR-9VK (the Mode dialog has QOR-16VK) | PAL (the "
-                                         "Mode dialog has NTSC)"));
+        QCOMPARE(rows[1],
+                 QStringLiteral("002 | QOR-9VK (Mode dialog: QOR-16VK) | PAL (Mode dialog: NTSC)"));
         QCOMPARE(rows[2], QStringLiteral("003 | QOR-16VK | NTSC"));
         // The units answer 200 ms after the frame's last character arrives: their first
         // character comes within the wait.
@@ -307,6 +307,24 @@ private slots:
         QCOMPARE(f.status(), QStringLiteral("3 of 3 units read."));
         // The reads took the line's time, with no wall time.
         QVERIFY(f.h.clock.elapsed() > 3 * 48s);
+    }
+
+    // A backup that cannot be kept stops no unit: it is said once, after the job.
+    void aBackupThatCannotBeKeptIsSaidOnce() {
+        UnitsFixture f;
+        QFile blocking(f.h.backups.folder()); // a file where the folder should be
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+        blocking.close();
+        QTemporaryDir folder;
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.h.prompts.asked.clear();
+        f.click("cmdReadEach");
+        QCOMPARE(f.status(), QStringLiteral("3 of 3 units read."));
+        QCOMPARE(f.h.prompts.asked.size(), std::size_t(1));
+        QVERIFY2(f.h.prompts.asked[0].text.startsWith("No backup of the configuration could be "
+                                                      "kept in " +
+                                                      f.h.backups.folder()),
+                 qPrintable(f.h.prompts.asked[0].text));
     }
 
     // "Write to Each" with Verify After Download: the unit that went silent after the scan is
