@@ -156,6 +156,10 @@ UnitAddress EditorPages::shownUnitAddress() const {
     return m_system->shownUnitAddress();
 }
 
+void EditorPages::chooseUnitAddress(const UnitAddress& address) {
+    m_system->chooseUnitId(address);
+}
+
 void EditorPages::setClockSuspended(bool suspended) {
     m_system->setClockSuspended(suspended);
     // A transfer's stores into the image are no edits; the history starts again after a read.

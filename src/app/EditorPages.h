@@ -59,6 +59,8 @@ public:
 
     // The unit address as the System page shows it now.
     UnitAddress shownUnitAddress() const;
+    // Chooses the address in the System page's three lists, as the operator would.
+    void chooseUnitAddress(const UnitAddress& address);
     // Holds the System page's clock still while the image must not change under a transfer.
     void setClockSuspended(bool suspended);
 

@@ -1,11 +1,14 @@
 #include "app/InputBlocker.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
+#include <QWindow>
 
 namespace qorzul {
 
-InputBlocker::InputBlocker() {
+InputBlocker::InputBlocker(QWidget* stopButton)
+    : m_stopButton(stopButton) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -13,7 +16,26 @@ InputBlocker::~InputBlocker() {
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
-bool InputBlocker::eventFilter(QObject*, QEvent* event) {
+bool InputBlocker::forStopButton(QObject* watched, QEvent* event) const {
+    if (!m_stopButton || !watched)
+        return false;
+    if (watched == m_stopButton)
+        return true;
+    // Input comes to a window first, which hands it on to the widget under the pointer or the
+    // one with the focus.
+    const QWidget* window = m_stopButton->window();
+    if (watched != static_cast<QObject*>(window->windowHandle()))
+        return false;
+    if (const auto* mouse = dynamic_cast<const QMouseEvent*>(event))
+        return window->childAt(mouse->position().toPoint()) == m_stopButton;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        return QApplication::focusWidget() == m_stopButton;
+    return false;
+}
+
+bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
+    if (forStopButton(watched, event))
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -28,6 +50,10 @@ bool InputBlocker::eventFilter(QObject*, QEvent* event) {
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::ContextMenu:
+    // A file dropped meanwhile would replace the configuration under the transfer.
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
     case QEvent::Close:
         event->ignore();
         return true;

@@ -10,6 +10,7 @@
 #include "app/RemoteKeyboard.h"
 #include "app/SettingsDocument.h"
 #include "app/TransferDisplay.h"
+#include "app/UnitsWindow.h"
 #include "app/WindowPlace.h"
 
 #include <QCloseEvent>
@@ -120,6 +121,9 @@ void MainWindow::buildMenus() {
                                                 QStringLiteral("Verify After Download"));
     m_verifyAfterDownload->setStatusTip(
         QStringLiteral("Read back what Download and Download Changes sent, every time."));
+    comm->addSeparator()->setObjectName(QStringLiteral("mnuUnitsLine"));
+    connect(addItem(comm, "mnuUnits", QStringLiteral("Units on the &Line...")), &QAction::triggered,
+            this, &MainWindow::showUnits);
     const auto checkUnitKnown = [this] { m_transfers->checkUnitKnown(); };
     connect(comm, &QMenu::aboutToShow, this, checkUnitKnown);
     connect(&m_services.modeDialog, &ModeDialog::showMainWindow, this, checkUnitKnown);
@@ -236,6 +240,12 @@ void MainWindow::showRemoteKeyboard() {
         restoreWindowPlace(*m_remote);
     }
     bringUp(*m_remote);
+}
+
+void MainWindow::showUnits() {
+    if (!m_units)
+        m_units = UnitsWindow::create({*m_transfers, *m_pages, m_image}, this);
+    bringUp(*m_units);
 }
 
 void MainWindow::showManual() {

@@ -26,6 +26,7 @@ class Prompts;
 class RemoteKeyboard;
 class SerialLink;
 class TransferDisplay;
+class UnitsWindow;
 
 // QOR: the editor pages, the transfer progress bar and the menus. It owns the one configuration
 // image for its whole life and coordinates the pieces that use it: the pages show and edit it,
@@ -92,6 +93,7 @@ private:
     void buildEditMenu();
     void showHistoryItems();
     void showRemoteKeyboard();
+    void showUnits();
     void showModeDialog();
     void showManual();
     void showAbout();
@@ -113,6 +115,7 @@ private:
     PrintedRecord* m_record = nullptr;
     CompareCommands* m_compares = nullptr;
     RemoteKeyboard* m_remote = nullptr;
+    UnitsWindow* m_units = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     ManualWindow* m_manual = nullptr;

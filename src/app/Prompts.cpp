@@ -42,6 +42,10 @@ QString QtPrompts::saveFileName(QWidget* parent, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
 }
 
+QString QtPrompts::folderName(QWidget* parent) {
+    return QFileDialog::getExistingDirectory(parent);
+}
+
 QString QtPrompts::networkPort(QWidget* parent) {
     return NetworkPortDialog::ask(parent);
 }

@@ -23,6 +23,8 @@ public:
     // Asks for the address of a unit behind a device server: "tcp://HOST:PORT" or
     // "rfc2217://HOST:PORT", empty when cancelled.
     virtual QString networkPort(QWidget* /*parent*/) { return {}; }
+    // A folder to put files in ("Read Each to Folder..."); empty when cancelled.
+    virtual QString folderName(QWidget* /*parent*/) { return {}; }
 
     void warning(QWidget* parent, const QString& text) {
         ask(parent, QStringLiteral("Warning"), text, Buttons::Ok);
@@ -37,6 +39,7 @@ public:
     QString openFileName(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
     QString networkPort(QWidget* parent) override;
+    QString folderName(QWidget* parent) override;
 };
 
 } // namespace qorzul

@@ -18,19 +18,18 @@ namespace {
 const QString kTitleChanges = QStringLiteral("Download Changes");
 const QString kTitleVerify = QStringLiteral("Verify");
 
-// "49 s" from ten seconds on, "1.6 s" below.
-QString durationText(std::chrono::milliseconds took) {
-    using namespace std::chrono;
-    if (took >= seconds(10))
-        return QStringLiteral("%1 s").arg(duration_cast<seconds>(took + milliseconds(500)).count());
-    return QStringLiteral("%1 s").arg(duration<double>(took).count(), 0, 'f', 1);
-}
-
 QString addressText(const UnitAddress& id) {
     return QString::fromLatin1(reinterpret_cast<const char*>(id.data()), int(id.size()));
 }
 
 } // namespace
+
+QString UnitTransfers::durationText(std::chrono::milliseconds took) {
+    using namespace std::chrono;
+    if (took >= seconds(10))
+        return QStringLiteral("%1 s").arg(duration_cast<seconds>(took + milliseconds(500)).count());
+    return QStringLiteral("%1 s").arg(duration<double>(took).count(), 0, 'f', 1);
+}
 
 const QString UnitTransfers::kUnitUnknownTip =
     QStringLiteral("What the unit holds is not known: read it (Upload) or write it (Download) "
@@ -76,15 +75,10 @@ template <typename Run> TransferResult UnitTransfers::run(Run transfer, Pages pa
 }
 
 void UnitTransfers::backUp(Backups::Direction direction) {
-    const QString reason =
-        m_services.backups.save(m_image, direction, addressText(m_services.mode.UnitId));
-    if (!reason.isEmpty() && !m_backupWarned) {
-        // Said once a run: a backup that cannot be kept never stops a transfer.
-        m_backupWarned = true;
-        m_services.prompts.warning(
-            &m_window, QStringLiteral("No backup of the configuration could be kept in %1. %2")
-                           .arg(m_services.backups.folder(), reason));
-    }
+    const QString failed =
+        m_services.backups.saveForTransfer(m_image, direction, addressText(m_services.mode.UnitId));
+    if (!failed.isEmpty())
+        m_services.prompts.warning(&m_window, failed);
 }
 
 UnitTransfers::ReadOutcome UnitTransfers::read(ReplyWait wait) {
@@ -255,9 +249,26 @@ QString UnitTransfers::portName() const {
 }
 
 UnitKey UnitTransfers::currentUnit() const {
+    return unitAt(m_shownAddress());
+}
+
+UnitKey UnitTransfers::unitAt(const UnitAddress& address) const {
     ModeSettings mode = m_services.mode;
-    mode.UnitId = m_shownAddress();
+    mode.UnitId = address;
     return UnitKey::of(mode, mode.LinkOpen ? mode.PortDevice : "");
+}
+
+const ConfigImage* UnitTransfers::heldImageOf(const UnitAddress& address) const {
+    return m_unitHolds.image(unitAt(address));
+}
+
+void UnitTransfers::heldElsewhere(const UnitAddress& address, const ConfigImage* holds) {
+    const UnitKey unit = unitAt(address);
+    if (holds && unit == currentUnit())
+        m_unitHolds.set(unit, *holds);
+    else if (m_unitHolds.image(unit))
+        m_unitHolds.forget();
+    checkUnitKnown();
 }
 
 void UnitTransfers::checkUnitKnown() {

@@ -75,15 +75,27 @@ public:
     // "&Verify": reads back the blocks the last write sent and compares them.
     void verify(ReplyWait wait);
 
+    // What the unit at `address` holds on this port in this mode, when it is the unit known here;
+    // nullptr otherwise. For the jobs on each unit of the line.
+    const ConfigImage* heldImageOf(const UnitAddress& address) const;
+    // Another window transferred to the unit at `address`: it now holds `holds`, or, given
+    // nullptr, it is not known any more.
+    void heldElsewhere(const UnitAddress& address, const ConfigImage* holds);
     // Forgets what the unit holds when the unit is another now.
     void checkUnitKnown();
     bool unitKnown() const { return m_unitHolds.known(); }
     bool hasWritten() const { return m_lastWrite.has_value(); }
     bool running() const { return m_running; }
+    // The port, mode, dialogs, clock and backups the transfers use, for another window's jobs on
+    // the same line.
+    const Services& services() const { return m_services; }
     // The port the transfers use, as the status line names it.
     QString portName() const;
     // "unit 000 over Com1".
     QString unitName() const { return unitAndPort(); }
+    // How long a transfer took, as the status line says it: "49 s" from ten seconds on, "1.6 s"
+    // below.
+    static QString durationText(std::chrono::milliseconds took);
     // The tip of the changes-only write while the unit is not known.
     static const QString kUnitUnknownTip;
 
@@ -95,6 +107,7 @@ private:
     template <typename Run> TransferResult run(Run transfer, Pages pages = Pages::Refresh);
     // The unit the next transfer talks to.
     UnitKey currentUnit() const;
+    UnitKey unitAt(const UnitAddress& address) const;
     QString unitAndPort() const;
     // The last write: its image and the blocks it sent, for verify.
     void rememberWrite(const UnitBlocks& blocks);
@@ -114,7 +127,6 @@ private:
     TransferView& m_view;
     QWidget& m_window;
     bool m_running = false;
-    bool m_backupWarned = false;
     UnitHolds m_unitHolds;
     struct LastWrite {
         ConfigImage image;

@@ -52,6 +52,16 @@ QString Backups::save(const ConfigImage& image, Direction direction, const QStri
     return QString();
 }
 
+QString Backups::saveForTransfer(const ConfigImage& image, Direction direction,
+                                 const QString& unitAddress) {
+    const QString reason = save(image, direction, unitAddress);
+    if (reason.isEmpty() || m_failedBefore)
+        return QString();
+    m_failedBefore = true;
+    return QStringLiteral("No backup of the configuration could be kept in %1. %2")
+        .arg(m_folder, reason);
+}
+
 void Backups::prune() const {
     // Names begin with the date and time, so the name order is the age order.
     QDir dir(m_folder);

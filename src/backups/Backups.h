@@ -23,10 +23,17 @@ public:
     QString save(const ConfigImage& image, Direction direction, const QString& unitAddress,
                  const QDateTime& when = QDateTime::currentDateTime());
 
+    // As save, for a transfer, which a backup that cannot be kept never stops: says why only the
+    // first time a save fails ("No backup of the configuration could be kept in FOLDER. Reason"),
+    // and nothing otherwise, so that a user is told once.
+    QString saveForTransfer(const ConfigImage& image, Direction direction,
+                            const QString& unitAddress);
+
 private:
     void prune() const;
 
     QString m_folder;
+    bool m_failedBefore = false;
 };
 
 } // namespace qorzul

@@ -18,6 +18,7 @@
 #include "transfer/ChangePlan.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/RemoteKeys.h"
+#include "transfer/SiteJob.h"
 #include "transfer/SiteScan.h"
 #include "transfer/StoreFrames.h"
 #include "transfer/TransferDuration.h"
@@ -26,7 +27,6 @@
 
 #include <QCoreApplication>
 
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -63,23 +63,6 @@ std::string secondsText(Clock::Duration length) {
     return text;
 }
 
-// Each unit's file in the folder of a read of each: "unit-001.txt". A character of the address
-// lists that is no letter or digit ("/", ",", " "...) stands as "_" and its hexadecimal code, so
-// that every address has a name of its own.
-std::string unitFileName(const UnitAddress& address) {
-    std::string name = "unit-";
-    for (std::uint8_t c : address) {
-        if (std::isalnum(c)) {
-            name += char(c);
-        } else {
-            char code[4];
-            std::snprintf(code, sizeof code, "_%02X", c);
-            name += code;
-        }
-    }
-    return name + ".txt";
-}
-
 // The program's automatic backups, which every unit of a site command also goes to, named by its
 // address. A backup that cannot be kept is said once and never stops a transfer.
 class SiteBackups {
@@ -91,19 +74,15 @@ public:
         m_backups.emplace();
     }
     void save(const ConfigImage& image, Backups::Direction direction, const UnitAddress& address) {
-        const QString reason =
-            m_backups->save(image, direction,
-                            QString::fromLatin1(reinterpret_cast<const char*>(address.data()), 3));
-        if (!reason.isEmpty() && !m_warned)
-            m_err << "qorzul-cli: No backup could be kept in " << m_backups->folder().toStdString()
-                  << ": " << reason.toStdString() << "\n";
-        m_warned = m_warned || !reason.isEmpty();
+        const QString failed = m_backups->saveForTransfer(
+            image, direction, QString::fromStdString(SiteJob::addressText(address)));
+        if (!failed.isEmpty())
+            m_err << "qorzul-cli: " << failed.toStdString() << "\n";
     }
 
 private:
     std::ostream& m_err;
     std::optional<Backups> m_backups;
-    bool m_warned = false;
 };
 
 ReplyWait waitOf(const CliArguments& arguments) {
@@ -440,20 +419,38 @@ int UnitCommands::scan() {
     return 0;
 }
 
-int UnitCommands::eachUnit(const std::function<SiteOutcome(const std::string& unit)>& job) {
-    std::vector<std::string> lines;
-    bool all = true;
-    for (const UnitAddress& address : m_arguments.units) {
-        m_mode.UnitId = address;
-        const std::string unit = "unit " + addressText(address);
-        const auto started = std::chrono::steady_clock::now();
-        const SiteOutcome outcome = job(unit);
-        all = all && outcome.ok;
-        lines.push_back(unit + ": " + outcome.text + " (" +
-                        secondsText(std::chrono::steady_clock::now() - started) + ")");
+// A unit's transfers as the command line shows them: each its own progress display, a failure's
+// message written as it happens.
+class UnitCommands::SiteSteps : public SiteProgress {
+public:
+    SiteSteps(UnitCommands& commands, std::string unit)
+        : m_commands(commands)
+        , m_unit(std::move(unit)) {}
+    TransferObserver& starting(Step step, Clock::Duration length) override {
+        static constexpr const char* kLabels[] = {"read ", "write ", "verify "};
+        m_observer.emplace(m_commands.m_session->observe(kLabels[int(step)] + m_unit, length));
+        return *m_observer;
     }
-    for (const std::string& line : lines)
-        m_out << line << "\n";
+    void ended(const TransferResult& result) override { m_commands.failed(result); }
+
+private:
+    UnitCommands& m_commands;
+    std::string m_unit;
+    std::optional<CliObserver> m_observer;
+};
+
+int UnitCommands::eachUnit(const std::function<SiteOutcome(SiteProgress& progress)>& job) {
+    const auto results = SiteJob::eachUnit(
+        m_mode, m_session->link().clock(), m_arguments.units, [&](const UnitAddress& address) {
+            SiteSteps steps(*this, "unit " + SiteJob::addressText(address));
+            return job(steps);
+        });
+    bool all = true;
+    for (const SiteJob::UnitResult& result : results) {
+        all = all && result.outcome.ok;
+        m_out << "unit " << SiteJob::addressText(result.address) << ": " << result.outcome.text
+              << " (" << secondsText(result.took) << ")\n";
+    }
     return all ? 0 : 1;
 }
 
@@ -469,16 +466,15 @@ int UnitCommands::readEach() {
     if (!open())
         return 1;
     SiteBackups backups(m_err);
-    return eachUnit([&](const std::string& unit) -> SiteOutcome {
+    return eachUnit([&](SiteProgress& progress) -> SiteOutcome {
         ConfigImage image =
             factoryDefaultsImage(std::string(kSixteenCameraModel), true, clockFieldsNow());
-        CliObserver observer = m_session->observe("read " + unit, TransferDuration::read());
-        const TransferResult result =
-            readConfiguration(m_session->link(), m_mode, image, {}, observer, waitOf(m_arguments));
-        if (failed(result))
-            return {false, "not read: " + result.message};
+        const SiteOutcome read =
+            SiteJob::read(m_session->link(), m_mode, image, waitOf(m_arguments), progress);
+        if (!read.ok)
+            return read;
         backups.save(image, Backups::Direction::Upload, m_mode.UnitId);
-        const std::filesystem::path file = folder / unitFileName(m_mode.UnitId);
+        const std::filesystem::path file = folder / SiteJob::unitFileName(m_mode.UnitId);
         // The settings file is written whole or not at all.
         const FileResult written = WriteSettingsFile(file, image);
         if (!written.ok)
@@ -509,26 +505,10 @@ int UnitCommands::writeEach() {
     if (!open())
         return 1;
     SiteBackups backups(m_err);
-    return eachUnit([&](const std::string& unit) -> SiteOutcome {
+    return eachUnit([&](SiteProgress& progress) {
         backups.save(image, Backups::Direction::Download, m_mode.UnitId);
-        CliObserver observer = m_session->observe("write " + unit, plan.duration());
-        const TransferResult written =
-            writeFrames(m_session->link(), m_mode, image, plan.frames, {}, observer);
-        if (failed(written))
-            return {false, "not written: " + written.message};
-        if (!m_arguments.verify)
-            return {true, "written"};
-        const UnitBlocks blocks = plan.blocks();
-        ConfigImage held = image;
-        CliObserver reading = m_session->observe("verify " + unit, TransferDuration::read(blocks));
-        const TransferResult read =
-            readBlocks(m_session->link(), m_mode, held, {}, reading, blocks, waitOf(m_arguments));
-        if (failed(read))
-            return {false, "written, but not read back: " + read.message};
-        if (const auto differ = SettingsReport::differences(image, held).size(); differ > 0)
-            return {false, "written, but it holds " + std::to_string(differ) +
-                               " settings other than " + file};
-        return {true, "written and verified"};
+        return SiteJob::write(m_session->link(), m_mode, image, plan, m_arguments.verify,
+                              waitOf(m_arguments), progress, file);
     });
 }
 

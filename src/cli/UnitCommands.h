@@ -3,6 +3,7 @@
 #include "cli/CliArguments.h"
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
+#include "transfer/SiteJob.h"
 #include "transfer/TransferResult.h"
 
 #include <functional>
@@ -43,14 +44,10 @@ private:
     int printDifferences(const std::string& file, const ConfigImage& expected,
                          const ConfigImage& held, int blocksChecked);
 
-    // How one unit of a site command went.
-    struct SiteOutcome {
-        bool ok = false;
-        std::string text; // "written and verified", "not read: No reply from the unit..."
-    };
     // Runs job for each unit of the site in turn, the mode's address set to it, then prints one
     // line a unit with its outcome and time; the exit status, 0 when every unit succeeded.
-    int eachUnit(const std::function<SiteOutcome(const std::string& unit)>& job);
+    class SiteSteps;
+    int eachUnit(const std::function<SiteOutcome(SiteProgress& progress)>& job);
 
     const CliArguments& m_arguments;
     std::ostream& m_out;

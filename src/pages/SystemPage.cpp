@@ -365,6 +365,14 @@ void SystemPage::resetUnitId() {
     mode().UnitId = shownUnitAddress();
 }
 
+void SystemPage::chooseUnitId(const std::array<std::uint8_t, 3>& address) {
+    for (std::size_t i = 0; i < m_uid.size(); ++i) {
+        const int index = m_uid[i]->findText(QString(QChar(address[i])));
+        if (index >= 0)
+            m_uid[i]->setCurrentIndex(index);
+    }
+}
+
 std::array<std::uint8_t, 3> SystemPage::shownUnitAddress() const {
     std::array<std::uint8_t, 3> address{};
     for (std::size_t i = 0; i < m_uid.size(); ++i) {

@@ -46,6 +46,10 @@ public:
     void applyModelLayout(bool nineCamera);
     // Selects "0" in the three unit-address lists and takes their characters as the address.
     void resetUnitId();
+    // Chooses `address` in the three unit-address lists, as the operator choosing them does: the
+    // mode values take it and unitAddressChanged is told. A character not in the lists leaves
+    // its list as it is.
+    void chooseUnitId(const std::array<std::uint8_t, 3>& address);
     // The character codes of the three unit-address lists as shown now (0 for an empty list).
     std::array<std::uint8_t, 3> shownUnitAddress() const;
     // The numbers the clock fields show (0 for an empty text) and the day-of-week list's index.

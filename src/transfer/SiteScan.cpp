@@ -108,7 +108,8 @@ Clock::Duration SiteScan::duration(std::size_t addresses, Clock::Duration presen
 ScanResult SiteScan::scan(SerialLink& link, ModeSettings& mode,
                           const std::vector<UnitAddress>& addresses, Clock::Duration presenceWait,
                           TransferObserver& observer,
-                          const std::function<void(const ScanFinding&)>& found) {
+                          const std::function<void(const ScanFinding&)>& found,
+                          const std::function<bool()>& stopRequested) {
     ScanResult result;
     if (!mode.LinkOpen) {
         result.result = TransferResult::failure(noPortOpenMessage("no unit was asked"));
@@ -127,6 +128,10 @@ ScanResult SiteScan::scan(SerialLink& link, ModeSettings& mode,
     };
     observer.progress(0);
     for (std::size_t i = 0; i < addresses.size(); ++i) {
+        if (i > 0 && stopRequested && stopRequested()) {
+            result.stopped = true;
+            break;
+        }
         mode.UnitId = addresses[i];
         const bool came = command.requestIfPresent(kRequestSystemCode, presenceWait);
         if (link.hasWriteError()) {

@@ -35,6 +35,7 @@ struct ScanFinding {
 struct ScanResult {
     std::vector<ScanFinding> findings; // in the order the addresses were asked
     int asked = 0;                     // addresses asked before the scan ended
+    bool stopped = false;              // stopped when asked to, before the last address
     TransferResult result;             // a failure of the port ends the scan
 };
 
@@ -59,11 +60,13 @@ public:
     static Clock::Duration duration(std::size_t addresses, Clock::Duration presenceWait);
 
     // Asks each address in turn; progress runs 0..100 as addresses are done; found is told each
-    // finding as it is made. The mode's UnitId is left as it was.
+    // finding as it is made. stopRequested is asked between two addresses; an address asked is
+    // always taken to its end. The mode's UnitId is left as it was.
     static ScanResult scan(SerialLink& link, ModeSettings& mode,
                            const std::vector<UnitAddress>& addresses, Clock::Duration presenceWait,
                            TransferObserver& observer,
-                           const std::function<void(const ScanFinding&)>& found = {});
+                           const std::function<void(const ScanFinding&)>& found = {},
+                           const std::function<bool()>& stopRequested = {});
 };
 
 } // namespace qorzul

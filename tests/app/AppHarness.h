@@ -58,11 +58,13 @@ public:
         ++networkQuestions;
         return next(networkAddresses);
     }
+    QString folderName(QWidget*) override { return next(folderNames); }
 
     std::deque<Answer> answers;
     std::deque<QString> openNames; // an empty name is a cancelled dialog
     std::deque<QString> saveNames;
     std::deque<QString> networkAddresses; // an empty address is a cancelled question
+    std::deque<QString> folderNames;      // an empty name is a cancelled dialog
     int networkQuestions = 0;
     std::vector<Asked> asked;
     std::vector<QString> filters;

@@ -46,7 +46,8 @@ class TestChangesAndVerify : public QObject {
     Q_OBJECT
 
 private slots:
-    // The new items come after the original four and a separator; both options start off.
+    // The new items come after the original four and a separator, the units window after another;
+    // both options start off.
     void theCommunicationMenuEndsWithTheNewItems() {
         AppHarness h;
         MainWindow* window = h.startWith(0);
@@ -55,7 +56,7 @@ private slots:
             names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
         QCOMPARE(names, (QStringList{"mnuComPort", "mnuRemote", "mnuDownload", "mnuUpload", "-",
                                      "mnuQuickRead", "mnuDownloadChanges", "mnuVerify",
-                                     "mnuVerifyAfterDownload"}));
+                                     "mnuVerifyAfterDownload", "-", "mnuUnits"}));
         QCOMPARE(item(window, "mnuQuickRead")->text(), QStringLiteral("Quick Read"));
         QCOMPARE(item(window, "mnuDownloadChanges")->text(), QStringLiteral("Download &Changes"));
         QVERIFY(item(window, "mnuQuickRead")->isCheckable());

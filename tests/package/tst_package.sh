@@ -56,6 +56,7 @@ expected=$(sort <<LIST
 ./usr/share/qorzul/manual/tab-camera-setup.png
 ./usr/share/qorzul/manual/tab-system.png
 ./usr/share/qorzul/manual/upload-in-progress.png
+./usr/share/qorzul/manual/units-window.png
 LIST
 )
 listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort)

@@ -176,6 +176,27 @@ private slots:
         QCOMPARE(f.mode.UnitId, (UnitAddress{'Q', 'Q', 'Q'}));
     }
 
+    // A stop asked for while an address is asked ends the scan after that address: its answer is
+    // taken whole and listed, no later address is asked.
+    void aStopEndsTheScanBetweenAddresses() {
+        Fixture f;
+        f.site.units = {{"001", {"16VK", true}}, {"002", {"9VK", false}}};
+        bool stop = false;
+        f.ports[1].onFrame([&](const Bytes& body) {
+            stop = stop || body == BytesOf("=0010D00");
+            f.site.answer(f.ports[1], body);
+        });
+        const ScanResult result =
+            SiteScan::scan(f.link, f.mode, SiteScan::numericRange(0, 9), SiteScan::kPresenceWait,
+                           f.observer, {}, [&] { return stop; });
+        QVERIFY(result.result.ok);
+        QVERIFY(result.stopped);
+        QCOMPARE(result.asked, 2);
+        QCOMPARE(summary(result), QStringList{"001 Unit 16VK NTSC"});
+        QCOMPARE(FrameBodies(f.ports[1].written()).size(), std::size_t(2));
+        QCOMPARE(f.mode.UnitId, (UnitAddress{'Q', 'Q', 'Q'}));
+    }
+
     // An answer no single unit sends is never listed as a unit.
     void garbledAnswersAreNoUnit_data() {
         QTest::addColumn<Bytes>("answer");

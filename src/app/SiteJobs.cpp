@@ -1,0 +1,275 @@
+#include "app/SiteJobs.h"
+
+#include "app/EditorPages.h"
+#include "app/FilePath.h"
+#include "app/GuiClock.h"
+#include "app/InputBlocker.h"
+#include "app/Prompts.h"
+#include "app/UnitTransfers.h"
+#include "backups/Backups.h"
+#include "files/SettingsFile.h"
+#include "image/FactoryDefaults.h"
+#include "image/SystemLayout.h"
+#include "link/SerialLink.h"
+#include "pages/PcClock.h"
+#include "transfer/TransferDuration.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <numeric>
+
+namespace qorzul {
+
+namespace {
+
+ClockFields clockFieldsOf(const PcClock& clock) {
+    const QDateTime now = clock.currentDateTime();
+    return clockFieldsFrom(now.date().year(), now.date().month(), now.date().day(),
+                           now.time().hour(), now.time().minute());
+}
+
+// The scan's progress: it tells 0 as it starts and once more after each address it asked.
+class ScanProgress : public TransferObserver {
+public:
+    ScanProgress(SiteView& view, std::size_t addresses, Clock::Duration wait)
+        : m_view(view)
+        , m_addresses(addresses)
+        , m_wait(wait) {}
+    void progress(int value) override {
+        m_asked += m_started ? 1 : 0;
+        m_started = true;
+        m_view.progress(value,
+                        SiteScan::duration(m_addresses - std::min(m_asked, m_addresses), m_wait));
+    }
+
+private:
+    SiteView& m_view;
+    std::size_t m_addresses = 0;
+    Clock::Duration m_wait{};
+    std::size_t m_asked = 0;
+    bool m_started = false;
+};
+
+} // namespace
+
+// The bar of a job on each unit: each unit's share is its planned time on the line, and each of
+// its transfers moves the bar through its own part of that share.
+class SiteJobs::Progress : public SiteProgress, public TransferObserver {
+public:
+    Progress(SiteView& view, Clock::Duration total)
+        : m_view(view)
+        , m_total(total) {}
+
+    TransferObserver& starting(Step, Clock::Duration length) override {
+        m_step = length;
+        return *this;
+    }
+    void ended(const TransferResult&) override {
+        m_before += m_step;
+        m_step = {};
+    }
+    void progress(int value) override { show(m_before + m_step * value / 100); }
+    // A unit's job ended: the bar stands where its planned time ends, whatever it took.
+    void unitEnded(Clock::Duration plannedEnd) {
+        m_before = plannedEnd;
+        m_step = {};
+        show(m_before);
+    }
+
+private:
+    void show(Clock::Duration at) {
+        at = std::min(at, m_total);
+        const int value = m_total.count() > 0 ? int(100 * at / m_total) : 100;
+        m_view.progress(value, m_total - at);
+    }
+
+    SiteView& m_view;
+    Clock::Duration m_total{};
+    Clock::Duration m_before{};
+    Clock::Duration m_step{};
+};
+
+SiteJobs::SiteJobs(Services services, QWidget& window, QWidget& stopButton)
+    : m_services(services)
+    , m_line(services.mainTransfers.services())
+    , m_window(window)
+    , m_stopButton(stopButton) {}
+
+template <typename Run> auto SiteJobs::run(Run job) {
+    m_backupFailure.clear();
+    auto result = [&] {
+        // As the main window's transfers: the windows paint and the bar moves, the image does not
+        // change under the job and no input is taken, so no other transfer starts on the port.
+        // Only the stop button still takes a click.
+        const InputBlocker blocker(&m_stopButton);
+        const GuiClock::PaintScope painting(m_line.link.clock());
+        m_services.pages.setClockSuspended(true);
+        m_running = true;
+        m_stopRequested = false;
+        auto ended = job();
+        m_running = false;
+        m_services.pages.setClockSuspended(false);
+        return ended;
+    }();
+    // A box shown while input is blocked could not be answered: it comes after the job.
+    if (!m_backupFailure.isEmpty())
+        m_line.prompts.warning(&m_window, m_backupFailure);
+    return result;
+}
+
+ScanResult SiteJobs::scan(const std::vector<UnitAddress>& addresses, Clock::Duration presenceWait,
+                          SiteView& view) {
+    return run([&] {
+        ScanProgress observer(view, addresses.size(), presenceWait);
+        return SiteScan::scan(
+            m_line.link, m_line.mode, addresses, presenceWait, observer,
+            [&view](const ScanFinding& finding) { view.found(finding); },
+            [this] { return m_stopRequested; });
+    });
+}
+
+std::vector<SiteJob::UnitResult> SiteJobs::readEach(const std::vector<SiteUnit>& units,
+                                                    const QString& folder, ReplyWait wait,
+                                                    SiteView& view) {
+    const std::vector<Clock::Duration> lengths(units.size(), TransferDuration::read());
+    return run([&] {
+        return eachUnit(units, lengths, view, [&](const SiteUnit& unit, SiteProgress& progress) {
+            // The bytes no reply carries keep a new unit's settings of its model.
+            ConfigImage image =
+                factoryDefaultsImage(unit.model, unit.isNtsc, clockFieldsOf(m_line.pcClock));
+            const SiteOutcome read = SiteJob::read(m_line.link, m_line.mode, image, wait, progress);
+            if (!read.ok) {
+                setHeld(unit.address, nullptr);
+                return read;
+            }
+            setHeld(unit.address, &image);
+            backUp(image, true, unit.address);
+            const std::string name = SiteJob::unitFileName(unit.address);
+            // The settings file is written whole or not at all.
+            const FileResult written = WriteSettingsFile(
+                toPath(QDir(folder).filePath(QString::fromStdString(name))), image);
+            if (!written.ok)
+                return SiteOutcome{false, "read, but " + written.message};
+            return SiteOutcome{true, "read into " + name};
+        });
+    });
+}
+
+std::vector<SiteJob::UnitResult> SiteJobs::writeEach(const std::vector<SiteUnit>& units,
+                                                     bool verify, ReplyWait wait, SiteView& view) {
+    const ConfigImage& image = m_services.image;
+    const std::string model = modelOf(image);
+    const std::string& revision = m_line.mode.FirmwareRevision;
+    // Each unit's plan, made before the first frame: the configuration does not change meanwhile.
+    std::vector<ChangePlan> plans;
+    std::vector<Clock::Duration> lengths;
+    for (const SiteUnit& unit : units) {
+        const ConfigImage* held = heldBy(unit.address);
+        plans.push_back(unit.model != model ? ChangePlan{}
+                        : held              ? ChangePlan::between(*held, image, revision)
+                                            : ChangePlan::whole(image, revision));
+        lengths.push_back(SiteJob::writeDuration(plans.back(), verify));
+    }
+    return run([&] {
+        return eachUnit(units, lengths, view, [&](const SiteUnit& unit, SiteProgress& progress) {
+            if (unit.model != model)
+                return SiteOutcome{
+                    false, QStringLiteral("refused: this is %1 and the configuration is for %2; "
+                                          "nothing was sent")
+                               .arg(modelName(unit.model), modelName(model))
+                               .toStdString()};
+            const ChangePlan& plan = plans[std::size_t(&unit - units.data())];
+            if (plan.empty())
+                return SiteOutcome{true, "holds the configuration already; nothing was sent"};
+            backUp(image, false, unit.address);
+            SiteOutcome outcome = SiteJob::write(m_line.link, m_line.mode, image, plan, verify,
+                                                 wait, progress, "the configuration");
+            if (!outcome.ok) {
+                // The write or its read-back went wrong: the unit may hold anything now.
+                setHeld(unit.address, nullptr);
+                return outcome;
+            }
+            // The unit holds what was sent; a block not sent keeps what it held.
+            const UnitKey key = unitAt(unit.address);
+            UnitHolds holds;
+            if (const ConfigImage* before = heldBy(unit.address))
+                holds.set(key, *before);
+            holds.setWritten(key, image, plan.blocks());
+            setHeld(unit.address, holds.image(key));
+            for (int c : plan.camerasNotWritten)
+                outcome.text += "; camera " + std::to_string(c + 1) + " differs, but firmware " +
+                                revision + " does not take its block";
+            return outcome;
+        });
+    });
+}
+
+std::vector<SiteJob::UnitResult>
+SiteJobs::eachUnit(const std::vector<SiteUnit>& units, const std::vector<Clock::Duration>& lengths,
+                   SiteView& view,
+                   const std::function<SiteOutcome(const SiteUnit&, SiteProgress&)>& job) {
+    Progress progress(view, std::accumulate(lengths.begin(), lengths.end(), Clock::Duration{}));
+    progress.unitEnded({});
+    std::vector<UnitAddress> addresses;
+    for (const SiteUnit& unit : units)
+        addresses.push_back(unit.address);
+    // The results come in the order of the units, each after its job.
+    std::size_t next = 0;
+    Clock::Duration plannedEnd{};
+    return SiteJob::eachUnit(
+        m_line.mode, m_line.link.clock(), addresses,
+        [&](const UnitAddress& address) {
+            view.unitStarting(address);
+            return job(units[next], progress);
+        },
+        [this] { return m_stopRequested; },
+        [&](const SiteJob::UnitResult& result) {
+            plannedEnd += lengths[next++];
+            progress.unitEnded(plannedEnd);
+            view.unitEnded(result);
+        });
+}
+
+UnitKey SiteJobs::unitAt(const UnitAddress& address) const {
+    ModeSettings mode = m_line.mode;
+    mode.UnitId = address;
+    return UnitKey::of(mode, mode.LinkOpen ? mode.PortDevice : "");
+}
+
+const ConfigImage* SiteJobs::heldBy(const UnitAddress& address) const {
+    if (const auto it = m_holds.find(address); it != m_holds.end())
+        if (const ConfigImage* held = it->second.image(unitAt(address)))
+            return held;
+    return m_services.mainTransfers.heldImageOf(address);
+}
+
+void SiteJobs::setHeld(const UnitAddress& address, const ConfigImage* holds) {
+    // Copied first: `holds` may be what the main window's transfers knew, which this changes.
+    const std::optional<ConfigImage> image =
+        holds ? std::optional<ConfigImage>(*holds) : std::nullopt;
+    UnitHolds& known = m_holds[address];
+    if (image)
+        known.set(unitAt(address), *image);
+    else
+        known.forget();
+    m_services.mainTransfers.heldElsewhere(address, image ? &*image : nullptr);
+}
+
+void SiteJobs::backUp(const ConfigImage& image, bool upload, const UnitAddress& address) {
+    const QString failed = m_line.backups.saveForTransfer(
+        image, upload ? Backups::Direction::Upload : Backups::Direction::Download,
+        QString::fromStdString(SiteJob::addressText(address)));
+    if (!failed.isEmpty())
+        m_backupFailure = failed;
+}
+
+QString SiteJobs::modelName(const std::string& model) {
+    return QStringLiteral("the QOR-%1").arg(QString::fromStdString(model));
+}
+
+std::string SiteJobs::modelOf(const ConfigImage& image) {
+    return std::string(modelCode(image.SysData[sys::kModel] == sys::kModelNineCamera));
+}
+
+} // namespace qorzul

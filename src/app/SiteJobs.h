@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/UnitTransfers.h"
+#include "image/ConfigImage.h"
+#include "image/ModeSettings.h"
+#include "link/Clock.h"
+#include "transfer/SiteJob.h"
+#include "transfer/SiteScan.h"
+#include "transfer/UnitCommand.h"
+#include "transfer/UnitHolds.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace qorzul {
+
+class EditorPages;
+
+// A unit the scan found, as a job on each unit is given it.
+struct SiteUnit {
+    UnitAddress address{};
+    std::string model; // "9VK" or "16VK", as its system block says
+    bool isNtsc = false;
+};
+
+// What a site job shows while it runs.
+class SiteView {
+public:
+    virtual ~SiteView() = default;
+    // 0..100 of the whole job, and about how long the rest takes at the line's pace.
+    virtual void progress(int value, Clock::Duration left) = 0;
+    // The scan found this at an address.
+    virtual void found(const ScanFinding& finding) = 0;
+    virtual void unitStarting(const UnitAddress& address) = 0;
+    virtual void unitEnded(const SiteJob::UnitResult& result) = 0;
+};
+
+// The program's jobs on the units of the line: the scan, the read of each unit into a folder and
+// the write of the configuration being edited to each unit, over the main window's port. A job
+// runs inside its button's command as the main window's transfers do: the windows paint, the
+// System page's clock holds still and no input is taken but the job's stop button, which stops
+// it between two units. What each unit holds is kept for this run, so that a second write sends
+// only what differs; the main window's transfers are told of each unit they may know.
+class SiteJobs {
+public:
+    struct Services {
+        UnitTransfers& mainTransfers; // its port, mode, dialogs, clock and backups are the jobs'
+        EditorPages& pages;
+        const ConfigImage& image; // the configuration being edited
+    };
+
+    SiteJobs(Services services, QWidget& window, QWidget& stopButton);
+
+    ScanResult scan(const std::vector<UnitAddress>& addresses, Clock::Duration presenceWait,
+                    SiteView& view);
+    // Each unit into `folder`, one settings file each (SiteJob::unitFileName), written whole or
+    // not at all, and to the automatic backups.
+    std::vector<SiteJob::UnitResult> readEach(const std::vector<SiteUnit>& units,
+                                              const QString& folder, ReplyWait wait,
+                                              SiteView& view);
+    // The configuration to each unit: what differs from what the unit is known to hold, else the
+    // whole write; read back when `verify`. A unit of the other model than the configuration's
+    // is refused and sent nothing.
+    std::vector<SiteJob::UnitResult> writeEach(const std::vector<SiteUnit>& units, bool verify,
+                                               ReplyWait wait, SiteView& view);
+
+    // Asked by the stop button: the job ends after the unit (or address) it is at.
+    void requestStop() { m_stopRequested = true; }
+    bool running() const { return m_running; }
+
+    // "the QOR-9VK" for "9VK".
+    static QString modelName(const std::string& model);
+    // The configuration's own model, "9VK" or "16VK", as its system block says.
+    static std::string modelOf(const ConfigImage& image);
+
+private:
+    class Progress;
+    template <typename Run> auto run(Run job);
+    UnitKey unitAt(const UnitAddress& address) const;
+    const ConfigImage* heldBy(const UnitAddress& address) const;
+    // What the unit holds now (nullptr: not known), here and in the main window's transfers.
+    void setHeld(const UnitAddress& address, const ConfigImage* holds);
+    void backUp(const ConfigImage& image, bool upload, const UnitAddress& address);
+    std::vector<SiteJob::UnitResult>
+    eachUnit(const std::vector<SiteUnit>& units, const std::vector<Clock::Duration>& lengths,
+             SiteView& view, const std::function<SiteOutcome(const SiteUnit&, SiteProgress&)>& job);
+
+    Services m_services;
+    UnitTransfers::Services m_line; // the main window's port, mode, dialogs, clock and backups
+    QWidget& m_window;
+    QWidget& m_stopButton;
+    bool m_running = false;
+    bool m_stopRequested = false;
+    QString m_backupFailure; // told once the job has ended
+    std::map<UnitAddress, UnitHolds> m_holds;
+};
+
+} // namespace qorzul

@@ -1,0 +1,473 @@
+#include "app/UnitsWindow.h"
+
+#include "app/EditorPages.h"
+#include "app/ProgramOptions.h"
+#include "app/Prompts.h"
+#include "app/UnitTransfers.h"
+#include "app/WindowPlace.h"
+#include "link/SerialLink.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace qorzul {
+
+const QString UnitsWindow::kFromKey = QStringLiteral("units/from");
+const QString UnitsWindow::kToKey = QStringLiteral("units/to");
+const QString UnitsWindow::kWaitKey = QStringLiteral("units/waitMs");
+
+namespace {
+
+// Installers number their units from 000; a site rarely has a hundred.
+constexpr int kDefaultFrom = 0;
+constexpr int kDefaultTo = 99;
+// The longest wait is the whole reply wait, for units that answer late; under 50 ms no unit
+// answers.
+constexpr std::chrono::milliseconds kShortestWait{50};
+constexpr std::chrono::milliseconds kLongestWait{2500};
+constexpr std::chrono::milliseconds kWaitStep{50};
+
+// A numeric unit address, shown with its three digits.
+class AddressSpinBox : public QSpinBox {
+public:
+    AddressSpinBox() { setRange(0, 999); }
+
+protected:
+    QString textFromValue(int value) const override {
+        return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+    }
+};
+
+template <typename Widget> Widget* named(Widget* widget, const char* name, const QString& spoken) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setAccessibleName(spoken);
+    return widget;
+}
+
+QPushButton* button(const char* name, const QString& caption, const QString& spoken) {
+    return named(new QPushButton(caption), name, spoken);
+}
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString addressOf(const UnitAddress& address) {
+    return text(SiteJob::addressText(address));
+}
+
+QString secondsLeft(Clock::Duration left) {
+    return QStringLiteral("about %1 s left")
+        .arg(std::chrono::ceil<std::chrono::seconds>(left).count());
+}
+
+QTableWidgetItem* cell(const QString& shown) {
+    auto* item = new QTableWidgetItem(shown);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+// A value of the unit that is not the Mode dialog's: shown with the dialog's beside it, in bold.
+QTableWidgetItem* valueCell(const QString& unit, const QString& mode) {
+    if (unit == mode)
+        return cell(unit);
+    QTableWidgetItem* item = cell(QStringLiteral("%1 (Mode dialog: %2)").arg(unit, mode));
+    QFont font = item->font();
+    font.setBold(true);
+    item->setFont(font);
+    item->setToolTip(
+        QStringLiteral("This unit is %1; the Mode dialog is set for %2.").arg(unit, mode));
+    return item;
+}
+
+QString modelShown(const std::string& model) {
+    return QStringLiteral("QOR-%1").arg(text(model));
+}
+
+QString standardShown(bool ntsc) {
+    return ntsc ? QStringLiteral("NTSC") : QStringLiteral("PAL");
+}
+
+bool rememberedItem(const char* name) {
+    return programOptions().value(QStringLiteral("options/") + QLatin1String(name), false).toBool();
+}
+
+} // namespace
+
+UnitsWindow::UnitsWindow(SiteJobs::Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_services(services) {
+    setObjectName(QStringLiteral("frmUnits"));
+    setWindowTitle(QStringLiteral("Units on the Line"));
+    buildControls();
+    m_jobs = std::make_unique<SiteJobs>(services, *this, *m_stop);
+    setBusy(false);
+    resize(980, 460);
+}
+
+UnitsWindow::~UnitsWindow() = default;
+
+UnitsWindow* UnitsWindow::create(SiteJobs::Services services, QWidget* parent) {
+    auto* window = new UnitsWindow(services, parent);
+    restoreWindowPlace(*window);
+    return window;
+}
+
+void UnitsWindow::buildControls() {
+    const QSettings options = programOptions();
+    m_from = named(new AddressSpinBox, "udnScanFrom", QStringLiteral("First address to scan"));
+    m_from->setValue(options.value(kFromKey, kDefaultFrom).toInt());
+    m_to = named(new AddressSpinBox, "udnScanTo", QStringLiteral("Last address to scan"));
+    m_to->setValue(options.value(kToKey, kDefaultTo).toInt());
+    m_wait = named(new QSpinBox, "udnScanWait", QStringLiteral("Wait for an answer"));
+    m_wait->setRange(int(kShortestWait.count()), int(kLongestWait.count()));
+    m_wait->setSingleStep(int(kWaitStep.count()));
+    m_wait->setSuffix(QStringLiteral(" ms"));
+    m_wait->setValue(
+        options.value(kWaitKey, int(std::chrono::milliseconds(SiteScan::kPresenceWait).count()))
+            .toInt());
+    m_wait->setToolTip(QStringLiteral("How long an address is given to start its answer; units "
+                                      "that answer late need up to 2500 ms."));
+    m_scan = button("cmdScan", QStringLiteral("&Scan"), QStringLiteral("Scan"));
+
+    auto* range = new QHBoxLayout;
+    const auto label = [range](const char* name, const QString& caption, QWidget* buddy) {
+        QLabel* shown = named(new QLabel(caption), name, caption);
+        shown->setBuddy(buddy);
+        range->addWidget(shown);
+        range->addWidget(buddy);
+    };
+    label("lblScanFrom", QStringLiteral("Addresses &from"), m_from);
+    label("lblScanTo", QStringLiteral("&to"), m_to);
+    range->addSpacing(12);
+    label("lblScanWait", QStringLiteral("&Wait for an answer"), m_wait);
+    range->addStretch();
+    range->addWidget(m_scan);
+
+    m_bar = named(new QProgressBar, "prgUnits", QStringLiteral("Progress"));
+    m_bar->setRange(0, 100);
+    m_bar->setValue(0);
+    m_left = named(new QLabel, "lblTimeLeft", QStringLiteral("Time remaining"));
+    m_left->setMinimumWidth(110);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(m_bar, 1);
+    progressRow->addWidget(m_left);
+
+    m_table = named(new QTableWidget(0, ColumnCount), "tblUnits", QStringLiteral("Units found"));
+    m_table->setHorizontalHeaderLabels({QStringLiteral("Address"), QStringLiteral("Model"),
+                                        QStringLiteral("Video standard"), QStringLiteral("Answer"),
+                                        QStringLiteral("Result")});
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(Result, QHeaderView::Stretch);
+    m_table->setToolTip(QStringLiteral("Check the units that Read Each and Write to Each take."));
+
+    m_status = named(new QLabel, "lblUnitsStatus", QStringLiteral("What the last job did"));
+    m_status->setWordWrap(true);
+    m_status->setText(QStringLiteral("Scan to find the units on the line."));
+
+    m_useUnit =
+        button("cmdUseUnit", QStringLiteral("&Use This Unit"), QStringLiteral("Use This Unit"));
+    m_useUnit->setToolTip(
+        QStringLiteral("Every later command goes to the unit of the row chosen."));
+    m_readEach = button("cmdReadEach", QStringLiteral("&Read Each to Folder..."),
+                        QStringLiteral("Read Each to Folder"));
+    m_writeEach =
+        button("cmdWriteEach", QStringLiteral("Write to &Each"), QStringLiteral("Write to Each"));
+    m_writeEach->setToolTip(
+        QStringLiteral("Write the configuration to each unit checked: only what differs where "
+                       "this run knows what the unit holds, read back when Verify After "
+                       "Download is checked."));
+    m_stop = button("cmdStop", QStringLiteral("Sto&p"), QStringLiteral("Stop"));
+    m_stop->setToolTip(QStringLiteral("Stop after the unit being done now."));
+    m_close = button("cmdClose", QStringLiteral("Close"), QStringLiteral("Close"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_useUnit);
+    buttons->addWidget(m_readEach);
+    buttons->addWidget(m_writeEach);
+    buttons->addStretch();
+    buttons->addWidget(m_stop);
+    buttons->addWidget(m_close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(range);
+    layout->addLayout(progressRow);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_status);
+    layout->addLayout(buttons);
+
+    connect(m_scan, &QPushButton::clicked, this, &UnitsWindow::scan);
+    connect(m_useUnit, &QPushButton::clicked, this, &UnitsWindow::useThisUnit);
+    connect(m_readEach, &QPushButton::clicked, this, &UnitsWindow::readEach);
+    connect(m_writeEach, &QPushButton::clicked, this, &UnitsWindow::writeEach);
+    connect(m_stop, &QPushButton::clicked, this, [this] {
+        m_jobs->requestStop();
+        m_stop->setEnabled(false);
+        m_status->setText(QStringLiteral("Stopping after the unit being done now..."));
+    });
+    connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_table, &QTableWidget::currentCellChanged, this, [this] { showButtons(); });
+    connect(m_table, &QTableWidget::itemChanged, this, [this] { showButtons(); });
+}
+
+// ---- the scan ----------------------------------------------------------------------------
+
+void UnitsWindow::scan() {
+    const int from = m_from->value();
+    const int to = m_to->value();
+    if (from > to) {
+        prompts().warning(
+            this, QStringLiteral("The first address %1 comes after the last %2; nothing was sent.")
+                      .arg(m_from->text(), m_to->text()));
+        return;
+    }
+    QSettings options = programOptions();
+    options.setValue(kFromKey, from);
+    options.setValue(kToKey, to);
+    options.setValue(kWaitKey, m_wait->value());
+
+    m_table->setRowCount(0);
+    m_rowUnits.clear();
+    const std::vector<UnitAddress> addresses = SiteScan::numericRange(from, to);
+    const std::chrono::milliseconds wait(m_wait->value());
+    m_status->setText(
+        QStringLiteral("Asking %1 addresses, about %2 s (2.5 s more for each unit "
+                       "that answers)...")
+            .arg(addresses.size())
+            .arg(std::chrono::ceil<std::chrono::seconds>(SiteScan::duration(addresses.size(), wait))
+                     .count()));
+    setBusy(true);
+    const ScanResult scanned = m_jobs->scan(addresses, wait, *this);
+    setBusy(false);
+
+    int units = 0;
+    QStringList shared;
+    for (const ScanFinding& finding : scanned.findings) {
+        units += finding.kind == ScanFinding::Kind::Unit ? 1 : 0;
+        if (finding.kind == ScanFinding::Kind::Shared)
+            shared << text(finding.addressText());
+    }
+    QString said =
+        QStringLiteral("%1 %2 found at %3 %4.")
+            .arg(units)
+            .arg(units == 1 ? QStringLiteral("unit") : QStringLiteral("units"))
+            .arg(scanned.asked)
+            .arg(scanned.asked == 1 ? QStringLiteral("address") : QStringLiteral("addresses"));
+    if (scanned.stopped)
+        said += QStringLiteral(" Stopped: %1 of %2 addresses were not asked.")
+                    .arg(addresses.size() - std::size_t(scanned.asked))
+                    .arg(addresses.size());
+    if (!shared.isEmpty())
+        said +=
+            QStringLiteral(" Two units may share %1 %2: give each its own address.")
+                .arg(shared.size() == 1 ? QStringLiteral("address") : QStringLiteral("addresses"),
+                     shared.join(QStringLiteral(", ")));
+    if (!scanned.result.ok)
+        said = text(scanned.result.message) + QLatin1Char(' ') + said;
+    m_status->setText(said);
+    m_table->resizeRowsToContents();
+    if (!scanned.result.ok)
+        prompts().warning(this, text(scanned.result.message));
+    showButtons();
+}
+
+void UnitsWindow::found(const ScanFinding& finding) {
+    addRow(finding);
+}
+
+void UnitsWindow::addRow(const ScanFinding& finding) {
+    const int row = m_table->rowCount();
+    m_table->insertRow(row);
+    QTableWidgetItem* address = cell(text(finding.addressText()));
+    m_table->setItem(row, Address, address);
+    if (finding.kind != ScanFinding::Kind::Unit) {
+        // Not one unit: nothing can be done to it, and what was seen takes the row.
+        m_rowUnits.emplace_back();
+        QTableWidgetItem* seen = cell(text(finding.text));
+        seen->setToolTip(seen->text());
+        m_table->setItem(row, Model, seen);
+        m_table->setSpan(row, Model, 1, ColumnCount - Model);
+        return;
+    }
+    const SiteUnit unit{finding.address, finding.model, finding.isNtsc};
+    m_rowUnits.emplace_back(unit);
+    // Every unit found is chosen for the jobs on each unit until it is unchecked.
+    address->setFlags(address->flags() | Qt::ItemIsUserCheckable);
+    address->setCheckState(Qt::Checked);
+    const ModeSettings& mode = m_services.mainTransfers.services().mode;
+    m_table->setItem(row, Model,
+                     valueCell(modelShown(unit.model),
+                               modelShown(std::string(modelCode(isNineCameraModel(mode))))));
+    m_table->setItem(row, VideoStandard,
+                     valueCell(standardShown(unit.isNtsc), standardShown(mode.IsNtsc)));
+    m_table->setItem(
+        row, AnswerTime,
+        cell(QStringLiteral("%1 ms").arg(
+            std::chrono::duration_cast<std::chrono::milliseconds>(finding.answerStart).count())));
+    m_table->setItem(row, Result, cell(QString()));
+    if (m_table->currentRow() < 0)
+        m_table->setCurrentCell(row, Address);
+}
+
+// ---- the jobs ----------------------------------------------------------------------------
+
+std::vector<SiteUnit> UnitsWindow::chosenUnits() const {
+    std::vector<SiteUnit> units;
+    for (std::size_t row = 0; row < m_rowUnits.size(); ++row)
+        if (m_rowUnits[row] && m_table->item(int(row), Address)->checkState() == Qt::Checked)
+            units.push_back(*m_rowUnits[row]);
+    return units;
+}
+
+int UnitsWindow::rowOf(const UnitAddress& address) const {
+    for (std::size_t row = 0; row < m_rowUnits.size(); ++row)
+        if (m_rowUnits[row] && m_rowUnits[row]->address == address)
+            return int(row);
+    return -1;
+}
+
+void UnitsWindow::useThisUnit() {
+    const int row = m_table->currentRow();
+    if (row < 0 || !m_rowUnits[std::size_t(row)])
+        return;
+    const UnitAddress address = m_rowUnits[std::size_t(row)]->address;
+    m_services.pages.chooseUnitAddress(address);
+    m_status->setText(
+        QStringLiteral("Every command now goes to unit %1: the System page's address lists show "
+                       "it.")
+            .arg(addressOf(address)));
+}
+
+void UnitsWindow::readEach() {
+    const std::vector<SiteUnit> units = chosenUnits();
+    if (units.empty())
+        return;
+    const QString folder = prompts().folderName(this);
+    if (folder.isEmpty())
+        return;
+    startJob(units, QStringLiteral("Reading"));
+    const ReplyWait wait = rememberedItem("mnuQuickRead") ? ReplyWait::Quick : ReplyWait::Standard;
+    endJob(m_jobs->readEach(units, folder, wait, *this), QStringLiteral("read"));
+}
+
+void UnitsWindow::writeEach() {
+    const std::vector<SiteUnit> units = chosenUnits();
+    if (units.empty())
+        return;
+    const bool verify = rememberedItem("mnuVerifyAfterDownload");
+    startJob(units, QStringLiteral("Writing the configuration to"));
+    const ReplyWait wait = rememberedItem("mnuQuickRead") ? ReplyWait::Quick : ReplyWait::Standard;
+    const std::vector<SiteJob::UnitResult> results = m_jobs->writeEach(units, verify, wait, *this);
+    endJob(results, QStringLiteral("written"));
+    if (!verify)
+        m_status->setText(m_status->text() +
+                          QStringLiteral(" A unit confirms nothing it stores: with Verify After "
+                                         "Download checked each one is read back."));
+}
+
+void UnitsWindow::startJob(const std::vector<SiteUnit>& units, const QString& what) {
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        if (QTableWidgetItem* result = m_table->item(row, Result))
+            result->setText(QString());
+    for (const SiteUnit& unit : units)
+        m_table->item(rowOf(unit.address), Result)->setText(QStringLiteral("waiting"));
+    m_status->setText(
+        QStringLiteral("%1 %2 %3...")
+            .arg(what)
+            .arg(units.size())
+            .arg(units.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units")));
+    setBusy(true);
+}
+
+void UnitsWindow::endJob(const std::vector<SiteJob::UnitResult>& results, const QString& what) {
+    setBusy(false);
+    int succeeded = 0;
+    int notDone = 0;
+    for (const SiteJob::UnitResult& result : results) {
+        succeeded += result.done && result.outcome.ok ? 1 : 0;
+        notDone += result.done ? 0 : 1;
+    }
+    const int failed = int(results.size()) - succeeded - notDone;
+    QString said = QStringLiteral("%1 of %2 %3 %4.")
+                       .arg(succeeded)
+                       .arg(results.size())
+                       .arg(results.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units"))
+                       .arg(what);
+    if (failed > 0)
+        said += QStringLiteral(" %1 failed: see its result.")
+                    .arg(failed == 1 ? QStringLiteral("One") : QString::number(failed));
+    if (notDone > 0)
+        said += QStringLiteral(" Stopped: %1 not done.")
+                    .arg(notDone == 1 ? QStringLiteral("one unit was")
+                                      : QStringLiteral("%1 units were").arg(notDone));
+    m_status->setText(said);
+}
+
+void UnitsWindow::unitStarting(const UnitAddress& address) {
+    const int row = rowOf(address);
+    m_table->item(row, Result)->setText(QStringLiteral("in progress..."));
+    m_table->scrollToItem(m_table->item(row, Address));
+}
+
+void UnitsWindow::unitEnded(const SiteJob::UnitResult& result) {
+    QTableWidgetItem* item = m_table->item(rowOf(result.address), Result);
+    if (!result.done) {
+        item->setText(QStringLiteral("not done: the job was stopped before this unit"));
+        item->setForeground(palette().color(QPalette::PlaceholderText));
+        return;
+    }
+    // A unit refused before anything was sent took no time worth saying.
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(result.took);
+    item->setText(took.count() > 0 ? QStringLiteral("%1, %2").arg(text(result.outcome.text),
+                                                                  UnitTransfers::durationText(took))
+                                   : text(result.outcome.text));
+    item->setToolTip(item->text());
+    m_table->resizeRowToContents(item->row());
+    item->setForeground(result.outcome.ok ? palette().color(QPalette::Text) : QColor(Qt::darkRed));
+}
+
+void UnitsWindow::progress(int value, Clock::Duration left) {
+    m_bar->setValue(value);
+    m_left->setText(secondsLeft(left));
+}
+
+// ---- the controls ------------------------------------------------------------------------
+
+void UnitsWindow::setBusy(bool busy) {
+    for (QWidget* control : std::initializer_list<QWidget*>{m_from, m_to, m_wait, m_scan, m_close})
+        control->setEnabled(!busy);
+    m_stop->setEnabled(busy);
+    if (busy)
+        m_bar->setValue(0);
+    m_left->clear();
+    showButtons();
+}
+
+void UnitsWindow::showButtons() {
+    const bool idle = !m_jobs || !m_jobs->running();
+    const int row = m_table->currentRow();
+    m_useUnit->setEnabled(idle && row >= 0 && std::size_t(row) < m_rowUnits.size() &&
+                          m_rowUnits[std::size_t(row)].has_value());
+    const bool chosen = !chosenUnits().empty();
+    m_readEach->setEnabled(idle && chosen);
+    m_writeEach->setEnabled(idle && chosen);
+}
+
+void UnitsWindow::hideEvent(QHideEvent* event) {
+    keepWindowPlace(*this);
+    QWidget::hideEvent(event);
+}
+
+} // namespace qorzul

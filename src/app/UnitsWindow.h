@@ -1,0 +1,86 @@
+#pragma once
+
+#include "app/SiteJobs.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace qorzul {
+
+// frmUnits, "Units on the Line": finds the units on the line (a scan of a range of addresses),
+// makes one of them the unit every later command goes to, reads each chosen unit into a folder and
+// writes the configuration being edited to each, with one result a unit. A job stops between two
+// units when asked.
+class UnitsWindow : public QWidget, private SiteView {
+    Q_OBJECT
+
+public:
+    // The table's columns.
+    enum Column { Address, Model, VideoStandard, AnswerTime, Result, ColumnCount };
+
+    UnitsWindow(SiteJobs::Services services, QWidget* parent);
+    ~UnitsWindow() override;
+    // The one window of the program, at the size and place it had last.
+    static UnitsWindow* create(SiteJobs::Services services, QWidget* parent);
+
+    // Where the range and the wait are remembered between runs.
+    static const QString kFromKey;
+    static const QString kToKey;
+    static const QString kWaitKey;
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void buildControls();
+    void scan();
+    void useThisUnit();
+    void readEach();
+    void writeEach();
+    // The units whose rows are checked, in the table's order.
+    std::vector<SiteUnit> chosenUnits() const;
+    int rowOf(const UnitAddress& address) const;
+    // A job on each chosen unit: every chosen row says "waiting", then each its result.
+    void startJob(const std::vector<SiteUnit>& units, const QString& what);
+    void endJob(const std::vector<SiteJob::UnitResult>& results, const QString& what);
+    void showButtons();
+    void setBusy(bool busy);
+    void addRow(const ScanFinding& finding);
+    Prompts& prompts() const { return m_services.mainTransfers.services().prompts; }
+
+    // SiteView.
+    void progress(int value, Clock::Duration left) override;
+    void found(const ScanFinding& finding) override;
+    void unitStarting(const UnitAddress& address) override;
+    void unitEnded(const SiteJob::UnitResult& result) override;
+
+    SiteJobs::Services m_services;
+    std::unique_ptr<SiteJobs> m_jobs;
+    // The unit of each table row; a row of a shared address or a late answer has none.
+    std::vector<std::optional<SiteUnit>> m_rowUnits;
+
+    QSpinBox* m_from = nullptr;
+    QSpinBox* m_to = nullptr;
+    QSpinBox* m_wait = nullptr;
+    QPushButton* m_scan = nullptr;
+    QProgressBar* m_bar = nullptr;
+    QLabel* m_left = nullptr;
+    QTableWidget* m_table = nullptr;
+    QLabel* m_status = nullptr;
+    QPushButton* m_useUnit = nullptr;
+    QPushButton* m_readEach = nullptr;
+    QPushButton* m_writeEach = nullptr;
+    QPushButton* m_stop = nullptr;
+    QPushButton* m_close = nullptr;
+};
+
+} // namespace qorzul

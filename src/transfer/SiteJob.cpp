@@ -1,0 +1,100 @@
+#include "transfer/SiteJob.h"
+
+#include "image/SettingsReport.h"
+#include "transfer/ReadConfiguration.h"
+#include "transfer/TransferDuration.h"
+#include "transfer/WriteConfiguration.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace qorzul {
+
+std::vector<SiteJob::UnitResult>
+SiteJob::eachUnit(ModeSettings& mode, const Clock& clock, const std::vector<UnitAddress>& addresses,
+                  const Job& job, const std::function<bool()>& stopRequested,
+                  const std::function<void(const UnitResult&)>& done) {
+    const UnitAddress kept = mode.UnitId;
+    std::vector<UnitResult> results;
+    bool stopped = false;
+    for (const UnitAddress& address : addresses) {
+        UnitResult result{address, false, {}, {}};
+        stopped = stopped || (!results.empty() && stopRequested && stopRequested());
+        if (!stopped) {
+            mode.UnitId = address;
+            const Clock::TimePoint started = clock.now();
+            result.outcome = job(address);
+            result.took = clock.now() - started;
+            result.done = true;
+        }
+        results.push_back(result);
+        if (done)
+            done(result);
+    }
+    mode.UnitId = kept;
+    return results;
+}
+
+SiteOutcome SiteJob::read(SerialLink& link, ModeSettings& mode, ConfigImage& image, ReplyWait wait,
+                          SiteProgress& progress) {
+    const TransferResult result = readConfiguration(
+        link, mode, image, {},
+        progress.starting(SiteProgress::Step::Read, TransferDuration::read()), wait);
+    progress.ended(result);
+    if (!result.ok)
+        return {false, "not read: " + result.message};
+    return {true, "read"};
+}
+
+SiteOutcome SiteJob::write(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
+                           const ChangePlan& plan, bool verify, ReplyWait wait,
+                           SiteProgress& progress, const std::string& source, ConfigImage* held) {
+    const TransferResult written =
+        writeFrames(link, mode, image, plan.frames, {},
+                    progress.starting(SiteProgress::Step::Write, plan.duration()));
+    progress.ended(written);
+    if (!written.ok)
+        return {false, "not written: " + written.message};
+    if (!verify)
+        return {true, "written"};
+    // Read back over a copy of what was written, so that only what the unit holds can differ.
+    ConfigImage readBack = image;
+    const UnitBlocks blocks = plan.blocks();
+    const TransferResult read =
+        readBlocks(link, mode, readBack, {},
+                   progress.starting(SiteProgress::Step::Verify, TransferDuration::read(blocks)),
+                   blocks, wait);
+    progress.ended(read);
+    if (!read.ok)
+        return {false, "written, but not read back: " + read.message};
+    if (held)
+        *held = readBack;
+    if (const auto differ = SettingsReport::differences(image, readBack).size(); differ > 0)
+        return {false, "written, but it holds " + std::to_string(differ) +
+                           (differ == 1 ? " setting" : " settings") + " other than " + source};
+    return {true, "written and verified"};
+}
+
+Clock::Duration SiteJob::writeDuration(const ChangePlan& plan, bool verify) {
+    return plan.duration() + (verify ? TransferDuration::read(plan.blocks()) : Clock::Duration{});
+}
+
+std::string SiteJob::unitFileName(const UnitAddress& address) {
+    std::string name = "unit-";
+    for (std::uint8_t c : address) {
+        if (std::isalnum(c)) {
+            name += char(c);
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "_%02X", c);
+            name += code;
+        }
+    }
+    return name + ".txt";
+}
+
+std::string SiteJob::addressText(const UnitAddress& address) {
+    return std::string(address.begin(), address.end());
+}
+
+} // namespace qorzul

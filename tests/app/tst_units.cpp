@@ -1,0 +1,448 @@
+// The "Units on the Line" window against a site on the fake port: units of the simulator's own
+// model, each answering its own address, two of them sharing one, all on the virtual clock.
+
+#include "AppHarness.h"
+
+#include "app/UnitTransfers.h"
+#include "files/SettingsFile.h"
+#include "image/FactoryDefaults.h"
+#include "sim/UnitModel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <map>
+
+using namespace qorzul;
+using namespace std::chrono_literals;
+
+namespace {
+
+ConfigImage unitImage(const std::string& model, bool ntsc, char letter) {
+    ConfigImage image = factoryDefaultsImage(model, ntsc, clockFieldsFrom(2024, 3, 5, 23, 5));
+    // A title and a sequence step of its own, so that no unit's settings pass for another's.
+    image.CamData[2][4] = Byte(letter);
+    image.SeqTable[1][3] = Byte(letter - 'A' + 1);
+    return image;
+}
+
+// Units on one line, the simulator's model of a unit each: a unit takes every frame and answers
+// those of its own address 200 ms after them, with 20 characters more than are read. A unit
+// switched off takes and answers nothing.
+class Site {
+public:
+    Site() {
+        add("001", unitImage("16VK", true, 'P'));
+        add("002", unitImage("9VK", false, 'Q'));
+        add("003", unitImage("16VK", true, 'R'));
+        add("005", unitImage("16VK", true, 'S'));
+        add("005", unitImage("16VK", true, 'T'));
+    }
+
+    void attach(FakeSerialPort& port) {
+        port.onFrame([this, &port](const Bytes& body) {
+            if (onFrame && body.size() >= 4)
+                onFrame(std::string(body.begin() + 1, body.begin() + 4));
+            for (Unit& unit : m_units) {
+                if (unit.off)
+                    continue;
+                std::vector<UnitEvent> events = unit.model->receive(body);
+                for (UnitEvent& e : unit.model->receive(std::span(&kCarriageReturn, 1)))
+                    events.push_back(std::move(e));
+                for (const UnitEvent& e : events)
+                    if (e.kind == UnitEvent::Kind::Reply)
+                        port.arrive(e.bytes, e.delay);
+            }
+        });
+    }
+    // The one unit at the address.
+    const ConfigImage& holds(const std::string& address) const {
+        return unit(address).model->image();
+    }
+    void switchOff(const std::string& address) { unit(address).off = true; }
+    const ConfigImage& first(const std::string& address) const { return m_first.at(address); }
+
+    // Told the address of each frame before the units take it.
+    std::function<void(const std::string& address)> onFrame;
+
+private:
+    static constexpr Byte kCarriageReturn = 13;
+    struct Unit {
+        std::string address;
+        std::unique_ptr<UnitModel> model;
+        bool off = false;
+    };
+
+    void add(const std::string& address, const ConfigImage& image) {
+        auto model = std::make_unique<UnitModel>(
+            image, std::array<Byte, 3>{Byte(address[0]), Byte(address[1]), Byte(address[2])},
+            UnitFaults{}, UnitAnswering{200ms, 20, 0ms});
+        model->receive(std::span(&kCarriageReturn, 1));
+        m_units.push_back({address, std::move(model)});
+        m_first.emplace(address, image);
+    }
+    Unit& unit(const std::string& address) {
+        return *std::find_if(m_units.begin(), m_units.end(),
+                             [&](const Unit& u) { return u.address == address; });
+    }
+    const Unit& unit(const std::string& address) const {
+        return const_cast<Site*>(this)->unit(address);
+    }
+
+    std::vector<Unit> m_units;
+    std::map<std::string, ConfigImage> m_first;
+};
+
+// The program on Com1 with the site on its line (Mode dialog: QOR-16VK, NTSC), the window open
+// and a scan of 000..009 done.
+struct UnitsFixture {
+    AppHarness h;
+    Site site;
+    MainWindow* window = nullptr;
+    QWidget* units = nullptr;
+
+    explicit UnitsFixture(bool scanned = true) {
+        window = h.startWith(0);
+        site.attach(h.ports[1]);
+        window->findChild<QAction*>(QStringLiteral("mnuUnits"))->trigger();
+        units = window->findChild<QWidget*>(QStringLiteral("frmUnits"));
+        if (!scanned)
+            return;
+        spin("udnScanFrom")->setValue(0);
+        spin("udnScanTo")->setValue(9);
+        click("cmdScan");
+    }
+
+    template <typename T> T* control(const char* name) const {
+        T* found = units->findChild<T*>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QSpinBox* spin(const char* name) const { return control<QSpinBox>(name); }
+    QTableWidget* table() const { return control<QTableWidget>("tblUnits"); }
+    void click(const char* name) const { control<QPushButton>(name)->click(); }
+    QString status() const { return control<QLabel>("lblUnitsStatus")->text(); }
+
+    int row(const QString& address) const {
+        for (int r = 0; r < table()->rowCount(); ++r)
+            if (table()->item(r, 0)->text() == address)
+                return r;
+        return -1;
+    }
+    QString cellText(const QString& address, int column) const {
+        const QTableWidgetItem* item = table()->item(row(address), column);
+        return item ? item->text() : QString();
+    }
+    QString result(const QString& address) const { return cellText(address, 4); }
+    // Checks exactly the units given.
+    void choose(const QStringList& addresses) const {
+        for (int r = 0; r < table()->rowCount(); ++r) {
+            QTableWidgetItem* item = table()->item(r, 0);
+            if (item->flags() & Qt::ItemIsUserCheckable)
+                item->setCheckState(addresses.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    void setTitleLetter(char letter) { window->image().SetCamData(Byte(letter), 2, 5); }
+};
+
+QString fileIn(const QString& folder, const QString& name) {
+    return QDir(folder).filePath(name);
+}
+
+ConfigImage imageOfFile(const QString& path) {
+    const SettingsReadResult read = readSettingsFile(path.toStdString());
+    ConfigImage image;
+    if (!read.ok())
+        qFatal("%s", read.message.c_str());
+    ApplySettingsValues(read.values, image);
+    return image;
+}
+
+} // namespace
+
+class TestUnits : public QObject {
+    Q_OBJECT
+
+private slots:
+    // After the existing items, a separator and "Units on the &Line..."; chosen twice, one window.
+    void theMenuItemOpensOneWindow() {
+        UnitsFixture f(false);
+        QStringList names;
+        for (QAction* action : f.window->findChild<QMenu*>(QStringLiteral("mnuComm"))->actions())
+            names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+        QCOMPARE(names.mid(names.size() - 3),
+                 (QStringList{"mnuVerifyAfterDownload", "-", "mnuUnits"}));
+        QCOMPARE(f.window->findChild<QAction*>(QStringLiteral("mnuUnits"))->text(),
+                 QStringLiteral("Units on the &Line..."));
+        f.window->findChild<QAction*>(QStringLiteral("mnuUnits"))->trigger();
+        QCOMPARE(f.window->findChildren<QWidget*>(QStringLiteral("frmUnits")).size(), 1);
+        QVERIFY(f.units->isVisible());
+        // Every control is named for the tests and for a screen reader.
+        for (const char* name : {"udnScanFrom", "udnScanTo", "udnScanWait", "cmdScan", "prgUnits",
+                                 "lblTimeLeft", "tblUnits", "lblUnitsStatus", "cmdUseUnit",
+                                 "cmdReadEach", "cmdWriteEach", "cmdStop", "cmdClose"})
+            QVERIFY2(!f.control<QWidget>(name)->accessibleName().isEmpty(), name);
+        // Nothing to do to units before a scan found some; nothing to stop.
+        for (const char* name : {"cmdUseUnit", "cmdReadEach", "cmdWriteEach", "cmdStop"})
+            QVERIFY2(!f.control<QPushButton>(name)->isEnabled(), name);
+    }
+
+    // The scan lists exactly the three units, each with its model, standard and answer time, the
+    // model and standard that are not the Mode dialog's marked as such, and the address two
+    // units share as shared, not as a unit.
+    void theScanListsTheSite() {
+        UnitsFixture f;
+        QTableWidget* table = f.table();
+        QCOMPARE(table->rowCount(), 4);
+        QStringList rows;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 3; ++c)
+                cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            rows << cells.join(" | ");
+        }
+        QCOMPARE(rows[0], QStringLiteral("001 | QOR-16VK | NTSC"));
+        QCOMPARE(rows[1],
+                 QStringLiteral("002 | QOR-9VK (Mode dialog: QOR-16VK) | PAL (Mode dialog: NTSC)"));
+        QCOMPARE(rows[2], QStringLiteral("003 | QOR-16VK | NTSC"));
+        // The units answer 200 ms after the frame's last character arrives: their first
+        // character comes within the wait.
+        for (int r = 0; r < 3; ++r) {
+            const QString answer = table->item(r, 3)->text();
+            QVERIFY2(answer.endsWith(" ms") && answer.chopped(3).toInt() > 150 &&
+                         answer.chopped(3).toInt() <= 210,
+                     qPrintable(answer));
+        }
+        QVERIFY2(rows[3].startsWith("005 | two units may share address 005"), qPrintable(rows[3]));
+        QVERIFY(table->item(1, 1)->font().bold());
+        QVERIFY(!table->item(0, 1)->font().bold());
+        // The three units are chosen; the shared address cannot be.
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(table->item(r, 0)->checkState(), Qt::Checked);
+        QVERIFY(!(table->item(3, 0)->flags() & Qt::ItemIsUserCheckable));
+        QVERIFY2(f.status().startsWith("3 units found at 10 addresses. Two units may share "
+                                       "address 005"),
+                 qPrintable(f.status()));
+        QCOMPARE(f.control<QProgressBar>("prgUnits")->value(), 100);
+        // The scan left the address of the main window's commands alone.
+        QCOMPARE(f.h.app.mode().UnitId, (UnitAddress{'0', '0', '0'}));
+    }
+
+    // The range and the wait come back in the next run of the program.
+    void theRangeAndWaitAreRemembered() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        window->findChild<QAction*>(QStringLiteral("mnuUnits"))->trigger();
+        auto* units = window->findChild<QWidget*>(QStringLiteral("frmUnits"));
+        units->findChild<QSpinBox*>(QStringLiteral("udnScanFrom"))->setValue(20);
+        units->findChild<QSpinBox*>(QStringLiteral("udnScanTo"))->setValue(22);
+        units->findChild<QSpinBox*>(QStringLiteral("udnScanWait"))->setValue(1200);
+        units->findChild<QPushButton*>(QStringLiteral("cmdScan"))->click();
+
+        std::unique_ptr<Application> next = h.nextRun();
+        MainWindow* again = AppHarness::startRun(*next, 0);
+        again->findChild<QAction*>(QStringLiteral("mnuUnits"))->trigger();
+        auto* shown = again->findChild<QWidget*>(QStringLiteral("frmUnits"));
+        QCOMPARE(shown->findChild<QSpinBox*>(QStringLiteral("udnScanFrom"))->text(),
+                 QStringLiteral("020"));
+        QCOMPARE(shown->findChild<QSpinBox*>(QStringLiteral("udnScanTo"))->value(), 22);
+        QCOMPARE(shown->findChild<QSpinBox*>(QStringLiteral("udnScanWait"))->value(), 1200);
+    }
+
+    // A first address after the last is refused before anything is sent.
+    void aRangeBackwardsIsRefused() {
+        UnitsFixture f(false);
+        f.spin("udnScanFrom")->setValue(9);
+        f.spin("udnScanTo")->setValue(3);
+        f.click("cmdScan");
+        QCOMPARE(f.h.prompts.asked.back().text,
+                 QStringLiteral("The first address 009 comes after the last 003; nothing was "
+                                "sent."));
+        QVERIFY(f.h.ports[1].written().empty());
+    }
+
+    // "Use This Unit" chooses the address in the System page's three lists, and the next
+    // "&Upload" reads that unit.
+    void useThisUnitSetsTheAddressLists() {
+        UnitsFixture f;
+        f.table()->setCurrentCell(f.row("003"), 1);
+        f.click("cmdUseUnit");
+        QStringList shown;
+        for (const char* name : {"cmbUID1", "cmbUID2", "cmbUID3"})
+            shown << f.window->findChild<QComboBox*>(QString::fromLatin1(name))->currentText();
+        QCOMPARE(shown, (QStringList{"0", "0", "3"}));
+        QCOMPARE(f.h.app.mode().UnitId, (UnitAddress{'0', '0', '3'}));
+        f.h.prompts.answers.push_back(Prompts::Answer::Yes);
+        f.window->findChild<QAction*>(QStringLiteral("mnuDownload"))->trigger();
+        QVERIFY(f.window->image().sameTables(f.site.first("003")));
+    }
+
+    // Each unit chosen into its own file, named as qorzul-cli names it, equal to the unit's
+    // settings; nothing else in the folder; a backup of each, named by its address.
+    void readEachFillsAFolder() {
+        UnitsFixture f;
+        QTemporaryDir folder;
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdReadEach");
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"unit-001.txt", "unit-002.txt", "unit-003.txt"}));
+        for (const QString address : {"001", "002", "003"}) {
+            QVERIFY2(imageOfFile(fileIn(folder.path(), "unit-" + address + ".txt"))
+                         .sameTables(f.site.first(address.toStdString())),
+                     qPrintable(address));
+            QVERIFY2(f.result(address).startsWith("read into unit-" + address + ".txt, "),
+                     qPrintable(f.result(address)));
+            QCOMPARE(QDir(f.h.backups.folder())
+                         .entryList({"*_unit-" + address + "_upload.txt"}, QDir::Files)
+                         .size(),
+                     1);
+        }
+        QCOMPARE(f.status(), QStringLiteral("3 of 3 units read."));
+        // The reads took the line's time, with no wall time.
+        QVERIFY(f.h.clock.elapsed() > 3 * 48s);
+    }
+
+    // A backup that cannot be kept stops no unit: it is said once, after the job.
+    void aBackupThatCannotBeKeptIsSaidOnce() {
+        UnitsFixture f;
+        QFile blocking(f.h.backups.folder()); // a file where the folder should be
+        QVERIFY(blocking.open(QIODevice::WriteOnly));
+        blocking.close();
+        QTemporaryDir folder;
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.h.prompts.asked.clear();
+        f.click("cmdReadEach");
+        QCOMPARE(f.status(), QStringLiteral("3 of 3 units read."));
+        QCOMPARE(f.h.prompts.asked.size(), std::size_t(1));
+        QVERIFY2(f.h.prompts.asked[0].text.startsWith("No backup of the configuration could be "
+                                                      "kept in " +
+                                                      f.h.backups.folder()),
+                 qPrintable(f.h.prompts.asked[0].text));
+    }
+
+    // "Write to Each" with Verify After Download: the unit that went silent after the scan is
+    // named in its result, the others are written and read back; each holds exactly the
+    // configuration afterwards, the silent one what it held before.
+    void writeToEachNamesTheSilentUnit() {
+        UnitsFixture f;
+        f.window->findChild<QAction*>(QStringLiteral("mnuVerifyAfterDownload"))->setChecked(true);
+        f.setTitleLetter('Z');
+        f.choose({"001", "003"});
+        f.site.switchOff("003");
+        f.click("cmdWriteEach");
+        QVERIFY2(f.result("001").startsWith("written and verified, "), qPrintable(f.result("001")));
+        QVERIFY2(f.result("003").startsWith("written, but not read back: No reply from the unit"),
+                 qPrintable(f.result("003")));
+        QVERIFY(f.site.holds("001").sameTables(f.window->image()));
+        QVERIFY(f.site.holds("003").sameTables(f.site.first("003")));
+        QVERIFY(f.site.holds("002").sameTables(f.site.first("002")));
+        QVERIFY2(f.status().startsWith("1 of 2 units written. One failed"), qPrintable(f.status()));
+        // What was about to be written is kept for each unit.
+        for (const QString address : {"001", "003"})
+            QCOMPARE(QDir(f.h.backups.folder())
+                         .entryList({"*_unit-" + address + "_download.txt"}, QDir::Files)
+                         .size(),
+                     1);
+    }
+
+    // Where this run knows what a unit holds (read here), only what differs is written: the same
+    // bytes in the unit as the whole write, in a fraction of its time.
+    void writeToEachSendsOnlyChangesToAUnitKnown() {
+        std::map<bool, ConfigImage> held;
+        std::map<bool, QString> results;
+        for (const bool known : {false, true}) {
+            UnitsFixture f;
+            f.window->findChild<QAction*>(QStringLiteral("mnuVerifyAfterDownload"))
+                ->setChecked(true);
+            f.choose({"001"});
+            QTemporaryDir folder;
+            if (known) {
+                f.h.prompts.folderNames.push_back(folder.path());
+                f.click("cmdReadEach");
+            }
+            // The configuration is unit 001's with one title letter changed.
+            f.h.prompts.openNames.push_back(fileIn(folder.path(), "unit-001.txt"));
+            if (!known)
+                QVERIFY(WriteSettingsFile(fileIn(folder.path(), "unit-001.txt").toStdString(),
+                                          f.site.first("001"))
+                            .ok);
+            f.window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+            f.setTitleLetter('Z');
+            f.click("cmdWriteEach");
+            held[known] = f.site.holds("001");
+            results[known] = f.result("001");
+            QVERIFY(held[known].sameTables(f.window->image()));
+        }
+        QVERIFY(held[true].sameTables(held[false]));
+        QVERIFY2(results[false].startsWith("written and verified, ") &&
+                     results[false].endsWith(" s") && !results[false].contains('.'),
+                 qPrintable(results[false])); // the whole write: 31 s and more
+        QVERIFY2(results[true].startsWith("written and verified, ") && results[true].contains('.'),
+                 qPrintable(results[true])); // one camera frame and its read-back: under 10 s
+    }
+
+    // "Stop" during the second unit's read: that read runs to its end, the third unit is not
+    // done and says so.
+    void stopEndsTheJobBetweenUnits() {
+        UnitsFixture f;
+        QTemporaryDir folder;
+        f.h.prompts.folderNames.push_back(folder.path());
+        auto* stop = f.control<QPushButton>("cmdStop");
+        bool clicked = false;
+        f.site.onFrame = [&](const std::string& address) {
+            if (address == "002" && !clicked) {
+                clicked = true;
+                QVERIFY(stop->isEnabled());
+                // Input elsewhere is dropped while the job runs: a click on the System page
+                // changes nothing.
+                QTest::mouseClick(f.window->findChild<QCheckBox*>(QStringLiteral("chkPrnLog")),
+                                  Qt::LeftButton);
+                QTest::mouseClick(stop, Qt::LeftButton);
+            }
+        };
+        f.click("cmdReadEach");
+        QVERIFY(clicked);
+        QVERIFY2(f.result("001").startsWith("read into unit-001.txt"), qPrintable(f.result("001")));
+        QVERIFY2(f.result("002").startsWith("read into unit-002.txt"), qPrintable(f.result("002")));
+        QCOMPARE(f.result("003"), QStringLiteral("not done: the job was stopped before this unit"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 (QStringList{"unit-001.txt", "unit-002.txt"}));
+        QVERIFY(imageOfFile(fileIn(folder.path(), "unit-002.txt")).sameTables(f.site.first("002")));
+        QCOMPARE(f.status(), QStringLiteral("2 of 3 units read. Stopped: one unit was not done."));
+        QVERIFY(!f.window->image().bDataChanged);
+        QVERIFY(!stop->isEnabled());
+    }
+
+    // A unit of the other model than the configuration's is refused and sent nothing; the others
+    // are written.
+    void aUnitOfTheOtherModelIsRefused() {
+        UnitsFixture f;
+        f.setTitleLetter('Z');
+        const std::size_t framesBefore = f.h.ports[1].written().size();
+        std::vector<std::string> framesTo;
+        f.site.onFrame = [&](const std::string& address) { framesTo.push_back(address); };
+        f.click("cmdWriteEach");
+        QVERIFY(f.h.ports[1].written().size() > framesBefore);
+        QVERIFY(std::find(framesTo.begin(), framesTo.end(), "002") == framesTo.end());
+        QCOMPARE(f.result("002"), QStringLiteral("refused: this is the QOR-9VK and the "
+                                                 "configuration is for the QOR-16VK; nothing "
+                                                 "was sent"));
+        QVERIFY(f.site.holds("002").sameTables(f.site.first("002")));
+        for (const std::string address : {"001", "003"}) {
+            QVERIFY2(f.result(QString::fromStdString(address)).startsWith("written, "),
+                     address.c_str());
+            QVERIFY(f.site.holds(address).sameTables(f.window->image()));
+        }
+        QVERIFY2(f.status().contains("A unit confirms nothing it stores"), qPrintable(f.status()));
+    }
+};
+
+QTEST_MAIN(TestUnits)
+#include "tst_units.moc"
