@@ -154,6 +154,8 @@ struct Spacing {
     double median = 0;
     double most = 0;
     std::size_t below10 = 0;
+    std::size_t below9_5 = 0;
+    std::size_t below5 = 0;
 };
 
 // Gaps between consecutive bytes in milliseconds. The gaps of a read include the 2.5 s reply
@@ -170,8 +172,13 @@ Spacing spacingOf(const std::vector<SteadyTime>& stamps) {
     s.least = gaps.front();
     s.median = gaps[gaps.size() / 2];
     s.most = gaps.back();
-    s.below10 =
-        std::size_t(std::count_if(gaps.begin(), gaps.end(), [](double g) { return g < 10.0; }));
+    const auto below = [&gaps](double limit) {
+        return std::size_t(
+            std::count_if(gaps.begin(), gaps.end(), [limit](double g) { return g < limit; }));
+    };
+    s.below10 = below(10.0);
+    s.below9_5 = below(9.5);
+    s.below5 = below(5.0);
     return s;
 }
 
@@ -190,8 +197,8 @@ void report(const char* what, std::chrono::steady_clock::duration took,
     // delay; a short gap here after a long one is that jitter, not the program.
     const Spacing l = spacingOf(lineStamps);
     std::printf("      at the relay: %zu bytes, spacing least %.3f ms, median %.3f ms, %zu gaps "
-                "under 10 ms\n",
-                lineStamps.size(), l.least, l.median, l.below10);
+                "under 10 ms, %zu under 9.5 ms, %zu under 5 ms\n",
+                lineStamps.size(), l.least, l.median, l.below10, l.below9_5, l.below5);
 }
 
 double msOf(std::chrono::steady_clock::duration d) {
