@@ -12,10 +12,6 @@ namespace qorzul {
 
 namespace {
 
-// Zone byte j holds cells 4j..4j + 3 of both grids, the motion grid in the even bits.
-constexpr Byte kMotionBits = 0x55;
-constexpr Byte kActivityBits = 0xAA;
-
 bool isZone(const CatalogEntry& entry) {
     return entry.encoding == Encoding::Zones;
 }
@@ -126,7 +122,7 @@ std::vector<ByteEdit> bytesOf(const Setting& s, const ConfigImage& theirs) {
         first.index = s.from;
     } else if (isZone(entry)) {
         first.index = cam::kZones;
-        first.mask = &entry == &catalog::kMotionZone ? kMotionBits : kActivityBits;
+        first.mask = SettingsCatalog::maskOf(entry);
         count = kZoneBytes;
     } else {
         first.index = SettingsCatalog::byteIndexOf(entry, s.at);

@@ -1,7 +1,5 @@
 #include "image/EditHistory.h"
 
-#include "image/ZoneCells.h"
-
 namespace qorzul {
 
 namespace {
@@ -21,19 +19,6 @@ bool inSysData(Region region) {
            region == Region::FrameSwitcherTimer;
 }
 
-// The bits of the byte the entry takes. The two zone grids share their bytes, the motion grid's
-// cells on the even bits and the activity grid's on the odd ones.
-Byte bitsOf(const CatalogEntry& entry, const Instance& at) {
-    if (entry.encoding != Encoding::Zones)
-        return SettingsCatalog::maskOf(entry, at);
-    const ZoneGrid grid =
-        entry.caption == texts::kActivityZone ? ZoneGrid::Activity : ZoneGrid::Motion;
-    Byte bits = 0;
-    for (int cell = 0; cell < 4; ++cell)
-        bits = Byte(bits | 1u << zoneBitOfCell(grid, cell));
-    return bits;
-}
-
 Found findSetting(bool system, int index, Byte changedBits) {
     for (const CatalogEntry* entry : SettingsCatalog::entries()) {
         const bool inRecord =
@@ -48,7 +33,7 @@ Found findSetting(bool system, int index, Byte changedBits) {
             const int count = SettingsCatalog::byteCountOf(*entry);
             if (index < first || index >= first + count)
                 continue;
-            if ((bitsOf(*entry, at) & changedBits) != 0)
+            if ((SettingsCatalog::maskOf(*entry, at) & changedBits) != 0)
                 return {entry, at};
         }
     }

@@ -43,7 +43,8 @@ int SettingsCatalog::byteIndexOf(const CatalogEntry& entry, const Instance& at) 
 Byte SettingsCatalog::maskOf(const CatalogEntry& entry, const Instance& at) {
     if (entry.width == Width::TimerBit)
         return Byte(entry.mask << (at.timer - 1));
-    return entry.width == Width::Bits ? entry.mask : Byte(0xFF);
+    return entry.width == Width::Bits || entry.encoding == Encoding::Zones ? entry.mask
+                                                                           : Byte(0xFF);
 }
 
 int SettingsCatalog::byteCountOf(const CatalogEntry& entry) {

@@ -60,7 +60,7 @@ struct CatalogEntry {
     int offset = 0;
     Width width = Width::Byte;
     Encoding encoding = Encoding::Number;
-    Byte mask = 0xFF; // Bits and TimerBit
+    Byte mask = 0xFF; // Bits, TimerBit and Zones
     int length = 1;   // Run
     std::span<const std::string_view> items{};
     int listOffset = 0; // ListIndex: the stored value of the first item
@@ -327,16 +327,20 @@ inline constexpr CatalogEntry kAlarmTimerStop =
 inline constexpr CatalogEntry kAlarmTimerSpareBits = spareBits(
     "alarm-timer-spare-bits", Region::Camera, cam::kAlarmTimerDayNight, cam::kAlarmTimerSpare);
 
+// The two grids share their bytes: each byte holds four cells of each, the motion grid's on the
+// even bits and the activity grid's on the odd ones.
 inline constexpr CatalogEntry kMotionZone{.name = "motion-zone",
                                           .region = Region::Camera,
                                           .offset = cam::kZones,
                                           .width = Width::Run,
                                           .encoding = Encoding::Zones,
+                                          .mask = 0x55,
                                           .length = cam::kZoneByteCount,
                                           .caption = texts::kMotionDetectZone};
 inline constexpr CatalogEntry kActivityZone = [] {
     CatalogEntry zone = kMotionZone;
     zone.name = "activity-zone";
+    zone.mask = 0xAA;
     zone.caption = texts::kActivityZone;
     return zone;
 }();
@@ -435,7 +439,7 @@ public:
     static int copiesOf(Region region);
     // The entry's first byte inside its table (SysData or the camera's record).
     static int byteIndexOf(const CatalogEntry& entry, const Instance& at = {});
-    // The bits of the byte the entry takes (0xFF for a whole byte).
+    // The bits of the byte the entry takes (0xFF for a whole byte; a zone grid, its bits of each).
     static Byte maskOf(const CatalogEntry& entry, const Instance& at = {});
     // How many bytes from byteIndexOf the entry takes (0 for the tables and the uncovered bytes).
     static int byteCountOf(const CatalogEntry& entry);
