@@ -2,7 +2,6 @@
 // about 31 s and the read about 49 s, so these runs are kept to the few the tools need.
 
 #include "files/SettingsFile.h"
-#include "image/FactoryDefaults.h"
 #include "support/CliProcess.h"
 #include "support/ReadBack.h"
 
@@ -11,6 +10,7 @@
 #include <QTest>
 
 using namespace qorzul;
+using qorzul::test::lineFixtureImage;
 using qorzul::test::readBackDifference;
 using qorzul::test::runCli;
 using qorzul::test::toolPath;
@@ -21,21 +21,11 @@ constexpr int kWriteTimeoutMs = 90'000;
 constexpr int kReadTimeoutMs = 120'000;
 const QString kUnitId = "Q7/";
 
-// A configuration that differs from the sim's own in every kind of block and carries the bytes
-// the line treats specially: a 13 in a camera record, in a table and in the system block, 0xFE
-// without a following 0x02, and camera index 13, whose store parameter is itself escaped.
+// The line's fixture, with camera index 13, whose store parameter is itself escaped.
 ConfigImage fixtureImage() {
-    ConfigImage image = factoryDefaultsImage("16VK", false, clockFieldsFrom(2023, 11, 20, 7, 45));
-    const char door[] = "DOOR";
-    std::copy(door, door + 4, image.CamData[0].begin() + 4);
-    image.CamData[4][30] = 13;
-    image.CamData[2][31] = 254;
+    ConfigImage image = lineFixtureImage();
     image.CamData[13][4] = 'X';
     image.CamData[13][63] = 0;
-    image.CamData[15][133] = 170;
-    image.SeqTable[1][0] = 9;
-    image.DispTable[6][15] = 13;
-    image.SysData[50] = 13;
     image.SysData[17] = 2;
     return image;
 }

@@ -27,6 +27,7 @@
 #include <unistd.h>
 
 using namespace qorzul;
+using qorzul::test::lineFixtureImage;
 using qorzul::test::readBackDifference;
 using qorzul::test::Ser2net;
 using qorzul::test::startSim;
@@ -36,22 +37,13 @@ namespace {
 
 const QString kUnitId = QStringLiteral("Q7/");
 
-// A configuration unlike the sim's own in every kind of block, with the bytes the line treats
-// specially: 13 (escaped by the program), 0xFE, and 0xFF (doubled by Telnet) in camera records,
-// a table and the system block.
+// The line's fixture, with 0xFF (doubled by Telnet) in camera records, a table and the system
+// block.
 ConfigImage fixtureImage() {
-    ConfigImage image = factoryDefaultsImage("16VK", false, clockFieldsFrom(2023, 11, 20, 7, 45));
-    const char door[] = "DOOR";
-    std::copy(door, door + 4, image.CamData[0].begin() + 4);
-    image.CamData[4][30] = 13;
-    image.CamData[2][31] = 254;
+    ConfigImage image = lineFixtureImage();
     image.CamData[1][40] = 255;
     image.CamData[13][4] = 0xFF;
-    image.CamData[15][133] = 170;
-    image.SeqTable[1][0] = 9;
-    image.DispTable[6][15] = 13;
     image.DispTable[2][5] = 255;
-    image.SysData[50] = 13;
     image.SysData[60] = 255;
     return image;
 }
