@@ -149,7 +149,11 @@ bool EditorPages::applyBytes(std::span<const ByteEdit> changes, const QString& n
 }
 
 ConfigImage EditorPages::factorySettings() const {
-    return factoryDefaultsImage(m_mode.ModelCode, m_mode.IsNtsc, m_system->shownClockFields());
+    return factorySettings(m_mode.ModelCode, m_mode.IsNtsc);
+}
+
+ConfigImage EditorPages::factorySettings(const std::string& modelCode, bool isNtsc) const {
+    return factoryDefaultsImage(modelCode, isNtsc, m_system->shownClockFields());
 }
 
 UnitAddress EditorPages::shownUnitAddress() const {

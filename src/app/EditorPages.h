@@ -54,8 +54,10 @@ public:
     // configuration), as one step named `name` ("Take Camera 3 Title"), shows it on the pages
     // and marks the configuration changed. False when no byte changed.
     bool applyBytes(std::span<const ByteEdit> changes, const QString& name);
-    // The factory settings of the current model and video standard, with the clock shown.
+    // The factory settings of the current model and video standard, or of the ones given, with
+    // the clock shown.
     ConfigImage factorySettings() const;
+    ConfigImage factorySettings(const std::string& modelCode, bool isNtsc) const;
 
     // The unit address as the System page shows it now.
     UnitAddress shownUnitAddress() const;

@@ -8,10 +8,8 @@
 #include "app/UnitTransfers.h"
 #include "backups/Backups.h"
 #include "files/SettingsFile.h"
-#include "image/FactoryDefaults.h"
 #include "image/SystemLayout.h"
 #include "link/SerialLink.h"
-#include "pages/PcClock.h"
 #include "transfer/TransferDuration.h"
 
 #include <QDir>
@@ -22,12 +20,6 @@
 namespace qorzul {
 
 namespace {
-
-ClockFields clockFieldsOf(const PcClock& clock) {
-    const QDateTime now = clock.currentDateTime();
-    return clockFieldsFrom(now.date().year(), now.date().month(), now.date().day(),
-                           now.time().hour(), now.time().minute());
-}
 
 // The scan's progress: it tells 0 as it starts and once more after each address it asked.
 class ScanProgress : public TransferObserver {
@@ -136,8 +128,7 @@ std::vector<SiteJob::UnitResult> SiteJobs::readEach(const std::vector<SiteUnit>&
     return run([&] {
         return eachUnit(units, lengths, view, [&](const SiteUnit& unit, SiteProgress& progress) {
             // The bytes no reply carries keep a new unit's settings of its model.
-            ConfigImage image =
-                factoryDefaultsImage(unit.model, unit.isNtsc, clockFieldsOf(m_line.pcClock));
+            ConfigImage image = m_services.pages.factorySettings(unit.model, unit.isNtsc);
             const SiteOutcome read = SiteJob::read(m_line.link, m_line.mode, image, wait, progress);
             if (!read.ok) {
                 setHeld(unit.address, nullptr);
