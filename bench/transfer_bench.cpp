@@ -13,6 +13,7 @@
 #include "link/SerialLink.h"
 #include "link/SteadyClock.h"
 #include "link/qt/DevicePort.h"
+#include "link/qt/ProgramModule.h"
 #include "link/qt/QtSerialPort.h"
 #include "support/Ser2net.h"
 #include "transfer/ReadConfiguration.h"
@@ -289,6 +290,8 @@ int benchThroughSer2net(Relay& relay, const ConfigImage& image,
         mode.FirmwareRevision = "338";
         SteadyClock clock;
         std::vector<SteadyTime> programStamps;
+        // The modules built beside the programs, as the programs find them.
+        ProgramModule::lookIn(QStringLiteral(QORZUL_MODULE_FOLDER));
         const SerialPortFactory real = DevicePort::factory();
         const SerialPortFactory stamping = [&](int port) -> std::unique_ptr<SerialPort> {
             return std::make_unique<StampingPort>(real(port), programStamps);

@@ -234,6 +234,9 @@ void ModeDialog::okClicked() {
         return;
     emit showMainWindow();
     hide();
+    // The dialog stays, with its choices, for the next "Setting"; its window and the picture
+    // behind it do not: they are made again when the dialog is next shown.
+    destroy();
 }
 
 void ModeDialog::paintEvent(QPaintEvent* event) {

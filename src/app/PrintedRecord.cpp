@@ -4,13 +4,13 @@
 #include "app/Prompts.h"
 #include "app/SettingsDocument.h"
 #include "app/UnitTransfers.h"
+#include "link/qt/ProgramModule.h"
 #include "report/ConfigReport.h"
+#include "report/PrintEntry.h"
 
 #include <QFileInfo>
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QWidget>
 
 namespace qorzul {
 
@@ -41,23 +41,30 @@ ReportHeader PrintedRecord::header() const {
     return header;
 }
 
+template <typename Entry> Entry PrintedRecord::printEntry(const char* name) {
+    static ProgramModule module(PrintEntry::kModule);
+    const auto entry = reinterpret_cast<Entry>(module.entry(name));
+    if (!entry)
+        m_prompts.warning(&m_window,
+                          QStringLiteral("The record cannot be printed: %1. Installing the "
+                                         "program again puts it back.")
+                              .arg(QString::fromStdString(module.error())));
+    return entry;
+}
+
 void PrintedRecord::print() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, &m_window);
-    if (dialog.exec() != QDialog::Accepted)
+    const auto print = printEntry<PrintEntry::Print>(PrintEntry::kPrint);
+    if (!print)
         return;
-    if (!ConfigReport::print(m_sources.image, header(), printer))
-        m_prompts.warning(
-            &m_window,
-            QStringLiteral("The record could not be printed on %1.").arg(printer.printerName()));
+    QString printer;
+    if (!print(m_window, m_sources.image, header(), printer))
+        m_prompts.warning(&m_window,
+                          QStringLiteral("The record could not be printed on %1.").arg(printer));
 }
 
 void PrintedRecord::preview() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialog(&printer, &m_window);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* shown) { ConfigReport::print(m_sources.image, header(), *shown); });
-    dialog.exec();
+    if (const auto preview = printEntry<PrintEntry::Preview>(PrintEntry::kPreview))
+        preview(m_window, m_sources.image, header());
 }
 
 void PrintedRecord::exportPdf() {

@@ -13,7 +13,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -623,15 +622,6 @@ bool ConfigReport::paint(QPagedPaintDevice& device) const {
             m_blocks[placed.block].draw(painter, placed.top);
     }
     return painter.end();
-}
-
-bool ConfigReport::print(const ConfigImage& image, const ReportHeader& header, QPrinter& printer) {
-    // The record is laid out upright; the paper is the one chosen in the print dialog.
-    printer.setFullPage(true);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const ConfigReport report(image, header, printer.pageLayout().pageSize());
-    printer.setDocName(header.shownTitle());
-    return report.paint(printer);
 }
 
 QByteArray ConfigReport::pdf() const {

@@ -17,7 +17,6 @@
 
 class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 
 namespace qorzul {
 
@@ -39,8 +38,6 @@ public:
     // origin the paper's corner (no margins: the record keeps its own). False when the device
     // cannot be painted on.
     bool paint(QPagedPaintDevice& device) const;
-    // Lays the record out again for the printer's paper and prints it, full page.
-    static bool print(const ConfigImage& image, const ReportHeader& header, QPrinter& printer);
     // The record as a PDF file, replacing the file only once it is whole; on failure the message
     // names the file and gives the system's reason.
     FileResult writePdf(const std::filesystem::path& path) const;

@@ -99,6 +99,37 @@ private slots:
         QVERIFY(h.ports[1].isOpen());
     }
 
+    // After OK the dialog gives up its window; "Setting" brings it back where it was, drawn
+    // whole, with the choices made, and OK works again.
+    void modeDialogComesBackAsLeft() {
+        AppHarness h;
+        ModeDialog& dialog = h.app.modeDialog();
+        dialog.move(140, 90);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QImage before = dialog.grab().toImage();
+        MainWindow* window = h.startWith(2, false, false, false);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.windowHandle(), nullptr);
+
+        window->findChild<QAction*>(QStringLiteral("mnuComPort"))->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.pos(), QPoint(140, 90));
+        QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("cmbSelect"))->currentIndex(), 2);
+        for (const char* chosen : {"Option2", "Option4", "Option6"})
+            QVERIFY(dialog.findChild<QRadioButton*>(QLatin1String(chosen))->isChecked());
+        const QImage after = dialog.grab().toImage();
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(after != QImage(after.size(), after.format())); // drawn, not blank
+
+        dialog.findChild<QRadioButton*>(QStringLiteral("Option3"))->setChecked(true);
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(h.app.mode().ModelCode, std::string("16VK"));
+        QCOMPARE(int(h.app.mode().PortNumber), 3);
+        QVERIFY(window->isVisible());
+    }
+
     void singleWindowsAndRefusedClose() {
         AppHarness h;
         MainWindow* window = h.startWith(0);

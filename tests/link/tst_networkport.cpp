@@ -3,9 +3,13 @@
 // every way a connection can fail ends with its own message.
 #include "link/SerialLink.h"
 #include "link/SteadyClock.h"
+#include "link/qt/DevicePort.h"
 #include "link/qt/NetworkPort.h"
+#include "link/qt/ProgramModule.h"
 #include "support/PortInput.h"
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -346,6 +350,38 @@ private slots:
         QVERIFY(link.ReadInput());
         QCOMPARE(link.ReceiveBuffer(), (Bytes{'O', 'K'}));
         QCOMPARE(server.served.load(), 2);
+    }
+
+    // The programs' port object makes its network ports in the qorzul-network module, loaded
+    // when the first one is opened. Where the module is missing, opening says so and names
+    // where it was looked for. (First of the two: a module once loaded stays loaded.)
+    void devicePortNamesAMissingModule() {
+        QTemporaryDir empty;
+        ProgramModule::lookIn(empty.path());
+        DevicePort port(0);
+        // Nothing listens on port 1: a connection tried would be refused.
+        QCOMPARE(QString::fromStdString(port.open("tcp://127.0.0.1:1", kLine)),
+                 QStringLiteral("Network ports cannot be used: qorzul-network is missing: it is "
+                                "not in %1. Installing the program again puts it back.")
+                     .arg(QDir::toNativeSeparators(empty.path())));
+        QVERIFY(!port.isOpen());
+    }
+
+    void devicePortCarriesBytesThroughTheModule() {
+        ProgramModule::lookIn(QStringLiteral(QORZUL_MODULE_FOLDER));
+        ScriptedServer server([](ScriptedServer& s) {
+            s.receive(3);
+            s.send({'O', 'K', 255});
+            s.waitForClose();
+        });
+        auto port = std::make_unique<DevicePort>(0);
+        QCOMPARE(port->open(server.address("tcp://"), kLine), std::string());
+        for (std::uint8_t byte : Bytes{'W', 'R', 13})
+            QVERIFY(port->writeByte(byte));
+        QVERIFY(waitForInput(*port, 3));
+        QCOMPARE(port->takeAll(), (Bytes{'O', 'K', 255}));
+        port.reset();
+        QCOMPARE(server.received, (Bytes{'W', 'R', 13}));
     }
 };
 

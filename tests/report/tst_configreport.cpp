@@ -5,6 +5,7 @@
 #include "image/FactoryDefaults.h"
 #include "image/SystemLayout.h"
 #include "image/ZoneCells.h"
+#include "print/RecordPrinting.h"
 #include "report/ConfigReport.h"
 #include "support/CliProcess.h"
 
@@ -202,7 +203,7 @@ private slots:
         const ConfigImage image = fixture();
         ReportHeader header = ReportHeader::forFile(image, "gate.txt");
         header.title = QStringLiteral("Printed record");
-        QVERIFY(ConfigReport::print(image, header, printer));
+        QVERIFY(RecordPrinting::print(image, header, printer));
 
         const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
         QVERIFY2(info.contains(QStringLiteral("612 x 792 pts")), qPrintable(info));
