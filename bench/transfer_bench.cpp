@@ -284,14 +284,14 @@ int benchThroughSer2net(Relay& relay, const ConfigImage& image,
     std::printf("\nthrough ser2net on 127.0.0.1 (its connector on the relay's terminal)\n");
     std::printf("local  write %9.1f ms  read %9.1f ms\n", msOf(localWrite), msOf(localRead));
     int status = 0;
+    // The modules built beside the programs, as the programs find them.
+    ProgramModule::lookIn(QStringLiteral(QORZUL_MODULE_FOLDER));
     for (const test::Ser2net::Connection& c : connections) {
         ModeSettings mode;
         mode.UnitId = {'0', '0', '0'};
         mode.FirmwareRevision = "338";
         SteadyClock clock;
         std::vector<SteadyTime> programStamps;
-        // The modules built beside the programs, as the programs find them.
-        ProgramModule::lookIn(QStringLiteral(QORZUL_MODULE_FOLDER));
         const SerialPortFactory real = DevicePort::factory();
         const SerialPortFactory stamping = [&](int port) -> std::unique_ptr<SerialPort> {
             return std::make_unique<StampingPort>(real(port), programStamps);

@@ -41,19 +41,17 @@ ReportHeader PrintedRecord::header() const {
     return header;
 }
 
-template <typename Entry> Entry PrintedRecord::printEntry(const char* name) {
+void* PrintedRecord::printEntry(const char* name) {
     static ProgramModule module(PrintEntry::kModule);
-    const auto entry = reinterpret_cast<Entry>(module.entry(name));
+    void* entry = module.entry(name);
     if (!entry)
-        m_prompts.warning(&m_window,
-                          QStringLiteral("The record cannot be printed: %1. Installing the "
-                                         "program again puts it back.")
-                              .arg(QString::fromStdString(module.error())));
+        m_prompts.warning(&m_window, QStringLiteral("The record cannot be printed: %1")
+                                         .arg(QString::fromStdString(module.error())));
     return entry;
 }
 
 void PrintedRecord::print() {
-    const auto print = printEntry<PrintEntry::Print>(PrintEntry::kPrint);
+    const auto print = reinterpret_cast<PrintEntry::Print>(printEntry(PrintEntry::kPrint));
     if (!print)
         return;
     QString printer;
@@ -63,7 +61,8 @@ void PrintedRecord::print() {
 }
 
 void PrintedRecord::preview() {
-    if (const auto preview = printEntry<PrintEntry::Preview>(PrintEntry::kPreview))
+    if (const auto preview =
+            reinterpret_cast<PrintEntry::Preview>(printEntry(PrintEntry::kPreview)))
         preview(m_window, m_sources.image, header());
 }
 

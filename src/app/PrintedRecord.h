@@ -37,7 +37,7 @@ private:
     ReportHeader header() const;
     // An entry point of the printing module; null, after telling the operator why, when the
     // module cannot be loaded.
-    template <typename Entry> Entry printEntry(const char* name);
+    void* printEntry(const char* name);
 
     Sources m_sources;
     Prompts& m_prompts;

@@ -319,9 +319,6 @@ void PageBase::connectBindings(const Bindings& bindings, const std::function<voi
 
 QComboBox* PageBase::makeList(const QString& name, const QStringList& items, QWidget* parent) {
     auto* list = new QComboBox(parent);
-    // The pages hold some 50 lists of plain text items: a string list keeps an item in a few
-    // bytes where a list's own item model takes some 400.
-    list->setModel(new QStringListModel(list));
     list->setObjectName(name);
     list->setEditable(false);
     fillList(list, items);
@@ -364,12 +361,12 @@ void PageBase::layoutCameraLists(const CameraLists& lists, bool nineCamera) {
 void PageBase::fillList(QComboBox* list, const QStringList& items) {
     // Filling a list is layout, not a choice: no handler runs and no item is selected.
     const QSignalBlocker blocker(list);
-    if (auto* model = qobject_cast<QStringListModel*>(list->model())) {
-        model->setStringList(items); // at once, not an item at a time
-    } else {
-        list->clear();
-        list->addItems(items);
-    }
+    // The pages hold some 50 lists of plain text items: a string list keeps an item in a few
+    // bytes where a list's own item model takes some 400, and takes the items at once.
+    if (auto* model = qobject_cast<QStringListModel*>(list->model()))
+        model->setStringList(items);
+    else
+        list->setModel(new QStringListModel(items, list));
     list->setCurrentIndex(-1);
 }
 

@@ -20,8 +20,7 @@ std::unique_ptr<SerialPort> makeNetworkPort(std::string& error) {
     using Make = SerialPort* (*)();
     const auto make = reinterpret_cast<Make>(module.entry("qorzulMakeNetworkPort"));
     if (!make) {
-        error = "Network ports cannot be used: " + module.error() +
-                ". Installing the program again puts it back.";
+        error = "Network ports cannot be used: " + module.error();
         return nullptr;
     }
     return std::unique_ptr<SerialPort>(make());

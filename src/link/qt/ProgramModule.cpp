@@ -6,9 +6,6 @@
 #include <QLibrary>
 #include <QStringList>
 
-#include <map>
-#include <memory>
-
 namespace qorzul {
 
 namespace {
@@ -18,6 +15,8 @@ constexpr const char* kModuleEnding = ".dll";
 #else
 constexpr const char* kModuleEnding = ".so";
 #endif
+
+constexpr const char* kRemedy = ". Installing the program again puts it back.";
 
 QString& chosenFolder() {
     static QString folder;
@@ -33,17 +32,12 @@ QStringList folders() {
             QDir::cleanPath(program.absoluteFilePath(QStringLiteral(QORZUL_MODULES_FROM_PROGRAM)))};
 }
 
-// The modules opened so far, by name. A module is never unloaded: objects it made may outlive
-// any one user.
-std::map<std::string, std::unique_ptr<QLibrary>>& opened() {
-    static std::map<std::string, std::unique_ptr<QLibrary>> modules;
-    return modules;
-}
-
 } // namespace
 
 ProgramModule::ProgramModule(const char* name)
     : m_name(name) {}
+
+ProgramModule::~ProgramModule() = default; // QLibrary's destructor leaves the library loaded
 
 void ProgramModule::lookIn(const QString& folder) {
     chosenFolder() = folder;
@@ -51,41 +45,41 @@ void ProgramModule::lookIn(const QString& folder) {
 
 void* ProgramModule::entry(const char* symbol) {
     m_error.clear();
-    auto& modules = opened();
-    auto found = modules.find(m_name);
-    if (found == modules.end()) {
-        QStringList looked;
-        for (const QString& folder : folders()) {
-            // The file by its full name, so that the system's loader searches nowhere else.
-            const QString file = QDir(folder).absoluteFilePath(QString::fromLatin1(m_name) +
-                                                               QLatin1String(kModuleEnding));
-            if (!QFileInfo::exists(file)) {
-                looked << QDir::toNativeSeparators(folder);
-                continue;
-            }
-            auto library = std::make_unique<QLibrary>(file);
-            if (!library->load()) {
-                m_error = std::string(m_name) +
-                          " could not be loaded: " + library->errorString().toStdString();
-                return nullptr;
-            }
-            found = modules.emplace(m_name, std::move(library)).first;
-            break;
-        }
-        if (found == modules.end()) {
-            looked.removeDuplicates();
-            m_error = std::string(m_name) + " is missing: it is " +
-                      (looked.size() == 1
-                           ? "not in " + looked.front().toStdString()
-                           : "in neither " + looked.join(QStringLiteral(" nor ")).toStdString());
-            return nullptr;
-        }
-    }
-    void* function = reinterpret_cast<void*>(found->second->resolve(symbol));
+    if (!m_library)
+        m_library = load();
+    if (!m_library)
+        return nullptr;
+    void* function = reinterpret_cast<void*>(m_library->resolve(symbol));
     if (!function)
         m_error = std::string(m_name) + " is not the one this program was built with (" +
-                  found->second->errorString().toStdString() + ")";
+                  m_library->errorString().toStdString() + ")" + kRemedy;
     return function;
+}
+
+std::unique_ptr<QLibrary> ProgramModule::load() {
+    QStringList looked;
+    for (const QString& folder : folders()) {
+        // The file by its full name, so that the system's loader searches nowhere else.
+        const QString file = QDir(folder).absoluteFilePath(QString::fromLatin1(m_name) +
+                                                           QLatin1String(kModuleEnding));
+        if (!QFileInfo::exists(file)) {
+            looked << QDir::toNativeSeparators(folder);
+            continue;
+        }
+        auto library = std::make_unique<QLibrary>(file);
+        if (library->load())
+            return library;
+        m_error = std::string(m_name) +
+                  " could not be loaded: " + library->errorString().toStdString() + kRemedy;
+        return nullptr;
+    }
+    looked.removeDuplicates();
+    m_error =
+        std::string(m_name) + " is missing: it is " +
+        (looked.size() == 1 ? "not in " + looked.front().toStdString()
+                            : "in neither " + looked.join(QStringLiteral(" nor ")).toStdString()) +
+        kRemedy;
+    return nullptr;
 }
 
 } // namespace qorzul

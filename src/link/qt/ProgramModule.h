@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
+
+class QLibrary;
 
 namespace qorzul {
 
@@ -14,12 +17,14 @@ class ProgramModule {
 public:
     // name: the file's name without its ending ("qorzul-network").
     explicit ProgramModule(const char* name);
+    // The library stays loaded: objects it made may outlive this.
+    ~ProgramModule();
 
     // The entry point called `symbol`, loading the module first if need be; null when the module
     // or the entry point cannot be found, with the reason in error().
     void* entry(const char* symbol);
-    // Why the last entry() failed ("qorzul-network is missing: ..."), for the caller to say what
-    // cannot be done without it.
+    // Why the last entry() failed and what mends it ("qorzul-network is missing: ... Installing
+    // the program again puts it back."), for the caller to say what cannot be done without it.
     const std::string& error() const { return m_error; }
 
     // Where modules are looked for: the folder the program was installed in ("" for beside the
@@ -28,7 +33,12 @@ public:
     static void lookIn(const QString& folder);
 
 private:
+    // The module from the first folder that has it; none, with the reason in m_error, when no
+    // folder has it or it does not load.
+    std::unique_ptr<QLibrary> load();
+
     const char* m_name;
+    std::unique_ptr<QLibrary> m_library; // once loaded
     std::string m_error;
 };
 
