@@ -8,6 +8,14 @@
 
 namespace qorzul {
 
+namespace {
+
+// Far more than any reply and its trailing characters: a line that never stops sending is kept
+// from filling the memory, and its replies are still plainly too long.
+constexpr std::size_t kMostInput = 65536;
+
+} // namespace
+
 SerialLink::SerialLink(ModeSettings& mode, const SerialPortFactory& factory, Clock& clock,
                        DeviceNameFunction deviceNames)
     : m_mode(mode)
@@ -47,8 +55,35 @@ std::string SerialLink::openOn(SerialPort& object, int port, const std::string& 
     m_mode.PortNumber = static_cast<std::uint8_t>(port);
     m_mode.PortDevice = device;
     m_mode.LinkOpen = true;
-    m_writeError.clear();
+    clearWriteError();
+    startLine();
     return {};
+}
+
+void SerialLink::startLine() {
+    // Another port, or the same one opened again, may lead to another adapter.
+    m_echo.reset();
+    m_input.clear();
+}
+
+void SerialLink::takeFromLine() {
+    SerialPort* port = currentPort();
+    if (!port)
+        return;
+    const Clock::TimePoint now = m_clock.now();
+    if (port->bytesWaiting() > 0 && !m_echo.received(port->takeAll(), now, m_input) &&
+        m_writeError.empty()) {
+        m_writeError = m_echo.fault();
+        m_echoFault = true;
+    }
+    m_echo.expire(now, m_input);
+    if (m_input.size() > kMostInput)
+        m_input.erase(m_input.begin(), m_input.end() - std::ptrdiff_t(kMostInput));
+}
+
+std::size_t SerialLink::waitingCount() {
+    takeFromLine();
+    return m_input.size();
 }
 
 SerialPort* SerialLink::currentPort() const {
@@ -70,6 +105,12 @@ void SerialLink::waitForTurn() {
 
 void SerialLink::writePaced(std::uint8_t byte) {
     waitForTurn();
+    // While the line may echo, what came before this byte is judged before its own echo can come.
+    if (m_echo.state() != EchoFilter::State::Quiet) {
+        takeFromLine();
+        if (hasWriteError())
+            return;
+    }
     // The pause is counted from the moment the byte leaves for the port: handing it over takes
     // a little time, and counting from after that would add it to every byte of a transfer.
     const Clock::TimePoint leaves = m_clock.now();
@@ -79,6 +120,7 @@ void SerialLink::writePaced(std::uint8_t byte) {
             m_writeError = "The serial port did not take the byte.";
         return;
     }
+    m_echo.sent(byte, leaves);
     m_nextSendAt = leaves + kBytePause;
 }
 
@@ -99,7 +141,7 @@ void SerialLink::pauseForReply(Clock::Duration longest,
     const Clock::TimePoint deadline = m_nextSendAt + longest;
     m_clock.sleepUntil(m_nextSendAt);
     for (Clock::TimePoint now = m_clock.now(); now < deadline; now = m_clock.now()) {
-        if (complete(port ? port->bytesWaiting() : 0)) {
+        if (complete(port ? waitingCount() : 0)) {
             m_nextSendAt = now;
             return;
         }
@@ -108,6 +150,12 @@ void SerialLink::pauseForReply(Clock::Duration longest,
         m_clock.sleepUntil(std::min(now + Clock::Duration(kCharacterTime), deadline));
     }
     m_nextSendAt = deadline;
+}
+
+void SerialLink::awaitEcho() {
+    if (hasWriteError() || !m_echo.echoes() || !m_echo.owed())
+        return;
+    pauseForReply(EchoFilter::kEchoWait, [this](std::size_t) { return !m_echo.owed(); });
 }
 
 void SerialLink::pauseWithoutPort() {
@@ -160,7 +208,7 @@ bool SerialLink::ReadInput() {
     SerialPort* port = currentPort();
     if (!port)
         return false;
-    const std::size_t waiting = port->bytesWaiting();
+    takeFromLine();
     if (!port->isOpen()) {
         // The port closed itself on a failure: the line is gone, not merely quiet.
         m_writeError = port->errorString();
@@ -168,14 +216,14 @@ bool SerialLink::ReadInput() {
             m_writeError = "the line went away";
         return false;
     }
-    if (waiting == 0)
+    if (m_input.empty())
         return false;
-    m_receiveBuffer = port->takeAll();
+    m_receiveBuffer = std::exchange(m_input, {});
     return true;
 }
 
 std::string SerialLink::beginTransfer() {
-    m_writeError.clear();
+    clearWriteError();
     SerialPort* port = currentPort();
     if (!port)
         return {};
@@ -188,15 +236,23 @@ std::string SerialLink::beginTransfer() {
     if (!settings)
         return "The line settings \"" + m_mode.LineSettings + "\" are not valid.";
     // The device it was opened on: a Com port's, or the one a port picked by its name stands for.
-    return port->open(m_mode.PortDevice, *settings);
+    const std::string error = port->open(m_mode.PortDevice, *settings);
+    if (error.empty())
+        startLine();
+    return error;
 }
 
 std::size_t SerialLink::discardInput() {
     SerialPort* port = currentPort();
     if (!port)
         return 0;
-    const std::size_t waiting = port->bytesWaiting();
-    port->discardInput();
+    takeFromLine();
+    const std::size_t waiting = m_input.size();
+    m_input.clear();
+    // An echo still owed must come through the filter; otherwise the port may be cleared of what
+    // came since.
+    if (!m_echo.owed())
+        port->discardInput();
     return waiting;
 }
 

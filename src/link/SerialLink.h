@@ -2,6 +2,7 @@
 
 #include "image/ModeSettings.h"
 #include "link/Clock.h"
+#include "link/EchoFilter.h"
 #include "link/SerialPort.h"
 
 #include <array>
@@ -20,6 +21,10 @@ using DeviceNameFunction = std::function<std::string(int port)>;
 // name, sends single bytes with the line's escaping and pacing, and takes whatever the unit has
 // sent. It works on the link fields of ModeSettings (PortNumber, PortDevice, LinkOpen,
 // LineSettings).
+//
+// Echo: an adapter that gives back every byte it sends (many two-wire RS-485 adapters do) is
+// found out by itself on the first frame sent, and from then on the link takes exactly its own
+// bytes out of what it receives, so nothing above it ever sees them (see EchoFilter).
 //
 // Pacing: every write is followed by kBytePause before the next write may leave. The link keeps
 // the earliest moment the next byte may leave; each call sleeps only until that moment, so
@@ -68,6 +73,10 @@ public:
     // has come by then. The next byte may leave as soon as it ends. Takes nothing from the port.
     void pauseForReply(Clock::Duration longest, const std::function<bool(std::size_t)>& complete);
 
+    // On a line that echoes, waits (at most EchoFilter::kEchoWait) until everything sent has come
+    // back, so that the end of a write is checked and nothing of it is left at the port.
+    void awaitEcho();
+
     // Moves the earliest moment of the next write on by length and sleeps until then: a pause
     // counted from the end of the previous pause. When the line has been quiet for longer, only
     // what is left is slept.
@@ -78,12 +87,20 @@ public:
     // works without picking the port again. Returns the message when the port cannot be opened.
     std::string beginTransfer();
 
-    // The first failed write, or the port lost, since the last clearWriteError or successful
-    // OpenPort. While it is set the link writes nothing more and makes no pauses, so a transfer
-    // reaches its next check at once and stops.
+    // The first failed write, the port lost, or an echo that differed from what was sent, since
+    // the last clearWriteError or successful OpenPort. While it is set the link writes nothing more
+    // and makes no pauses, so a transfer reaches its next check at once and stops.
     bool hasWriteError() const { return !m_writeError.empty(); }
     const std::string& writeError() const { return m_writeError; }
-    void clearWriteError() { m_writeError.clear(); }
+    void clearWriteError() {
+        m_writeError.clear();
+        m_echoFault = false;
+    }
+    // Whether the error above is an echo that differed from what was sent (the line is at fault,
+    // not the port).
+    bool echoFault() const { return m_echoFault; }
+    // Whether the current port's line gives back what is sent.
+    bool lineEchoes() const { return m_echo.echoes(); }
 
     Clock& clock() { return m_clock; }
 
@@ -94,6 +111,10 @@ private:
     void writePaced(std::uint8_t byte);
     void waitForTurn();
     void pauseWithoutPort();
+    // Moves what the port holds through the echo filter into m_input.
+    void takeFromLine();
+    std::size_t waitingCount();
+    void startLine();
 
     ModeSettings& m_mode;
     Clock& m_clock;
@@ -102,7 +123,12 @@ private:
     std::array<std::unique_ptr<SerialPort>, kPortCount> m_ports;
     std::map<std::string, std::unique_ptr<SerialPort>> m_namedPorts; // by device
     Bytes m_receiveBuffer;
+    // What came from the line and is the line's own (no echo of the program's bytes), not yet
+    // taken by ReadInput.
+    Bytes m_input;
+    EchoFilter m_echo;
     std::string m_writeError;
+    bool m_echoFault = false;
     // The earliest moment the next byte may leave.
     Clock::TimePoint m_nextSendAt{};
 };

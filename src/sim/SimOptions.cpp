@@ -182,6 +182,9 @@ constexpr SimOption kSimOptions[] = {
     {"--trailer-pause", "MS", setMilliseconds<&SimOptions::trailerPause>,
      "send those N characters only after a silence of MS milliseconds (default 0: right behind "
      "the rest of the reply)"},
+    {"--echo", "", setFlag<&SimOptions::echo>,
+     "give back every byte the program sends, one character time (8.33 ms) later, as a two-wire "
+     "RS-485 adapter that hears itself; once for the whole line, however many units it hosts"},
     {"--silent", "", setFault<&UnitFaults::silent>,
      "answer no request (frames are still taken and stored)"},
     {"--short-reply", "BLOCK:N", setShortReply, "answer BLOCK with only its first N characters"},

@@ -35,6 +35,9 @@ struct SimOptions {
     std::chrono::milliseconds answerDelay{200};
     int extra = 0;
     std::chrono::milliseconds trailerPause{0};
+    // --echo: the line gives back every byte the program sends, one character time later, as a
+    // two-wire RS-485 adapter that keeps its receiver on while it sends.
+    bool echo = false;
 };
 
 // Reads the arguments after the program name. On a bad argument returns false with the reason

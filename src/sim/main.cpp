@@ -31,6 +31,9 @@ using Clock = std::chrono::steady_clock;
 
 // The longest the loop sleeps, so the device's exclusive mark is cleared at least this often.
 constexpr std::chrono::milliseconds kLongestSleep{1000};
+// An echoing adapter gives a byte back once it has heard it whole: one character time at 1200
+// baud.
+constexpr std::chrono::microseconds kEchoDelay{8333};
 // With no program on the device a read fails at once; this long between two tries keeps the
 // wait for the next program from spinning.
 constexpr std::chrono::milliseconds kNoProgramPause{50};
@@ -132,7 +135,8 @@ public:
         : m_options(options)
         , m_terminal(terminal)
         , m_units(units)
-        , m_log(log) {}
+        , m_log(log)
+        , m_echo(Clock::duration::zero()) {}
 
     // Runs the units until a signal ends them, or until they hang up.
     void run() {
@@ -175,12 +179,17 @@ private:
     // Until the next reply or character is due, at most kLongestSleep.
     std::chrono::milliseconds nextSleep() const {
         auto sleep = kLongestSleep;
-        for (const HostedUnit& unit : m_units)
-            for (auto due : {unit.queue.nextDue(), unit.line.nextDue()})
-                if (due)
-                    sleep = std::clamp(
-                        std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()),
-                        std::chrono::milliseconds(0), sleep);
+        const auto sooner = [&sleep](std::optional<Clock::time_point> due) {
+            if (due)
+                sleep =
+                    std::clamp(std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now()),
+                               std::chrono::milliseconds(0), sleep);
+        };
+        sooner(m_echo.nextDue());
+        for (const HostedUnit& unit : m_units) {
+            sooner(unit.queue.nextDue());
+            sooner(unit.line.nextDue());
+        }
         return sleep;
     }
 
@@ -204,6 +213,8 @@ private:
         const ssize_t got = ::read(m_terminal.unitFd(), buffer, sizeof buffer);
         if (got > 0) {
             m_log.noteReceived(Clock::now(), std::span<const Byte>(buffer, std::size_t(got)));
+            if (m_options.echo)
+                m_echo.add(Clock::now(), std::vector<Byte>(buffer, buffer + got), kEchoDelay);
             const std::size_t taken = bytesBeforeHangup(std::size_t(got));
             for (HostedUnit& unit : m_units)
                 for (const UnitEvent& event :
@@ -259,6 +270,8 @@ private:
 
     // The characters due, and whatever the terminal did not take before, as far as it takes them.
     void writeOut() {
+        const std::vector<Byte> echoed = m_echo.takeDue(Clock::now());
+        m_outgoing.insert(m_outgoing.end(), echoed.begin(), echoed.end());
         for (HostedUnit& unit : m_units) {
             const std::vector<Byte> due = unit.line.takeDue(Clock::now());
             m_outgoing.insert(m_outgoing.end(), due.begin(), due.end());
@@ -275,6 +288,7 @@ private:
     std::vector<HostedUnit>& m_units;
     LineLog& m_log;
     std::vector<Byte> m_outgoing; // reply bytes the terminal has not taken yet
+    LinePace m_echo;              // the program's own bytes on their way back (--echo)
     NoiseSource m_noise;
     long long m_received = 0; // bytes taken from the line
 };

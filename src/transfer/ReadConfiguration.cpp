@@ -43,7 +43,7 @@ public:
             m_command.request(code, m_shown, quick ? ReplyWait::Quick : ReplyWait::Standard,
                               quick ? std::size_t(length) + *m_pastLast : 0);
         if (m_link.hasWriteError()) {
-            m_failure = portWriteFailedMessage(m_link.writeError(), kReadAgainAdvice);
+            m_failure = lineFailedMessage(m_link, kReadAgainAdvice);
             return std::nullopt;
         }
         // Before the first request the line holds whatever earlier commands left; that is stale.

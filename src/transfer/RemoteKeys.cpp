@@ -44,9 +44,10 @@ TransferResult sendRemoteKey(SerialLink& link, ModeSettings& mode, std::uint8_t 
     if (const std::string lost = link.beginTransfer(); !lost.empty())
         return TransferResult::failure(lost);
     UnitCommand(link, mode).key(keyCode);
+    link.awaitEcho();
     if (link.hasWriteError())
-        return TransferResult::failure(portWriteFailedMessage(
-            link.writeError(), "Check the cable and the adapter, then press the key again."));
+        return TransferResult::failure(
+            lineFailedMessage(link, "Check the cable and the adapter, then press the key again."));
     return TransferResult::success();
 }
 

@@ -136,7 +136,7 @@ ScanResult SiteScan::scan(SerialLink& link, ModeSettings& mode,
         const bool came = command.requestIfPresent(kRequestSystemCode, presenceWait);
         if (link.hasWriteError()) {
             result.result = TransferResult::failure(
-                portWriteFailedMessage(link.writeError(), "Check the cable, then scan again."));
+                lineFailedMessage(link, "Check the cable, then scan again."));
             break;
         }
         // What waited before this request came after the last one's wait ended.

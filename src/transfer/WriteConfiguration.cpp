@@ -62,10 +62,13 @@ TransferResult sendFrames(SerialLink& link, ModeSettings& mode, const ConfigImag
                 afterParameters(i);
         });
         if (failedEarly || link.hasWriteError())
-            return TransferResult::failure(
-                portWriteFailedMessage(link.writeError(), kWriteAgainAdvice));
+            return TransferResult::failure(lineFailedMessage(link, kWriteAgainAdvice));
         afterFrame(i);
     }
+    // The last frame's echo is checked before the write counts as done.
+    link.awaitEcho();
+    if (link.hasWriteError())
+        return TransferResult::failure(lineFailedMessage(link, kWriteAgainAdvice));
     return TransferResult::success();
 }
 

@@ -41,6 +41,9 @@ void FakeSerialPort::unplug(std::string message) {
 bool FakeSerialPort::writeByte(std::uint8_t byte) {
     if (!m_open || (m_writeLimit && m_timeline.size() >= *m_writeLimit))
         return false;
+    if (m_echoAfter)
+        arrive(Bytes{std::uint8_t(m_timeline.size() == m_garbledEcho ? byte ^ 0x55 : byte)},
+               *m_echoAfter);
     m_timeline.push_back({m_clock.now(), byte});
     if (byte != kTerminator) {
         m_frame.push_back(byte);
@@ -64,6 +67,9 @@ void FakeSerialPort::deliverDue() {
     const auto now = m_clock.now();
     auto due = std::stable_partition(m_pending.begin(), m_pending.end(),
                                      [now](const Arrival& a) { return a.at <= now; });
+    // On the line in the order they came, whatever order they were scripted in.
+    std::stable_sort(m_pending.begin(), due,
+                     [](const Arrival& a, const Arrival& b) { return a.at < b.at; });
     for (auto it = m_pending.begin(); it != due; ++it)
         m_input.insert(m_input.end(), it->bytes.begin(), it->bytes.end());
     m_pending.erase(m_pending.begin(), due);

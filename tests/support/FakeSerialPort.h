@@ -57,6 +57,13 @@ public:
     void arrive(const Bytes& bytes, Clock::Duration after = {});
     void arrive(const std::string& bytes, Clock::Duration after = {});
     void onFrame(FrameHandler handler) { m_onFrame = std::move(handler); }
+    // The line gives back every byte written, `after` later (an adapter that echoes). With
+    // garbledAt, the echo of that byte (counted from 0 from now on) comes back changed, as when
+    // another sender talks at the same moment.
+    void echoWrites(Clock::Duration after, std::optional<std::size_t> garbledAt = {}) {
+        m_echoAfter = after;
+        m_garbledEcho = garbledAt ? std::optional(m_timeline.size() + *garbledAt) : std::nullopt;
+    }
 
     // What happened.
     const std::vector<Written>& timeline() const { return m_timeline; }
@@ -86,6 +93,8 @@ private:
     std::vector<Written> m_timeline;
     Bytes m_frame;
     FrameHandler m_onFrame;
+    std::optional<Clock::Duration> m_echoAfter;
+    std::optional<std::size_t> m_garbledEcho; // in the timeline
     std::vector<Arrival> m_pending;
     Bytes m_input;
 };
