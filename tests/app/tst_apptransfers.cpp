@@ -2,6 +2,7 @@
 
 #include "image/FactoryDefaults.h"
 #include "support/FullDevice.h"
+#include "link/Timing.h"
 #include "transfer/WriteConfiguration.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <optional>
 
 using namespace qorzul;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -61,6 +63,38 @@ private slots:
         QCOMPARE(h.find<QComboBox>(QStringLiteral("cmbFormat"))->currentIndex(), 1); // PAL
         // The image read is kept as a backup.
         QCOMPARE(QDir(h.backups.folder()).entryList(QDir::Files).size(), 1);
+    }
+
+    // An adapter that gives back what it sends changes nothing the user sees: "&Upload" brings the
+    // unit's image, "&Download" sends what it sends on a line that does not echo, and no box
+    // comes up but the model question.
+    void uploadAndDownloadThroughALineThatEchoes() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        const ConfigImage unit = knownUnit();
+        h.ports[1].echoWrites(kCharacterTime);
+        h.ports[1].onFrame(
+            [&](const Bytes& body) { h.ports[1].arrive(unitReplyFor(unit, body), 200ms); });
+        h.prompts.answers.push_back(Answer::Yes);
+        window->findChild<QAction*>(QStringLiteral("mnuDownload"))->trigger();
+        QVERIFY(window->image().sameTables(unit));
+
+        const std::size_t before = h.ports[1].written().size();
+        window->image().SetCamData('X', 2, 4);
+        window->findChild<QAction*>(QStringLiteral("mnuUpload"))->trigger();
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
+
+        VirtualClock clock;
+        FakePorts ports(clock);
+        ModeSettings mode = h.app.mode();
+        SerialLink link(mode, ports.factory(), clock);
+        QVERIFY(link.OpenPort(1, "1200").empty());
+        TransferObserver quiet;
+        QVERIFY(writeConfiguration(link, mode, window->image(), {}, quiet).ok);
+        const Bytes written = h.ports[1].written();
+        QCOMPARE(Bytes(written.begin() + std::ptrdiff_t(before), written.end()),
+                 ports[1].written());
     }
 
     // A disk that is full for the backups says so once and stops neither the read nor the write.
