@@ -1,8 +1,8 @@
 #include "AppHarness.h"
 
 #include "image/FactoryDefaults.h"
-#include "support/FullDevice.h"
 #include "link/Timing.h"
+#include "support/FullDevice.h"
 #include "transfer/WriteConfiguration.h"
 
 #include <QAction>
@@ -31,6 +31,17 @@ ConfigImage knownUnit() {
     unit.DispTable[6][0] = 16;
     unit.SysData[99] = 3;
     return unit;
+}
+
+// What the write sequence alone sends for the image, on a line of its own.
+Bytes writtenAlone(ModeSettings mode, const ConfigImage& image) {
+    VirtualClock clock;
+    FakePorts ports(clock);
+    SerialLink link(mode, ports.factory(), clock);
+    TransferObserver quiet;
+    if (!link.OpenPort(1, "1200").empty() || !writeConfiguration(link, mode, image, {}, quiet).ok)
+        return {};
+    return ports[1].written();
 }
 
 } // namespace
@@ -85,16 +96,9 @@ private slots:
         QCOMPARE(h.prompts.asked.size(), std::size_t(1));
         QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
 
-        VirtualClock clock;
-        FakePorts ports(clock);
-        ModeSettings mode = h.app.mode();
-        SerialLink link(mode, ports.factory(), clock);
-        QVERIFY(link.OpenPort(1, "1200").empty());
-        TransferObserver quiet;
-        QVERIFY(writeConfiguration(link, mode, window->image(), {}, quiet).ok);
         const Bytes written = h.ports[1].written();
         QCOMPARE(Bytes(written.begin() + std::ptrdiff_t(before), written.end()),
-                 ports[1].written());
+                 writtenAlone(h.app.mode(), window->image()));
     }
 
     // A disk that is full for the backups says so once and stops neither the read nor the write.
@@ -209,15 +213,7 @@ private slots:
         QVERIFY(!window->image().bDataChanged);
         QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
 
-        // The same image written by the sequence alone on a link of its own.
-        VirtualClock clock;
-        FakePorts ports(clock);
-        ModeSettings mode = h.app.mode();
-        SerialLink link(mode, ports.factory(), clock);
-        QVERIFY(link.OpenPort(1, "1200").empty());
-        TransferObserver quiet;
-        QVERIFY(writeConfiguration(link, mode, window->image(), {}, quiet).ok);
-        QCOMPARE(h.ports[1].written(), ports[1].written());
+        QCOMPARE(h.ports[1].written(), writtenAlone(h.app.mode(), window->image()));
         QCOMPARE(QDir(h.backups.folder()).entryList(QDir::Files).size(), 1);
     }
 
