@@ -171,6 +171,7 @@ bool SerialLink::ReadInput() {
     if (waiting == 0)
         return false;
     m_receiveBuffer = port->takeAll();
+    m_droppedFromReceive = port->droppedFromLastTake();
     return true;
 }
 

@@ -59,6 +59,9 @@ public:
     // that was lost meanwhile (the adapter pulled out) sets the port error below.
     bool ReadInput();
     const Bytes& ReceiveBuffer() const { return m_receiveBuffer; }
+    // How many received bytes the port left out of ReceiveBuffer because it holds only so many
+    // at once (a port behind a device server facing a flood); zero when it holds all that came.
+    std::size_t droppedFromReceiveBuffer() const { return m_droppedFromReceive; }
     // Throws away bytes waiting at the current port, so that a reply is not read behind stale
     // bytes. Returns how many there were.
     std::size_t discardInput();
@@ -102,6 +105,7 @@ private:
     std::array<std::unique_ptr<SerialPort>, kPortCount> m_ports;
     std::map<std::string, std::unique_ptr<SerialPort>> m_namedPorts; // by device
     Bytes m_receiveBuffer;
+    std::size_t m_droppedFromReceive = 0;
     std::string m_writeError;
     // The earliest moment the next byte may leave.
     Clock::TimePoint m_nextSendAt{};
