@@ -36,8 +36,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-constexpr std::uint8_t IAC = 255, SB = 250, SE = 240, DO = 253, WILL = 251, DONT = 254,
-                       WONT = 252, NOP = 241, COM = 44, BIN = 0;
+constexpr std::uint8_t IAC = 255, SB = 250, SE = 240, DO = 253, WILL = 251, DONT = 254, WONT = 252,
+                       NOP = 241, COM = 44, BIN = 0;
 
 // The most memory a run may take, whatever the server sends. qorzul-cli with the network module
 // needs about 20 MiB.
@@ -87,15 +87,16 @@ std::function<Bytes()> piecesOf(Stream stream) {
     case Stream::Ones:
         return [] { return Bytes(kPiece, 0xFF); };
     case Stream::Random:
+        return [random = std::mt19937(2217)]() mutable {
+            Bytes piece(kPiece);
+            for (std::uint8_t& byte : piece)
+                byte = std::uint8_t(random());
+            return piece;
+        };
     case Stream::EmptyAnswers:
         break;
     }
-    return [random = std::mt19937(2217)]() mutable {
-        Bytes piece(kPiece);
-        for (std::uint8_t& byte : piece)
-            byte = std::uint8_t(random());
-        return piece;
-    };
+    return {}; // nothing after the answers
 }
 
 // A device server on 127.0.0.1 that serves one connection on a thread of its own: for a Telnet
@@ -143,14 +144,10 @@ private:
             if (stream == Stream::EmptyAnswers)
                 // The speed as asked, the data bits, parity, stop bits and flow control with
                 // nothing.
-                answers = {IAC, SB,  COM, 101, 0,   0,  4,   0xB0, IAC, SE,  IAC, SB,
-                           COM, 102, IAC, SE,  IAC, SB, COM, 103,  IAC, SE,  IAC, SB,
+                answers = {IAC, SB,  COM, 101, 0,   0,  4,   0xB0, IAC, SE, IAC, SB,
+                           COM, 102, IAC, SE,  IAC, SB, COM, 103,  IAC, SE, IAC, SB,
                            COM, 104, IAC, SE,  IAC, SB, COM, 105,  IAC, SE};
             sendAll(answers);
-        }
-        if (stream == Stream::EmptyAnswers) {
-            flood({});
-            return;
         }
         if (when != When::Setup)
             while (!m_stop) {
@@ -325,13 +322,13 @@ private slots:
             << setup;
         QTest::newRow("setup: option storm") << true << When::Setup << Stream::OptionStorm << 1
                                              << QStringList{noRfc2217, noSettings} << setup;
-        QTest::newRow("setup: no-operations") << true << When::Setup << Stream::NoOperations << 1
-                                              << QStringList{noRfc2217} << setup;
-        QTest::newRow("setup: 255s") << true << When::Setup << Stream::Ones << 1
-                                     << QStringList{noRfc2217} << setup;
-        QTest::newRow("setup: random bytes") << true << When::Setup << Stream::Random << 1
-                                             << QStringList{noRfc2217, noSettings, endless}
-                                             << setup;
+        QTest::newRow("setup: no-operations")
+            << true << When::Setup << Stream::NoOperations << 1 << QStringList{noRfc2217} << setup;
+        QTest::newRow("setup: 255s")
+            << true << When::Setup << Stream::Ones << 1 << QStringList{noRfc2217} << setup;
+        QTest::newRow("setup: random bytes")
+            << true << When::Setup << Stream::Random << 1
+            << QStringList{noRfc2217, noSettings, endless} << setup;
         QTest::newRow("setup: settings answered with nothing")
             << true << When::Setup << Stream::EmptyAnswers << 1
             << QStringList{"did not take the line settings: it answered the data bits with "
@@ -341,15 +338,14 @@ private slots:
         QTest::newRow("read: endless subnegotiation")
             << true << When::Read << Stream::EndlessSubnegotiation << 1 << QStringList{lost}
             << reply;
-        QTest::newRow("read: option storm") << true << When::Read << Stream::OptionStorm << 1
-                                            << QStringList{noReply} << reply;
-        QTest::newRow("read: no-operations") << true << When::Read << Stream::NoOperations << 1
-                                             << QStringList{noReply} << reply;
+        QTest::newRow("read: option storm")
+            << true << When::Read << Stream::OptionStorm << 1 << QStringList{noReply} << reply;
+        QTest::newRow("read: no-operations")
+            << true << When::Read << Stream::NoOperations << 1 << QStringList{noReply} << reply;
         QTest::newRow("read: 255s")
             << true << When::Read << Stream::Ones << 1 << QStringList{flooded} << reply;
         QTest::newRow("read: random bytes")
-            << true << When::Read << Stream::Random << 1
-            << QStringList{flooded, lost} << reply;
+            << true << When::Read << Stream::Random << 1 << QStringList{flooded, lost} << reply;
         QTest::newRow("raw read: 255s")
             << false << When::Read << Stream::Ones << 1 << QStringList{flooded} << reply;
         QTest::newRow("raw read: random bytes")
