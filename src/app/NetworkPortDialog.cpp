@@ -18,6 +18,18 @@ namespace {
 // The kinds in the order of the list: the scheme each one writes.
 const char* const kSchemes[] = {"tcp://", "rfc2217://"};
 
+// Text without the spaces around it. Only spaces: a tab or a line break pasted into the host is
+// refused with the address, as on the command line.
+QString withoutSpaces(const QString& text) {
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    while (first < end && text[first] == QLatin1Char(' '))
+        ++first;
+    while (end > first && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.mid(first, end - first);
+}
+
 } // namespace
 
 QString networkBunchingNote() {
@@ -75,11 +87,11 @@ NetworkPortDialog::NetworkPortDialog(QWidget* parent)
 }
 
 QString NetworkPortDialog::address() const {
-    QString host = m_host->text().trimmed();
+    QString host = withoutSpaces(m_host->text());
     if (host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')))
         host = QLatin1Char('[') + host + QLatin1Char(']'); // an IPv6 address
     const QString text = QString::fromLatin1(kSchemes[m_kind->currentIndex() == 1 ? 1 : 0]) + host +
-                         QLatin1Char(':') + m_port->text().trimmed();
+                         QLatin1Char(':') + withoutSpaces(m_port->text());
     std::string error;
     const auto parsed = NetworkAddress::parse(text.toStdString(), error);
     return parsed ? QString::fromStdString(parsed->text()) : QString();

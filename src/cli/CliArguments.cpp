@@ -1,6 +1,8 @@
 #include "cli/CliArguments.h"
 
 #include "image/ModeSettings.h"
+#include "link/NetworkAddress.h"
+#include "link/PortNames.h"
 #include "options/OptionReader.h"
 #include "options/UsageText.h"
 #include "transfer/SiteScan.h"
@@ -133,7 +135,8 @@ std::optional<ClockFields> parseClock(const std::string& text) {
 
 // "OPTION takes WHAT, not "VALUE".": the message for a value an option does not take.
 std::string notTaken(std::string_view option, std::string_view what, const std::string& value) {
-    return std::string(option) + " takes " + std::string(what) + ", not \"" + value + "\".";
+    return std::string(option) + " takes " + std::string(what) + ", not \"" + shownText(value) +
+           "\".";
 }
 
 template <bool CliArguments::*flag>
@@ -148,6 +151,19 @@ std::string setName(std::string& name, const std::string& value, const char* whe
         return whenEmpty;
     name = value;
     return {};
+}
+
+// --port: any name but an empty one; a value written as an address ("SCHEME://...") must be a
+// network port qorzul speaks, in its form.
+std::string setPort(CliArguments& out, const std::string&, const std::string& value) {
+    if (NetworkAddress::hasScheme(value)) {
+        std::string error;
+        if (!NetworkAddress::parse(value, error))
+            return error;
+    }
+    return setName(out.port, value,
+                   "--port takes Com1..Com4, a port name that qorzul-cli ports prints, a device "
+                   "path, or tcp://HOST:PORT or rfc2217://HOST:PORT.");
 }
 
 std::string setModel(CliArguments& out, const std::string&, const std::string& value) {
@@ -250,12 +266,7 @@ using CliOption = Option<CliArguments>;
 
 // Every option of every command, in the order the usage text explains them.
 constexpr CliOption kCliOptions[] = {
-    {"--port", "PORT",
-     [](CliArguments& out, const std::string&, const std::string& value) {
-         return setName(out.port, value,
-                        "--port takes Com1..Com4, a port name that qorzul-cli ports prints, a "
-                        "device path, or tcp://HOST:PORT or rfc2217://HOST:PORT.");
-     },
+    {"--port", "PORT", setPort,
      "Com1..Com4, a port name as ports prints it (ttyUSB0, COM7), a device path "
      "(/dev/ttyUSB0, /dev/serial/by-id/...), or a unit behind a serial device server: "
      "tcp://HOST:PORT (raw TCP; set 1200 baud 8N1 on the server, e.g. ser2net's accepter "

@@ -81,4 +81,8 @@ void TracingPort::discardInput() {
     m_port->discardInput();
 }
 
+std::size_t TracingPort::droppedFromLastTake() const {
+    return m_port->droppedFromLastTake();
+}
+
 } // namespace qorzul

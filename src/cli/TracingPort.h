@@ -22,6 +22,7 @@ public:
     std::size_t bytesWaiting() override;
     Bytes takeAll() override;
     void discardInput() override;
+    std::size_t droppedFromLastTake() const override;
 
     static SerialPortFactory wrap(SerialPortFactory factory, std::ostream& trace);
 

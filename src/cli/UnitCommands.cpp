@@ -122,7 +122,7 @@ public:
         const auto choice = parsePortArgument(
             arguments.port, bareName ? QtPortList::system().ports() : std::vector<SystemPort>{});
         if (!choice) {
-            m_error = "\"" + arguments.port +
+            m_error = "\"" + shownText(arguments.port) +
                       "\" is not a port: give Com1..Com4, a port name that qorzul-cli ports "
                       "prints, a device path, or tcp://HOST:PORT or rfc2217://HOST:PORT.";
             if (NetworkAddress::isNetworkName(arguments.port))
@@ -147,7 +147,7 @@ public:
         std::error_code ec;
         if (port.device == arguments.port && !NetworkAddress::isNetworkName(port.device) &&
             !std::filesystem::exists(port.device, ec)) {
-            m_error = "There is no serial port " + port.device +
+            m_error = "There is no serial port " + shownText(port.device) +
                       ". Plug in the adapter and give a port that qorzul-cli ports lists, or "
                       "Com1..Com4.";
             return;

@@ -1,7 +1,9 @@
 #include "link/NetworkAddress.h"
 
+#include "link/PortNames.h"
 #include "link/Timing.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -32,6 +34,15 @@ std::string formText() {
            "rfc2217://192.168.1.20:2217";
 }
 
+bool isControl(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code < 0x20 || code == 0x7F;
+}
+
+std::string notAnAddress(const std::string& text) {
+    return "\"" + shownText(text) + "\" is not a network port: " + formText() + ".";
+}
+
 std::string seconds(std::chrono::milliseconds wait) {
     return std::to_string(wait.count() / 1000) + " seconds";
 }
@@ -43,6 +54,18 @@ bool NetworkAddress::isNetworkName(const std::string& text) {
     return startsWith(lower, kRawScheme) || startsWith(lower, kRfc2217Scheme);
 }
 
+bool NetworkAddress::hasScheme(const std::string& text) {
+    const auto end = text.find("://");
+    if (end == std::string::npos || end == 0 || !std::isalpha(static_cast<unsigned char>(text[0])))
+        return false;
+    for (std::size_t i = 1; i < end; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.')
+            return false;
+    }
+    return true;
+}
+
 std::optional<NetworkAddress> NetworkAddress::parse(const std::string& text, std::string& error) {
     const std::string lower = lowerCase(text);
     NetworkAddress address;
@@ -52,8 +75,14 @@ std::optional<NetworkAddress> NetworkAddress::parse(const std::string& text, std
     } else if (startsWith(lower, kRfc2217Scheme)) {
         address.kind = Kind::Rfc2217;
         rest = text.substr(std::string(kRfc2217Scheme).size());
+    } else if (hasScheme(text)) {
+        error = "\"" + shownText(text) +
+                "\" is not a network port qorzul speaks. It speaks two kinds, raw TCP and Telnet "
+                "with Com Port Control: " +
+                formText() + ".";
+        return std::nullopt;
     } else {
-        error = "\"" + text + "\" is not a network port: " + formText() + ".";
+        error = notAnAddress(text);
         return std::nullopt;
     }
     if (!rest.empty() && rest.back() == '/')
@@ -71,13 +100,14 @@ std::optional<NetworkAddress> NetworkAddress::parse(const std::string& text, std
     }
     const bool hostValid = !address.host.empty() &&
                            address.host.find_first_of(" /\\@") == std::string::npos &&
+                           std::none_of(address.host.begin(), address.host.end(), isControl) &&
                            (startsWith(rest, "[") || address.host.find(':') == std::string::npos);
     int port = 0;
     const char* end = portText.data() + portText.size();
     const auto [last, ec] = std::from_chars(portText.data(), end, port);
     if (!hostValid || portText.empty() || ec != std::errc() || last != end || port < 1 ||
         port > 65535) {
-        error = "\"" + text + "\" is not a network port: " + formText() + ".";
+        error = notAnAddress(text);
         return std::nullopt;
     }
     address.port = port;
@@ -127,6 +157,12 @@ std::string networkOpenMessage(const NetworkAddress& address, NetworkFailure fai
         return server + " did not take the line settings: " + detail +
                ". The unit needs 1200 baud, 8 data bits, no parity, 1 stop bit and no flow "
                "control.";
+    case NetworkFailure::Garbled:
+        return server + " sent " + detail +
+               ", which no RFC 2217 server sends, so the connection was closed. Check that " +
+               address.hostAndPort() +
+               " is the server's RFC 2217 port; a raw TCP port is given as tcp://" +
+               address.hostAndPort() + ".";
     case NetworkFailure::Other:
         break;
     }
@@ -142,6 +178,8 @@ std::string networkLostReason(const NetworkAddress& address, NetworkFailure fail
     case NetworkFailure::NoAnswer:
         return reason + "the device server took no data for " +
                std::to_string(kPortWriteTimeout.count() / 1000) + " second";
+    case NetworkFailure::Garbled:
+        return reason + "the device server sent " + detail + ", so the connection was closed";
     default:
         return reason + detail;
     }

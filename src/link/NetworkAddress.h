@@ -19,7 +19,11 @@ struct NetworkAddress {
     // Whether text is meant as a network port: it starts with "tcp://" or "rfc2217://", in any
     // case. Such text is never a device path.
     static bool isNetworkName(const std::string& text);
-    // The address in text, or none with the reason in error.
+    // Whether text is written as an address of any kind, "SCHEME://..." ("udp://h:1",
+    // "ssh://h"): a network port, or one of a kind qorzul does not speak, never a device path.
+    static bool hasScheme(const std::string& text);
+    // The address in text, or none with the reason in error. A host holds no spaces, no control
+    // characters and none of / \ @.
     static std::optional<NetworkAddress> parse(const std::string& text, std::string& error);
 
     // "tcp://devserver.example:4001": the form parse reads back, and the port's name.
@@ -40,11 +44,13 @@ enum class NetworkFailure {
     Closed,          // the server closed the connection
     Rfc2217Refused,  // the server does not do Com Port Control
     SettingsRefused, // the server answered with other line settings than asked
+    Garbled,         // the server's Telnet stream broke off into what no server sends
     Other,
 };
 
 // The message for a "Warning" box or the command line when a network port did not open.
-// detail: the server's answer for SettingsRefused, the socket's own words for Other.
+// detail: the server's answer for SettingsRefused, what it sent for Garbled, the socket's own
+// words for Other.
 std::string networkOpenMessage(const NetworkAddress& address, NetworkFailure failure,
                                const std::string& detail = {});
 

@@ -35,8 +35,8 @@ std::string deviceGroup(const std::string& device) {
 // A Com port is named with its device; a port opened by its device name by the device alone.
 std::string portLabel(int port, const std::string& device) {
     if (port == 0)
-        return device;
-    return "Com" + std::to_string(port) + " (" + device + ")";
+        return shownText(device);
+    return "Com" + std::to_string(port) + " (" + shownText(device) + ")";
 }
 
 #ifndef _WIN32
@@ -46,6 +46,35 @@ std::string joinGroupHint(const std::string& device) {
 #endif
 
 } // namespace
+
+std::string shownText(const std::string& text) {
+    std::string shown;
+    for (char c : text) {
+        if (const auto code = static_cast<unsigned char>(c); code >= 0x20 && code != 0x7F) {
+            shown += c;
+            continue;
+        }
+        switch (c) {
+        case '\n':
+            shown += "\\n";
+            break;
+        case '\t':
+            shown += "\\t";
+            break;
+        case '\r':
+            shown += "\\r";
+            break;
+        default: {
+            static constexpr char kDigits[] = "0123456789abcdef";
+            const auto code = static_cast<unsigned char>(c);
+            shown += "\\x";
+            shown += kDigits[code >> 4];
+            shown += kDigits[code & 0xF];
+        }
+        }
+    }
+    return shown;
+}
 
 std::string currentPortName(int port, const std::string& device) {
     if (port >= 1 && port <= 4)

@@ -71,14 +71,20 @@ void SerialLink::takeFromLine() {
     if (!port)
         return;
     const Clock::TimePoint now = m_clock.now();
-    if (port->bytesWaiting() > 0 && !m_echo.received(port->takeAll(), now, m_input) &&
-        m_writeError.empty()) {
-        m_writeError = m_echo.fault();
-        m_echoFault = true;
+    if (port->bytesWaiting() > 0) {
+        const Bytes taken = port->takeAll();
+        m_droppedFromInput += port->droppedFromLastTake();
+        if (!m_echo.received(taken, now, m_input) && m_writeError.empty()) {
+            m_writeError = m_echo.fault();
+            m_echoFault = true;
+        }
     }
     m_echo.expire(now, m_input);
-    if (m_input.size() > kMostInput)
-        m_input.erase(m_input.begin(), m_input.end() - std::ptrdiff_t(kMostInput));
+    if (m_input.size() > kMostInput) {
+        // The first characters are kept, as a port that holds no more keeps them.
+        m_droppedFromInput += m_input.size() - kMostInput;
+        m_input.resize(kMostInput);
+    }
 }
 
 std::size_t SerialLink::waitingCount() {
@@ -219,6 +225,7 @@ bool SerialLink::ReadInput() {
     if (m_input.empty())
         return false;
     m_receiveBuffer = std::exchange(m_input, {});
+    m_droppedFromReceive = std::exchange(m_droppedFromInput, 0);
     return true;
 }
 
@@ -249,6 +256,7 @@ std::size_t SerialLink::discardInput() {
     takeFromLine();
     const std::size_t waiting = m_input.size();
     m_input.clear();
+    m_droppedFromInput = 0;
     // An echo still owed must come through the filter; otherwise the port may be cleared of what
     // came since.
     if (!m_echo.owed())

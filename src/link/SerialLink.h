@@ -64,6 +64,9 @@ public:
     // that was lost meanwhile (the adapter pulled out) sets the port error below.
     bool ReadInput();
     const Bytes& ReceiveBuffer() const { return m_receiveBuffer; }
+    // How many received bytes the port left out of ReceiveBuffer because it holds only so many
+    // at once (a port behind a device server facing a flood); zero when it holds all that came.
+    std::size_t droppedFromReceiveBuffer() const { return m_droppedFromReceive; }
     // Throws away bytes waiting at the current port, so that a reply is not read behind stale
     // bytes. Returns how many there were.
     std::size_t discardInput();
@@ -127,6 +130,9 @@ private:
     // taken by ReadInput.
     Bytes m_input;
     EchoFilter m_echo;
+    // Characters the port or the link dropped while m_input filled, and those of the last reply.
+    std::size_t m_droppedFromInput = 0;
+    std::size_t m_droppedFromReceive = 0;
     std::string m_writeError;
     bool m_echoFault = false;
     // The earliest moment the next byte may leave.

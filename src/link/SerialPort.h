@@ -2,6 +2,7 @@
 
 #include "link/LineSettings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +34,9 @@ public:
     virtual Bytes takeAll() = 0;
     // Throws away every waiting byte.
     virtual void discardInput() = 0;
+    // How many received bytes the last takeAll left out because the port holds only so many at
+    // once (far more than any reply); zero for a port that keeps them all, as a serial port does.
+    virtual std::size_t droppedFromLastTake() const { return 0; }
 };
 
 // Creates the port object for port number 1..4, or 0 for a port opened by its device name.

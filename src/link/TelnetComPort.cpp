@@ -85,6 +85,8 @@ TelnetComPort::Bytes TelnetComPort::settingsCommands(const LineSettings& setting
 
 void TelnetComPort::receive(const Bytes& bytes, Bytes& data) {
     for (std::uint8_t byte : bytes) {
+        if (!m_fault.empty())
+            return;
         switch (m_state) {
         case State::Data:
             if (byte == kIac)
@@ -114,11 +116,11 @@ void TelnetComPort::receive(const Bytes& bytes, Bytes& data) {
             if (byte == kIac)
                 m_state = State::SubIac;
             else
-                m_sub.push_back(byte);
+                takeIntoSubnegotiation(byte);
             break;
         case State::SubIac:
             if (byte == kIac) {
-                m_sub.push_back(kIac);
+                takeIntoSubnegotiation(kIac);
                 m_state = State::Sub;
             } else {
                 // SE ends the command; anything else is a server's mistake, ended here too so
@@ -133,6 +135,17 @@ void TelnetComPort::receive(const Bytes& bytes, Bytes& data) {
     }
 }
 
+void TelnetComPort::takeIntoSubnegotiation(std::uint8_t byte) {
+    if (m_sub.size() < kLongestSubnegotiation) {
+        m_sub.push_back(byte);
+        return;
+    }
+    m_fault = "a Telnet subnegotiation that went on past " +
+              std::to_string(kLongestSubnegotiation) + " bytes";
+    m_sub.clear();
+    m_sub.shrink_to_fit();
+}
+
 void TelnetComPort::reply(std::uint8_t command, std::uint8_t code) {
     m_replies.insert(m_replies.end(), {kIac, command, code});
 }
@@ -141,23 +154,27 @@ void TelnetComPort::option(std::uint8_t command, std::uint8_t code) {
     const bool aboutOurs = command == kDo || command == kDont;
     const bool positive = command == kDo || command == kWill;
     Side& side = aboutOurs ? m_ours[code] : m_theirs[code];
+    // A request is answered only when it changes the option, so that two sides that each answer
+    // the other never loop, and a server repeating itself is not answered again.
     if (positive) {
         if (side == Side::No) {
             // Offered or asked by the server: taken or refused, answered once either way.
             const bool take = accepted(code, aboutOurs);
             reply(aboutOurs ? (take ? kWill : kWont) : (take ? kDo : kDont), code);
-            side = take ? Side::Yes : Side::No;
-        } else {
-            side = Side::Yes; // the answer to our own request, or a repeat: nothing to say
+            side = take ? Side::Yes : Side::Refused;
+        } else if (side == Side::Asked) {
+            side = Side::Yes; // the answer to our own request: nothing to say
         }
+        // On already, or refused already: nothing changes, nothing is said.
     } else {
         // A refusal of our request needs no answer; switching off an option that was on does.
         if (side == Side::Yes)
             reply(aboutOurs ? kWont : kDont, code);
-        side = Side::No;
+        if (side != Side::Refused)
+            side = Side::No;
     }
     if (aboutOurs && code == kComPortOption)
-        m_comPort = positive && side == Side::Yes;
+        m_comPort = side == Side::Yes;
 }
 
 void TelnetComPort::subnegotiation() {
@@ -184,28 +201,43 @@ bool TelnetComPort::settingsAnswered() const {
 
 std::string TelnetComPort::settingsDifference(const LineSettings& asked) const {
     std::string difference;
-    const auto differs = [&difference](const std::string& set, const std::string& wanted) {
-        if (set == wanted)
-            return;
+    const auto add = [&difference](const std::string& part) {
         if (!difference.empty())
             difference += ", ";
-        difference += "it set " + set + " where " + wanted + " was asked";
+        difference += part;
     };
-    const auto answer = [this](std::uint8_t code) -> const Bytes* {
+    const auto differs = [&add](const std::string& set, const std::string& wanted) {
+        if (set != wanted)
+            add("it set " + set + " where " + wanted + " was asked");
+    };
+    // The answer to one command, when it holds the value's size; an answer without its value is
+    // a refusal and said as such.
+    const auto answer = [this, &add](std::uint8_t code, std::size_t size,
+                                     const char* what) -> const Bytes* {
         const auto found = m_answers.find(code);
-        return found == m_answers.end() ? nullptr : &found->second;
+        if (found == m_answers.end())
+            return nullptr;
+        const Bytes& value = found->second;
+        if (value.size() == size)
+            return &value;
+        if (value.empty())
+            add(std::string("it answered ") + what + " with nothing");
+        else
+            add(std::string("it answered ") + what + " with " + std::to_string(value.size()) +
+                (value.size() == 1 ? " byte" : " bytes") + " where " + std::to_string(size) +
+                (size == 1 ? " is" : " are") + " due");
+        return nullptr;
     };
-    if (const Bytes* speed = answer(kSetBaudRate))
-        differs(std::to_string(speed->size() == 4 ? bigEndian(*speed) : 0) + " baud",
-                std::to_string(asked.speed) + " baud");
-    if (const Bytes* size = answer(kSetDataSize); size && size->size() == 1)
+    if (const Bytes* speed = answer(kSetBaudRate, 4, "the speed"))
+        differs(std::to_string(bigEndian(*speed)) + " baud", std::to_string(asked.speed) + " baud");
+    if (const Bytes* size = answer(kSetDataSize, 1, "the data bits"))
         differs(std::to_string((*size)[0]) + " data bits",
                 std::to_string(asked.dataBits) + " data bits");
-    if (const Bytes* parity = answer(kSetParity); parity && parity->size() == 1)
+    if (const Bytes* parity = answer(kSetParity, 1, "the parity"))
         differs(parityName((*parity)[0]), parityName(parityCode(asked.parity)));
-    if (const Bytes* stop = answer(kSetStopSize); stop && stop->size() == 1)
+    if (const Bytes* stop = answer(kSetStopSize, 1, "the stop bits"))
         differs(stopName((*stop)[0]), stopName(std::uint8_t(asked.stopBits)));
-    if (const Bytes* control = answer(kSetControl); control && control->size() == 1)
+    if (const Bytes* control = answer(kSetControl, 1, "the flow control"))
         differs((*control)[0] == kNoFlowControl ? "no flow control"
                                                 : "flow control " + std::to_string((*control)[0]),
                 "no flow control");

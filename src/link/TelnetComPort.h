@@ -3,6 +3,7 @@
 #include "link/LineSettings.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -38,6 +39,10 @@ public:
     static constexpr std::uint8_t kServerAnswer = 100;
     // SET-CONTROL value: no flow control, either way.
     static constexpr std::uint8_t kNoFlowControl = 1;
+    // The longest subnegotiation taken. A Com Port Control command holds a few bytes and a
+    // server's signature a line of text: a command that runs on past this is no server's, and
+    // holding it would let a broken stream fill the memory.
+    static constexpr std::size_t kLongestSubnegotiation = 1024;
 
     // The client's offer, sent once the connection stands: it will send Com Port Control
     // commands, and both directions carry 8-bit data untouched (binary), so a 13 travels alone.
@@ -50,10 +55,15 @@ public:
 
     // Takes the next bytes from the server: the unit's bytes are appended to data, commands are
     // answered (see takeReplies) or noted. A command split between two pieces is completed by
-    // the next.
+    // the next. Once the stream is broken (see fault) nothing more is taken.
     void receive(const Bytes& bytes, Bytes& data);
-    // The answers the client owes the server for the options it asked about, to be sent now.
+    // The answers the client owes the server for the options it asked about, to be sent now. An
+    // option is answered only when its state changes, and one the client does not do is refused
+    // once, so a server that repeats its requests is never answered in a loop.
     Bytes takeReplies();
+    // What broke the server's stream ("a Telnet subnegotiation that went on past 1024 bytes"),
+    // empty while it is sound. The connection is of no more use once it is set.
+    const std::string& fault() const { return m_fault; }
 
     // Whether the server agreed to Com Port Control (DO), refused it (DONT), or has not said.
     std::optional<bool> comPortAgreed() const { return m_comPort; }
@@ -61,16 +71,20 @@ public:
     void forgetSettings() { m_answers.clear(); }
     // Whether the server has answered every command of settingsCommands.
     bool settingsAnswered() const;
-    // What the server set that differs from what was asked ("9600 baud where 1200 was asked"),
-    // empty when every answer so far agrees.
+    // What the server set that differs from what was asked ("it set 9600 baud where 1200 baud
+    // was asked"), or an answer without its value ("it answered the parity with nothing"); empty
+    // when every answer so far agrees.
     std::string settingsDifference(const LineSettings& asked) const;
 
 private:
     enum class State { Data, Iac, Option, Sub, SubIac };
-    enum class Side { No, Asked, Yes };
+    // An option of one side: off, asked for by the client, on, or off after the client refused
+    // the server's request for it (a repeat of that request is not answered again).
+    enum class Side { No, Asked, Yes, Refused };
 
     void option(std::uint8_t command, std::uint8_t code);
     void subnegotiation();
+    void takeIntoSubnegotiation(std::uint8_t byte);
     void reply(std::uint8_t command, std::uint8_t code);
 
     State m_state = State::Data;
@@ -82,6 +96,7 @@ private:
     std::map<std::uint8_t, Side> m_theirs{{kBinary, Side::Asked}};
     std::optional<bool> m_comPort;
     std::map<std::uint8_t, Bytes> m_answers; // by the client command they answer
+    std::string m_fault;
 };
 
 } // namespace qorzul

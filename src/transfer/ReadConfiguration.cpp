@@ -70,10 +70,16 @@ public:
         }
         // A line that never stops sending fills the wait with more than the unit can send in it.
         if (reply.size() > static_cast<std::size_t>(kLongestReply)) {
-            m_failure = "More came over the line for " + block + " than the unit sends (" +
-                        std::to_string(reply.size()) + " characters where its reply holds " +
-                        std::to_string(length) + "): something else keeps sending on the " +
-                        "line. Nothing of it was taken; check what is connected, then read again.";
+            const std::size_t dropped = m_link.droppedFromReceiveBuffer();
+            const std::string came =
+                dropped == 0 ? std::to_string(reply.size()) + " characters"
+                             : std::to_string(reply.size() + dropped) +
+                                   " characters, of which the port kept the first " +
+                                   std::to_string(reply.size()) + " and dropped the rest,";
+            m_failure = "More came over the line for " + block + " than the unit sends (" + came +
+                        " where its reply holds " + std::to_string(length) +
+                        "): something else keeps sending on the line. Nothing of it was taken; " +
+                        "check what is connected, then read again.";
             return std::nullopt;
         }
         const std::size_t pastLast = reply.size() - std::size_t(length);

@@ -156,6 +156,23 @@ private slots:
         QTest::newRow("space in the host") << 0 << "my unit"
                                            << "4001"
                                            << "";
+        // Control characters are refused as on the command line, at either end too: only spaces
+        // are trimmed.
+        QTest::newRow("line break in the host") << 0 << "unit\nx"
+                                                << "4001"
+                                                << "";
+        QTest::newRow("line break after the host") << 1 << "unit\n"
+                                                   << "2217"
+                                                   << "";
+        QTest::newRow("tab before the host") << 0 << "\tunit"
+                                             << "4001"
+                                             << "";
+        QTest::newRow("escape in the host") << 1 << "unit\x1b[2J"
+                                            << "2217"
+                                            << "";
+        QTest::newRow("delete in the host") << 0 << "un\x7fit"
+                                            << "4001"
+                                            << "";
     }
     void theQuestionMakesTheAddress() {
         QFETCH(int, kind);

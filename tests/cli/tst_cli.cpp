@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
@@ -143,6 +145,33 @@ private slots:
         QTest::addRow("changes of a read")
             << QStringList{"read", "--port", "Com1", "--changed-from", "a", "-o", "x"}
             << "takes no option --changed-from";
+        // A network port is an option value like any other: refused before anything is opened,
+        // its control characters written out.
+        QTest::addRow("network port without its port")
+            << QStringList{"read", "--port", "tcp://unit", "-o", "x"}
+            << "\"tcp://unit\" is not a network port: give tcp://HOST:PORT or "
+               "rfc2217://HOST:PORT with PORT 1..65535";
+        QTest::addRow("line break in the host")
+            << QStringList{"key", "--port", "tcp://unit\nx:4001", "10"}
+            << "\"tcp://unit\\nx:4001\" is not a network port";
+        QTest::addRow("escape in the host")
+            << QStringList{"read", "--port", "rfc2217://unit\x1b[2J:2217", "-o", "x"}
+            << "\"rfc2217://unit\\x1b[2J:2217\" is not a network port";
+        QTest::addRow("udp")
+            << QStringList{"key", "--port", "udp://10.0.0.7:4001", "10"}
+            << "\"udp://10.0.0.7:4001\" is not a network port qorzul speaks. It speaks two kinds, "
+               "raw TCP and Telnet with Com Port Control: give tcp://HOST:PORT or "
+               "rfc2217://HOST:PORT";
+        QTest::addRow("ssh") << QStringList{"verify", "--port", "ssh://unit", "f"}
+                             << "\"ssh://unit\" is not a network port qorzul speaks";
+        QTest::addRow("control character in a value") << QStringList{"key",
+                                                                     "--port",
+                                                                     "Com1",
+                                                                     "--unit-id",
+                                                                     "0\x1b"
+                                                                     "0",
+                                                                     "1"}
+                                                      << "not \"0\\x1b0\"";
     }
     void usageErrors() {
         QFETCH(QStringList, arguments);
@@ -152,6 +181,11 @@ private slots:
         QVERIFY2(run.err.contains(reason.toUtf8()), run.err.constData());
         QVERIFY(run.err.contains("usage:\n  qorzul-cli defaults"));
         QVERIFY(run.out.isEmpty());
+        // Nothing a value holds moves the cursor or clears the terminal.
+        QVERIFY2(
+            std::none_of(run.err.begin(), run.err.end(),
+                         [](char c) { return (c >= 0 && c < 0x20 && c != '\n') || c == 0x7F; }),
+            run.err.constData());
     }
 
     void helpGoesToStandardOutput() {

@@ -399,26 +399,30 @@ private slots:
     }
 
     // No server, and no such host: each has its own message; nothing is sent anywhere but
-    // 127.0.0.1 (names under .invalid are refused without a name server).
+    // 127.0.0.1 (names under .invalid are refused without a name server). An address that is
+    // not one is a usage error, as any other malformed option value.
     void refusedAndUnknownHostAreNamed_data() {
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("exitCode");
         const QString closed = QStringLiteral("127.0.0.1:%1").arg(Ser2net::freePort());
         QTest::newRow("refused") << "tcp://" + closed
                                  << "qorzul-cli: The device server at " + closed +
-                                        " refused the connection.";
+                                        " refused the connection."
+                                 << 1;
         QTest::newRow("unknown host")
             << "rfc2217://unit.invalid:2217"
             << "qorzul-cli: The host \"unit.invalid\" of rfc2217://unit.invalid:2217 was not "
-               "found.";
+               "found."
+            << 1;
         QTest::newRow("not an address") << "tcp://unit"
-                                        << "is not a network port";
+                                        << "is not a network port" << 2;
     }
     void refusedAndUnknownHostAreNamed() {
         QFETCH(QString, port);
         QFETCH(QString, message);
         const auto result = test::runCli({"key", "--port", port, "10"}, 20000);
-        QCOMPARE(result.exitCode, 1);
+        QTEST(result.exitCode, "exitCode");
         QVERIFY2(QString::fromUtf8(result.err).contains(message), result.err.constData());
     }
 };

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace qorzul;
 
 class TestNetworkAddress : public QObject {
@@ -49,6 +51,21 @@ private slots:
                                    << "" << false << "" << 0;
         QTest::newRow("another scheme") << "telnet://h:23"
                                         << "" << false << "" << 0;
+        QTest::newRow("udp") << "udp://10.0.0.7:4001"
+                             << "" << false << "" << 0;
+        // Control characters in the host are refused as a space is.
+        QTest::newRow("line break in the host") << "tcp://unit\nx:4001"
+                                                << "" << false << "" << 0;
+        QTest::newRow("tab in the host") << "tcp://\tunit:4001"
+                                         << "" << false << "" << 0;
+        QTest::newRow("carriage return in the host") << "rfc2217://unit\r:2217"
+                                                     << "" << false << "" << 0;
+        QTest::newRow("escape in the host") << "rfc2217://unit\x1b[2J:2217"
+                                            << "" << false << "" << 0;
+        QTest::newRow("delete in the host") << "tcp://un\x7fit:4001"
+                                            << "" << false << "" << 0;
+        QTest::newRow("escape in brackets") << "tcp://[::1\x1b]:4001"
+                                            << "" << false << "" << 0;
     }
 
     void parse() {
@@ -63,6 +80,11 @@ private slots:
             QVERIFY2(QString::fromStdString(error).contains("tcp://HOST:PORT or "
                                                             "rfc2217://HOST:PORT"),
                      error.c_str());
+            // The text is shown, its control characters written out, never sent raw.
+            QVERIFY2(std::none_of(error.begin(), error.end(),
+                                  [](char c) { return (unsigned char)c < 0x20 || c == 0x7F; }),
+                     error.c_str());
+            QVERIFY2(error.find(shownText(text.toStdString())) != std::string::npos, error.c_str());
             if (NetworkAddress::isNetworkName(text.toStdString()))
                 QVERIFY(!choice);
             return;
@@ -74,6 +96,12 @@ private slots:
         QVERIFY(choice);
         QCOMPARE(choice->port, 0);
         QCOMPARE(QString::fromStdString(choice->device), written);
+    }
+
+    // Control characters are written out where a message shows text the user gave.
+    void controlCharactersAreShownWrittenOut() {
+        QCOMPARE(shownText("a\nb\tc\rd\x1b[2J\x7f\x01 /dev/ttyUSB0 \\ é"),
+                 std::string("a\\nb\\tc\\rd\\x1b[2J\\x7f\\x01 /dev/ttyUSB0 \\ é"));
     }
 
     // Names under .invalid are refused at once without asking a name server; others are not.

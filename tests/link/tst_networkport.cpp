@@ -15,6 +15,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <netinet/in.h>
 #include <poll.h>
@@ -31,8 +32,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint8_t IAC = 255, SB = 250, SE = 240, DO = 253, WILL = 251, DONT = 254, COM = 44,
-                       BIN = 0;
+constexpr std::uint8_t IAC = 255, SB = 250, SE = 240, DO = 253, WILL = 251, DONT = 254, WONT = 252,
+                       NOP = 241, COM = 44, BIN = 0;
 
 const LineSettings kLine{1200, 'n', 8, 1};
 const NetworkPort::Waits kShortWaits{500ms, 500ms, 1000ms};
@@ -106,6 +107,39 @@ public:
     void send(const Bytes& bytes) {
         [[maybe_unused]] auto sent = ::write(m_fd, bytes.data(), bytes.size());
     }
+    // Sends the pieces `next` makes, without end, until the program closes its end (or after
+    // 20 s); what the program sends meanwhile is read and let go.
+    void flood(const std::function<Bytes()>& next) {
+        QElapsedTimer timer;
+        timer.start();
+        Bytes piece = next();
+        std::size_t at = 0;
+        while (timer.elapsed() < 20000) {
+            pollfd ready{m_fd, POLLIN | POLLOUT, 0};
+            if (::poll(&ready, 1, 2000) <= 0 || (ready.revents & (POLLERR | POLLHUP)))
+                return;
+            if (ready.revents & POLLIN) {
+                std::uint8_t sink[4096];
+                if (::read(m_fd, sink, sizeof sink) <= 0)
+                    return;
+            }
+            if (!(ready.revents & POLLOUT))
+                continue;
+            const ssize_t n =
+                ::send(m_fd, piece.data() + at, piece.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+                return;
+            at += std::size_t(std::max<ssize_t>(n, 0));
+            if (at == piece.size()) {
+                piece = next();
+                at = 0;
+            }
+        }
+    }
+    // The same piece again and again.
+    void flood(const Bytes& piece) {
+        flood([&piece] { return piece; });
+    }
     // The Telnet server's side of opening and setting the line: agrees, answers each setting
     // with `answered` (as asked when empty).
     void agreeAndSet(const Bytes& answered = {}) {
@@ -144,6 +178,23 @@ private:
     int m_port = 0;
     std::thread m_thread;
 };
+
+// count copies of bytes, one after the other.
+Bytes repeated(const Bytes& bytes, std::size_t count) {
+    Bytes out;
+    for (std::size_t i = 0; i < count; ++i)
+        out.insert(out.end(), bytes.begin(), bytes.end());
+    return out;
+}
+
+// Every Telnet command over every option, once.
+Bytes optionStorm() {
+    Bytes storm;
+    for (std::uint8_t command : {DO, WILL, DONT, WONT})
+        for (int option = 0; option < 256; ++option)
+            storm.insert(storm.end(), {IAC, command, std::uint8_t(option)});
+    return storm;
+}
 
 // A port number on 127.0.0.1 where nothing listens.
 int closedPort() {
@@ -220,10 +271,11 @@ private slots:
         QCOMPARE(server.received, sent);
     }
 
-    // Every way the connection fails at the start has its own message; the port stays closed.
+    // Every way the connection fails at the start has its own message, within the waits whatever
+    // the server keeps sending; the port stays closed.
     void openFailuresAreNamed_data() {
         QTest::addColumn<QString>("scheme");
-        QTest::addColumn<int>("failure");
+        QTest::addColumn<int>("failure"); // -1: either of the Telnet failures
         QTest::addColumn<QString>("piece");
         QTest::addColumn<std::function<void(ScriptedServer&)>>("script");
 
@@ -249,6 +301,48 @@ private slots:
                                   SE,  IAC, SB,  COM, 105, 1,   IAC,  SE});
                    s.waitForClose();
                });
+        QTest::newRow("server answers line settings with nothing")
+            << "rfc2217://" << int(NetworkFailure::SettingsRefused)
+            << "did not take the line settings: it answered the data bits with nothing, it "
+               "answered the parity with nothing, it answered the stop bits with nothing, it "
+               "answered the flow control with nothing."
+            << std::function<void(ScriptedServer&)>([](ScriptedServer& s) {
+                   s.agreeAndSet({IAC, SB, COM, 101, 0,   0,  4,   0xB0, IAC, SE, //
+                                  IAC, SB, COM, 102, IAC, SE, IAC, SB,   COM, 103, IAC, SE,
+                                  IAC, SB, COM, 104, IAC, SE, IAC, SB,   COM, 105, IAC, SE});
+                   s.waitForClose();
+               });
+        QTest::newRow("endless subnegotiation")
+            << "rfc2217://" << int(NetworkFailure::Garbled)
+            << "sent a Telnet subnegotiation that went on past 1024 bytes, which no RFC 2217 "
+               "server sends, so the connection was closed. Check that 127.0.0.1:"
+            << std::function<void(ScriptedServer&)>([](ScriptedServer& s) {
+                   s.receive(9);
+                   s.send({IAC, SB, COM, 100});
+                   s.flood(Bytes(65536, 's'));
+               });
+        QTest::newRow("endless no-operations")
+            << "rfc2217://" << int(NetworkFailure::Rfc2217Refused)
+            << "does not take line settings over RFC 2217"
+            << std::function<void(ScriptedServer&)>([](ScriptedServer& s) {
+                   s.flood(repeated({IAC, NOP}, 32768));
+               });
+        QTest::newRow("no-operations after the agreement")
+            << "rfc2217://" << int(NetworkFailure::SettingsRefused)
+            << "did not take the line settings: it did not answer them within"
+            << std::function<void(ScriptedServer&)>([](ScriptedServer& s) {
+                   s.receive(9);
+                   s.send({IAC, DO, COM, IAC, DO, BIN, IAC, WILL, BIN});
+                   s.flood(repeated({IAC, NOP}, 32768));
+               });
+        QTest::newRow("endless 255s") << "rfc2217://" << int(NetworkFailure::Rfc2217Refused)
+                                      << "does not take line settings over RFC 2217"
+                                      << std::function<void(ScriptedServer&)>(
+                                             [](ScriptedServer& s) { s.flood(Bytes(65536, IAC)); });
+        QTest::newRow("option storm")
+            << "rfc2217://" << -1 << "The device server at 127.0.0.1:"
+            << std::function<void(ScriptedServer&)>(
+                   [](ScriptedServer& s) { s.flood(repeated(optionStorm(), 16)); });
         QTest::newRow("server closes at once")
             << "tcp://" << int(NetworkFailure::Closed) << "closed the connection"
             << std::function<void(ScriptedServer&)>([](ScriptedServer& s) { s.closeConnection(); });
@@ -262,8 +356,14 @@ private slots:
         QFETCH(std::function<void(ScriptedServer&)>, script);
         ScriptedServer server(script);
         NetworkPort port(kShortWaits);
+        QElapsedTimer timer;
+        timer.start();
         // A raw server that closes at once is seen closed when the port is next looked at.
         std::string message = port.open(server.address(qPrintable(scheme)), kLine);
+        // The agreement's wait and the settings' wait, each counted from its start, and a
+        // margin for a loaded machine.
+        const qint64 longest = 2 * kShortWaits.settings.count() + 1000;
+        QVERIFY2(timer.elapsed() < longest, qPrintable(QString::number(timer.elapsed())));
         if (message.empty()) {
             QTest::qWait(100);
             port.bytesWaiting();
@@ -275,8 +375,70 @@ private slots:
         }
         QFETCH(QString, piece);
         QVERIFY2(QString::fromStdString(message).contains(piece), message.c_str());
-        QTEST(int(port.lastFailure().value_or(NetworkFailure::Other)), "failure");
+        QFETCH(int, failure);
+        const auto failed = port.lastFailure().value_or(NetworkFailure::Other);
+        if (failure >= 0)
+            QCOMPARE(int(failed), failure);
+        else
+            QVERIFY2(failed == NetworkFailure::Rfc2217Refused ||
+                         failed == NetworkFailure::SettingsRefused,
+                     message.c_str());
         QVERIFY(!port.isOpen());
+    }
+
+    // A server that never stops sending: the port holds the unit's first 4096 bytes and counts
+    // the rest as dropped, and the socket takes in no more than a bounded piece while the event
+    // loop runs (as it does during the window's pauses). What is kept and what is dropped add up
+    // to what was sent.
+    void aFloodIsHeldToABoundAndCounted() {
+        constexpr std::size_t kSent = 4 << 20;
+        constexpr std::size_t kHeld = 4096;
+        ScriptedServer server([](ScriptedServer& s) {
+            s.send(Bytes(kSent, 'A'));
+            s.waitForClose();
+        });
+        NetworkPort port(kShortWaits);
+        QCOMPARE(port.open(server.address("tcp://"), kLine), std::string());
+        QTest::qWait(300);
+        Bytes taken = port.takeAll();
+        QCOMPARE(taken, Bytes(kHeld, 'A'));
+        std::size_t accounted = taken.size() + port.droppedFromLastTake();
+        QVERIFY2(accounted <= 3 * 65536, qPrintable(QString::number(accounted)));
+        QElapsedTimer timer;
+        timer.start();
+        while (accounted < kSent && timer.elapsed() < 10000) {
+            taken = port.takeAll();
+            QVERIFY(taken.size() <= kHeld);
+            QVERIFY(
+                std::all_of(taken.begin(), taken.end(), [](std::uint8_t b) { return b == 'A'; }));
+            accounted += taken.size() + port.droppedFromLastTake();
+        }
+        QCOMPARE(accounted, kSent);
+    }
+
+    // A Telnet command without its end in the middle of a transfer: the connection is ended, and
+    // the reason is what the transfer says.
+    void anEndlessCommandInUseEndsTheConnectionNamed() {
+        ScriptedServer server([](ScriptedServer& s) {
+            s.agreeAndSet();
+            s.receive(1);
+            s.send({IAC, SB, COM, 106});
+            s.flood(Bytes(65536, 's'));
+        });
+        NetworkPort port(kShortWaits);
+        QCOMPARE(port.open(server.address("rfc2217://"), kLine), std::string());
+        QVERIFY(port.writeByte('X'));
+        QElapsedTimer timer;
+        timer.start();
+        while (port.isOpen() && timer.elapsed() < 2000)
+            port.bytesWaiting();
+        QVERIFY(!port.isOpen());
+        QVERIFY(!port.writeByte('Y'));
+        const QString reason = QString::fromStdString(port.errorString());
+        QVERIFY2(reason.startsWith("the connection to 127.0.0.1:") &&
+                     reason.endsWith(" was lost: the device server sent a Telnet subnegotiation "
+                                     "that went on past 1024 bytes, so the connection was closed"),
+                 qPrintable(reason));
     }
 
     // No server at all: refused, a name that never resolves, a host that does not answer.

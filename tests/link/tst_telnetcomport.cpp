@@ -95,6 +95,23 @@ private slots:
         QTest::newRow("a command left unended does not swallow the data after it")
             << Bytes{IAC, SB, COM, 106, 1, IAC, WILL, SGA, 9} << Bytes{9} << Bytes{IAC, DO, SGA}
             << -1;
+        // Answered only when the option changes: two sides that each answer the other never
+        // loop, and a server that repeats itself is not answered again.
+        QTest::newRow("a refused request repeated is refused once")
+            << Bytes{IAC, DO, TTYPE, IAC, WILL, ECHO_, IAC, DO, TTYPE, IAC, WILL, ECHO_, 7}
+            << Bytes{7} << Bytes{IAC, WONT, TTYPE, IAC, DONT, ECHO_} << -1;
+        QTest::newRow("a request for what is on already is not answered")
+            << joined({kAgreed, {IAC, DO, BIN, IAC, WILL, BIN, IAC, DO, COM}}) << Bytes{} << Bytes{}
+            << 1;
+        QTest::newRow("off where it is off already is not answered")
+            << Bytes{IAC, DONT, ECHO_, IAC, WONT, TTYPE, IAC, DO, TTYPE, IAC, DONT, TTYPE}
+            << Bytes{} << Bytes{IAC, WONT, TTYPE} << -1;
+        QTest::newRow("each change of an option answered, each repeat not")
+            << joined({kAgreed, {IAC, DONT, BIN, IAC, DONT, BIN, IAC, DO, BIN, IAC, DO, BIN}})
+            << Bytes{} << Bytes{IAC, WONT, BIN, IAC, WILL, BIN} << 1;
+        QTest::newRow("Com Port Control taken back and given again")
+            << joined({kAgreed, {IAC, DONT, COM, IAC, DO, COM}}) << Bytes{}
+            << Bytes{IAC, WONT, COM, IAC, WILL, COM} << 1;
     }
 
     // Split at every point into two pieces, the result is the same as in one piece.
@@ -128,6 +145,22 @@ private slots:
         QTest::newRow("another speed") << joined({answer(1, {0, 0, 0x25, 0x80}), answer(2, {8}),
                                                   answer(3, {1}), answer(4, {1}), answer(5, {1})})
                                        << true << "it set 9600 baud where 1200 baud was asked";
+        QTest::newRow("answers without their values")
+            << joined({answer(1, {0, 0, 4, 0xB0}), answer(2, {}), answer(3, {}), answer(4, {}),
+                       answer(5, {})})
+            << true
+            << "it answered the data bits with nothing, it answered the parity with nothing, it "
+               "answered the stop bits with nothing, it answered the flow control with nothing";
+        QTest::newRow("speed with nothing, parity too long")
+            << joined({answer(1, {}), answer(2, {8}), answer(3, {1, 1}), answer(4, {1}),
+                       answer(5, {1})})
+            << true
+            << "it answered the speed with nothing, it answered the parity with 2 bytes where 1 "
+               "is due";
+        QTest::newRow("a short speed")
+            << joined({answer(1, {4, 0xB0}), answer(2, {8}), answer(3, {1}), answer(4, {1}),
+                       answer(5, {1})})
+            << true << "it answered the speed with 2 bytes where 4 are due";
         QTest::newRow("7E2 and hardware flow")
             << joined({answer(1, {0, 0, 4, 0xB0}), answer(2, {7}), answer(3, {3}), answer(4, {2}),
                        answer(5, {3})})
@@ -146,6 +179,76 @@ private slots:
         QTEST(QString::fromStdString(telnet.settingsDifference({1200, 'n', 8, 1})), "difference");
         telnet.forgetSettings();
         QVERIFY(!telnet.settingsAnswered());
+    }
+
+    // A subnegotiation is held up to its bound: the longest is taken, one byte more breaks the
+    // stream, and what follows is taken no more however much of it comes.
+    void subnegotiationsAreBounded_data() {
+        QTest::addColumn<Bytes>("stream");
+        QTest::addColumn<Bytes>("data");
+        QTest::addColumn<QString>("fault");
+        const std::size_t longest = TelnetComPort::kLongestSubnegotiation;
+        // A signature: COM, its code, then text, filling the bound exactly.
+        Bytes signature{IAC, SB, COM, 100};
+        signature.insert(signature.end(), longest - 2, 's');
+        const Bytes ended = joined({signature, {IAC, SE, 'A'}});
+        Bytes over = signature;
+        over.push_back('s');
+        over.insert(over.end(), {IAC, SE, 'A'});
+        // Doubled 255s are one byte each: the bound counts what the command holds.
+        Bytes doubled{IAC, SB, COM, 100};
+        for (std::size_t i = 0; i < longest - 2; ++i)
+            doubled.insert(doubled.end(), {IAC, IAC});
+        doubled.insert(doubled.end(), {IAC, SE, 'B'});
+        Bytes endless{'C', IAC, SB, COM, 106};
+        endless.insert(endless.end(), 16 << 20, 'x');
+        endless.insert(endless.end(), {IAC, SE, 'D'});
+        const QString broken =
+            QStringLiteral("a Telnet subnegotiation that went on past %1 bytes").arg(longest);
+
+        QTest::newRow("the longest signature") << ended << Bytes{'A'} << "";
+        QTest::newRow("one byte longer") << over << Bytes{} << broken;
+        QTest::newRow("the longest, of doubled 255s") << doubled << Bytes{'B'} << "";
+        QTest::newRow("16 MiB without its end") << endless << Bytes{'C'} << broken;
+    }
+    void subnegotiationsAreBounded() {
+        QFETCH(Bytes, stream);
+        // In pieces as the socket hands them over.
+        constexpr std::size_t kPiece = 65536;
+        TelnetComPort telnet;
+        Bytes data;
+        for (std::size_t at = 0; at < stream.size(); at += kPiece)
+            telnet.receive(Bytes(stream.begin() + long(at),
+                                 stream.begin() + long(std::min(stream.size(), at + kPiece))),
+                           data);
+        QTEST(data, "data");
+        QTEST(QString::fromStdString(telnet.fault()), "fault");
+        QCOMPARE(telnet.takeReplies(), Bytes{});
+    }
+
+    // Every command over every option, a thousand times: after the first round, each round is
+    // answered only where an option of the program changes, the same few answers every time.
+    void anOptionStormIsAnsweredOnlyForChanges() {
+        Bytes round;
+        for (std::uint8_t command : {DO, WILL, DONT, WONT})
+            for (int option = 0; option < 256; ++option)
+                round.insert(round.end(), {IAC, command, std::uint8_t(option)});
+        TelnetComPort telnet;
+        Bytes data;
+        telnet.receive(round, data);
+        const Bytes first = telnet.takeReplies();
+        // The first round: every option the program does not do refused once on each side (254
+        // each), go-ahead suppression taken, then the four options that were on switched off.
+        QCOMPARE(first.size(), std::size_t(3 * (254 + 254 + 1 + 4)));
+        const Bytes changes = {IAC, WILL, BIN, IAC, WILL, COM, IAC, DO,   BIN, IAC, DO,   SGA,
+                               IAC, WONT, BIN, IAC, WONT, COM, IAC, DONT, BIN, IAC, DONT, SGA};
+        for (int i = 1; i < 1000; ++i) {
+            telnet.receive(round, data);
+            const Bytes replies = telnet.takeReplies();
+            QVERIFY2(replies == changes, qPrintable(QStringLiteral("round %1").arg(i + 1)));
+        }
+        QVERIFY(data.empty());
+        QCOMPARE(telnet.comPortAgreed(), std::optional<bool>(false));
     }
 };
 

@@ -74,4 +74,8 @@ void DevicePort::discardInput() {
         m_inner->discardInput();
 }
 
+std::size_t DevicePort::droppedFromLastTake() const {
+    return m_inner ? m_inner->droppedFromLastTake() : 0;
+}
+
 } // namespace qorzul

@@ -23,6 +23,7 @@ public:
     std::size_t bytesWaiting() override;
     Bytes takeAll() override;
     void discardInput() override;
+    std::size_t droppedFromLastTake() const override;
 
     // Creates DevicePort objects for the link.
     static SerialPortFactory factory();

@@ -8,9 +8,19 @@ namespace qorzul {
 
 namespace {
 
-// The most received bytes held at once, as on a serial port: far more than any reply, so a server
-// that never stops sending is taken in bounded pieces and the rest waits in the network.
-constexpr std::size_t kMostWaiting = 65536;
+// The most bytes taken from the socket in one look, and held by the socket between looks (the
+// program's event loop reads into it during a pause). A server that never stops sending is taken
+// in bounded pieces, so a look ends however fast the bytes come; the rest waits in the network.
+constexpr qint64 kMostTakenAtOnce = 65536;
+
+// The most of the unit's bytes held until they are taken. The longest reply is a few hundred
+// characters, and a line at 1200 baud brings 120 a second: more is a server or a line that never
+// stops, and what comes beyond this is dropped and counted.
+constexpr std::size_t kMostInputHeld = 4096;
+
+// Answers to the server's Telnet commands that may wait to leave. More means the server has
+// stopped reading what it asks to be answered.
+constexpr qint64 kMostRepliesUnsent = 65536;
 
 NetworkFailure failureOf(QAbstractSocket::SocketError error) {
     switch (error) {
@@ -37,7 +47,9 @@ NetworkPort::NetworkPort()
     : NetworkPort(Waits{}) {}
 
 NetworkPort::NetworkPort(Waits waits)
-    : m_waits(waits) {}
+    : m_waits(waits) {
+    m_socket.setReadBufferSize(kMostTakenAtOnce);
+}
 
 NetworkPort::~NetworkPort() = default;
 
@@ -54,6 +66,7 @@ std::string NetworkPort::open(const std::string& device, const LineSettings& set
         m_socket.abort();
         m_address = address;
         m_input.clear();
+        m_dropped = 0;
         if (std::string message = connectTo(*address); !message.empty())
             return message;
     }
@@ -74,8 +87,15 @@ std::string NetworkPort::failOpen(NetworkFailure failure, const std::string& det
     return networkOpenMessage(*m_address, failure, detail);
 }
 
+std::string NetworkPort::failOpenAfterWait(NetworkFailure otherwise, const std::string& detail) {
+    if (m_ending)
+        return failOpen(m_ending->failure, m_ending->detail);
+    return failOpen(otherwise, detail);
+}
+
 std::string NetworkPort::connectTo(const NetworkAddress& address) {
     m_telnet.reset();
+    m_ending.reset();
     if (address.neverResolves())
         return failOpen(NetworkFailure::HostNotFound);
     m_socket.connectToHost(QString::fromStdString(address.host), quint16(address.port));
@@ -91,7 +111,8 @@ std::string NetworkPort::connectTo(const NetworkAddress& address) {
         if (!send(TelnetComPort::opening()))
             return failOpen(NetworkFailure::Closed);
         if (!waitUntil(m_waits.settings, [this] { return m_telnet->comPortAgreed().has_value(); }))
-            return failOpen(isOpen() ? NetworkFailure::Rfc2217Refused : NetworkFailure::Closed);
+            return failOpenAfterWait(isOpen() ? NetworkFailure::Rfc2217Refused
+                                              : NetworkFailure::Closed);
         if (!*m_telnet->comPortAgreed())
             return failOpen(NetworkFailure::Rfc2217Refused);
     }
@@ -104,7 +125,7 @@ std::string NetworkPort::setLine(const LineSettings& settings) {
         return failOpen(NetworkFailure::Closed);
     if (!waitUntil(m_waits.settings, [this] { return m_telnet->settingsAnswered(); })) {
         if (!isOpen())
-            return failOpen(NetworkFailure::Closed);
+            return failOpenAfterWait(NetworkFailure::Closed);
         return failOpen(NetworkFailure::SettingsRefused,
                         "it did not answer them within " +
                             std::to_string(m_waits.settings.count() / 1000) + " seconds");
@@ -134,39 +155,69 @@ bool NetworkPort::send(const Bytes& bytes) {
     if (m_socket.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) !=
         qint64(bytes.size()))
         return false;
+    return drainTo(0);
+}
+
+bool NetworkPort::drainTo(qint64 most) {
     m_socket.flush();
     QElapsedTimer timer;
     timer.start();
     // A byte not taken at once means the send buffer is full: the server has stopped reading.
-    while (m_socket.bytesToWrite() > 0 && m_socket.state() == QAbstractSocket::ConnectedState) {
+    while (m_socket.bytesToWrite() > most && m_socket.state() == QAbstractSocket::ConnectedState) {
         const qint64 left = qint64(m_waits.write.count()) - timer.elapsed();
         if (left <= 0 || !m_socket.waitForBytesWritten(int(left)))
             break;
     }
-    return m_socket.bytesToWrite() == 0 && m_socket.state() == QAbstractSocket::ConnectedState;
+    return m_socket.bytesToWrite() <= most && m_socket.state() == QAbstractSocket::ConnectedState;
 }
 
-void NetworkPort::takeBuffered() {
+void NetworkPort::sendReplies(const Bytes& replies) {
+    // Answers leave as the server reads them, without holding up the look that found them; a
+    // server that asks without reading the answers is not kept waiting on forever.
+    m_socket.write(reinterpret_cast<const char*>(replies.data()), qint64(replies.size()));
+    if (!drainTo(kMostRepliesUnsent) && isOpen())
+        endConnection(NetworkFailure::Other,
+                      "the device server kept sending Telnet commands but took none of the "
+                      "answers for " +
+                          std::to_string(m_waits.write.count() / 1000) + " second");
+}
+
+void NetworkPort::hold(const Bytes& data) {
+    const std::size_t room = kMostInputHeld - std::min(kMostInputHeld, m_input.size());
+    const std::size_t kept = std::min(room, data.size());
+    m_input.insert(m_input.end(), data.begin(), data.begin() + std::ptrdiff_t(kept));
+    m_dropped += data.size() - kept;
+}
+
+qint64 NetworkPort::takeBuffered() {
     if (!m_socket.isOpen() || m_socket.bytesAvailable() <= 0)
-        return;
+        return 0;
     const QByteArray bytes = m_socket.readAll();
     const Bytes received(bytes.begin(), bytes.end());
     if (!m_telnet) {
-        m_input.insert(m_input.end(), received.begin(), received.end());
-        return;
+        hold(received);
+        return bytes.size();
     }
-    m_telnet->receive(received, m_input);
+    Bytes data;
+    m_telnet->receive(received, data);
+    hold(data);
+    if (!m_telnet->fault().empty()) {
+        endConnection(NetworkFailure::Garbled, m_telnet->fault());
+        return bytes.size();
+    }
     if (const Bytes replies = m_telnet->takeReplies(); !replies.empty() && isOpen())
-        send(replies);
+        sendReplies(replies);
+    return bytes.size();
 }
 
 void NetworkPort::takeSocketBytes() {
     // Without an event loop nothing moves received bytes into the socket's buffer; a zero wait
-    // does it for whatever the network holds now. What came just before the server closed the
+    // does it for whatever the network holds now, up to a bounded piece: a server that never
+    // stops sending does not keep the look going. What came just before the server closed the
     // connection is taken too.
-    takeBuffered();
-    while (isOpen() && m_input.size() < kMostWaiting && m_socket.waitForReadyRead(0))
-        takeBuffered();
+    qint64 taken = takeBuffered();
+    while (taken < kMostTakenAtOnce && isOpen() && m_socket.waitForReadyRead(0))
+        taken += takeBuffered();
     takeBuffered();
 }
 
@@ -176,8 +227,17 @@ void NetworkPort::pollInput() {
     takeSocketBytes();
     // The program's event loop (the window repainting during a pause) may have seen the end
     // before this look.
-    if (m_connected && !isOpen())
-        lose(failureOf(m_socket.error()), m_socket.errorString().toStdString());
+    if (m_connected && !isOpen()) {
+        if (m_ending)
+            lose(m_ending->failure, m_ending->detail);
+        else
+            lose(failureOf(m_socket.error()), m_socket.errorString().toStdString());
+    }
+}
+
+void NetworkPort::endConnection(NetworkFailure failure, const std::string& detail) {
+    m_ending = Ending{failure, detail};
+    m_socket.abort();
 }
 
 void NetworkPort::lose(NetworkFailure failure, const std::string& detail) {
@@ -204,9 +264,11 @@ bool NetworkPort::writeByte(std::uint8_t byte) {
         return false;
     }
     // The unit answers only after a frame's terminator: bytes piling up while the program sends
-    // are no reply, and a server that never stops sending is kept from filling the memory here.
-    if (m_input.size() >= kMostWaiting)
+    // are no reply, and make room for what comes after them.
+    if (m_input.size() >= kMostInputHeld) {
         m_input.clear();
+        m_dropped = 0;
+    }
     return true;
 }
 
@@ -223,12 +285,15 @@ Bytes NetworkPort::takeAll() {
     pollInput();
     Bytes taken;
     taken.swap(m_input);
+    m_lastDropped = m_dropped;
+    m_dropped = 0;
     return taken;
 }
 
 void NetworkPort::discardInput() {
     pollInput();
     m_input.clear();
+    m_dropped = 0;
 }
 
 } // namespace qorzul

@@ -18,6 +18,11 @@ namespace qorzul {
 // write waits until its bytes are on their way, and reads look at the socket when asked. The
 // socket sends each byte at once (no Nagle delay), so the link's pacing reaches the server; the
 // network may still bunch bytes on their way.
+//
+// Whatever a server sends, the port stays within bounds: a look at the socket takes a bounded
+// piece, a wait ends on time however many bytes keep coming, the unit's bytes are held up to a
+// bound (the rest dropped and counted), and a server that breaks the Telnet stream, or stops
+// reading the answers it asks for, has its connection ended with the reason.
 class NetworkPort : public SerialPort {
 public:
     // How long the port waits for the connection, for the server's answers to the line settings
@@ -39,6 +44,7 @@ public:
     std::size_t bytesWaiting() override;
     Bytes takeAll() override;
     void discardInput() override;
+    std::size_t droppedFromLastTake() const override { return m_lastDropped; }
 
     // Why the last open failed; none after a success.
     const std::optional<NetworkFailure>& lastFailure() const { return m_failure; }
@@ -48,17 +54,34 @@ private:
     static const std::chrono::milliseconds kDefaultSettings;
     static const std::chrono::milliseconds kDefaultWrite;
 
+    // Why this side ended the connection: what the server did.
+    struct Ending {
+        NetworkFailure failure = NetworkFailure::Other;
+        std::string detail;
+    };
+
     std::string connectTo(const NetworkAddress& address);
     std::string setLine(const LineSettings& settings);
     std::string failOpen(NetworkFailure failure, const std::string& detail = {});
-    // Waits until done() holds, the wait is over or the connection ends; false unless done.
+    // failOpen after a wait that did not end as hoped: with the reason this side ended the
+    // connection for, if it did, else with `otherwise`.
+    std::string failOpenAfterWait(NetworkFailure otherwise, const std::string& detail = {});
+    // Waits until done() holds, the wait is over or the connection ends; false unless done. The
+    // wait is counted from its start, whatever keeps arriving meanwhile.
     template <typename Done> bool waitUntil(std::chrono::milliseconds wait, Done done);
     bool send(const Bytes& bytes);
+    // Waits, at most the write wait, until no more than `most` bytes wait to leave.
+    bool drainTo(qint64 most);
+    void sendReplies(const Bytes& replies);
     // Moves what the server has sent into the input, the unit's bytes only; notes a connection
     // that has ended.
     void pollInput();
     void takeSocketBytes();
-    void takeBuffered();
+    // Takes what the socket holds now; returns how many bytes that was.
+    qint64 takeBuffered();
+    // Adds the unit's bytes to the input, up to its bound; the rest is counted as dropped.
+    void hold(const Bytes& data);
+    void endConnection(NetworkFailure failure, const std::string& detail);
     void lose(NetworkFailure failure, const std::string& detail = {});
 
     Waits m_waits;
@@ -66,6 +89,9 @@ private:
     std::optional<NetworkAddress> m_address;
     std::unique_ptr<TelnetComPort> m_telnet; // set on an rfc2217 port
     Bytes m_input;
+    std::size_t m_dropped = 0;     // left out of the input since it was last taken
+    std::size_t m_lastDropped = 0; // left out of what the last takeAll returned
+    std::optional<Ending> m_ending;
     bool m_connected = false; // opened, and not known to be lost since
     std::string m_error;
     std::optional<NetworkFailure> m_failure;
