@@ -16,6 +16,11 @@ namespace {
 // terminator, each followed by the byte pause.
 constexpr int kRequestCharacters = 2 + 1 + 3 + 4 + 1;
 
+// One request, and the wait for its answer.
+Clock::Duration requestDuration(Clock::Duration wait) {
+    return kRequestCharacters * kBytePause + kResyncPause + wait;
+}
+
 // A unit sends the characters of a reply back to back: a line that brought nothing for twelve
 // character times has stopped sending.
 constexpr std::chrono::milliseconds kQuietGap{100};
@@ -190,6 +195,10 @@ public:
     // answer; false when the scan ends here: the port failed, or the line never stops sending.
     bool ask(const UnitAddress& address);
 
+    // After the last address: lets the reply wait of the addresses asked last run out, and places
+    // a late answer that comes meanwhile. False as ask().
+    bool finish();
+
     bool portFailed() const { return m_portFailed; }
     bool flooded() const { return m_flooded; }
 
@@ -266,13 +275,14 @@ bool Scanner::settle(const UnitAddress& address, std::size_t characters) {
     Clock& clock = m_link.clock();
     const Clock::TimePoint due = m_lastAskedAt + kReplyWait;
     const Clock::Duration before = std::max(Clock::Duration::zero(), due - clock.now());
-    std::size_t seen = 0;
     Clock::TimePoint changed = clock.now();
     bool quiet = false;
+    // What comes is thrown away as it comes: a port keeps only so much waiting, and a full one
+    // would look quiet.
     m_link.pauseForReply(before + kLongestSending, [&](std::size_t waiting) {
         const Clock::TimePoint now = clock.now();
-        if (waiting != seen) {
-            seen = waiting;
+        if (waiting > 0) {
+            m_link.discardInput();
             changed = now;
         }
         quiet = now >= due && now - changed >= kQuietGap;
@@ -361,6 +371,27 @@ bool Scanner::ask(const UnitAddress& address) {
         break;
     }
     return !earlier || place(*earlier, address, std::nullopt);
+}
+
+bool Scanner::finish() {
+    Clock& clock = m_link.clock();
+    if (m_empty.empty() || m_empty.back().at + kReplyWait <= clock.now())
+        return true;
+    const Clock::TimePoint from = m_lastWaitEnd;
+    bool came = false;
+    m_link.pauseForReply(m_empty.back().at + kReplyWait - clock.now(), [&came](std::size_t n) {
+        came = n > 0;
+        return came;
+    });
+    if (!came)
+        return true;
+    // Enough of it to show a header, where the unit sends one.
+    const Clock::TimePoint seen = clock.now();
+    m_link.pauseForReply(kReplyWait, [](std::size_t n) { return n >= kReplyDataStart - 1; });
+    m_link.PrepareReceive();
+    const Bytes bytes = m_link.ReadInput() ? m_link.ReceiveBuffer() : Bytes();
+    const UnitAddress last = m_empty.back().address;
+    return settle(last, bytes.size()) && place({bytes, from, seen}, last, std::nullopt);
 }
 
 // Finds where characters that came after their wait came from: each address that was asked
@@ -496,12 +527,18 @@ std::optional<UnitAddress> SiteScan::parseAddress(const std::string& text) {
 }
 
 Clock::Duration SiteScan::duration(std::size_t addresses, Clock::Duration presenceWait) {
-    const Clock::Duration one = kRequestCharacters * kBytePause + kResyncPause + presenceWait;
-    return Clock::Duration(one * std::ptrdiff_t(addresses));
+    if (addresses == 0)
+        return {};
+    const Clock::Duration tail = std::max(Clock::Duration(kReplyWait - presenceWait), {});
+    return Clock::Duration(requestDuration(presenceWait) * std::ptrdiff_t(addresses)) + tail;
 }
 
 Clock::Duration SiteScan::unitDuration() {
-    return 2 * duration(1, kReplyWait);
+    return 2 * requestDuration(kReplyWait);
+}
+
+Clock::Duration SiteScan::unitExtra(Clock::Duration presenceWait) {
+    return unitDuration() - requestDuration(presenceWait);
 }
 
 ScanResult SiteScan::scan(SerialLink& link, ModeSettings& mode,
@@ -530,7 +567,9 @@ ScanResult SiteScan::scan(SerialLink& link, ModeSettings& mode,
             result.stopped = true;
             break;
         }
-        const bool goOn = scanner.ask(addresses[i]);
+        bool goOn = scanner.ask(addresses[i]);
+        if (goOn && i + 1 == addresses.size())
+            goOn = scanner.finish();
         if (scanner.portFailed()) {
             result.result = TransferResult::failure(
                 portWriteFailedMessage(link.writeError(), "Check the cable, then scan again."));

@@ -67,9 +67,10 @@ struct ScanResult {
 // Characters that come after their wait (an answer too late for the presence wait, found waiting
 // before the next request or in the next address's wait) are placed: the line is let go quiet,
 // and each address that was asked within the reply wait before they came and showed nothing is
-// asked again with the whole reply wait. One that answers is a unit that answers late; where none
-// does, the characters are named as a late answer from one of them. Where a reply starts with the
-// request's header, that names the address and only it is asked again.
+// asked again with the whole reply wait (after the last address the scan waits for that too). One
+// that answers is a unit that answers late; where none does, the characters are named as a late
+// answer from one of them. Where a reply starts with the request's header, that names the address
+// and only it is asked again.
 class SiteScan {
 public:
     // A unit answers its system request after its answer delay, and the line brings the first
@@ -83,11 +84,13 @@ public:
     static std::vector<UnitAddress> numericRange(int from, int to);
     // Three characters of the address lists; none otherwise.
     static std::optional<UnitAddress> parseAddress(const std::string& text);
-    // About how long a scan of this many addresses takes when none answers.
+    // About how long a scan of this many addresses takes when none answers: each its request and
+    // the presence wait, and after the last the rest of the reply wait, for a late answer.
     static Clock::Duration duration(std::size_t addresses, Clock::Duration presenceWait);
     // How long an address where one unit answers takes: its two requests, each with the whole
-    // reply wait.
+    // reply wait; and how much longer that is than an empty address.
     static Clock::Duration unitDuration();
+    static Clock::Duration unitExtra(Clock::Duration presenceWait);
 
     // Asks each address in turn; progress runs 0..100 as addresses are done; found is told each
     // finding as it is made. stopRequested is asked between two addresses; an address asked is

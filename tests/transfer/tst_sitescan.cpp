@@ -95,7 +95,7 @@ public:
         // Longer than the scan of the first address and the wait for a quiet line take.
         const bool fast = flood == Flood::Fast;
         const Clock::Duration step = fast ? Clock::Duration(10ms) : Clock::Duration(kCharacterTime);
-        for (Clock::Duration at{}; at < 15s; at += step)
+        for (Clock::Duration at{}; at < 12s; at += step)
             port.arrive(random(fast ? 100 : 1), at);
     }
 
@@ -390,6 +390,15 @@ const std::vector<SiteCase>& siteCases() {
          {"000 Unit 16VK NTSC late"},
          {},
          {}},
+        {"a unit that answers late at the last address asked",
+         {{"009", {.lateSystem = 1000ms}}},
+         {},
+         {},
+         Flood::None,
+         SiteScan::numericRange(0, 9),
+         {"009 Unit 16VK NTSC late"},
+         {},
+         {}},
         {"a unit that answers its camera request after 1000 ms",
          {{"004", {.lateCamera = 1000ms}}},
          {},
@@ -492,8 +501,13 @@ private slots:
                  (QStringList{"0000D00", "0010D00", "0010E00", "0020D00", "0030D00", "0040D00",
                               "0040E00", "0050D00", "0060D00", "0070D00", "0070E00", "0080D00",
                               "0090D00"}));
+        // After the last address, the rest of its reply wait: a late answer may still come.
         QCOMPARE(f.clock.elapsed(),
-                 Clock::Duration(7 * (kRequestTime + SiteScan::kPresenceWait) + 3 * kUnitTime));
+                 Clock::Duration(7 * (kRequestTime + SiteScan::kPresenceWait) + 3 * kUnitTime +
+                                 (2500ms - SiteScan::kPresenceWait)));
+        QCOMPARE(SiteScan::duration(10, SiteScan::kPresenceWait) +
+                     3 * SiteScan::unitExtra(SiteScan::kPresenceWait),
+                 f.clock.elapsed());
         QCOMPARE(SiteScan::unitDuration(), Clock::Duration(kUnitTime));
         // The first character came 190 ms after the terminator's pause; it is seen within one
         // character time.
@@ -600,8 +614,11 @@ private slots:
         QCOMPARE(range.front(), address("098"));
         QCOMPARE(range.back(), address("101"));
         QCOMPARE(SiteScan::numericRange(0, 99).size(), std::size_t(100));
-        // A hundred empty addresses at the default wait: about a minute.
-        QCOMPARE(SiteScan::duration(100, SiteScan::kPresenceWait), Clock::Duration(56s));
+        // A hundred empty addresses at the default wait: about a minute, with the rest of the
+        // reply wait after the last.
+        QCOMPARE(SiteScan::duration(100, SiteScan::kPresenceWait), Clock::Duration(56s + 2150ms));
+        QCOMPARE(SiteScan::duration(0, SiteScan::kPresenceWait), Clock::Duration(0s));
+        QCOMPARE(SiteScan::duration(2, 2500ms), Clock::Duration(2 * 2710ms));
     }
 
     void noPortNoScan() {
