@@ -205,7 +205,7 @@ public:
 private:
     struct Asked {
         UnitAddress address{};
-        Clock::TimePoint at{}; // its last request complete
+        Clock::TimePoint at{}; // its last request complete; for a unit found, its answers taken
     };
 
     // Asks the address for its system block and, when that was answered, for camera 1's; with
