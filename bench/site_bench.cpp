@@ -2,14 +2,14 @@
 // qorzul-sim that hosts them at the line's speed, then writes one changed camera title to the three
 // and reads it back. Each time is printed beside its floor: the frames' own time at the line's
 // pacing plus the waits the program keeps (the presence wait for an empty address, the whole reply
-// wait for a unit that answers, the reply wait of each read-back request).
+// wait of each of the two requests to a unit that answers, the rest of the reply wait after the
+// last address, the reply wait of each read-back request).
 //
 //     cmake --build build-release --target site_bench && build-release/bench/site_bench
 //     [path/to/folder/with/qorzul-sim/and/qorzul-cli]
 
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
-#include "link/Timing.h"
 #include "transfer/ChangePlan.h"
 #include "transfer/SiteScan.h"
 #include "transfer/TransferDuration.h"
@@ -116,11 +116,12 @@ int main(int argc, char** argv) {
                 static_cast<long long>(std::size(kUnits)), qPrintable(device));
 
     int status = 0;
-    // An empty address costs its request and the presence wait; a unit that answers, its request
-    // and the whole reply wait, since its reply is taken whole before the next address is asked.
+    // An empty address costs its request and the presence wait; a unit that answers, its system
+    // and its camera 1 request, each with the whole reply wait, since each reply is taken whole
+    // before anything else is asked.
     const Clock::Duration scanFloor =
         SiteScan::duration(100 - std::size(kUnits), SiteScan::kPresenceWait) +
-        SiteScan::duration(std::size(kUnits), kReplyWait);
+        SiteScan::unitDuration() * std::ptrdiff_t(std::size(kUnits));
     const Run scan = runCli(cli, {"scan", "--port", device, "--from", "000", "--to", "099"});
     status |= scan.ok && scan.out.contains("3 units found at 100 addresses.") ? 0 : 1;
     printBeside("scan 000-099, 3 units found", scan.seconds, scanFloor);

@@ -242,22 +242,26 @@ void UnitsWindow::scan() {
     m_rowUnits.clear();
     const std::vector<UnitAddress> addresses = SiteScan::numericRange(from, to);
     const std::chrono::milliseconds wait(m_wait->value());
+    const auto seconds = [](Clock::Duration length) {
+        return std::chrono::round<std::chrono::seconds>(length).count();
+    };
     m_status->setText(
-        QStringLiteral("Asking %1 addresses, about %2 s (2.5 s more for each unit "
+        QStringLiteral("Asking %1 addresses, about %2 s (about %3 s more for each unit "
                        "that answers)...")
             .arg(addresses.size())
-            .arg(std::chrono::ceil<std::chrono::seconds>(SiteScan::duration(addresses.size(), wait))
-                     .count()));
+            .arg(seconds(SiteScan::duration(addresses.size(), wait)))
+            .arg(seconds(SiteScan::unitExtra(wait))));
     setBusy(true);
     const ScanResult scanned = m_jobs->scan(addresses, wait, *this);
     setBusy(false);
 
-    int units = 0;
+    const int units = scanned.units();
     QStringList shared;
+    QStringList faults;
     for (const ScanFinding& finding : scanned.findings) {
-        units += finding.kind == ScanFinding::Kind::Unit ? 1 : 0;
-        if (finding.kind == ScanFinding::Kind::Shared)
-            shared << text(finding.addressText());
+        QStringList& list = finding.kind == ScanFinding::Kind::Shared ? shared : faults;
+        if (finding.isFault() && !list.contains(text(finding.addressText())))
+            list << text(finding.addressText());
     }
     QString said =
         QStringLiteral("%1 %2 found at %3 %4.")
@@ -274,6 +278,14 @@ void UnitsWindow::scan() {
             QStringLiteral(" Two units may share %1 %2: give each its own address.")
                 .arg(shared.size() == 1 ? QStringLiteral("address") : QStringLiteral("addresses"),
                      shared.join(QStringLiteral(", ")));
+    if (scanned.flooded)
+        said += QStringLiteral(" The scan ended at %1: something keeps sending on the line.")
+                    .arg(faults.constLast());
+    else if (!faults.isEmpty())
+        said +=
+            QStringLiteral(" The line is at fault at %1 %2: see the table.")
+                .arg(faults.size() == 1 ? QStringLiteral("address") : QStringLiteral("addresses"),
+                     faults.join(QStringLiteral(", ")));
     if (!scanned.result.ok)
         said = text(scanned.result.message) + QLatin1Char(' ') + said;
     m_status->setText(said);
@@ -297,6 +309,7 @@ void UnitsWindow::addRow(const ScanFinding& finding) {
         m_rowUnits.emplace_back();
         QTableWidgetItem* seen = cell(text(finding.text));
         seen->setToolTip(seen->text());
+        seen->setForeground(QColor(Qt::darkRed));
         m_table->setItem(row, Model, seen);
         m_table->setSpan(row, Model, 1, ColumnCount - Model);
         return;
@@ -312,10 +325,14 @@ void UnitsWindow::addRow(const ScanFinding& finding) {
                                modelShown(std::string(modelCode(isNineCameraModel(mode))))));
     m_table->setItem(row, VideoStandard,
                      valueCell(standardShown(unit.isNtsc), standardShown(mode.IsNtsc)));
-    m_table->setItem(
-        row, AnswerTime,
-        cell(QStringLiteral("%1 ms").arg(
-            std::chrono::duration_cast<std::chrono::milliseconds>(finding.answerStart).count())));
+    QTableWidgetItem* answer = cell(QStringLiteral("%1 ms").arg(
+        std::chrono::duration_cast<std::chrono::milliseconds>(finding.answerStart).count()));
+    if (finding.answersLate) {
+        // Found only when asked again with the whole reply wait: it answers, but late.
+        answer->setText(answer->text() + QStringLiteral(", late"));
+        answer->setToolTip(text(finding.text));
+    }
+    m_table->setItem(row, AnswerTime, answer);
     m_table->setItem(row, Result, cell(QString()));
     if (m_table->currentRow() < 0)
         m_table->setCurrentCell(row, Address);

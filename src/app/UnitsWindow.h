@@ -65,7 +65,7 @@ private:
 
     SiteJobs::Services m_services;
     std::unique_ptr<SiteJobs> m_jobs;
-    // The unit of each table row; a row of a shared address or a late answer has none.
+    // The unit of each table row; a row that shows no unit (a shared address, a fault) has none.
     std::vector<std::optional<SiteUnit>> m_rowUnits;
 
     QSpinBox* m_from = nullptr;

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <chrono>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string_view>
 
@@ -48,8 +49,10 @@ const std::vector<CliCommand>& commands() {
          {"--port"},
          {},
          0,
-         "ask each address (default 000 to 099) for its system block and list the units that "
-         "answer: address, model, video standard and how soon the answer started"},
+         "ask each address (default 000 to 099) for its system block, and each that answers for "
+         "camera 1's, and list the units: address, model, video standard and how soon the answer "
+         "started; an address where two units answer, or where the line is at fault, is named "
+         "with what was seen"},
         {"read",
          {"--port", "--unit-id", "--units", "--from", "--to", "--quick", "--trace", "--progress",
           "-o"},
@@ -276,7 +279,7 @@ constexpr CliOption kCliOptions[] = {
     {"--unit-id", "XYZ", setUnitId, "the unit address, three characters (default 000)"},
     {"--units", "LIST", setUnits,
      "scan, read, write: the unit addresses to ask, joined by commas (001,002,A07); any three "
-     "characters of the System page's address lists"},
+     "characters of the System page's address lists. An address given twice is taken once"},
     {"--from", "XYZ", setRangeEnd<&CliArguments::from>,
      "scan, read, write: with --to, the addresses made of digits from XYZ (default 000)"},
     {"--to", "XYZ", setRangeEnd<&CliArguments::to>,
@@ -534,8 +537,31 @@ std::string makeUsageText() {
         text += UsageText::entry(command.name, command.summary, nameWidth + 4);
     text += '\n';
     text += UsageText::options<CliArguments>(kCliOptions, kHelpColumn);
-    return text + "\nExit status: 0 success (diff, verify: no difference), 1 failure or a "
-                  "difference, 2 usage error.\n";
+    return text + "\nExit status: 0 success (diff, verify: no difference; scan: every answer "
+                  "was one unit's), 1 failure, a difference or a fault seen on the line, 2 usage "
+                  "error.\n";
+}
+
+// An address given more than once is taken once, where it was first given; the notes say so.
+std::vector<std::string> keepEachUnitOnce(CliArguments& out) {
+    std::vector<std::string> notes;
+    std::vector<std::array<std::uint8_t, 3>> kept;
+    std::map<std::array<std::uint8_t, 3>, int> given;
+    for (const auto& unit : out.units)
+        if (++given[unit] == 1)
+            kept.push_back(unit);
+    const char* done = out.command == "scan"    ? "asked"
+                       : out.command == "write" ? "written"
+                                                : "read";
+    for (const auto& unit : kept) {
+        const int times = given[unit];
+        if (times > 1)
+            notes.push_back(std::string(unit.begin(), unit.end()) + " is given " +
+                            (times == 2 ? std::string("twice") : std::to_string(times) + " times") +
+                            "; it is " + done + " once.");
+    }
+    out.units = std::move(kept);
+    return notes;
 }
 
 } // namespace
@@ -554,6 +580,8 @@ CliArguments::Parsed CliArguments::parse(const std::vector<std::string>& args) {
         out.from = 0, out.to = 99;
     if (parsed.error.empty() && out.from && out.to)
         out.units = SiteScan::numericRange(*out.from, *out.to);
+    if (parsed.error.empty())
+        parsed.notes = keepEachUnitOnce(out);
     return parsed;
 }
 

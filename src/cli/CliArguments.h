@@ -48,7 +48,8 @@ struct CliArguments {
 
 struct CliArguments::Parsed {
     CliArguments arguments;
-    std::string error; // empty when the arguments are usable
+    std::string error;              // empty when the arguments are usable
+    std::vector<std::string> notes; // what was taken otherwise than given, to say on stderr
 };
 
 } // namespace qorzul

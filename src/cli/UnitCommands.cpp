@@ -27,6 +27,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -400,23 +401,36 @@ int UnitCommands::scan() {
         m_arguments.waitMs ? Clock::Duration(std::chrono::milliseconds(*m_arguments.waitMs))
                            : Clock::Duration(SiteScan::kPresenceWait);
     const Clock::Duration total = SiteScan::duration(addresses.size(), wait);
+    const auto seconds = [](Clock::Duration length) {
+        return std::chrono::round<std::chrono::seconds>(length).count();
+    };
     m_out << "Asking " << addresses.size() << (addresses.size() == 1 ? " address" : " addresses")
-          << " on " << m_session->device() << ", about "
-          << std::chrono::duration_cast<std::chrono::seconds>(total).count()
-          << " s (2.5 s more for each unit that answers)." << std::endl;
-    int units = 0;
+          << " on " << m_session->device() << ", about " << seconds(total) << " s (about "
+          << seconds(SiteScan::unitExtra(wait)) << " s more for each unit that answers)."
+          << std::endl;
     CliObserver observer = m_session->observe("scan", total);
     const ScanResult scanned =
         SiteScan::scan(m_session->link(), m_mode, addresses, wait, observer,
-                       [this, &units](const ScanFinding& finding) {
-                           units += finding.kind == ScanFinding::Kind::Unit ? 1 : 0;
-                           m_out << finding.text << std::endl;
-                       });
+                       [this](const ScanFinding& finding) { m_out << finding.text << std::endl; });
     if (failed(scanned.result))
         return 1;
+    const int units = scanned.units();
     m_out << units << (units == 1 ? " unit" : " units") << " found at " << scanned.asked
           << (scanned.asked == 1 ? " address." : " addresses.") << "\n";
-    return 0;
+    // The exit status says whether every answer was one unit's.
+    std::vector<std::string> faulty;
+    for (const ScanFinding& finding : scanned.findings)
+        if (finding.isFault() &&
+            std::find(faulty.begin(), faulty.end(), finding.addressText()) == faulty.end())
+            faulty.push_back(finding.addressText());
+    if (faulty.empty())
+        return 0;
+    m_out << "Faults at " << faulty.size() << (faulty.size() == 1 ? " address" : " addresses")
+          << " (above): ";
+    for (std::size_t i = 0; i < faulty.size(); ++i)
+        m_out << (i == 0 ? "" : i + 1 == faulty.size() ? " and " : ", ") << faulty[i];
+    m_out << ".\n";
+    return 1;
 }
 
 // A unit's transfers as the command line shows them: each its own progress display, a failure's

@@ -45,6 +45,8 @@ int main(int argc, char* argv[]) {
     const CliArguments::Parsed parsed = CliArguments::parse(args);
     if (!parsed.error.empty())
         return usageError(parsed.error);
+    for (const std::string& note : parsed.notes)
+        std::cerr << "qorzul-cli: " << note << "\n";
     const CliArguments& arguments = parsed.arguments;
     if (arguments.help) {
         std::cout << CliArguments::usageText();

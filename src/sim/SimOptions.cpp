@@ -118,6 +118,19 @@ std::string addGarbage(SimOptions& options, const std::string& option, const std
     return {};
 }
 
+std::string setReplyStart(SimOptions& options, const std::string& option,
+                          const std::string& value) {
+    static const std::map<std::string, ReplyStart, std::less<>> kStarts{
+        {"header", ReplyStart::Header},
+        {"fixed", ReplyStart::Fixed},
+        {"random", ReplyStart::Random}};
+    const auto start = kStarts.find(value);
+    if (start == kStarts.end())
+        return notTaken(option, "header, fixed or random", value);
+    options.faults.replyStart = start->second;
+    return {};
+}
+
 std::string setHangupAfter(SimOptions& options, const std::string& option,
                            const std::string& value) {
     long long count = 0;
@@ -182,6 +195,11 @@ constexpr SimOption kSimOptions[] = {
     {"--trailer-pause", "MS", setMilliseconds<&SimOptions::trailerPause>,
      "send those N characters only after a silence of MS milliseconds (default 0: right behind "
      "the rest of the reply)"},
+    {"--reply-start", "header|fixed|random", setReplyStart,
+     "what every reply holds in positions 1 to 8, which the program does not read: \"=\", the "
+     "address and the request's code (header, the default), eight fixed characters that are not "
+     "that header (fixed: \"#QOR#ACK\"), or eight random characters, new for every reply "
+     "(random)"},
     {"--echo", "", setFlag<&SimOptions::echo>,
      "give back every byte the program sends, one character time (8.33 ms) later, as a two-wire "
      "RS-485 adapter that hears itself; once for the whole line, however many units it hosts"},
@@ -245,9 +263,9 @@ const char* simUsage() {
                         UsageText::words("BLOCK is camera:N with N the camera number 1..16, "
                                          "tables or system. --short-reply, --late and --garbage "
                                          "may be given more than once. --line-rate, "
-                                         "--answer-delay, --extra, --trailer-pause and the faults "
-                                         "(--silent to --hangup-after) apply to every unit of a "
-                                         "site alike."),
+                                         "--answer-delay, --extra, --trailer-pause, "
+                                         "--reply-start and the faults (--silent to "
+                                         "--hangup-after) apply to every unit of a site alike."),
                         0);
     return text.c_str();
 }

@@ -286,15 +286,28 @@ std::vector<Byte> UnitModel::replyData(const ReplyBlock& block) const {
     return data;
 }
 
+std::vector<Byte> UnitModel::replyStart(const std::string& code) {
+    switch (m_faults.replyStart) {
+    case ReplyStart::Header:
+        break;
+    case ReplyStart::Fixed:
+        return {kFixedReplyStart.begin(), kFixedReplyStart.end()};
+    case ReplyStart::Random:
+        return m_noise.next(kHeaderLength);
+    }
+    std::vector<Byte> header{'='};
+    header.insert(header.end(), m_unitId.begin(), m_unitId.end());
+    header.insert(header.end(), code.begin(), code.end());
+    return header;
+}
+
 void UnitModel::answer(const ReplyBlock& block, const std::string& code,
                        std::vector<UnitEvent>& events) {
     if (m_faults.silent) {
         log(events, "not answering " + block.name() + " (silent)");
         return;
     }
-    std::vector<Byte> reply{'='};
-    reply.insert(reply.end(), m_unitId.begin(), m_unitId.end());
-    reply.insert(reply.end(), code.begin(), code.end());
+    std::vector<Byte> reply = replyStart(code);
     const std::vector<Byte> data = replyData(block);
     reply.insert(reply.end(), data.begin(), data.end());
     const std::size_t lastRead = reply.size();

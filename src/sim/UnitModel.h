@@ -10,6 +10,7 @@
 #include <chrono>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qorzul {
@@ -28,7 +29,8 @@ struct UnitAnswering {
 //
 // A frame starts after a bare carriage return and ends at the next one; bytes before the first
 // carriage return are noise. Inside a frame the pair 0xFE 0x02 stands for a 13. The unit answers
-// only frames that start with "=" and its own address.
+// only frames that start with "=" and its own address. A reply holds the request's header ("=",
+// the address, the code) in positions 1 to 8, or what UnitFaults::replyStart puts there instead.
 //
 // The unit keeps a camera record's fixed pairs (cam::kFixedPairs, each 0xFE 0x02) as the one byte
 // 13 the line makes of them, so a camera store carries two bytes fewer than the record and a
@@ -42,6 +44,9 @@ public:
 
     // What the extra characters of UnitAnswering hold.
     static constexpr Byte kExtraFill = 0;
+    // Positions 1 to 8 of every reply with ReplyStart::Fixed: not the request's header, and not a
+    // header of any other request either.
+    static constexpr std::string_view kFixedReplyStart = "#QOR#ACK";
 
     UnitModel(const ConfigImage& image, const std::array<Byte, 3>& unitId,
               const UnitFaults& faults = {}, const UnitAnswering& answering = {});
@@ -63,6 +68,8 @@ private:
     void storeSystem(std::span<const Byte> rest, std::vector<UnitEvent>& events);
     void answer(const ReplyBlock& block, const std::string& code, std::vector<UnitEvent>& events);
     std::vector<Byte> replyData(const ReplyBlock& block) const;
+    // Positions 1 to 8 of a reply to the request with this code.
+    std::vector<Byte> replyStart(const std::string& code);
 
     ConfigImage m_image;
     std::array<Table, 4> m_spareTables{};

@@ -71,25 +71,34 @@ bool UnitCommand::request(std::string_view code, const UnitAddressSource& shown,
     return takeReply(wait, wholeReply);
 }
 
-void UnitCommand::sendRequest(std::string_view code, const UnitAddressSource& shown) {
+void UnitCommand::sendRequest(std::string_view code, const UnitAddressSource& shown,
+                              bool keepStale) {
     start(code, shown);
     // The unit answers only after the terminator, so nothing of the reply can be lost here.
-    m_staleCharacters = m_link.discardInput();
+    if (keepStale) {
+        m_staleInput.clear();
+        m_link.PrepareReceive();
+        if (m_link.ReadInput())
+            m_staleInput = m_link.ReceiveBuffer();
+        m_staleCharacters = m_staleInput.size();
+    } else {
+        m_staleCharacters = m_link.discardInput();
+    }
     SendTerminator();
 }
 
 bool UnitCommand::requestIfPresent(std::string_view code, Clock::Duration presenceWait) {
-    sendRequest(code, {});
+    sendRequest(code, {}, true);
     m_link.PrepareReceive();
     // The wait is counted from the end of the terminator's pause.
     m_link.pause(Clock::Duration::zero());
-    const Clock::TimePoint asked = m_link.clock().now();
+    m_askedAt = m_link.clock().now();
     bool came = false;
     m_link.pauseForReply(presenceWait, [&came](std::size_t characters) {
         came = characters > 0;
         return came;
     });
-    m_answerStart = m_link.clock().now() - asked;
+    m_answerStart = m_link.clock().now() - m_askedAt;
     if (!came)
         return false;
     m_link.pause(kReplyWait - m_answerStart);

@@ -63,9 +63,12 @@ public:
     // character comes within presenceWait; the rest of kReplyWait then takes it whole, so that
     // no part of it is left on the line for the next request. False when nothing came in time
     // (the characters that come later are stale for the next request). answerStart() then says
-    // how long after the terminator the first character came.
+    // how long after the terminator the first character came, askedAt() when the terminator's
+    // pause ended, and staleInput() holds the stale characters themselves.
     bool requestIfPresent(std::string_view code, Clock::Duration presenceWait);
     Clock::Duration answerStart() const { return m_answerStart; }
+    Clock::TimePoint askedAt() const { return m_askedAt; }
+    const Bytes& staleInput() const { return m_staleInput; }
     // A whole store frame: parameters as explicit pairs, data with the escape given.
     void store(std::string_view code, std::span<const std::uint8_t> parameters,
                std::span<const std::uint8_t> data, Escape dataEscape,
@@ -77,13 +80,16 @@ public:
 
 private:
     void sendStoredAddress();
-    // The request's frame, stale input thrown away just before its terminator.
-    void sendRequest(std::string_view code, const UnitAddressSource& shown);
+    // The request's frame, stale input taken away just before its terminator: thrown away, or
+    // kept in staleInput().
+    void sendRequest(std::string_view code, const UnitAddressSource& shown, bool keepStale = false);
 
     SerialLink& m_link;
     ModeSettings& m_mode;
     std::size_t m_staleCharacters = 0;
     Clock::Duration m_answerStart{};
+    Clock::TimePoint m_askedAt{};
+    Bytes m_staleInput;
 };
 
 } // namespace qorzul

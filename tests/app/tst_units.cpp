@@ -37,12 +37,15 @@ ConfigImage unitImage(const std::string& model, bool ntsc, char letter) {
 // switched off takes and answers nothing.
 class Site {
 public:
-    Site() {
-        add("001", unitImage("16VK", true, 'P'));
-        add("002", unitImage("9VK", false, 'Q'));
-        add("003", unitImage("16VK", true, 'R'));
-        add("005", unitImage("16VK", true, 'S'));
-        add("005", unitImage("16VK", true, 'T'));
+    // Every unit's replies hold `start` in positions 1 to 8.
+    explicit Site(ReplyStart start = ReplyStart::Header) {
+        UnitFaults faults;
+        faults.replyStart = start;
+        add("001", unitImage("16VK", true, 'P'), faults);
+        add("002", unitImage("9VK", false, 'Q'), faults);
+        add("003", unitImage("16VK", true, 'R'), faults);
+        add("005", unitImage("16VK", true, 'S'), faults);
+        add("005", unitImage("16VK", true, 'T'), faults);
     }
 
     void attach(FakeSerialPort& port) {
@@ -71,6 +74,15 @@ public:
     // Told the address of each frame before the units take it.
     std::function<void(const std::string& address)> onFrame;
 
+    void add(const std::string& address, const ConfigImage& image, const UnitFaults& faults) {
+        auto model = std::make_unique<UnitModel>(
+            image, std::array<Byte, 3>{Byte(address[0]), Byte(address[1]), Byte(address[2])},
+            faults, UnitAnswering{200ms, 20, 0ms});
+        model->receive(std::span(&kCarriageReturn, 1));
+        m_units.push_back({address, std::move(model)});
+        m_first.emplace(address, image);
+    }
+
 private:
     static constexpr Byte kCarriageReturn = 13;
     struct Unit {
@@ -78,15 +90,6 @@ private:
         std::unique_ptr<UnitModel> model;
         bool off = false;
     };
-
-    void add(const std::string& address, const ConfigImage& image) {
-        auto model = std::make_unique<UnitModel>(
-            image, std::array<Byte, 3>{Byte(address[0]), Byte(address[1]), Byte(address[2])},
-            UnitFaults{}, UnitAnswering{200ms, 20, 0ms});
-        model->receive(std::span(&kCarriageReturn, 1));
-        m_units.push_back({address, std::move(model)});
-        m_first.emplace(address, image);
-    }
     Unit& unit(const std::string& address) {
         return *std::find_if(m_units.begin(), m_units.end(),
                              [&](const Unit& u) { return u.address == address; });
@@ -107,15 +110,18 @@ struct UnitsFixture {
     MainWindow* window = nullptr;
     QWidget* units = nullptr;
 
-    explicit UnitsFixture(bool scanned = true) {
+    explicit UnitsFixture(bool scanned = true, ReplyStart start = ReplyStart::Header)
+        : site(start) {
         window = h.startWith(0);
         site.attach(h.ports[1]);
         window->findChild<QAction*>(QStringLiteral("mnuUnits"))->trigger();
         units = window->findChild<QWidget*>(QStringLiteral("frmUnits"));
-        if (!scanned)
-            return;
-        spin("udnScanFrom")->setValue(0);
-        spin("udnScanTo")->setValue(9);
+        if (scanned)
+            scan(0, 9);
+    }
+    void scan(int from, int to) const {
+        spin("udnScanFrom")->setValue(from);
+        spin("udnScanTo")->setValue(to);
         click("cmdScan");
     }
 
@@ -196,9 +202,16 @@ private slots:
 
     // The scan lists exactly the three units, each with its model, standard and answer time, the
     // model and standard that are not the Mode dialog's marked as such, and the address two
-    // units share as shared, not as a unit.
+    // units share as shared, not as a unit; whatever the replies hold in positions 1 to 8.
+    void theScanListsTheSite_data() {
+        QTest::addColumn<int>("start");
+        QTest::addRow("header") << int(ReplyStart::Header);
+        QTest::addRow("fixed start") << int(ReplyStart::Fixed);
+        QTest::addRow("random start") << int(ReplyStart::Random);
+    }
     void theScanListsTheSite() {
-        UnitsFixture f;
+        QFETCH(int, start);
+        UnitsFixture f(true, ReplyStart(start));
         QTableWidget* table = f.table();
         QCOMPARE(table->rowCount(), 4);
         QStringList rows;
@@ -233,6 +246,36 @@ private slots:
         QCOMPARE(f.control<QProgressBar>("prgUnits")->value(), 100);
         // The scan left the address of the main window's commands alone.
         QCOMPARE(f.h.app.mode().UnitId, (UnitAddress{'0', '0', '0'}));
+    }
+
+    // What the line did instead of one unit's answer takes the address's row, in words; a unit
+    // found only when asked again with the whole reply wait is listed as a unit that answers
+    // late. Every reply starts with eight fixed characters, not the request's header.
+    void theTableNamesWhatTheLineDid() {
+        UnitsFixture f(false);
+        UnitFaults garbage;
+        garbage.replyStart = ReplyStart::Fixed;
+        garbage.garbage.insert(ReplyBlock::systemBlock());
+        UnitFaults late;
+        late.replyStart = ReplyStart::Fixed;
+        late.late[ReplyBlock::systemBlock()] = 1000ms;
+        f.site.add("007", unitImage("16VK", true, 'U'), garbage);
+        f.site.add("008", unitImage("9VK", true, 'V'), late);
+        f.scan(6, 9);
+
+        QTableWidget* table = f.table();
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(f.cellText("007", 1),
+                 QStringLiteral("the answer from 007 was too short: 64 of the 109 characters of "
+                                "its system reply came (a loose contact, or a unit set to another "
+                                "line speed, or noise on the line)"));
+        QVERIFY(!(table->item(f.row("007"), 0)->flags() & Qt::ItemIsUserCheckable));
+        QCOMPARE(f.cellText("008", 1), QStringLiteral("QOR-9VK (Mode dialog: QOR-16VK)"));
+        const QString answer = f.cellText("008", 3);
+        QVERIFY2(answer.startsWith("99") && answer.endsWith(" ms, late"), qPrintable(answer));
+        QCOMPARE(table->item(f.row("008"), 0)->checkState(), Qt::Checked);
+        QCOMPARE(f.status(), QStringLiteral("1 unit found at 4 addresses. The line is at fault "
+                                            "at address 007: see the table."));
     }
 
     // The range and the wait come back in the next run of the program.

@@ -517,6 +517,61 @@ private slots:
         QCOMPARE(port.received(), QByteArray());
     }
 
+    // An address given more than once is asked once, where it was first given, and the command
+    // says so. The port answers nothing, so each address asked shows on the line once.
+    void anAddressGivenTwiceIsAskedOnce_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("notes");
+        QTest::addColumn<QStringList>("frames"); // the requests on the line, in order
+        QTest::addRow("scan") << QStringList{"scan", "--units", "001,002,001"}
+                              << QStringList{"001 is given twice; it is asked once."}
+                              << QStringList{"=0010D00", "=0020D00"};
+        QTest::addRow("scan, three times and twice")
+            << QStringList{"scan", "--units", "0 1,002,0 1,002,0 1"}
+            << QStringList{"0 1 is given 3 times; it is asked once.",
+                           "002 is given twice; it is asked once."}
+            << QStringList{"=0 10D00", "=0020D00"};
+        // The silent unit stops each read at its first request.
+        QTest::addRow("read of each")
+            << QStringList{"read", "--units", "001,001", "-o", "FOLDER"}
+            << QStringList{"001 is given twice; it is read once."} << QStringList{"=0010E00"};
+        QTest::addRow("write to each, a dry run")
+            << QStringList{"write",          "--units", "001,001", "--dry-run",
+                           "--changed-from", "BASE",    "CHANGED"}
+            << QStringList{"001 is given twice; it is written once."} << QStringList{};
+    }
+    void anAddressGivenTwiceIsAskedOnce() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, notes);
+        QFETCH(QStringList, frames);
+        ConfigImage changed = defaultsImage();
+        changed.CamData[2][4] = 'D';
+        arguments.replaceInStrings("FOLDER", file("each"));
+        arguments.replaceInStrings("BASE", writeImage("base.txt", defaultsImage()));
+        arguments.replaceInStrings("CHANGED", writeImage("changed.txt", changed));
+        PortListener port;
+        const auto run =
+            runCli(QStringList{arguments[0], "--port", port.path()} + arguments.mid(1));
+        QVERIFY2(run.finished, run.err.constData());
+        QStringList said;
+        for (const QByteArray& line : lines(run.err))
+            if (line.contains(" is given "))
+                said << QString::fromUtf8(line);
+        QStringList expected;
+        for (const QString& note : notes)
+            expected << "qorzul-cli: " + note;
+        QCOMPARE(said, expected);
+        QStringList sent;
+        for (const QByteArray& frame : port.received().split('\r'))
+            if (!frame.isEmpty())
+                sent << QString::fromLatin1(frame);
+        QCOMPARE(sent, frames);
+        if (arguments[0] == "scan")
+            QVERIFY2(run.out.contains("0 units found at " + QByteArray::number(frames.size()) +
+                                      " addresses."),
+                     run.out.constData());
+    }
+
     // A dry run names the frames that differ and their time and needs no port; a write of
     // changes where nothing differs sends nothing.
     void changesOnlyWritesSayWhatTheySend() {

@@ -1,6 +1,7 @@
 // End to end in real time: qorzul-cli against a site of units in one qorzul-sim: three units and
 // two more that share an address. The replies leave at once, so the quick read and the
-// changes-only write keep each run to seconds.
+// changes-only write keep each run to seconds. A second site of three units answers at the
+// line's speed with random characters where the request's header would be.
 
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
@@ -14,6 +15,7 @@
 
 using namespace qorzul;
 using qorzul::test::runCli;
+using qorzul::test::startSim;
 using qorzul::test::stopProcess;
 using qorzul::test::toolPath;
 
@@ -66,18 +68,51 @@ private slots:
     void cleanupTestCase() { stopProcess(m_sim); }
 
     // The scan lists exactly the three units with their models and standards, and the address
-    // two units share as shared.
+    // two units share as shared; a shared address is a fault of the line, so the exit status is 1.
     void scanListsTheUnits() {
-        const auto run = runCli({"scan", "--port", m_device, "--units", "000,001,002,005,A07"});
-        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const auto run =
+            runCli({"scan", "--port", m_device, "--units", "000,001,002,005,A07"}, 60000);
+        QVERIFY2(run.exitCode == 1, run.err.constData());
         QList<QByteArray> lines = run.out.split('\n');
-        QVERIFY2(lines.size() == 7, run.out.constData());
+        QVERIFY2(lines.size() == 8, run.out.constData());
         QVERIFY(lines[0].startsWith("Asking 5 addresses on " + m_device.toUtf8()));
         QVERIFY2(lines[1].startsWith("001  QOR-16VK  NTSC  answered after "), lines[1].constData());
         QVERIFY2(lines[2].startsWith("002  QOR-9VK  PAL  answered after "), lines[2].constData());
         QVERIFY2(lines[3].startsWith("two units may share address 005"), lines[3].constData());
         QVERIFY2(lines[4].startsWith("A07  QOR-16VK  PAL  answered after "), lines[4].constData());
         QCOMPARE(lines[5], QByteArray("3 units found at 5 addresses."));
+        QCOMPARE(lines[6], QByteArray("Faults at 1 address (above): 005."));
+    }
+
+    // Three units at the line's speed whose replies start with eight random characters: the scan
+    // finds exactly them, each within the wait, with no fault, and a verify of one block reads it.
+    void unitsWithoutTheHeaderAreFound() {
+        QProcess sim;
+        const QString device =
+            startSim(sim, {"--line-rate", "--extra", "20", "--reply-start", "random", "--unit",
+                           "001=" + file("001.txt"), "--unit", "002=" + file("002.txt"), "--unit",
+                           "004=" + file("A07.txt")});
+        QVERIFY2(device.startsWith("/dev/"), qPrintable(device));
+        const auto run = runCli({"scan", "--port", device, "--from", "000", "--to", "005"}, 60000);
+        QVERIFY2(run.exitCode == 0, run.out.constData());
+        QList<QByteArray> lines = run.out.split('\n');
+        QVERIFY2(lines.size() == 6, run.out.constData());
+        QVERIFY2(lines[1].startsWith("001  QOR-16VK  NTSC  answered after 19"),
+                 lines[1].constData());
+        QVERIFY2(lines[2].startsWith("002  QOR-9VK  PAL  answered after 19"), lines[2].constData());
+        QVERIFY2(lines[3].startsWith("004  QOR-16VK  PAL  answered after 19"),
+                 lines[3].constData());
+        QCOMPARE(lines[4], QByteArray("3 units found at 6 addresses."));
+
+        // The file differs from the unit in camera 1's title only: one block is read back.
+        ConfigImage other = unitImage(true, false, 'Q');
+        other.CamData[0][4] = 'Z';
+        const QString changed = writeImage("002-changed.txt", other);
+        const auto verify = runCli({"verify", "--port", device, "--unit-id", "002",
+                                    "--changed-from", file("002.txt"), changed});
+        stopProcess(sim);
+        QCOMPARE(verify.exitCode, 1);
+        QVERIFY2(verify.out.contains("camera01.title"), verify.out.constData());
     }
 
     // Each unit that answers gets its own file, equal to its settings; the silent one is named

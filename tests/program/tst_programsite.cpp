@@ -19,13 +19,15 @@ class TestProgramSite : public QObject {
     Q_OBJECT
 
 private slots:
-    // A scan of ten addresses stopped a second in: the units found before the stop are listed,
-    // and the addresses not asked are counted.
+    // A scan of ten addresses stopped seven seconds in: the units found before the stop are
+    // listed, and the addresses not asked are counted. The units' replies start with eight fixed
+    // characters, not the request's header.
     void aScanStopsWhenStopIsClicked() {
         QTemporaryDir dir;
         QProcess sim;
         const QString device =
-            test::startSim(sim, {"--line-rate", "--unit", "000", "--unit", "001", "--unit", "008"});
+            test::startSim(sim, {"--line-rate", "--reply-start", "fixed", "--unit", "000", "--unit",
+                                 "001", "--unit", "008"});
         QVERIFY2(device.startsWith("/dev/"), qPrintable(device));
         qputenv("QORZUL_COM1", device.toLocal8Bit());
 
@@ -47,7 +49,7 @@ private slots:
 
         // Stop clicked through the window, as a person's click comes, while the scan waits.
         bool clicked = false;
-        QTimer::singleShot(std::chrono::milliseconds(4000), units, [&] {
+        QTimer::singleShot(std::chrono::milliseconds(7000), units, [&] {
             clicked = true;
             QWindow* shown = units->windowHandle();
             QTest::mouseClick(shown, Qt::LeftButton, {}, stop->mapTo(units, stop->rect().center()));
@@ -59,7 +61,8 @@ private slots:
 
         auto* table = units->findChild<QTableWidget*>(QStringLiteral("tblUnits"));
         const QString status = units->findChild<QLabel*>(QStringLiteral("lblUnitsStatus"))->text();
-        // 000 answers at once (2.7 s), 001 after it: the stop comes while 001 or 002 is asked.
+        // 000 answers at once and is asked twice (5.4 s), 001 after it (to 10.8 s): the stop
+        // comes while 001 is asked.
         QVERIFY2(table->rowCount() == 2, qPrintable(status));
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("000"));
         QCOMPARE(table->item(1, 0)->text(), QStringLiteral("001"));

@@ -78,6 +78,34 @@ private slots:
         QCOMPARE(options.faults.hangupAfter, std::optional<long long>(60));
     }
 
+    // What a reply holds in positions 1 to 8, the same for every unit of a site.
+    void whatARepliesFirstCharactersHold_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("start");
+        QTest::newRow("none given: the header") << QStringList{} << int(ReplyStart::Header);
+        QTest::newRow("header") << QStringList{"--reply-start", "header"}
+                                << int(ReplyStart::Header);
+        QTest::newRow("fixed, for a site")
+            << QStringList{"--unit", "001", "--reply-start", "fixed", "--unit", "002"}
+            << int(ReplyStart::Fixed);
+        QTest::newRow("random, the last one given")
+            << QStringList{"--reply-start", "fixed", "--reply-start", "random"}
+            << int(ReplyStart::Random);
+    }
+    void whatARepliesFirstCharactersHold() {
+        QFETCH(QStringList, args);
+        QFETCH(int, start);
+        std::vector<std::string> list;
+        for (const QString& a : args)
+            list.push_back(a.toStdString());
+        SimOptions options;
+        std::string error;
+        QVERIFY2(parseSimOptions(list, options, error), error.c_str());
+        QCOMPARE(int(options.faults.replyStart), start);
+        QVERIFY(std::string(simUsage()).find("--reply-start header|fixed|random") !=
+                std::string::npos);
+    }
+
     void theDefaults() {
         SimOptions options;
         std::string error;
@@ -129,6 +157,12 @@ private slots:
             << QStringList{"--hangup-after", "-1"} << "--hangup-after takes";
         QTest::newRow("hang-up after words")
             << QStringList{"--hangup-after", "ten"} << "--hangup-after takes";
+        QTest::newRow("reply start of no kind") << QStringList{"--reply-start", "none"}
+                                                << "--reply-start takes header, fixed or random";
+        QTest::newRow("reply start in capitals")
+            << QStringList{"--reply-start", "Fixed"} << "--reply-start takes";
+        QTest::newRow("reply start without a value")
+            << QStringList{"--reply-start"} << "needs a value";
     }
     void badArgumentsAreRefused() {
         QFETCH(QStringList, args);

@@ -118,32 +118,35 @@ private slots:
         QVERIFY(unit.image().sameTables(expected));
     }
 
-    // The fault switches as the program's read meets them, from the command line on.
+    // The fault switches as the program's read meets them, from the command line on, whatever
+    // the replies hold in positions 1 to 8.
     void theReadMeetsEachFault_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message"); // empty: the read succeeds
         const QString noReply = "No reply from the unit for ";
-        QTest::newRow("no fault") << QStringList() << "";
-        QTest::newRow("silent") << QStringList{"--silent"} << noReply + "camera 1.";
-        QTest::newRow("camera 6 short") << QStringList{"--short-reply", "camera:6:140"}
-                                        << "for camera 6 was too short (140 of 141";
-        QTest::newRow("camera 6 late, in time") << QStringList{"--late", "camera:6:2400"} << "";
-        QTest::newRow("camera 6 too late")
-            << QStringList{"--late", "camera:6:2600"} << noReply + "camera 6.";
-        QTest::newRow("no tables")
-            << QStringList{"--short-reply", "tables:0"} << noReply + "the sequence and display";
-        QTest::newRow("system too late")
-            << QStringList{"--late", "system:4000"} << noReply + "the system settings.";
-        // Garbage is half the block's reply in random characters.
-        QTest::newRow("camera 6 garbage")
-            << QStringList{"--garbage", "camera:6"} << "for camera 6 was too short (70 of 141";
-        QTest::newRow("tables garbage")
-            << QStringList{"--garbage", "tables"}
-            << "for the sequence and display tables was too short (124 of 248";
-        QTest::newRow("system garbage") << QStringList{"--garbage", "system"}
-                                        << "for the system settings was too short (54 of 109";
-        QTest::newRow("another address")
-            << QStringList{"--unit-id", "001"} << noReply + "camera 1.";
+        const std::vector<std::pair<const char*, std::pair<QStringList, QString>>> faults{
+            {"no fault", {{}, ""}},
+            {"silent", {{"--silent"}, noReply + "camera 1."}},
+            {"camera 6 short",
+             {{"--short-reply", "camera:6:140"}, "for camera 6 was too short (140 of 141"}},
+            {"camera 6 late, in time", {{"--late", "camera:6:2400"}, ""}},
+            {"camera 6 too late", {{"--late", "camera:6:2600"}, noReply + "camera 6."}},
+            {"no tables", {{"--short-reply", "tables:0"}, noReply + "the sequence and display"}},
+            {"system too late", {{"--late", "system:4000"}, noReply + "the system settings."}},
+            // Garbage is half the block's reply in random characters.
+            {"camera 6 garbage",
+             {{"--garbage", "camera:6"}, "for camera 6 was too short (70 of 141"}},
+            {"tables garbage",
+             {{"--garbage", "tables"},
+              "for the sequence and display tables was too short (124 of 248"}},
+            {"system garbage",
+             {{"--garbage", "system"}, "for the system settings was too short (54 of 109"}},
+            {"another address", {{"--unit-id", "001"}, noReply + "camera 1."}},
+        };
+        for (const char* start : {"header", "fixed", "random"})
+            for (const auto& [name, fault] : faults)
+                QTest::addRow("%s, reply start %s", name, start)
+                    << fault.first + QStringList{"--reply-start", start} << fault.second;
     }
     void theReadMeetsEachFault() {
         QFETCH(QStringList, args);
@@ -165,23 +168,56 @@ private slots:
             QCOMPARE(ReadableDifferences(read, PatternedImage(20)), QStringList());
     }
 
+    // Every reply holds the block's data from position 9 on; positions 1 to 8 hold the request's
+    // header, eight fixed characters that are not it, or eight random ones new for each reply.
     void repliesAreLaidOutForTheReader_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("length");
-        QTest::newRow("camera index 0") << "0E00" << 141;
-        QTest::newRow("camera index 9 is 0A") << "0E0A" << 141;
-        QTest::newRow("camera index 15 is 10") << "0E10" << 141;
-        QTest::newRow("tables") << "0F00" << 248;
-        QTest::newRow("system") << "0D00" << 109;
+        QTest::addColumn<int>("start");
+        const std::pair<const char*, ReplyStart> starts[] = {{"header", ReplyStart::Header},
+                                                             {"fixed", ReplyStart::Fixed},
+                                                             {"random", ReplyStart::Random}};
+        for (const auto& [name, start] : starts) {
+            QTest::addRow("camera index 0, %s", name) << "0E00" << 141 << int(start);
+            QTest::addRow("camera index 9 is 0A, %s", name) << "0E0A" << 141 << int(start);
+            QTest::addRow("camera index 15 is 10, %s", name) << "0E10" << 141 << int(start);
+            QTest::addRow("tables, %s", name) << "0F00" << 248 << int(start);
+            QTest::addRow("system, %s", name) << "0D00" << 109 << int(start);
+        }
     }
     void repliesAreLaidOutForTheReader() {
         QFETCH(QString, code);
         QFETCH(int, length);
+        QFETCH(int, start);
         const ConfigImage image = PatternedImage(4);
-        UnitModel unit(image, kUnit);
+        UnitFaults faults;
+        faults.replyStart = ReplyStart(start);
+        UnitModel unit(image, kUnit, faults);
         const Bytes reply = replyTo(unit, code.toStdString());
         QCOMPARE(int(reply.size()), length);
-        QCOMPARE(std::string(reply.begin(), reply.begin() + 8), "=000" + code.toStdString());
+        const std::string header = "=000" + code.toStdString();
+        const std::string first(reply.begin(), reply.begin() + 8);
+        switch (ReplyStart(start)) {
+        case ReplyStart::Header:
+            QCOMPARE(first, header);
+            break;
+        case ReplyStart::Fixed: {
+            QCOMPARE(first, std::string(UnitModel::kFixedReplyStart));
+            const Bytes again = replyTo(unit, code.toStdString());
+            QCOMPARE(std::string(again.begin(), again.begin() + 8), first);
+            break;
+        }
+        case ReplyStart::Random: {
+            QVERIFY(first != header);
+            const Bytes again = replyTo(unit, code.toStdString());
+            QVERIFY(std::string(again.begin(), again.begin() + 8) != first);
+            QVERIFY(std::equal(reply.begin() + 8, reply.end(), again.begin() + 8));
+            break;
+        }
+        }
+        UnitModel plain(image, kUnit);
+        const Bytes sound = replyTo(plain, code.toStdString());
+        QVERIFY(std::equal(reply.begin() + 8, reply.end(), sound.begin() + 8));
         if (code == "0E0A") {
             QCOMPARE(reply[8], image.CamData[9][0]);
             QCOMPARE(reply[32], Byte(13)); // the fixed pair as the unit holds it
