@@ -571,8 +571,12 @@ ScanResult SiteScan::scan(SerialLink& link, ModeSettings& mode,
         if (goOn && i + 1 == addresses.size())
             goOn = scanner.finish();
         if (scanner.portFailed()) {
-            result.result = TransferResult::failure(
-                lineFailedMessage(link, "Check the cable, then scan again."));
+            // On a line that echoes, a unit answering after the presence wait talks while the next
+            // address is being asked; with the whole reply wait it never does.
+            result.result = TransferResult::failure(lineFailedMessage(
+                link, link.echoFault() ? "A unit that answers later than the scan waits does this "
+                                         "too: scan again with a wait of 2500 ms."
+                                       : "Check the cable, then scan again."));
             break;
         }
         result.asked = int(i + 1);

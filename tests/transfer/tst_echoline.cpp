@@ -34,8 +34,12 @@ struct Line : FakeLink {
     PacedUnit unit;
     RecordingObserver observer;
 
+    // Positions 1 to 8 of a reply: the request's own header, or other characters.
+    bool header = true;
+
     explicit Line(std::optional<Clock::Duration> echoAfter,
-                  std::optional<std::size_t> garbledAt = {}) {
+                  std::optional<std::size_t> garbledAt = {}, bool withHeader = true)
+        : header(withHeader) {
         unit.held = unitImage();
         if (echoAfter)
             ports[1].echoWrites(*echoAfter, garbledAt);
@@ -49,8 +53,10 @@ struct Line : FakeLink {
         Bytes reply = unitReplyFor(unit.held, body);
         if (reply.empty())
             return; // stores and keys get no answer
-        // The request's own header in the first eight characters, as the scan looks for.
-        std::copy(body.begin(), body.begin() + 8, reply.begin());
+        if (header)
+            std::copy(body.begin(), body.begin() + 8, reply.begin());
+        else
+            std::fill(reply.begin(), reply.begin() + 8, Byte('#'));
         Clock::Duration at = unit.delay;
         for (Byte b : reply) {
             ports[1].arrive(Bytes{b}, at);
@@ -75,8 +81,8 @@ struct Run {
 using Command = std::function<void(Line&, Run&)>;
 
 Run runOn(const Command& command, std::optional<Clock::Duration> echoAfter,
-          std::optional<std::size_t> garbledAt = {}) {
-    Line line(echoAfter, garbledAt);
+          std::optional<std::size_t> garbledAt = {}, bool header = true) {
+    Line line(echoAfter, garbledAt, header);
     Run run;
     const auto start = line.clock.now();
     command(line, run);
@@ -144,21 +150,27 @@ private slots:
         QFETCH(Command, command);
         const Run plain = runOn(command, std::nullopt);
         QVERIFY2(plain.result.ok, plain.result.message.c_str());
-        for (const Clock::Duration after :
-             {Clock::Duration(kCharacterTime), Clock::Duration(25ms)}) {
-            const Run echoed = runOn(command, after);
-            QVERIFY2(echoed.result.ok, echoed.result.message.c_str());
-            QCOMPARE(echoed.image.CamData, plain.image.CamData);
-            QCOMPARE(echoed.image.SeqTable, plain.image.SeqTable);
-            QCOMPARE(echoed.image.DispTable, plain.image.DispTable);
-            QCOMPARE(echoed.image.SysData, plain.image.SysData);
-            QCOMPARE(echoed.scanned, plain.scanned);
-            QCOMPARE(echoed.written, plain.written);
-            // An echo one character late costs nothing; a slower adapter's latency is waited for at
-            // most once after the last frame of a write or key.
-            if (after == kCharacterTime)
-                QCOMPARE(echoed.took, plain.took);
-            QVERIFY(echoed.took >= plain.took && echoed.took - plain.took <= plain.took / 100);
+        for (const bool header : {true, false}) {
+            for (const std::optional<Clock::Duration> after :
+                 {std::optional<Clock::Duration>(), std::optional<Clock::Duration>(kCharacterTime),
+                  std::optional<Clock::Duration>(25ms)}) {
+                const Run run = runOn(command, after, {}, header);
+                const QByteArray row = QByteArray(header ? "header" : "other first characters") +
+                                       (after ? ", echo" : "");
+                QVERIFY2(run.result.ok, (row + ": " + run.result.message.c_str()).constData());
+                QCOMPARE(run.image.CamData, plain.image.CamData);
+                QCOMPARE(run.image.SeqTable, plain.image.SeqTable);
+                QCOMPARE(run.image.DispTable, plain.image.DispTable);
+                QCOMPARE(run.image.SysData, plain.image.SysData);
+                QCOMPARE(run.scanned, plain.scanned);
+                QCOMPARE(run.written, plain.written);
+                // An echo one character late costs nothing; a slower adapter's latency is waited
+                // for at most once after the last frame of a write or key.
+                if (!after || *after == kCharacterTime)
+                    QCOMPARE(run.took, plain.took);
+                QVERIFY2(run.took >= plain.took && run.took - plain.took <= plain.took / 100,
+                         row.constData());
+            }
         }
     }
 

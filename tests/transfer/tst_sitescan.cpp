@@ -253,6 +253,8 @@ struct SiteCase {
     QStringList found;                  // the findings, in order
     std::optional<QStringList> without; // where they differ without the header
     QString said;                       // what the first finding that is no unit says, in part
+    // On a line that echoes: a unit answers while the next address is being asked.
+    bool talksOverTheNextRequest = false;
 };
 
 const std::vector<SiteCase>& siteCases() {
@@ -389,7 +391,8 @@ const std::vector<SiteCase>& siteCases() {
          SiteScan::numericRange(0, 9),
          {"000 Unit 16VK NTSC late"},
          {},
-         {}},
+         {},
+         true},
         {"a unit that answers late at the last address asked",
          {{"009", {.lateSystem = 1000ms}}},
          {},
@@ -444,16 +447,22 @@ private slots:
     void eachCaseOfTheLine_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("start");
-        for (Start start : {Start::Header, Start::Fixed, Start::Random})
-            for (std::size_t i = 0; i < siteCases().size(); ++i)
-                QTest::addRow("%s, %s", siteCases()[i].name, startName(start))
-                    << int(i) << int(start);
+        QTest::addColumn<bool>("echo");
+        for (bool echo : {false, true})
+            for (Start start : {Start::Header, Start::Fixed, Start::Random})
+                for (std::size_t i = 0; i < siteCases().size(); ++i)
+                    QTest::addRow("%s, %s%s", siteCases()[i].name, startName(start),
+                                  echo ? ", echoing line" : "")
+                        << int(i) << int(start) << echo;
     }
     void eachCaseOfTheLine() {
         QFETCH(int, index);
         QFETCH(int, start);
+        QFETCH(bool, echo);
         const SiteCase& c = siteCases()[std::size_t(index)];
         Fixture f;
+        if (echo)
+            f.ports[1].echoWrites(kCharacterTime);
         f.site.units = c.units;
         f.site.noise = c.noise;
         f.site.odd = c.odd;
@@ -462,6 +471,24 @@ private slots:
 
         const ScanResult result = f.scan(c.asked);
 
+        QCOMPARE(!result.result.ok, echo && c.talksOverTheNextRequest);
+        if (!result.result.ok) {
+            // A unit that answers after the presence wait talks while the next address goes out,
+            // and the echo shows it: the scan says so, and the longest wait finds the unit.
+            QVERIFY2(QString::fromStdString(result.result.message)
+                         .contains("a unit answering while qorzul was still sending"),
+                     result.result.message.c_str());
+            QVERIFY2(QString::fromStdString(result.result.message).contains("a wait of 2500 ms"),
+                     result.result.message.c_str());
+            Fixture again;
+            again.ports[1].echoWrites(kCharacterTime);
+            again.site.units = c.units;
+            again.site.line.start = Start(start);
+            const ScanResult longer = again.scan(c.asked, kReplyWait);
+            QVERIFY2(longer.result.ok, longer.result.message.c_str());
+            QCOMPARE(summary(longer).filter(" Unit ").size(), c.units.size());
+            return;
+        }
         QVERIFY2(result.result.ok, result.result.message.c_str());
         const QStringList expected =
             Start(start) != Start::Header && c.without ? *c.without : c.found;
