@@ -110,9 +110,12 @@ struct UnitsFixture {
     MainWindow* window = nullptr;
     QWidget* units = nullptr;
 
-    explicit UnitsFixture(bool scanned = true, ReplyStart start = ReplyStart::Header)
+    explicit UnitsFixture(bool scanned = true, ReplyStart start = ReplyStart::Header,
+                          bool echo = false)
         : site(start) {
         window = h.startWith(0);
+        if (echo) // an RS-485 adapter that hears what it sends
+            h.ports[1].echoWrites(kCharacterTime);
         site.attach(h.ports[1]);
         window->findChild<QAction*>(QStringLiteral("mnuUnits"))->trigger();
         units = window->findChild<QWidget*>(QStringLiteral("frmUnits"));
@@ -205,13 +208,17 @@ private slots:
     // units share as shared, not as a unit; whatever the replies hold in positions 1 to 8.
     void theScanListsTheSite_data() {
         QTest::addColumn<int>("start");
-        QTest::addRow("header") << int(ReplyStart::Header);
-        QTest::addRow("fixed start") << int(ReplyStart::Fixed);
-        QTest::addRow("random start") << int(ReplyStart::Random);
+        QTest::addColumn<bool>("echo");
+        QTest::addRow("header") << int(ReplyStart::Header) << false;
+        QTest::addRow("fixed start") << int(ReplyStart::Fixed) << false;
+        QTest::addRow("random start") << int(ReplyStart::Random) << false;
+        QTest::addRow("header, echoing line") << int(ReplyStart::Header) << true;
+        QTest::addRow("random start, echoing line") << int(ReplyStart::Random) << true;
     }
     void theScanListsTheSite() {
         QFETCH(int, start);
-        UnitsFixture f(true, ReplyStart(start));
+        QFETCH(bool, echo);
+        UnitsFixture f(true, ReplyStart(start), echo);
         QTableWidget* table = f.table();
         QCOMPARE(table->rowCount(), 4);
         QStringList rows;
