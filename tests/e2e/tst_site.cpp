@@ -1,7 +1,8 @@
 // End to end in real time: qorzul-cli against a site of units in one qorzul-sim: three units and
 // two more that share an address. The replies leave at once, so the quick read and the
 // changes-only write keep each run to seconds. A second site of three units answers at the
-// line's speed with random characters where the request's header would be.
+// line's speed with random characters where the request's header would be, on a line that gives
+// back what the program sends.
 
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
@@ -84,24 +85,31 @@ private slots:
         QCOMPARE(lines[6], QByteArray("Faults at 1 address (above): 005."));
     }
 
-    // Three units at the line's speed whose replies start with eight random characters: the scan
-    // finds exactly them, each within the wait, with no fault, and a verify of one block reads it.
-    void unitsWithoutTheHeaderAreFound() {
+    // Three units at the line's speed whose replies start with eight random characters, on a line
+    // that echoes: the scan finds exactly them, each within the wait, with no fault; a verify of
+    // one block reads it, and a changed title is written and read back.
+    void unitsWithoutTheHeaderAreFoundThroughAnEchoingLine() {
         QProcess sim;
         const QString device =
-            startSim(sim, {"--line-rate", "--extra", "20", "--reply-start", "random", "--unit",
-                           "001=" + file("001.txt"), "--unit", "002=" + file("002.txt"), "--unit",
-                           "004=" + file("A07.txt")});
+            startSim(sim, {"--line-rate", "--extra", "20", "--reply-start", "random", "--echo",
+                           "--unit", "001=" + file("001.txt"), "--unit", "002=" + file("002.txt"),
+                           "--unit", "004=" + file("A07.txt")});
         QVERIFY2(device.startsWith("/dev/"), qPrintable(device));
         const auto run = runCli({"scan", "--port", device, "--from", "000", "--to", "005"}, 60000);
         QVERIFY2(run.exitCode == 0, run.out.constData());
         QList<QByteArray> lines = run.out.split('\n');
         QVERIFY2(lines.size() == 6, run.out.constData());
-        QVERIFY2(lines[1].startsWith("001  QOR-16VK  NTSC  answered after 19"),
-                 lines[1].constData());
-        QVERIFY2(lines[2].startsWith("002  QOR-9VK  PAL  answered after 19"), lines[2].constData());
-        QVERIFY2(lines[3].startsWith("004  QOR-16VK  PAL  answered after 19"),
-                 lines[3].constData());
+        // Each answer starts about 200 ms after its request, within the scan's wait, however
+        // busy the machine.
+        const QList<QByteArray> units{"001  QOR-16VK  NTSC  answered after ",
+                                      "002  QOR-9VK  PAL  answered after ",
+                                      "004  QOR-16VK  PAL  answered after "};
+        for (int i = 0; i < 3; ++i) {
+            const QByteArray& line = lines[i + 1];
+            QVERIFY2(line.startsWith(units[i]) && line.endsWith(" ms"), line.constData());
+            const int ms = line.mid(units[i].size()).chopped(3).toInt();
+            QVERIFY2(ms >= 150 && ms < 350, line.constData());
+        }
         QCOMPARE(lines[4], QByteArray("3 units found at 6 addresses."));
 
         // The file differs from the unit in camera 1's title only: one block is read back.
@@ -110,9 +118,14 @@ private slots:
         const QString changed = writeImage("002-changed.txt", other);
         const auto verify = runCli({"verify", "--port", device, "--unit-id", "002",
                                     "--changed-from", file("002.txt"), changed});
-        stopProcess(sim);
         QCOMPARE(verify.exitCode, 1);
         QVERIFY2(verify.out.contains("camera01.title"), verify.out.constData());
+        const auto write = runCli({"write", "--port", device, "--units", "002", "--verify",
+                                   "--changed-from", file("002.txt"), changed},
+                                  60000);
+        stopProcess(sim);
+        QVERIFY2(write.exitCode == 0, (write.out + write.err).constData());
+        QVERIFY2(write.out.contains("unit 002: written and verified ("), write.out.constData());
     }
 
     // Each unit that answers gets its own file, equal to its settings; the silent one is named
