@@ -123,8 +123,8 @@ public:
         const auto choice = parsePortArgument(
             arguments.port, bareName ? QtPortList::system().ports() : std::vector<SystemPort>{});
         if (!choice) {
-            m_error = "\"" + shownText(arguments.port) +
-                      "\" is not a port: give Com1..Com4, a port name that qorzul-cli ports "
+            m_error = quotedText(arguments.port) +
+                      " is not a port: give Com1..Com4, a port name that qorzul-cli ports "
                       "prints, a device path, or tcp://HOST:PORT or rfc2217://HOST:PORT.";
             if (NetworkAddress::isNetworkName(arguments.port))
                 NetworkAddress::parse(arguments.port, m_error);

@@ -40,7 +40,7 @@ bool isControl(char c) {
 }
 
 std::string notAnAddress(const std::string& text) {
-    return "\"" + shownText(text) + "\" is not a network port: " + formText() + ".";
+    return quotedText(text).append(" is not a network port: ").append(formText()).append(".");
 }
 
 std::string seconds(std::chrono::milliseconds wait) {
@@ -76,10 +76,11 @@ std::optional<NetworkAddress> NetworkAddress::parse(const std::string& text, std
         address.kind = Kind::Rfc2217;
         rest = text.substr(std::string(kRfc2217Scheme).size());
     } else if (hasScheme(text)) {
-        error = "\"" + shownText(text) +
-                "\" is not a network port qorzul speaks. It speaks two kinds, raw TCP and Telnet "
-                "with Com Port Control: " +
-                formText() + ".";
+        error = quotedText(text)
+                    .append(" is not a network port qorzul speaks. It speaks two kinds, raw TCP "
+                            "and Telnet with Com Port Control: ")
+                    .append(formText())
+                    .append(".");
         return std::nullopt;
     } else {
         error = notAnAddress(text);

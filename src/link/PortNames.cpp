@@ -76,6 +76,15 @@ std::string shownText(const std::string& text) {
     return shown;
 }
 
+std::string quotedText(const std::string& text) {
+    // Appended piece by piece: GCC 12 at -O3 misjudges a chain of + that starts with a
+    // one-character literal as overlapping copies.
+    std::string quoted(1, '"');
+    quoted.append(shownText(text));
+    quoted.push_back('"');
+    return quoted;
+}
+
 std::string currentPortName(int port, const std::string& device) {
     if (port >= 1 && port <= 4)
         return "Com" + std::to_string(port);

@@ -29,6 +29,8 @@ std::optional<PortChoice> parsePortArgument(const std::string& text,
 // Text the user gave (a port name, an address) as a message shows it: control characters are
 // written as \n, \t, \r or \x1b, so that a name cannot move the cursor or clear a terminal.
 std::string shownText(const std::string& text);
+// The same between double quotes: "\"ttyUSB9\"".
+std::string quotedText(const std::string& text);
 
 // The current port as the user picked it: "Com3", or the name of a port opened by its device
 // ("ttyUSB0", "COM7"), or the address of a network port; empty while none is open.
