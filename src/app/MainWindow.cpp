@@ -132,8 +132,11 @@ void MainWindow::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addItem(help, "mnuManual", QStringLiteral("Manual")), &QAction::triggered, this,
-            &MainWindow::showManual);
+    QAction* manual = addItem(help, "mnuManual", QStringLiteral("Manual"));
+    // F1 opens the manual from every window of the program, as desktop programs do.
+    manual->setShortcut(QKeySequence(Qt::Key_F1));
+    manual->setShortcutContext(Qt::ApplicationShortcut);
+    connect(manual, &QAction::triggered, this, &MainWindow::showManual);
     connect(addItem(help, "mnuAbout", QStringLiteral("About")), &QAction::triggered, this,
             &MainWindow::showAbout);
 }
