@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -158,7 +159,56 @@ private slots:
         const auto run = runCli({"--help"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith("usage:"));
+        QVERIFY(run.out.contains("qorzul-cli --help | --version"));
         QVERIFY(run.err.isEmpty());
+    }
+
+    // Each program prints its name and the project's version, also where there is no display.
+    void versionOfEachProgram_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addRow("qorzul") << "qorzul";
+        QTest::addRow("qorzul-cli") << "qorzul-cli";
+        QTest::addRow("qorzul-sim") << "qorzul-sim";
+    }
+    void versionOfEachProgram() {
+        QFETCH(QString, program);
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(display));
+        run.setProcessEnvironment(environment);
+        run.start(test::toolPath(program), {"--version"});
+        QVERIFY(run.waitForFinished(10000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(run.readAllStandardOutput(), (program + " " QORZUL_VERSION "\n").toUtf8());
+        QCOMPARE(run.readAllStandardError(), QByteArray());
+    }
+
+    // The program opens one settings file at start and says so when given more; it shows no
+    // window.
+    void theProgramOpensOneFile() {
+        QProcess run;
+        run.start(test::toolPath("qorzul"), {file("a.txt"), file("b.txt")});
+        QVERIFY(run.waitForFinished(10000));
+        QCOMPARE(run.exitCode(), 1);
+        const QByteArray err = run.readAllStandardError();
+        QVERIFY2(err.contains("qorzul opens one settings file at a time, and 2 were given."),
+                 err.constData());
+    }
+
+    // Without a session's runtime folder (a cron job, a shell without a login session) the
+    // record is written and nothing else is said.
+    void reportWithoutARuntimeFolderSaysNothingElse() {
+        const QString settings = writeImage("report.txt", defaultsImage());
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        const auto run = runCli({"report", "-o", file("report.pdf"), settings});
+        if (!runtime.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY(QFile::exists(file("report.pdf")));
     }
 
     // Lines of the written file (1-based) against what the settings of a new unit hold.
