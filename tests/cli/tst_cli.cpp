@@ -2,10 +2,13 @@
 #include "image/FactoryDefaults.h"
 #include "support/CliProcess.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +107,12 @@ class TestCli : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        // The automatic backups go to the user's data folder: here, one of the test's own.
+        qputenv("XDG_DATA_HOME", file("data").toLocal8Bit());
+    }
+
     void usageErrors_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("reason");
@@ -472,6 +481,56 @@ private slots:
         }
         QVERIFY(port.received().startsWith("\r\r=000"
                                            "0E00\r"));
+    }
+
+    // What a read took is never lost to a file that cannot be saved: it is in the backups, and
+    // the message says where. In a folder the program names the files itself and writes none
+    // through a link that leads out of the folder; a link inside it is followed.
+    void aReadThatCannotBeSavedIsKept() {
+        QProcess sim;
+        const auto stopSim = qScopeGuard([&sim] { test::stopProcess(sim); });
+        const QString device = test::startSim(sim, {"--unit", "001", "--unit", "002"});
+        QVERIFY2(device.startsWith("/dev/"), qPrintable(device));
+        const QString backups = file("data/qorzul/backups/");
+        // The message ends with the backup's file.
+        const auto keptIn = [&backups](const QByteArray& message) {
+            const QByteArray kept = "The configuration read is kept in the backups: ";
+            const qsizetype at = message.indexOf(kept);
+            const QString name =
+                QString::fromUtf8(message.mid(at + kept.size()).split('\n').first().split(' ')[0]);
+            return at >= 0 && name.startsWith(backups) && QFile::exists(name);
+        };
+
+        const QString folder = file("site");
+        QVERIFY(QDir().mkpath(folder));
+        const QString outside = writeText("outside.txt", "precious\n");
+        QVERIFY(QFile::link(outside, folder + "/unit-001.txt"));
+        QVERIFY(QFile::link("inside.txt", folder + "/unit-002.txt"));
+        auto run = runCli({"read", "--port", device, "--units", "001,002", "--quick", "-o", folder},
+                          60000);
+        QCOMPARE(run.exitCode, 1);
+        const QByteArray refused = "unit 001: read, but Cannot save \"" + folder.toUtf8() +
+                                   "/unit-001.txt\": it is a symbolic link to \"" +
+                                   outside.toUtf8() +
+                                   "\", outside the folder; it was left as it is. ";
+        QVERIFY2(run.out.contains(refused), run.out.constData());
+        QVERIFY2(keptIn(run.out), run.out.constData());
+        QVERIFY2(run.out.contains("unit 002: read into " + folder.toUtf8() + "/unit-002.txt"),
+                 run.out.constData());
+        QFile kept(outside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("precious\n"));
+        QCOMPARE(QFileInfo(folder + "/unit-001.txt").symLinkTarget(), outside);
+        QVERIFY(readSettingsFile((folder + "/inside.txt").toStdString()).ok());
+
+        run = runCli({"read", "--port", device, "--unit-id", "002", "--quick", "-o",
+                      file("no-such-folder/unit.txt")},
+                     60000);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("qorzul-cli: The unit was read, but Cannot save \"" +
+                                    file("no-such-folder/unit.txt").toUtf8() + "\": "),
+                 run.err.constData());
+        QVERIFY2(keptIn(run.err), run.err.constData());
     }
 
     // A refused command sends nothing at all: the port stays silent.
