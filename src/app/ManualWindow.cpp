@@ -144,7 +144,8 @@ QStringList ManualWindow::places() {
 }
 
 QString ManualWindow::withoutAccessKeys(const QString& markdown) {
-    static const QRegularExpression quoted(QStringLiteral("\"[^\"\\n]*\""));
+    // A quotation may go on over a line end, not past its paragraph.
+    static const QRegularExpression quoted(QStringLiteral("\"(?:[^\"\\n]|\\n(?!\\n))*\""));
     static const QRegularExpression accessKey(QStringLiteral("&(&|(?=\\w))"));
     QString shown;
     qsizetype done = 0;

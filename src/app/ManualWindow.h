@@ -31,7 +31,7 @@ public:
     bool load(const QString& path);
 
     // The manual's text as the window shows it: the menu names in double quotes lose the "&"
-    // of their access key; "&&" stands for one "&".
+    // of their access key; "&&" stands for one "&". Nothing outside quotations changes.
     static QString withoutAccessKeys(const QString& markdown);
 
 private:

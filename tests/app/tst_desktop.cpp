@@ -349,7 +349,7 @@ private slots:
                   "![A wide window](wide.png)\n\n"
                   "Choose \"&Upload\" in the \"&Communication\" menu, or \"Save &As\"; "
                   "\"Fish && Chips\" keeps one; `qorzul-sim --link /tmp/qor &` and a & b "
-                  "are text.\n\n"
+                  "are text, and so is \"Compare with a\n&File...\".\n\n"
                   "## Short\n\n![A small one](small.png)\n");
         h.manualPlaces = {folder + QStringLiteral("/manual.md")};
         MainWindow* window = h.startWith(0);
@@ -363,7 +363,9 @@ private slots:
         const QString text = browser->toPlainText();
         for (const char* shown :
              {"Choose \"Upload\" in the \"Communication\" menu, or \"Save As\";",
-              "\"Fish & Chips\" keeps one;", "qorzul-sim --link /tmp/qor & and a & b are text."})
+              "\"Fish & Chips\" keeps one;",
+              "qorzul-sim --link /tmp/qor & and a & b are text, and so is \"Compare with a "
+              "File...\"."})
             QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
 
         auto* contents = manual->findChild<QListWidget*>(QStringLiteral("lstManualContents"));
