@@ -132,11 +132,16 @@ void MainWindow::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    QAction* manual = addItem(help, "mnuManual", QStringLiteral("Manual"));
-    // F1 opens the manual from every window of the program, as desktop programs do.
-    manual->setShortcut(QKeySequence(Qt::Key_F1));
-    manual->setShortcutContext(Qt::ApplicationShortcut);
-    connect(manual, &QAction::triggered, this, &MainWindow::showManual);
+    connect(addItem(help, "mnuManual", QStringLiteral("Manual")), &QAction::triggered, this,
+            &MainWindow::showManual);
+    // F1 opens the manual from every window of the program, as desktop programs do. The menu
+    // items carry no shortcut keys, so the key is the window's own, beside the menu.
+    auto* manualKey = new QAction(this);
+    manualKey->setObjectName(QStringLiteral("actManualKey"));
+    manualKey->setShortcut(QKeySequence(Qt::Key_F1));
+    manualKey->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(manualKey);
+    connect(manualKey, &QAction::triggered, this, &MainWindow::showManual);
     connect(addItem(help, "mnuAbout", QStringLiteral("About")), &QAction::triggered, this,
             &MainWindow::showAbout);
 }
