@@ -172,6 +172,9 @@ bool ManualWindow::load(const QString& path) {
     m_text->document()->setUndoRedoEnabled(false);
     listHeadings();
     fitPictures();
+    // The text takes the keys (Page Down reads on), and the manual opens at its start: the list
+    // given the focus would choose its first heading and scroll past the title.
+    m_text->setFocus();
     return true;
 }
 

@@ -359,6 +359,9 @@ private slots:
         QVERIFY(manual && manual->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), manual);
         auto* browser = manual->findChild<QTextBrowser*>(QStringLiteral("txtManual"));
+        // It opens at its start, the text taking the keys.
+        QVERIFY(browser->hasFocus());
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
 
         const QString text = browser->toPlainText();
         for (const char* shown :
