@@ -16,7 +16,8 @@ CompareCommands::CompareCommands(Services services, QWidget& window)
     , m_services(std::move(services))
     , m_window(window) {}
 
-void CompareCommands::show(QString description, const ConfigImage& other, bool isUnit) {
+void CompareCommands::show(QString description, QString heading, const ConfigImage& other,
+                           bool isUnit) {
     if (!m_compare) {
         m_compare =
             new CompareWindow(m_services.image, m_services.pages, m_services.mode, &m_window);
@@ -29,7 +30,7 @@ void CompareCommands::show(QString description, const ConfigImage& other, bool i
                 m_compare->hide();
         });
     }
-    m_compare->compareWith({std::move(description), other, isUnit});
+    m_compare->compareWith({std::move(description), std::move(heading), other, isUnit});
     bringUp(*m_compare);
 }
 
@@ -40,7 +41,9 @@ void CompareCommands::withUnit() {
         held = transfers.readHeld(m_services.replyWait());
     if (!held)
         return;
-    show(QStringLiteral("what %1 holds").arg(transfers.unitName()), *held, true);
+    QString unit = transfers.unitName();
+    const QString heading = unit.left(1).toUpper() + unit.mid(1);
+    show(QStringLiteral("what %1 holds").arg(unit), heading, *held, true);
 }
 
 void CompareCommands::withFile() {
@@ -53,13 +56,14 @@ void CompareCommands::withFile() {
         return;
     ConfigImage other = m_services.image;
     ApplySettingsValues(*values, other);
-    show(QFileInfo(name).fileName(), other, false);
+    const QString file = QFileInfo(name).fileName();
+    show(file, file, other, false);
 }
 
 void CompareCommands::withDefaults() {
     show(QStringLiteral("the factory settings of %1")
              .arg(QString::fromStdString(CompareRows::modelOf(m_services.mode))),
-         m_services.pages.factorySettings(), false);
+         QStringLiteral("Factory settings"), m_services.pages.factorySettings(), false);
 }
 
 } // namespace qorzul

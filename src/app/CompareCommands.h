@@ -47,7 +47,7 @@ public:
     CompareWindow* window() const { return m_compare; }
 
 private:
-    void show(QString description, const ConfigImage& other, bool isUnit);
+    void show(QString description, QString heading, const ConfigImage& other, bool isUnit);
 
     Services m_services;
     QWidget& m_window;

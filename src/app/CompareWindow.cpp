@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +38,26 @@ QString text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+// Measures a value as wrapped in the width its column has now, so that its row is as tall as the
+// value needs. The names' column is as wide as its longest name and is measured as usual.
+class WrappedValues : public QStyledItemDelegate {
+public:
+    explicit WrappedValues(QTreeView& tree)
+        : QStyledItemDelegate(&tree)
+        , m_tree(tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.column() == 0)
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem inColumn = option;
+        inColumn.rect = QRect(0, 0, m_tree.header()->sectionSize(index.column()), 1);
+        return QStyledItemDelegate::sizeHint(inColumn, index);
+    }
+
+private:
+    QTreeView& m_tree;
+};
+
 } // namespace
 
 CompareWindow::CompareWindow(const ConfigImage& image, EditorPages& pages, const ModeSettings& mode,
@@ -54,7 +75,13 @@ CompareWindow::CompareWindow(const ConfigImage& image, EditorPages& pages, const
     m_tree->setObjectName(QStringLiteral("tvwCompare"));
     m_tree->setHeaderLabels({QStringLiteral("Setting"), QStringLiteral("This configuration"),
                              QStringLiteral("The other side")});
-    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The values share the width left by the names and wrap in it: a sequence's sixteen steps
+    // are read whole, never cut.
+    m_tree->setWordWrap(true);
+    m_tree->setItemDelegate(new WrappedValues(*m_tree));
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_tree->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_takeValue = button("cmdTakeValue", QStringLiteral("Take This Value"));
     m_takeAll = button("cmdTakeAll", QStringLiteral("Take All"));
     m_downloadChanges = button("cmdDownloadChanges", QStringLiteral("Download &Changes"));
@@ -87,6 +114,7 @@ CompareWindow::CompareWindow(const ConfigImage& image, EditorPages& pages, const
 void CompareWindow::compareWith(Side side) {
     m_side = std::move(side);
     m_source->setText(QStringLiteral("Compared with %1.").arg(m_side.description));
+    m_tree->headerItem()->setText(2, m_side.heading);
     const std::string other = CompareRows::otherModel(m_side.image, m_mode);
     m_model->setText(other.empty() ? QString()
                                    : QStringLiteral("The other side is %1; this window is laid "
@@ -112,6 +140,11 @@ void CompareWindow::showRows() {
         auto* item =
             new QTreeWidgetItem(group, {text(row.caption), text(row.ours), text(row.theirs)});
         item->setToolTip(0, text(row.name));
+        // The whole value, whatever room the column leaves it.
+        const QString marks =
+            row.stepsMarked ? QStringLiteral("\nThe steps in brackets differ.") : QString();
+        item->setToolTip(1, text(row.ours) + marks);
+        item->setToolTip(2, text(row.theirs) + marks);
         item->setData(0, kRowRole, int(i));
     }
     if (m_rows.empty())
@@ -144,7 +177,7 @@ void CompareWindow::takeSelected() {
     if (!current || !current->data(0, kRowRole).isValid())
         return;
     const CompareRow& row = m_rows[std::size_t(current->data(0, kRowRole).toInt())];
-    m_pages.applyBytes(row.take, QStringLiteral("Take %1").arg(text(row.caption)));
+    m_pages.applyBytes(row.take, QStringLiteral("Take %1").arg(text(row.fullName)));
     showRows();
 }
 

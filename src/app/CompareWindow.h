@@ -27,6 +27,7 @@ class CompareWindow : public QWidget {
 public:
     struct Side {
         QString description; // "what unit 000 over Com1 holds"
+        QString heading;     // its column's: "Unit 000 over Com1", "Factory settings", "site-b.txt"
         ConfigImage image;
         bool isUnit = false;
     };

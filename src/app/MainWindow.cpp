@@ -134,6 +134,14 @@ void MainWindow::buildMenus() {
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(addItem(help, "mnuManual", QStringLiteral("Manual")), &QAction::triggered, this,
             &MainWindow::showManual);
+    // F1 opens the manual from every window of the program, as desktop programs do. The menu
+    // items carry no shortcut keys, so the key is the window's own, beside the menu.
+    auto* manualKey = new QAction(this);
+    manualKey->setObjectName(QStringLiteral("actManualKey"));
+    manualKey->setShortcut(QKeySequence(Qt::Key_F1));
+    manualKey->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(manualKey);
+    connect(manualKey, &QAction::triggered, this, &MainWindow::showManual);
     connect(addItem(help, "mnuAbout", QStringLiteral("About")), &QAction::triggered, this,
             &MainWindow::showAbout);
 }

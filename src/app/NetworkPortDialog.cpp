@@ -17,6 +17,10 @@ namespace {
 
 // The kinds in the order of the list: the scheme each one writes.
 const char* const kSchemes[] = {"tcp://", "rfc2217://"};
+// The port device servers usually take for each kind (ser2net's examples), shown in the empty
+// port field.
+const char* const kUsualPorts[] = {"4001", "2217"};
+constexpr int kHighestPort = 65535;
 
 // Text without the spaces around it. Only spaces: a tab or a line break pasted into the host is
 // refused with the address, as on the command line.
@@ -40,7 +44,7 @@ QString networkBunchingNote() {
         "checked.");
 }
 
-NetworkPortDialog::NetworkPortDialog(QWidget* parent)
+NetworkPortDialog::NetworkPortDialog(QWidget* parent, const QString& typed)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmNetworkPort"));
     setWindowTitle(QStringLiteral("Network Port"));
@@ -55,12 +59,16 @@ NetworkPortDialog::NetworkPortDialog(QWidget* parent)
     m_host->setPlaceholderText(QStringLiteral("devserver.example or 192.168.1.20"));
     m_port = new QLineEdit;
     m_port->setObjectName(QStringLiteral("txtNetPort"));
-    m_port->setValidator(new QIntValidator(1, 65535, m_port));
-    m_port->setPlaceholderText(QStringLiteral("4001"));
+    m_port->setValidator(new QIntValidator(1, kHighestPort, m_port));
     form->addRow(QStringLiteral("Connection:"), m_kind);
     form->addRow(QStringLiteral("Host:"), m_host);
     form->addRow(QStringLiteral("Port:"), m_port);
     layout->addLayout(form);
+
+    m_problem = new QLabel;
+    m_problem->setObjectName(QStringLiteral("lblNetProblem"));
+    m_problem->setWordWrap(true);
+    layout->addWidget(m_problem);
 
     auto* note = new QLabel(networkBunchingNote());
     note->setObjectName(QStringLiteral("lblNetNote"));
@@ -83,7 +91,18 @@ NetworkPortDialog::NetworkPortDialog(QWidget* parent)
     connect(m_port, &QLineEdit::textChanged, this, &NetworkPortDialog::update);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    fill(typed);
     update();
+}
+
+void NetworkPortDialog::fill(const QString& typed) {
+    std::string error;
+    const auto given = NetworkAddress::parse(typed.toStdString(), error);
+    if (!given)
+        return;
+    m_kind->setCurrentIndex(given->kind == NetworkAddress::Kind::Rfc2217 ? 1 : 0);
+    m_host->setText(QString::fromStdString(given->host));
+    m_port->setText(QString::number(given->port));
 }
 
 QString NetworkPortDialog::address() const {
@@ -97,12 +116,36 @@ QString NetworkPortDialog::address() const {
     return parsed ? QString::fromStdString(parsed->text()) : QString();
 }
 
-void NetworkPortDialog::update() {
-    m_ok->setEnabled(!address().isEmpty());
+QString NetworkPortDialog::problem() const {
+    const QString host = m_host->text().trimmed();
+    const QString port = m_port->text().trimmed();
+    if (host.isEmpty())
+        return QStringLiteral("Give the device server's host name or IP address.");
+    if (port.isEmpty())
+        return QStringLiteral("Give the TCP port the device server listens on, 1 to %1.")
+            .arg(kHighestPort);
+    bool number = false;
+    const int value = port.toInt(&number);
+    if (!number || value < 1 || value > kHighestPort)
+        return QStringLiteral("The port is a number from 1 to %1, not %2.")
+            .arg(kHighestPort)
+            .arg(port);
+    if (address().isEmpty())
+        return QStringLiteral("\"%1\" is not a host name or an IP address.").arg(host);
+    return {};
 }
 
-QString NetworkPortDialog::ask(QWidget* parent) {
-    NetworkPortDialog dialog(parent);
+void NetworkPortDialog::update() {
+    m_port->setPlaceholderText(
+        QString::fromLatin1(kUsualPorts[m_kind->currentIndex() == 1 ? 1 : 0]));
+    const QString why = problem();
+    m_ok->setEnabled(why.isEmpty());
+    m_ok->setToolTip(why);
+    m_problem->setText(why);
+}
+
+QString NetworkPortDialog::ask(QWidget* parent, const QString& typed) {
+    NetworkPortDialog dialog(parent, typed);
     return dialog.exec() == QDialog::Accepted ? dialog.address() : QString();
 }
 

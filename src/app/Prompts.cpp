@@ -47,7 +47,10 @@ QString QtPrompts::folderName(QWidget* parent) {
 }
 
 QString QtPrompts::networkPort(QWidget* parent) {
-    return NetworkPortDialog::ask(parent);
+    const QString address = NetworkPortDialog::ask(parent, m_networkGiven);
+    if (!address.isEmpty())
+        m_networkGiven = address;
+    return address;
 }
 
 } // namespace qorzul

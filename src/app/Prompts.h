@@ -38,8 +38,13 @@ public:
                Buttons buttons) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& filter) override;
+    // The question starts with the address given last in this run, so that one the device
+    // server refused is mended rather than typed again.
     QString networkPort(QWidget* parent) override;
     QString folderName(QWidget* parent) override;
+
+private:
+    QString m_networkGiven;
 };
 
 } // namespace qorzul

@@ -136,12 +136,14 @@ std::vector<SiteJob::UnitResult> SiteJobs::readEach(const std::vector<SiteUnit>&
             }
             setHeld(unit.address, &image);
             backUp(image, true, unit.address);
+            const QString backup = m_line.backups.lastSaved();
             const std::string name = SiteJob::unitFileName(unit.address);
-            // The settings file is written whole or not at all.
-            const FileResult written = WriteSettingsFile(
-                toPath(QDir(folder).filePath(QString::fromStdString(name))), image);
+            // The settings file is written whole or not at all, and not through a link that
+            // leads out of the folder.
+            const FileResult written = writeSettingsFileInFolder(toPath(folder), name, image);
             if (!written.ok)
-                return SiteOutcome{false, "read, but " + written.message};
+                return SiteOutcome{false, "read, but " + written.message + ". " +
+                                              Backups::keptNote(backup).toStdString()};
             return SiteOutcome{true, "read into " + name};
         });
     });

@@ -10,21 +10,60 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("qorzul"));
-    QApplication::setQuitOnLastWindowClosed(false);
+namespace {
 
-    QCommandLineParser arguments;
+void describe(QCommandLineParser& arguments) {
     arguments.setApplicationDescription(
         QStringLiteral("Configures QOR-9VK and QOR-16VK video multiplexers."));
     arguments.addHelpOption();
+    arguments.addVersionOption();
     arguments.addPositionalArgument(
         QStringLiteral("FILE"), QStringLiteral("A settings file to open after the Mode dialog."),
         QStringLiteral("[FILE]"));
+}
+
+// Whether the arguments ask only for the help or the version text: those are printed without a
+// window, so they work where there is no display too.
+bool asksForText(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"--help", "-h", "-?", "--help-all", "--version", "-v"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("qorzul"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QORZUL_VERSION));
+    if (asksForText(argc, argv)) {
+        // The parser prints the text, or the error in the arguments, and ends the program.
+        QCoreApplication text(argc, argv);
+        QCommandLineParser arguments;
+        describe(arguments);
+        arguments.process(text);
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser arguments;
+    describe(arguments);
     arguments.process(app);
+    if (const QStringList files = arguments.positionalArguments(); files.size() > 1) {
+        std::fprintf(stderr,
+                     "qorzul: qorzul opens one settings file at a time, and %d were given. "
+                     "Start it with one FILE and open the others with \"Open\" in the \"File\" "
+                     "menu.\n",
+                     int(files.size()));
+        return 1;
+    }
 
     qorzul::GuiClock clock;
     qorzul::QtPrompts prompts;

@@ -38,6 +38,7 @@ Backups::Backups(QString folder)
 
 QString Backups::save(const ConfigImage& image, Direction direction, const QString& unitAddress,
                       const QDateTime& when) {
+    m_lastSaved.clear();
     if (!QDir().mkpath(m_folder))
         return QStringLiteral("Cannot create the backup folder %1.").arg(m_folder);
     const QString name =
@@ -45,11 +46,19 @@ QString Backups::save(const ConfigImage& image, Direction direction, const QStri
             .arg(when.toString(QStringLiteral("yyyy-MM-dd_HHmmss-zzz")), fileSafe(unitAddress),
                  direction == Direction::Upload ? QStringLiteral("upload")
                                                 : QStringLiteral("download"));
-    const FileResult written = WriteSettingsFile(diskPath(QDir(m_folder).filePath(name)), image);
+    const QString file = QDir(m_folder).filePath(name);
+    const FileResult written = WriteSettingsFile(diskPath(file), image);
     if (!written.ok)
         return QString::fromStdString(written.message);
+    m_lastSaved = file;
     prune();
     return QString();
+}
+
+QString Backups::keptNote(const QString& saved) {
+    return saved.isEmpty()
+               ? QStringLiteral("No backup of the configuration read could be kept either.")
+               : QStringLiteral("The configuration read is kept in the backups: %1").arg(saved);
 }
 
 QString Backups::saveForTransfer(const ConfigImage& image, Direction direction,

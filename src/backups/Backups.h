@@ -29,10 +29,17 @@ public:
     QString saveForTransfer(const ConfigImage& image, Direction direction,
                             const QString& unitAddress);
 
+    // The file the last save wrote; empty when it failed or none was made yet.
+    QString lastSaved() const { return m_lastSaved; }
+    // For a message after a read whose own file could not be saved: where the configuration
+    // read is kept, from lastSaved(), or that no backup of it could be kept either.
+    static QString keptNote(const QString& saved);
+
 private:
     void prune() const;
 
     QString m_folder;
+    QString m_lastSaved;
     bool m_failedBefore = false;
 };
 

@@ -342,6 +342,10 @@ const CliCommand* readCommand(const std::vector<std::string>& args, CliArguments
         out.help = true;
         return nullptr;
     }
+    if (args[0] == "--version") {
+        out.version = true;
+        return nullptr;
+    }
     const auto found = std::find_if(commands().begin(), commands().end(),
                                     [&args](const CliCommand& c) { return c.name == args[0]; });
     if (found == commands().end()) {
@@ -532,7 +536,7 @@ std::string makeUsageText() {
     std::string text = "usage:\n";
     for (const CliCommand& command : commands())
         text += synopsisOf(command, nameWidth);
-    text += "\n";
+    text += "  qorzul-cli --help | --version\n\n";
     for (const CliCommand& command : commands())
         text += UsageText::entry(command.name, command.summary, nameWidth + 4);
     text += '\n';

@@ -28,6 +28,7 @@ struct CliArguments {
     bool progress = false;
     bool json = false;
     bool help = false;
+    bool version = false;    // --version: the program's version, and nothing else
     bool quick = false;      // read, verify: end reply waits early (ReplyWait::Quick)
     std::string changedFrom; // write, verify: only the blocks that differ from this file
     bool dryRun = false;     // write: say what would be sent, send nothing

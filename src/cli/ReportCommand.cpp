@@ -10,10 +10,29 @@
 
 namespace qorzul {
 
-void ReportCommand::prepareWithoutDisplay() {
+namespace {
+
+QtMessageHandler gPassOn = nullptr;
+
+// Every message but the one about a missing runtime folder goes on as before.
+void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context,
+                                 const QString& message) {
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    gPassOn(type, context, message);
+}
+
+} // namespace
+
+std::unique_ptr<QGuiApplication> ReportCommand::startApplication(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    gPassOn = qInstallMessageHandler(withoutRuntimeFolderWarning);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(gPassOn);
+    return application;
 }
 
 int ReportCommand::run(const CliArguments& arguments, std::ostream& out, std::ostream& err) {

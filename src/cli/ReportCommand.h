@@ -2,7 +2,10 @@
 
 #include "cli/CliArguments.h"
 
+#include <QGuiApplication>
+
 #include <iosfwd>
+#include <memory>
 
 namespace qorzul {
 
@@ -10,9 +13,11 @@ namespace qorzul {
 // GUI application for fonts and painting, but no display.
 class ReportCommand {
 public:
-    // Sets the offscreen platform when no display is named, so that the command runs on a
-    // machine without one. Call before the application is made.
-    static void prepareWithoutDisplay();
+    // The GUI application the record is painted in, on the offscreen platform when no display
+    // is named, so that the command runs on a machine without one. It starts without the
+    // warning Qt gives where the session has no runtime folder (a cron job, a shell without a
+    // login session): the record needs none.
+    static std::unique_ptr<QGuiApplication> startApplication(int& argc, char** argv);
     static int run(const CliArguments& arguments, std::ostream& out, std::ostream& err);
 };
 

@@ -65,7 +65,8 @@ std::string secondsText(Clock::Duration length) {
 }
 
 // The program's automatic backups, which every unit of a site command also goes to, named by its
-// address. A backup that cannot be kept is said once and never stops a transfer.
+// address, and a read whose own file could not be saved. A backup that cannot be kept is said
+// once and never stops a transfer.
 class SiteBackups {
 public:
     explicit SiteBackups(std::ostream& err)
@@ -74,11 +75,14 @@ public:
         QCoreApplication::setApplicationName(QStringLiteral("qorzul"));
         m_backups.emplace();
     }
-    void save(const ConfigImage& image, Backups::Direction direction, const UnitAddress& address) {
+    // The backup's file; empty when none could be kept.
+    std::string save(const ConfigImage& image, Backups::Direction direction,
+                     const UnitAddress& address) {
         const QString failed = m_backups->saveForTransfer(
             image, direction, QString::fromStdString(SiteJob::addressText(address)));
         if (!failed.isEmpty())
             m_err << "qorzul-cli: " << failed.toStdString() << "\n";
+        return m_backups->lastSaved().toStdString();
     }
 
 private:
@@ -256,7 +260,11 @@ int UnitCommands::read() {
         return 1;
     const FileResult written = WriteSettingsFile(m_arguments.output, image);
     if (!written.ok) {
-        m_err << "qorzul-cli: The unit was read, but " << written.message << "\n";
+        // What was read is not lost: it goes to the backups, and the message says where.
+        const std::string backup =
+            SiteBackups(m_err).save(image, Backups::Direction::Upload, m_mode.UnitId);
+        m_err << "qorzul-cli: The unit was read, but " << written.message << ". "
+              << Backups::keptNote(QString::fromStdString(backup)).toStdString() << "\n";
         return 1;
     }
     m_out << "Read the configuration of unit " << addressText(m_mode.UnitId) << " on "
@@ -487,13 +495,15 @@ int UnitCommands::readEach() {
             SiteJob::read(m_session->link(), m_mode, image, waitOf(m_arguments), progress);
         if (!read.ok)
             return read;
-        backups.save(image, Backups::Direction::Upload, m_mode.UnitId);
-        const std::filesystem::path file = folder / SiteJob::unitFileName(m_mode.UnitId);
-        // The settings file is written whole or not at all.
-        const FileResult written = WriteSettingsFile(file, image);
+        const std::string backup = backups.save(image, Backups::Direction::Upload, m_mode.UnitId);
+        const std::string name = SiteJob::unitFileName(m_mode.UnitId);
+        // The settings file is written whole or not at all, and not through a link that leads
+        // out of the folder.
+        const FileResult written = writeSettingsFileInFolder(folder, name, image);
         if (!written.ok)
-            return {false, "read, but " + written.message};
-        return {true, "read into " + file.string()};
+            return {false, "read, but " + written.message + ". " +
+                               Backups::keptNote(QString::fromStdString(backup)).toStdString()};
+        return {true, "read into " + (folder / name).string()};
     });
 }
 

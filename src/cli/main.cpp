@@ -31,10 +31,8 @@ int main(int argc, char* argv[]) {
     // The serial port needs a core application; no window is ever made. The record is painted,
     // which takes a GUI application (on the offscreen platform when there is no display).
     const bool painting = argc > 1 && std::strcmp(argv[1], "report") == 0;
-    if (painting)
-        ReportCommand::prepareWithoutDisplay();
     const std::unique_ptr<QCoreApplication> application =
-        painting ? std::make_unique<QGuiApplication>(argc, argv)
+        painting ? ReportCommand::startApplication(argc, argv)
                  : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication& app = *application;
 
@@ -50,6 +48,10 @@ int main(int argc, char* argv[]) {
     const CliArguments& arguments = parsed.arguments;
     if (arguments.help) {
         std::cout << CliArguments::usageText();
+        return 0;
+    }
+    if (arguments.version) {
+        std::cout << "qorzul-cli " << QORZUL_VERSION << "\n";
         return 0;
     }
 

@@ -231,16 +231,16 @@ std::string displayName(const fs::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-FileResult replaceFileContents(const fs::path& path, std::string_view bytes) {
-    constexpr const char* kSave = "Cannot save";
-    std::error_code ec;
-    fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec)
-            return failure(kSave, path, ec.message());
-    }
+namespace {
 
+constexpr const char* kSave = "Cannot save";
+// Links followed one after the other at most, as the system itself follows them.
+constexpr int kLinkHops = 40;
+
+// Replaces the file at target, the path a link at path leads to (path itself when it is none);
+// messages name path.
+FileResult replaceTarget(const fs::path& path, const fs::path& target, std::string_view bytes) {
+    std::error_code ec;
     // A missing target is a new file; the folder's own faults show when it is created.
     const fs::file_status status = fs::status(target, ec);
     if (status.type() != fs::file_type::not_found) {
@@ -284,6 +284,48 @@ FileResult replaceFileContents(const fs::path& path, std::string_view bytes) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
     return failure(kSave, path, written ? ec.message() : systemReason(error));
+}
+
+} // namespace
+
+FileResult replaceFileContents(const fs::path& path, std::string_view bytes) {
+    std::error_code ec;
+    fs::path target = path;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec)
+            return failure(kSave, path, ec.message());
+    }
+    return replaceTarget(path, target, bytes);
+}
+
+FileResult replaceFileInFolder(const fs::path& folder, const fs::path& name,
+                               std::string_view bytes) {
+    const fs::path path = folder / name;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec)))
+        return replaceTarget(path, path, bytes);
+    // Where the link leads, also when the file it names is not there yet: link by link, then
+    // the folders on the way.
+    fs::path target = path;
+    for (int hop = 0; hop < kLinkHops && fs::is_symlink(fs::symlink_status(target, ec)); ++hop) {
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            return failure(kSave, path, ec.message());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    target = fs::weakly_canonical(target, ec);
+    if (ec)
+        return failure(kSave, path, ec.message());
+    const fs::path inside = fs::weakly_canonical(folder, ec);
+    if (ec)
+        return failure(kSave, path, ec.message());
+    const fs::path relative = target.lexically_relative(inside);
+    if (relative.empty() || *relative.begin() == "..")
+        return failure(kSave, path,
+                       "it is a symbolic link to " + quoted(target) +
+                           ", outside the folder; it was left as it is");
+    return replaceTarget(path, target, bytes);
 }
 
 FileContents readFileUpTo(const fs::path& path, std::size_t limit) {

@@ -25,6 +25,13 @@ std::string displayName(const std::filesystem::path& path);
 // (its own kind of name only, untouched for a minute and held by no save).
 FileResult replaceFileContents(const std::filesystem::path& path, std::string_view bytes);
 
+// As replaceFileContents, for a file the program names itself inside a folder the user chose
+// ("unit-001.txt"): a symbolic link there that leads out of the folder is refused and left as it
+// is, so that a planted link cannot make the program overwrite a file elsewhere. A link to a file
+// inside the folder is followed.
+FileResult replaceFileInFolder(const std::filesystem::path& folder,
+                               const std::filesystem::path& name, std::string_view bytes);
+
 struct FileContents {
     FileResult result;
     std::string bytes;     // at most the limit

@@ -162,4 +162,9 @@ FileResult WriteSettingsFile(const std::filesystem::path& path, const ConfigImag
     return replaceFileContents(path, settingsText(image));
 }
 
+FileResult writeSettingsFileInFolder(const std::filesystem::path& folder,
+                                     const std::filesystem::path& name, const ConfigImage& image) {
+    return replaceFileInFolder(folder, name, settingsText(image));
+}
+
 } // namespace qorzul

@@ -46,5 +46,9 @@ SettingsReadResult readSettingsFile(const std::filesystem::path& path);
 
 // Writes the image as a settings file, replacing the target only once the new file is whole.
 FileResult WriteSettingsFile(const std::filesystem::path& path, const ConfigImage& image);
+// As WriteSettingsFile, for a file the program names itself inside a folder the user chose: a
+// symbolic link there that leads out of the folder is refused (replaceFileInFolder).
+FileResult writeSettingsFileInFolder(const std::filesystem::path& folder,
+                                     const std::filesystem::path& name, const ConfigImage& image);
 
 } // namespace qorzul

@@ -44,6 +44,22 @@ std::string layoutGroup(int table) {
     return "Digital Display";
 }
 
+// The camera, sequence or display page a setting belongs to; empty for the System and Timers
+// pages, whose captions name their timer themselves.
+std::string subjectOf(const Setting& s) {
+    switch (pageRank(s)) {
+    case 1:
+        return "Sequence " + std::to_string(s.table + 1);
+    case 2:
+        return s.entry->region == Region::Tables ? layoutGroup(s.table) : std::string();
+    case 0:
+    case 3:
+        return {};
+    default:
+        return "Camera " + std::to_string(s.at.camera + 1);
+    }
+}
+
 std::string groupOf(const Setting& s) {
     const CatalogEntry& entry = *s.entry;
     const std::string camera = "Camera " + std::to_string(s.at.camera + 1);
@@ -61,11 +77,36 @@ std::string groupOf(const Setting& s) {
     }
 }
 
-// A caption as a row's name: no trailing colon or blank.
+// A caption as a row's name: no trailing colon or blank, and no hint on what to type
+// ("Title (20 Chars max)" is "Title").
 std::string label(std::string_view caption) {
+    if (caption.ends_with(')'))
+        if (const auto open = caption.rfind(" ("); open != std::string_view::npos)
+            caption = caption.substr(0, open);
     while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
         caption.remove_suffix(1);
     return std::string(caption);
+}
+
+// Captions that say little without the box they stand in on their page.
+struct Boxed {
+    const CatalogEntry* entry;
+    std::string_view box;
+};
+constexpr Boxed kBoxed[] = {
+    {&catalog::kRecRateNormal, texts::kRecordRates},
+    {&catalog::kRecRateAlarm, texts::kRecordRates},
+    {&catalog::kDayMotionSens, texts::kDayMotionSettings},
+    {&catalog::kDayMotionTrigger, texts::kDayMotionSettings},
+    {&catalog::kNightMotionSens, texts::kNightMotionSettings},
+    {&catalog::kNightMotionTrigger, texts::kNightMotionSettings},
+};
+
+std::string boxOf(const CatalogEntry& entry) {
+    for (const Boxed& boxed : kBoxed)
+        if (boxed.entry == &entry)
+            return std::string(boxed.box) + " ";
+    return {};
 }
 
 std::string captionOf(const Setting& s) {
@@ -91,8 +132,33 @@ std::string captionOf(const Setting& s) {
     case Region::AlarmTimer:
         return "Alarm Timer " + timer + " " + label(entry.caption);
     default:
-        return label(entry.caption);
+        return boxOf(entry) + label(entry.caption);
     }
+}
+
+// A sequence or a display page in words, "01 02 / 03 --", with the steps that differ from the
+// other side's in brackets. Both sides list the same steps in the same places.
+std::string markSteps(const std::string& value, const std::string& other) {
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> list;
+        std::size_t at = 0;
+        while (at <= text.size()) {
+            const std::size_t end = std::min(text.find(' ', at), text.size());
+            list.push_back(text.substr(at, end - at));
+            at = end + 1;
+        }
+        return list;
+    };
+    const std::vector<std::string> ours = words(value);
+    const std::vector<std::string> theirs = words(other);
+    std::string marked;
+    for (std::size_t k = 0; k < ours.size(); ++k) {
+        if (k > 0)
+            marked += ' ';
+        const bool differs = k >= theirs.size() || ours[k] != theirs[k];
+        marked += differs ? "[" + ours[k] + "]" : ours[k];
+    }
+    return marked;
 }
 
 ByteEdit::Table tableOf(const Setting& s) {
@@ -188,10 +254,24 @@ std::vector<CompareRow> CompareRows::between(const ConfigImage& ours, const Conf
                 continue;
             lastZone = &s;
         }
-        CompareRow row{groupOf(s), captionOf(s), s.name, s.value, b[i].value, bytesOf(s, theirs)};
+        const std::string subject = subjectOf(s);
+        const std::string caption = captionOf(s);
+        CompareRow row{.group = groupOf(s),
+                       .caption = caption,
+                       .fullName = subject.empty() ? caption : subject + " " + caption,
+                       .name = s.name,
+                       .ours = s.value,
+                       .theirs = b[i].value,
+                       .stepsMarked = false,
+                       .take = bytesOf(s, theirs)};
         if (isZone(*s.entry)) {
             row.name = SettingsReport::nameOf(*s.entry, s.at);
             describeZones(s, ours, theirs, row);
+        }
+        if (s.entry->encoding == Encoding::Cameras || s.entry->encoding == Encoding::Layouts) {
+            row.ours = markSteps(s.value, b[i].value);
+            row.theirs = markSteps(b[i].value, s.value);
+            row.stepsMarked = true;
         }
         ranked.push_back({pageRank(s), std::move(row)});
     }

@@ -12,11 +12,19 @@ namespace qorzul {
 // One setting that differs between the configuration being edited and another one, in words,
 // with the other side's bytes for it.
 struct CompareRow {
-    std::string group;   // the page it is on: "System", "Sequence 2", "Camera 3 zones"
-    std::string caption; // as the page names it: "Title"
-    std::string name;    // as `show` names it: "camera03.title"
+    std::string group; // the page it is on: "System", "Sequence 2", "Camera 3 zones"
+    // As the page names it, with the box it stands in where the caption says little alone:
+    // "Title", "Record Rates Normal", "Day Motion Settings Sensitivity".
+    std::string caption;
+    // The caption with the camera, sequence or display page it belongs to, as an undo step names
+    // it: "Camera 3 Title", "Sequence 2 Cameras", "Record Rates Normal".
+    std::string fullName;
+    std::string name; // as `show` names it: "camera03.title"
+    // The values in words; in a sequence or a display page the steps that differ are in
+    // brackets: "01 [05] 03 --".
     std::string ours;
     std::string theirs;
+    bool stepsMarked = false;   // a sequence or a display page, its differing steps in brackets
     std::vector<ByteEdit> take; // storing these gives the setting the other side's value
 };
 

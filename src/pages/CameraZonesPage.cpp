@@ -1,11 +1,13 @@
 #include "pages/CameraZonesPage.h"
 
 #include "image/CameraLayout.h"
+#include "image/CameraTitle.h"
 #include "image/PageTexts.h"
 #include "pages/ZoneCell.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include <algorithm>
 
@@ -25,6 +27,9 @@ constexpr int kCellPitchX = 120;
 constexpr int kCellPitchY = 240;
 constexpr int kCellWidth = 135;
 constexpr int kCellHeight = 255;
+// The line naming the camera, above the grids: room for two lines.
+constexpr int kCameraLineTop = 180;
+constexpr int kCameraLineHeight = 840;
 
 bool isCamera(int camera) {
     return camera >= 0 && camera < kCameraCount;
@@ -35,6 +40,14 @@ CameraZonesPage::CameraZonesPage(ConfigImage& image, ModeSettings& mode, QWidget
     : PageBase(image, mode, parent) {
     buildGrid(ZoneGrid::Activity, "Frame10", text(texts::kActivityZone), kActivityFrameLeft);
     buildGrid(ZoneGrid::Motion, "Frame11", text(texts::kMotionDetectZone), kMotionFrameLeft);
+    m_cameraShown = makeLabel(QString());
+    m_cameraShown->setObjectName(QStringLiteral("lblZonesCamera"));
+    m_cameraShown->setWordWrap(true);
+    m_cameraShown->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_cameraShown->setGeometry(twips(kActivityFrameLeft), twips(kCameraLineTop),
+                               twips(kMotionFrameLeft + kFrameWidth - kActivityFrameLeft),
+                               twips(kCameraLineHeight));
+    describeCamera();
     setMinimumSize(twips(kMotionFrameLeft + kFrameWidth + kActivityFrameLeft),
                    twips(kFrameTop + kFrameHeight + kActivityFrameLeft));
 }
@@ -85,8 +98,34 @@ bool CameraZonesPage::shadeCell(ZoneGrid grid, int index) {
                                                        : ZoneCell::Shade::Clear);
 }
 
+void CameraZonesPage::describeCamera() {
+    if (!isCamera(m_camera)) {
+        m_cameraShown->setText(QStringLiteral("No camera is chosen on the %1 page.")
+                                   .arg(QStringLiteral("Camera : Setup")));
+        return;
+    }
+    std::u32string title = decodeTitle(titleOf(image().CamData[std::size_t(m_camera)]));
+    while (!title.empty() && title.back() == U' ')
+        title.pop_back();
+    const QString camera = QStringLiteral("Camera %1").arg(m_camera + 1);
+    m_cameraShown->setText(
+        QStringLiteral("%1, as chosen on the %2 page")
+            .arg(title.empty()
+                     ? camera
+                     : QStringLiteral("%1 (%2)").arg(
+                           camera, QString::fromUcs4(title.data(), qsizetype(title.size()))),
+                 QStringLiteral("Camera : Setup")));
+}
+
+void CameraZonesPage::showEvent(QShowEvent* event) {
+    // The title may have been edited on the setup page since the last refresh.
+    describeCamera();
+    PageBase::showEvent(event);
+}
+
 void CameraZonesPage::RefreshZoneGrids(int camera) {
     m_camera = camera;
+    describeCamera();
     if (!isCamera(camera))
         return;
     unpackZones(image().CamData[camera], image().ZoneMotion, image().ZoneActivity);

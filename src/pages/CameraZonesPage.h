@@ -14,7 +14,7 @@ class ZoneCell;
 // The "Camera : Zones" tab: the activity grid (left) and the motion detect grid (right) of the
 // camera chosen on the "Camera : Setup" tab. A left-button press on a cell flips it and rewrites
 // the one zone byte that holds it. The page has no selector of its own: the setup page refreshes
-// it with the camera it shows.
+// it with the camera it shows, and a line above the grids names that camera and its title.
 //
 // Each grid is also one stop of the keyboard: the arrow keys (and Home and End along a row) move
 // its focus cell, which stops at the edges, and Space does to the focus cell what a left press
@@ -30,7 +30,10 @@ public:
     // cells; writes nothing. Later presses store into that camera.
     void RefreshZoneGrids(int camera);
     // Forgets the camera shown (the selector has no selection): presses then store nothing.
-    void clearCamera() { m_camera = -1; }
+    void clearCamera() {
+        m_camera = -1;
+        describeCamera();
+    }
 
     // The press handler of a cell: only the left button flips it.
     void ToggleZoneCell(ZoneGrid grid, int cell, Qt::MouseButton button);
@@ -43,6 +46,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     static std::size_t slot(ZoneGrid grid) { return grid == ZoneGrid::Motion ? 0 : 1; }
@@ -52,6 +56,8 @@ private:
     // Draws the focus cell while its grid has the keyboard focus.
     void showFocusCell(ZoneGrid grid);
     void describeFocusCell(ZoneGrid grid);
+    // Names the camera shown, with its title as it stands now.
+    void describeCamera();
 
     void buildGrid(ZoneGrid grid, const char* frameName, const QString& caption, int leftTwips);
     ZoneArray& cellsOf(ZoneGrid grid);
@@ -62,6 +68,7 @@ private:
     std::array<ZoneCell*, kZoneCells> m_motion{};
     std::array<ZoneCell*, kZoneCells> m_activity{};
     std::array<QGroupBox*, 2> m_frames{};
+    QLabel* m_cameraShown = nullptr;
     std::array<int, 2> m_focusCell{};
 };
 

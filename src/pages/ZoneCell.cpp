@@ -30,14 +30,10 @@ void ZoneCell::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (m_focusMark) {
-        // Two pixels of highlight inside the border show on a marked and a clear cell alike;
-        // the middle keeps the cell's shade.
-        const QColor highlight = palette().color(QPalette::Highlight);
-        const QRect inside = rect().adjusted(1, 1, -1, -1);
-        painter.fillRect(inside.left(), inside.top(), inside.width(), 2, highlight);
-        painter.fillRect(inside.left(), inside.bottom() - 1, inside.width(), 2, highlight);
-        painter.fillRect(inside.left(), inside.top(), 2, inside.height(), highlight);
-        painter.fillRect(inside.right() - 1, inside.top(), 2, inside.height(), highlight);
+        // One pixel of highlight inside the border shows on a marked and a clear cell alike; a
+        // cell is only a few pixels wide, so a thicker frame would hide its shade.
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
 }
 

@@ -28,8 +28,8 @@ public:
     // Records the shade to paint; true when it differs from the one shown. The caller schedules
     // the repaint: one update of a whole grid costs far less than 288 of single cells.
     bool setShade(Shade shade);
-    // Draws the keyboard's focus cell: a frame in the highlight colour inside the border, with
-    // the shade still showing in its middle. The caller schedules the repaint.
+    // Draws the keyboard's focus cell: a thin frame in the highlight colour inside the border,
+    // with the shade still filling most of the cell. The caller schedules the repaint.
     void setFocusMark(bool shown) { m_focusMark = shown; }
     bool hasFocusMark() const { return m_focusMark; }
 

@@ -217,6 +217,7 @@ constexpr SimOption kSimOptions[] = {
      "take N bytes from the line, then close the unit's end of the terminal and end, as an "
      "adapter pulled out"},
     {"--help", "", setFlag<&SimOptions::help>, "show this text"},
+    {"--version", "", setFlag<&SimOptions::version>, "print the version"},
     {"-h", "", setFlag<&SimOptions::help>, ""},
 };
 

@@ -24,6 +24,7 @@ struct SimOptions {
     std::string lineLogPath; // empty: no log of the line's settings and received bytes
     bool trace = false;
     bool help = false;
+    bool version = false;
     std::array<Byte, 3> unitId{'0', '0', '0'};
     // --unit: the units of a site on one terminal; empty: one unit, --unit-id and --image.
     std::vector<SimUnit> units;

@@ -305,6 +305,10 @@ int main(int argc, char** argv) {
         std::fputs(simUsage(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::printf("qorzul-sim %s\n", QORZUL_VERSION);
+        return 0;
+    }
 
     // A lone unit is the site of one, with no name in front of its log lines.
     const bool site = !options.units.empty();

@@ -102,7 +102,7 @@ private slots:
         QTest::newRow("title") << Change([](ConfigImage& i) {
             for (std::size_t k = 0; k < cam::kTitleLength; ++k)
                 i.CamData[2][cam::kTitle + k] = Byte(k < 4 ? "GATE"[k] : ' ');
-        }) << "Camera 3 | Title (20 Chars max) | CAMERA-03 | GATE";
+        }) << "Camera 3 | Title | CAMERA-03 | GATE";
         QTest::newRow("list") << Change([](ConfigImage& i) { i.CamData[0][cam::kAlarmInput] = 2; })
                               << "Camera 1 | Alarm Input";
         QTest::newRow("check box")
@@ -139,6 +139,105 @@ private slots:
         QVERIFY(window->image().sameTables(other));
         QVERIFY(window->image().bDataChanged);
         QVERIFY(rowsShown(window).isEmpty());
+    }
+
+    // The value columns name the two sides: this configuration, and the file, the factory
+    // settings or the unit.
+    void theColumnsNameBothSides_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("file") << "mnuCompareFile"
+                              << "other.txt";
+        QTest::newRow("factory settings") << "mnuCompareDefaults"
+                                          << "Factory settings";
+        QTest::newRow("unit") << "mnuCompareUnit"
+                              << "Unit 000 over Com1";
+    }
+    void theColumnsNameBothSides() {
+        QFETCH(QString, item);
+        QFETCH(QString, heading);
+        AppHarness h;
+        FakeUnit unit;
+        MainWindow* window = h.startWith(0);
+        unit.attach(h.ports[1]);
+        h.prompts.openNames.push_back(writeFile(h, QStringLiteral("other.txt"), window->image()));
+        window->findChild<QAction*>(item)->trigger();
+        const QTreeWidgetItem* header = inCompare<QTreeWidget>(window, "tvwCompare")->headerItem();
+        QCOMPARE(header->text(1), QStringLiteral("This configuration"));
+        QCOMPARE(header->text(2), heading);
+    }
+
+    // A value is never cut: the values wrap in their columns, each row as tall as its longest
+    // value needs, and the tooltip holds the whole value. The steps of a sequence that differ
+    // are marked.
+    void longValuesAreReadWhole() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        ConfigImage other = window->image();
+        other.SeqTable[1][3] = 9;
+        for (std::size_t k = 0; k < cam::kTitleLength; ++k)
+            other.CamData[0][cam::kTitle + k] = Byte("SOUTH GATE, LOADING B"[k]);
+        compareWithFile(h, window, other);
+        auto* tree = inCompare<QTreeWidget>(window, "tvwCompare");
+        // Laid out as it opens, then made narrower.
+        QTest::qWait(50);
+        window->compareWindow()->resize(480, 400);
+        QTest::qWait(50);
+        int rows = 0;
+        for (int g = 0; g < tree->topLevelItemCount(); ++g) {
+            for (int r = 0; r < tree->topLevelItem(g)->childCount(); ++r, ++rows) {
+                QTreeWidgetItem* row = tree->topLevelItem(g)->child(r);
+                for (int column = 1; column <= 2; ++column) {
+                    const QString value = row->text(column);
+                    QVERIFY2(row->toolTip(column).startsWith(value), qPrintable(value));
+                    // The room the cell gives its text, and the height the text needs there.
+                    const QRect cell = tree->visualRect(tree->indexFromItem(row, column));
+                    const QRect needed = tree->fontMetrics().boundingRect(
+                        QRect(0, 0, cell.width() - 8, 10000), Qt::TextWordWrap, value);
+                    QVERIFY2(needed.width() <= cell.width() && needed.height() <= cell.height(),
+                             qPrintable(QStringLiteral("%1 needs %2x%3 in %4x%5")
+                                            .arg(value)
+                                            .arg(needed.width())
+                                            .arg(needed.height())
+                                            .arg(cell.width())
+                                            .arg(cell.height())));
+                }
+            }
+        }
+        QCOMPARE(rows, 2);
+        const QStringList shown = rowsShown(window);
+        QVERIFY2(shown.contains(QStringLiteral(
+                     "Sequence 2 | Cameras | 01 02 03 [04] 05 06 07 08 09 10 11 12 13 14 15 16 | "
+                     "01 02 03 [09] 05 06 07 08 09 10 11 12 13 14 15 16")),
+                 qPrintable(shown.join(QLatin1Char('\n'))));
+        QVERIFY(tree->topLevelItem(0)->child(0)->toolTip(1).endsWith(
+            QStringLiteral("The steps in brackets differ.")));
+    }
+
+    // "Take This Value" is one step of the history, named with the camera or the box the
+    // setting is in.
+    void aTakeIsNamedInTheUndoItem_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("title") << Change([](ConfigImage& i) {
+            i.CamData[2][cam::kTitle] = Byte('X');
+        }) << "&Undo Take Camera 3 Title";
+        QTest::newRow("record rate")
+            << Change([](ConfigImage& i) { i.SysData[sys::kRecRateNormal] ^= 1; })
+            << "&Undo Take Record Rates Normal";
+        QTest::newRow("sequence") << Change([](ConfigImage& i) { i.SeqTable[3][0] = 16; })
+                                  << "&Undo Take Sequence 4 Cameras";
+    }
+    void aTakeIsNamedInTheUndoItem() {
+        QFETCH(Change, change);
+        QFETCH(QString, undo);
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        ConfigImage other = window->image();
+        change(other);
+        compareWithFile(h, window, other);
+        takeRow(window, 0, 0);
+        QCOMPARE(item(window, "mnuUndo")->text(), undo);
     }
 
     // A malformed file is refused with its line, as "&Open" refuses it; nothing is compared.

@@ -5,15 +5,20 @@
 #include "image/FactoryDefaults.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -323,6 +328,108 @@ private slots:
         browser->verticalScrollBar()->setValue(0);
         contents->setCurrentRow(contents->count() - 1);
         QVERIFY(browser->verticalScrollBar()->value() > 0);
+    }
+
+    // The window reads as the program does: menu names without the mark of their access key,
+    // headings listed whole, pictures as wide as the text at most and at full size on a click;
+    // Escape and Ctrl+W close it and F1 opens it again.
+    void manualReadsAsTheProgram() {
+        AppHarness h;
+        const QString folder = h.path(QStringLiteral("manual"));
+        QVERIFY(QDir().mkpath(folder));
+        QImage wide(1400, 200, QImage::Format_RGB32);
+        wide.fill(Qt::darkBlue);
+        QVERIFY(wide.save(folder + QStringLiteral("/wide.png")));
+        QImage small(120, 60, QImage::Format_RGB32);
+        small.fill(Qt::darkGreen);
+        QVERIFY(small.save(folder + QStringLiteral("/small.png")));
+        writeText(folder + QStringLiteral("/manual.md"),
+                  "# The manual\n\n"
+                  "## A section whose title is longer than the list was at first\n\n"
+                  "![A wide window](wide.png)\n\n"
+                  "Choose \"&Upload\" in the \"&Communication\" menu, or \"Save &As\"; "
+                  "\"Fish && Chips\" keeps one; `qorzul-sim --link /tmp/qor &` and a & b "
+                  "are text, and so is \"Compare with a\n&File...\".\n\n"
+                  "## Short\n\n![A small one](small.png)\n");
+        h.manualPlaces = {folder + QStringLiteral("/manual.md")};
+        MainWindow* window = h.startWith(0);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F1);
+        auto* manual = window->findChild<QWidget*>(QStringLiteral("frmManual"));
+        QVERIFY(manual && manual->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), manual);
+        auto* browser = manual->findChild<QTextBrowser*>(QStringLiteral("txtManual"));
+        // It opens at its start, the text taking the keys.
+        QVERIFY(browser->hasFocus());
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
+
+        const QString text = browser->toPlainText();
+        for (const char* shown :
+             {"Choose \"Upload\" in the \"Communication\" menu, or \"Save As\";",
+              "\"Fish & Chips\" keeps one;",
+              "qorzul-sim --link /tmp/qor & and a & b are text, and so is \"Compare with a "
+              "File...\"."})
+            QVERIFY2(text.contains(QString::fromUtf8(shown)), shown);
+
+        auto* contents = manual->findChild<QListWidget*>(QStringLiteral("lstManualContents"));
+        for (int i = 0; i < contents->count(); ++i) {
+            const QString heading = contents->item(i)->text();
+            QVERIFY2(contents->fontMetrics().horizontalAdvance(heading) + 8 <=
+                         contents->viewport()->width(),
+                     qPrintable(heading));
+        }
+
+        // Each picture, by name: the width it is shown at, and where it stands.
+        const auto pictures = [browser] {
+            QHash<QString, std::pair<double, QRect>> found;
+            QTextDocument* document = browser->document();
+            for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+                for (auto it = block.begin(); !it.atEnd(); ++it)
+                    if (it.fragment().charFormat().isImageFormat()) {
+                        QTextCursor at(document);
+                        at.setPosition(it.fragment().position());
+                        const QTextImageFormat image = it.fragment().charFormat().toImageFormat();
+                        found.insert(image.name(), {image.width(), browser->cursorRect(at)});
+                    }
+            return found;
+        };
+        QCOMPARE(pictures().size(), 2);
+        const auto fits = [&] {
+            QCoreApplication::processEvents();
+            const int room = browser->viewport()->width();
+            QVERIFY2(pictures()["wide.png"].first > 100 && pictures()["wide.png"].first <= room,
+                     qPrintable(QString::number(pictures()["wide.png"].first)));
+            QCOMPARE(pictures()["small.png"].first, 120.0); // never larger than it is
+        };
+        fits();
+        manual->resize(700, 500);
+        fits();
+        QVERIFY(!browser->horizontalScrollBar()->isVisible());
+
+        const auto [width, place] = pictures()["wide.png"];
+        const QPoint middle(place.left() + int(width) / 2, place.top() + place.height() / 2);
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, middle);
+        auto* full = manual->findChild<QWidget*>(QStringLiteral("frmManualPicture"));
+        QVERIFY(full && full->isVisible());
+        QCOMPARE(full->windowTitle(), QStringLiteral("qorzul Manual: A wide window"));
+        QCOMPARE(full->findChild<QLabel*>(QStringLiteral("lblManualPicture"))->pixmap().size(),
+                 QSize(1400, 200));
+        QTRY_COMPARE(QApplication::activeWindow(), full);
+        QTest::keyClick(full, Qt::Key_Escape);
+        QVERIFY(!full->isVisible());
+
+        // The offscreen platform activates no other window by itself.
+        manual->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), manual);
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QVERIFY(!manual->isVisible());
+        window->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), window);
+        QTest::keyClick(window, Qt::Key_F1);
+        QVERIFY(manual->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), manual);
+        QTest::keyClick(contents, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!manual->isVisible());
     }
 
     void missingManualShowsNothing() {

@@ -6,8 +6,12 @@
 #include "app/NetworkPortDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
+
+#include <functional>
 
 using namespace qorzul;
 
@@ -190,6 +194,96 @@ private slots:
             return;
         ok->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    // While OK is not offered, the line under the fields and OK's tooltip say why; the port's
+    // hint is the port usual for the kind chosen.
+    void theQuestionSaysWhyOkIsOff_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("why"); // empty: OK offered
+        QTest::addColumn<QString>("hint");
+
+        QTest::newRow("empty") << 0 << ""
+                               << ""
+                               << "Give the device server's host name or IP address."
+                               << "4001";
+        QTest::newRow("no port") << 1 << "unit"
+                                 << ""
+                                 << "Give the TCP port the device server listens on, 1 to 65535."
+                                 << "2217";
+        QTest::newRow("port 70000") << 0 << "unit"
+                                    << "70000"
+                                    << "The port is a number from 1 to 65535, not 70000."
+                                    << "4001";
+        QTest::newRow("port 0") << 1 << "unit"
+                                << "0"
+                                << "The port is a number from 1 to 65535, not 0."
+                                << "2217";
+        QTest::newRow("not a host") << 0 << "my unit"
+                                    << "4001"
+                                    << "\"my unit\" is not a host name or an IP address."
+                                    << "4001";
+        QTest::newRow("complete") << 1 << "unit"
+                                  << "2217"
+                                  << ""
+                                  << "2217";
+    }
+    void theQuestionSaysWhyOkIsOff() {
+        QFETCH(int, kind);
+        QFETCH(QString, host);
+        QFETCH(QString, port);
+        QFETCH(QString, why);
+        QFETCH(QString, hint);
+        NetworkPortDialog dialog;
+        dialog.findChild<QComboBox*>(QStringLiteral("cmbNetKind"))->setCurrentIndex(kind);
+        dialog.findChild<QLineEdit*>(QStringLiteral("txtNetHost"))->setText(host);
+        auto* portField = dialog.findChild<QLineEdit*>(QStringLiteral("txtNetPort"));
+        // Typed, as the validator takes what is typed only.
+        QTest::keyClicks(portField, port);
+        QCOMPARE(portField->text(), port);
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("cmdNetOK"));
+        QCOMPARE(ok->isEnabled(), why.isEmpty());
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("lblNetProblem"))->text(), why);
+        QCOMPARE(ok->toolTip(), why);
+        QCOMPARE(portField->placeholderText(), hint);
+    }
+
+    // The question opens with the address given last in this run, so that one the device
+    // server refused is mended, not typed again; a cancelled question keeps it too.
+    void theQuestionRemembersTheAddressGiven() {
+        QtPrompts prompts;
+        const auto answer = [](const std::function<void(NetworkPortDialog&)>& act) {
+            QTimer::singleShot(0, [act] {
+                auto* dialog = qobject_cast<NetworkPortDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                act(*dialog);
+            });
+        };
+        const auto field = [](NetworkPortDialog& dialog, const char* name) {
+            return dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
+        };
+        answer([&field](NetworkPortDialog& dialog) {
+            QCOMPARE(field(dialog, "txtNetHost")->text(), QString());
+            dialog.findChild<QComboBox*>(QStringLiteral("cmbNetKind"))->setCurrentIndex(1);
+            field(dialog, "txtNetHost")->setText(QStringLiteral("unit.example"));
+            field(dialog, "txtNetPort")->setText(QStringLiteral("2217"));
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdNetOK"))->click();
+        });
+        QCOMPARE(prompts.networkPort(nullptr), kUnit);
+
+        for (int ask = 0; ask < 2; ++ask) {
+            QStringList shown;
+            answer([&field, &shown](NetworkPortDialog& dialog) {
+                shown << dialog.findChild<QComboBox*>(QStringLiteral("cmbNetKind"))->currentText()
+                      << field(dialog, "txtNetHost")->text() << field(dialog, "txtNetPort")->text();
+                dialog.findChild<QPushButton*>(QStringLiteral("cmdNetCancel"))->click();
+            });
+            QCOMPARE(prompts.networkPort(nullptr), QString());
+            QCOMPARE(shown, (QStringList{"RFC 2217 (Telnet; the program sets 1200 8N1)",
+                                         "unit.example", "2217"}));
+        }
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
@@ -357,6 +358,39 @@ private slots:
         QCOMPARE(f.status(), QStringLiteral("3 of 3 units read."));
         // The reads took the line's time, with no wall time.
         QVERIFY(f.h.clock.elapsed() > 3 * 48s);
+    }
+
+    // The folder's files are written through no link that leads out of it: that unit's file is
+    // refused, the file the link names is untouched, and the result says where the configuration
+    // read is kept. A link inside the folder is followed; the other units are read as ever.
+    void readEachWritesThroughNoLinkOutOfTheFolder() {
+        UnitsFixture f;
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString outside = fileIn(elsewhere.path(), "precious.txt");
+        QFile precious(outside);
+        QVERIFY(precious.open(QIODevice::WriteOnly));
+        precious.write("precious\n");
+        precious.close();
+        QVERIFY(QFile::link(outside, fileIn(folder.path(), "unit-001.txt")));
+        QVERIFY(QFile::link("inside.txt", fileIn(folder.path(), "unit-003.txt")));
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdReadEach");
+
+        const QString refused = f.result("001");
+        QVERIFY2(refused.startsWith(QStringLiteral("read, but Cannot save \"%1\": it is a "
+                                                   "symbolic link to \"%2\", outside the folder; "
+                                                   "it was left as it is. The configuration read "
+                                                   "is kept in the backups: %3/")
+                                        .arg(fileIn(folder.path(), "unit-001.txt"), outside,
+                                             f.h.backups.folder())),
+                 qPrintable(refused));
+        QVERIFY(precious.open(QIODevice::ReadOnly));
+        QCOMPARE(precious.readAll(), QByteArray("precious\n"));
+        QCOMPARE(QFileInfo(fileIn(folder.path(), "unit-001.txt")).symLinkTarget(), outside);
+        QVERIFY(imageOfFile(fileIn(folder.path(), "inside.txt")).sameTables(f.site.first("003")));
+        QVERIFY2(f.result("002").startsWith("read into unit-002.txt"), qPrintable(f.result("002")));
+        QCOMPARE(f.status(), QStringLiteral("2 of 3 units read. One failed: see its result."));
     }
 
     // A backup that cannot be kept stops no unit: it is said once, after the job.

@@ -2,9 +2,13 @@
 #include "image/FactoryDefaults.h"
 #include "support/CliProcess.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -105,6 +109,12 @@ class TestCli : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        // The automatic backups go to the user's data folder: here, one of the test's own.
+        qputenv("XDG_DATA_HOME", file("data").toLocal8Bit());
+    }
+
     void usageErrors_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("reason");
@@ -192,7 +202,56 @@ private slots:
         const auto run = runCli({"--help"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith("usage:"));
+        QVERIFY(run.out.contains("qorzul-cli --help | --version"));
         QVERIFY(run.err.isEmpty());
+    }
+
+    // Each program prints its name and the project's version, also where there is no display.
+    void versionOfEachProgram_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addRow("qorzul") << "qorzul";
+        QTest::addRow("qorzul-cli") << "qorzul-cli";
+        QTest::addRow("qorzul-sim") << "qorzul-sim";
+    }
+    void versionOfEachProgram() {
+        QFETCH(QString, program);
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(display));
+        run.setProcessEnvironment(environment);
+        run.start(test::toolPath(program), {"--version"});
+        QVERIFY(run.waitForFinished(10000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(run.readAllStandardOutput(), (program + " " QORZUL_VERSION "\n").toUtf8());
+        QCOMPARE(run.readAllStandardError(), QByteArray());
+    }
+
+    // The program opens one settings file at start and says so when given more; it shows no
+    // window.
+    void theProgramOpensOneFile() {
+        QProcess run;
+        run.start(test::toolPath("qorzul"), {file("a.txt"), file("b.txt")});
+        QVERIFY(run.waitForFinished(10000));
+        QCOMPARE(run.exitCode(), 1);
+        const QByteArray err = run.readAllStandardError();
+        QVERIFY2(err.contains("qorzul opens one settings file at a time, and 2 were given."),
+                 err.constData());
+    }
+
+    // Without a session's runtime folder (a cron job, a shell without a login session) the
+    // record is written and nothing else is said.
+    void reportWithoutARuntimeFolderSaysNothingElse() {
+        const QString settings = writeImage("report.txt", defaultsImage());
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        const auto run = runCli({"report", "-o", file("report.pdf"), settings});
+        if (!runtime.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY(QFile::exists(file("report.pdf")));
     }
 
     // Lines of the written file (1-based) against what the settings of a new unit hold.
@@ -456,6 +515,56 @@ private slots:
         }
         QVERIFY(port.received().startsWith("\r\r=000"
                                            "0E00\r"));
+    }
+
+    // What a read took is never lost to a file that cannot be saved: it is in the backups, and
+    // the message says where. In a folder the program names the files itself and writes none
+    // through a link that leads out of the folder; a link inside it is followed.
+    void aReadThatCannotBeSavedIsKept() {
+        QProcess sim;
+        const auto stopSim = qScopeGuard([&sim] { test::stopProcess(sim); });
+        const QString device = test::startSim(sim, {"--unit", "001", "--unit", "002"});
+        QVERIFY2(device.startsWith("/dev/"), qPrintable(device));
+        const QString backups = file("data/qorzul/backups/");
+        // The message ends with the backup's file.
+        const auto keptIn = [&backups](const QByteArray& message) {
+            const QByteArray kept = "The configuration read is kept in the backups: ";
+            const qsizetype at = message.indexOf(kept);
+            const QString name =
+                QString::fromUtf8(message.mid(at + kept.size()).split('\n').first().split(' ')[0]);
+            return at >= 0 && name.startsWith(backups) && QFile::exists(name);
+        };
+
+        const QString folder = file("site");
+        QVERIFY(QDir().mkpath(folder));
+        const QString outside = writeText("outside.txt", "precious\n");
+        QVERIFY(QFile::link(outside, folder + "/unit-001.txt"));
+        QVERIFY(QFile::link("inside.txt", folder + "/unit-002.txt"));
+        auto run = runCli({"read", "--port", device, "--units", "001,002", "--quick", "-o", folder},
+                          60000);
+        QCOMPARE(run.exitCode, 1);
+        const QByteArray refused = "unit 001: read, but Cannot save \"" + folder.toUtf8() +
+                                   "/unit-001.txt\": it is a symbolic link to \"" +
+                                   outside.toUtf8() +
+                                   "\", outside the folder; it was left as it is. ";
+        QVERIFY2(run.out.contains(refused), run.out.constData());
+        QVERIFY2(keptIn(run.out), run.out.constData());
+        QVERIFY2(run.out.contains("unit 002: read into " + folder.toUtf8() + "/unit-002.txt"),
+                 run.out.constData());
+        QFile kept(outside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("precious\n"));
+        QCOMPARE(QFileInfo(folder + "/unit-001.txt").symLinkTarget(), outside);
+        QVERIFY(readSettingsFile((folder + "/inside.txt").toStdString()).ok());
+
+        run = runCli({"read", "--port", device, "--unit-id", "002", "--quick", "-o",
+                      file("no-such-folder/unit.txt")},
+                     60000);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith("qorzul-cli: The unit was read, but Cannot save \"" +
+                                    file("no-such-folder/unit.txt").toUtf8() + "\": "),
+                 run.err.constData());
+        QVERIFY2(keptIn(run.err), run.err.constData());
     }
 
     // A refused command sends nothing at all: the port stays silent.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -405,6 +406,69 @@ private slots:
         QCOMPARE(int(st.st_mode & 0777), 0640);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList({"link.txt", "real.txt"}));
+#endif
+    }
+
+    // A file the program names inside a folder is written through a link that stays inside
+    // the folder, and through none that leads out of it, even when the file it names is not
+    // there yet: that link is left as it is and the message says where it leads.
+    void aFolderFileStaysInItsFolder_data() {
+        QTest::addColumn<QString>("linkTo");  // "": no link; "@" stands for the other folder
+        QTest::addColumn<QString>("written"); // the file that gets the settings; "": none
+        QTest::newRow("no link") << ""
+                                 << "unit-001.txt";
+        QTest::newRow("a link inside") << "inside.txt"
+                                       << "inside.txt";
+        QTest::newRow("a link into a folder inside") << "sub/inside.txt"
+                                                     << "sub/inside.txt";
+        QTest::newRow("a link to a link inside") << "hop.txt"
+                                                 << "sub/inside.txt";
+        QTest::newRow("a link out") << "@/precious.txt"
+                                    << "";
+        QTest::newRow("a link out to no file yet") << "@/new.txt"
+                                                   << "";
+        QTest::newRow("a link out by ..") << "../precious.txt"
+                                          << "";
+        QTest::newRow("a link to a link out") << "out.txt"
+                                              << "";
+    }
+    void aFolderFileStaysInItsFolder() {
+#ifdef _WIN32
+        QSKIP("POSIX links");
+#else
+        QFETCH(QString, linkTo);
+        QFETCH(QString, written);
+        QTemporaryDir top;
+        const QString folder = top.filePath("folder");
+        const QString other = top.path();
+        QVERIFY(QDir().mkpath(folder + "/sub"));
+        putFile(other + "/precious.txt", "precious\n");
+        QVERIFY(QFile::link("sub/inside.txt", folder + "/hop.txt"));
+        QVERIFY(QFile::link(other + "/precious.txt", folder + "/out.txt"));
+        const QString unit = folder + "/unit-001.txt";
+        QString target = linkTo;
+        target.replace(QLatin1Char('@'), other);
+        if (!target.isEmpty())
+            QVERIFY(QFile::link(target, unit));
+
+        const FileResult result =
+            writeSettingsFileInFolder(pathOf(folder), "unit-001.txt", defaults());
+        QCOMPARE(result.ok, !written.isEmpty());
+        QCOMPARE(contentsOf(other + "/precious.txt"), QByteArray("precious\n"));
+        QVERIFY(!QFile::exists(other + "/new.txt"));
+        if (written.isEmpty()) {
+            QVERIFY2(QString::fromStdString(result.message)
+                         .startsWith(QStringLiteral("Cannot save \"%1\": it is a symbolic link "
+                                                    "to \"")
+                                         .arg(unit)),
+                     result.message.c_str());
+            QVERIFY(result.message.ends_with("\", outside the folder; it was left as it is"));
+            QVERIFY(QFileInfo(unit).isSymLink());
+            return;
+        }
+        QCOMPARE(contentsOf(folder + "/" + written),
+                 QByteArray::fromStdString(settingsText(defaults())));
+        QCOMPARE(QFileInfo(unit).isSymLink(), !linkTo.isEmpty());
 #endif
     }
 

@@ -94,7 +94,7 @@ private slots:
         };
         QTest::newRow("title") << Change([](ConfigImage& i) { setTitle(i, 2, "GATE"); })
                                << "Camera 3"
-                               << "Title (20 Chars max)"
+                               << "Title"
                                << "CAMERA-03"
                                << "GATE";
         QTest::newRow("list") << camera(2, cam::kAlarmInput, 3) << "Camera 3"
@@ -178,6 +178,76 @@ private slots:
         const std::vector<CompareRow> back = CompareRows::between(other, base);
         QCOMPARE(back.size(), std::size_t(1));
         QVERIFY(taken(other, back[0].take).sameTables(base));
+    }
+
+    // A row is named as its page names the setting, with the box it stands in where the
+    // caption says little alone; the full name adds the camera, sequence or display page, as
+    // an undo step names it.
+    void rowsAreNamedWhereTheyStand_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("fullName");
+        QTest::newRow("title") << Change([](ConfigImage& i) { setTitle(i, 2, "GATE"); }) << "Title"
+                               << "Camera 3 Title";
+        QTest::newRow("record rate")
+            << Change([](ConfigImage& i) { i.SysData[sys::kRecRateAlarm] ^= 1; })
+            << "Record Rates Alarm"
+            << "Record Rates Alarm";
+        QTest::newRow("night motion trigger level")
+            << Change([](ConfigImage& i) { i.CamData[1][cam::kNightMotionTrigger] ^= 1; })
+            << "Night Motion Settings Trigger Level"
+            << "Camera 2 Night Motion Settings Trigger Level";
+        QTest::newRow("timer") << Change([](ConfigImage& i) {
+            i.SysData[sys::timerBase(sys::kSequenceTimers, 2) + sys::kTimerStartMinute] = 30;
+        }) << "Sequence Timer 2 Start Time"
+                               << "Sequence Timer 2 Start Time";
+        QTest::newRow("sequence") << Change([](ConfigImage& i) { i.SeqTable[1][5] = 9; })
+                                  << "Cameras"
+                                  << "Sequence 2 Cameras";
+        QTest::newRow("display page")
+            << Change([](ConfigImage& i) { i.DispTable[4][0] = 3; }) << "Cameras"
+            << "Digital Display 9X page 1 Cameras";
+        QTest::newRow("zone grid")
+            << Change([](ConfigImage& i) { i.CamData[15][cam::kZones] ^= 1; })
+            << "Motion Detect Zone"
+            << "Camera 16 Motion Detect Zone";
+    }
+    void rowsAreNamedWhereTheyStand() {
+        QFETCH(Change, change);
+        QFETCH(QString, caption);
+        QFETCH(QString, fullName);
+        ConfigImage other = defaults();
+        change(other);
+        const std::vector<CompareRow> rows = CompareRows::between(defaults(), other);
+        QCOMPARE(rows.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(rows[0].caption), caption);
+        QCOMPARE(QString::fromStdString(rows[0].fullName), fullName);
+    }
+
+    // In a sequence or a display page the steps that differ are in brackets on both sides.
+    void differingStepsAreMarked() {
+        const ConfigImage base = defaults();
+        ConfigImage other = base;
+        other.SeqTable[1][2] = 9;
+        other.SeqTable[1][15] = 0;
+        other.DispTable[0][1] = 7; // the 4X page: two rows of two
+        const std::vector<CompareRow> rows = CompareRows::between(base, other);
+        QCOMPARE(rows.size(), std::size_t(2));
+        QCOMPARE(rows[0].ours, std::string("01 02 [03] 04 05 06 07 08 09 10 11 12 13 14 15 [16]"));
+        QCOMPARE(rows[0].theirs,
+                 std::string("01 02 [09] 04 05 06 07 08 09 10 11 12 13 14 15 [--]"));
+        QVERIFY(rows[0].stepsMarked);
+        QCOMPARE(rows[1].group, std::string("Digital Display 4X page 1"));
+        QCOMPARE(rows[1].ours.find('['), rows[1].theirs.find('['));
+        QVERIFY2(QString::fromStdString(rows[1].theirs).contains(QStringLiteral(" [07] / ")),
+                 rows[1].theirs.c_str());
+        QCOMPARE(std::count(rows[1].ours.begin(), rows[1].ours.end(), '['), 1);
+        // A setting of its own is not marked.
+        other = base;
+        setTitle(other, 0, "[GATE]");
+        const std::vector<CompareRow> title = CompareRows::between(base, other);
+        QVERIFY(!title[0].stepsMarked);
+        QCOMPARE(QString::fromStdString(title[0].theirs).trimmed(), QStringLiteral("[GATE]"));
     }
 
     // A zone grid is one row that says how many cells taking it marks and clears.

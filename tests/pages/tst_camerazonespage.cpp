@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 
 using namespace qorzul;
 
@@ -52,6 +54,19 @@ void fillZones(CameraPagesHarness& h, int camera) {
 // The colour just inside a zone cell's border, where the focus cell shows its frame.
 QColor rimColour(QWidget* cell) {
     return cell->grab().toImage().pixelColor(1, cell->height() / 2);
+}
+
+// The share of a zone cell inside its border that shows the colour.
+double shareOf(QWidget* cell, const QColor& colour) {
+    const QImage image = cell->grab().toImage();
+    int inside = 0;
+    int shown = 0;
+    for (int y = 1; y < image.height() - 1; ++y)
+        for (int x = 1; x < image.width() - 1; ++x) {
+            ++inside;
+            shown += image.pixelColor(x, y) == colour ? 1 : 0;
+        }
+    return double(shown) / inside;
 }
 
 } // namespace
@@ -271,6 +286,9 @@ private slots:
         motion->setFocus(Qt::TabFocusReason);
         QCOMPARE(rimColour(h.find(motionCell(0))), highlight);
         QCOMPARE(h.cellColour(motionCell(0)), QColor(Qt::black)); // the shade still shows
+        // Most of the marked cell stays black: the frame does not hide that it is marked.
+        QVERIFY2(shareOf(h.find(motionCell(0)), Qt::black) >= 0.5,
+                 qPrintable(QString::number(shareOf(h.find(motionCell(0)), Qt::black))));
         QCOMPARE(rimColour(h.find(motionCell(1))), QColor(Qt::white));
         QTest::keyClick(motion, Qt::Key_Right);
         QCOMPARE(rimColour(h.find(motionCell(0))), QColor(Qt::black));
@@ -279,6 +297,31 @@ private slots:
         activity->setFocus(Qt::TabFocusReason);
         QCOMPARE(rimColour(h.find(motionCell(1))), QColor(Qt::white));
         QCOMPARE(rimColour(h.find(activityCell(0))), highlight);
+    }
+
+    // The line above the grids names the camera they show, with its title as it stands when
+    // the page is shown.
+    void theLineAboveNamesTheCamera() {
+        CameraPagesHarness h;
+        auto* line = h.find<QLabel>(QStringLiteral("lblZonesCamera"));
+        const QString chosen = QStringLiteral(", as chosen on the Camera : Setup page");
+        QCOMPARE(line->text(), QStringLiteral("Camera 1 (CAMERA-01)") + chosen);
+        h.select(2);
+        QCOMPARE(line->text(), QStringLiteral("Camera 3 (CAMERA-03)") + chosen);
+
+        auto* title = h.find<QLineEdit>(QStringLiteral("txtEditTitle"));
+        title->selectAll();
+        QTest::keyClicks(title, QStringLiteral("GATE"));
+        h.zones->show();
+        QCOMPARE(line->text(), QStringLiteral("Camera 3 (GATE)") + chosen);
+        h.zones->hide();
+        title->clear();
+        h.zones->show();
+        QCOMPARE(line->text(), QStringLiteral("Camera 3") + chosen);
+
+        // The list filled anew for another model, nothing chosen yet.
+        h.setup->fillCameraList(true);
+        QCOMPARE(line->text(), QStringLiteral("No camera is chosen on the Camera : Setup page."));
     }
 
     void gridGeometry_data() {
