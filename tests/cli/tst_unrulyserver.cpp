@@ -5,6 +5,7 @@
 // sends. The figures of each run are printed.
 #include "link/Timing.h"
 #include "support/CliProcess.h"
+#include "support/SocketFlood.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -178,29 +179,7 @@ private:
     }
     // The pieces next makes, until the program closes its end; none when next is empty.
     void flood(const std::function<Bytes()>& next) {
-        Bytes piece = next ? next() : Bytes{};
-        std::size_t at = 0;
-        while (!m_stop) {
-            pollfd ready{m_fd, short(POLLIN | (piece.empty() ? 0 : POLLOUT)), 0};
-            if (::poll(&ready, 1, 200) < 0 || (ready.revents & (POLLERR | POLLHUP)))
-                return;
-            if (ready.revents & POLLIN) {
-                std::uint8_t sink[4096];
-                if (::read(m_fd, sink, sizeof sink) <= 0)
-                    return;
-            }
-            if (!(ready.revents & POLLOUT))
-                continue;
-            const ssize_t n =
-                ::send(m_fd, piece.data() + at, piece.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-                return;
-            at += std::size_t(std::max<ssize_t>(n, 0));
-            if (at == piece.size()) {
-                piece = next();
-                at = 0;
-            }
-        }
+        floodSocket(m_fd, next, [this] { return !m_stop; });
     }
 
     int m_listener = -1;

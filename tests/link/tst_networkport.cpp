@@ -7,6 +7,7 @@
 #include "link/qt/NetworkPort.h"
 #include "link/qt/ProgramModule.h"
 #include "support/PortInput.h"
+#include "support/SocketFlood.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -112,29 +113,7 @@ public:
     void flood(const std::function<Bytes()>& next) {
         QElapsedTimer timer;
         timer.start();
-        Bytes piece = next();
-        std::size_t at = 0;
-        while (timer.elapsed() < 20000) {
-            pollfd ready{m_fd, POLLIN | POLLOUT, 0};
-            if (::poll(&ready, 1, 2000) <= 0 || (ready.revents & (POLLERR | POLLHUP)))
-                return;
-            if (ready.revents & POLLIN) {
-                std::uint8_t sink[4096];
-                if (::read(m_fd, sink, sizeof sink) <= 0)
-                    return;
-            }
-            if (!(ready.revents & POLLOUT))
-                continue;
-            const ssize_t n =
-                ::send(m_fd, piece.data() + at, piece.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-                return;
-            at += std::size_t(std::max<ssize_t>(n, 0));
-            if (at == piece.size()) {
-                piece = next();
-                at = 0;
-            }
-        }
+        floodSocket(m_fd, next, [&timer] { return timer.elapsed() < 20000; });
     }
     // The same piece again and again.
     void flood(const Bytes& piece) {
