@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QScreen>
 
 using namespace qorzul;
 
@@ -52,6 +53,14 @@ void fillZones(CameraPagesHarness& h, int camera) {
 // The colour just inside a zone cell's border, where the focus cell shows its frame.
 QColor rimColour(QWidget* cell) {
     return cell->grab().toImage().pixelColor(1, cell->height() / 2);
+}
+
+// The colour the screen shows at the middle of a cell, once the window has painted what is due.
+QColor onScreen(QWidget* cell) {
+    QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QWidget* window = cell->window();
+    const QPoint middle = cell->mapTo(window, cell->rect().center());
+    return window->screen()->grabWindow(window->winId()).toImage().pixelColor(middle);
 }
 
 } // namespace
@@ -279,6 +288,28 @@ private slots:
         activity->setFocus(Qt::TabFocusReason);
         QCOMPARE(rimColour(h.find(motionCell(1))), QColor(Qt::white));
         QCOMPARE(rimColour(h.find(activityCell(0))), highlight);
+    }
+
+    // Grids on the screen show the camera chosen while they are shown, every cell that changed.
+    void shownGridsFollowTheCamera() {
+        QWidget window; // made first: the page leaves it before it goes
+        CameraPagesHarness h;
+        h.image.CamData[2][63] = 0;  // cells 0..3 of both grids marked
+        h.image.CamData[2][134] = 0; // motion cells 284..287 marked
+        h.zones->setParent(&window);
+        h.zones->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString cells[] = {activityCell(0), motionCell(3), motionCell(287)};
+        for (const QString& cell : cells)
+            QCOMPARE(onScreen(h.find(cell)), QColor(Qt::white));
+        h.select(2);
+        for (const QString& cell : cells)
+            QCOMPARE(onScreen(h.find(cell)), QColor(Qt::black));
+        QCOMPARE(onScreen(h.find(activityCell(4))), QColor(Qt::white));
+        h.select(0);
+        for (const QString& cell : cells)
+            QCOMPARE(onScreen(h.find(cell)), QColor(Qt::white));
     }
 
     void gridGeometry_data() {
