@@ -245,6 +245,12 @@ bool EditorPages::applyStep(const QString& name, const std::function<void(Config
     refreshAfterOpen();
     m_typingIn = nullptr;
     m_history.record(m_image, name.toStdString());
+    // The refresh started each selector again: the step is shown where it changed, as undo
+    // shows it.
+    if (const EditHistory::Step* step = m_history.lastDone()) {
+        showPlace(step->place);
+        m_history.restore(m_image);
+    }
     emit historyChanged();
     return true;
 }

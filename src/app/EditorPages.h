@@ -52,7 +52,7 @@ public:
 
     // Stores the bytes of a change that is not made on a page (a value taken over from another
     // configuration), as one step named `name` ("Take Camera 3 Title"), shows it on the pages
-    // and marks the configuration changed. False when no byte changed.
+    // where it changed and marks the configuration changed. False when no byte changed.
     bool applyBytes(std::span<const ByteEdit> changes, const QString& name);
     // The factory settings of the current model and video standard, or of the ones given, with
     // the clock shown.
@@ -74,8 +74,9 @@ public:
     // Makes the edits not yet recorded a step (they are recorded when the event that made them
     // ends; commands that look at the history call this first).
     void recordEdits();
-    // Changes the image by `edit` as one step named `name`, shows the pages again and returns
-    // whether anything changed. For windows outside the pages ("Take This Value").
+    // Changes the image by `edit` as one step named `name`, shows the pages again where it
+    // changed (as undo shows a step) and returns whether anything changed. For windows outside
+    // the pages ("Take This Value").
     bool applyStep(const QString& name, const std::function<void(ConfigImage&)>& edit);
     void undo();
     void redo();
