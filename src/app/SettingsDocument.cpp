@@ -19,6 +19,9 @@ namespace qorzul {
 namespace {
 
 const QString kFileFilter = QStringLiteral("Text Files(*.txt);;All Files(*.*)");
+// A settings file is a text file: a name given without a suffix gets this one, as the open
+// dialog's first filter shows only such files.
+const QString kFileSuffix = QStringLiteral("txt");
 
 } // namespace
 
@@ -95,9 +98,11 @@ bool SettingsDocument::writeImageTo(const QString& path) {
 }
 
 SettingsDocument::SaveOutcome SettingsDocument::askAndSave() {
-    const QString name = m_prompts.saveFileName(&m_window, kFileFilter);
+    QString name = m_prompts.saveFileName(&m_window, kFileFilter, kFileSuffix);
     if (name.isEmpty())
         return SaveOutcome::Cancelled;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + kFileSuffix;
     m_currentFileName = name;
     return writeImageTo(name) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace qorzul;
@@ -110,6 +111,43 @@ private slots:
         QCOMPARE(h.prompts.saveDialogs, 1);
         QVERIFY(!window->image().bDataChanged);
         QCOMPARE(contents(name), QByteArray::fromStdString(settingsText(window->image())));
+    }
+
+    // A name typed without a suffix is saved with ".txt", so that "&Open" shows it under its
+    // first filter; a name with a suffix of its own is kept.
+    void saveAsAddsTheSuffixToANameWithout_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no suffix") << "site-a"
+                                   << "site-a.txt";
+        QTest::newRow(".txt") << "site-a.txt"
+                              << "site-a.txt";
+        QTest::newRow("another suffix") << "site-a.cfg"
+                                        << "site-a.cfg";
+        QTest::newRow("a dot in the folder only") << "v1.2/site-a"
+                                                  << "v1.2/site-a.txt";
+    }
+    void saveAsAddsTheSuffixToANameWithout() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        AppHarness h;
+        QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("v1.2")));
+        MainWindow* window = h.startWith(0);
+        window->image().SetSysData(42, 14);
+        h.prompts.saveNames.push_back(h.path(typed));
+        window->findChild<QAction*>(QStringLiteral("mnuSaveAs"))->trigger();
+        QVERIFY(!window->image().bDataChanged);
+        QCOMPARE(window->CurrentFileName(), h.path(saved));
+        QCOMPARE(contents(h.path(saved)), QByteArray::fromStdString(settingsText(window->image())));
+        if (typed != saved)
+            QVERIFY(!QFileInfo::exists(h.path(typed)));
+
+        // "&Save" writes to the same file, and "Recent &Files" names it.
+        window->image().SetSysData(43, 14);
+        window->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
+        QCOMPARE(contents(h.path(saved)), QByteArray::fromStdString(settingsText(window->image())));
+        QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnuRecentFile(0)"))->text(),
+                 QStringLiteral("&1 ") + QFileInfo(saved).fileName());
     }
 
     void saveWithoutNameAsksAndCancelChangesNothing() {
