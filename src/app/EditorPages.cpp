@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace qorzul {
@@ -66,6 +67,21 @@ EditorPages::EditorPages(ConfigImage& image, ModeSettings& mode, const PcClock& 
     connect(m_system, &SystemPage::clockCopied, this, [this] { m_history.absorb(m_image); });
     connect(qApp, &QApplication::focusChanged, this, [this] { m_typingIn = nullptr; });
     qApp->installEventFilter(this);
+}
+
+void EditorPages::addPageKeys(QWidget& window) {
+    const auto add = [&](QKeyCombination key, int step) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &window);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            const int count = m_tabs->count();
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+        });
+    };
+    add(Qt::CTRL | Qt::Key_Tab, 1);
+    add(Qt::CTRL | Qt::Key_PageDown, 1);
+    // Shift+Tab comes as Backtab; the shortcut matches it either way.
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1);
+    add(Qt::CTRL | Qt::Key_PageUp, -1);
 }
 
 void EditorPages::Load() {

@@ -38,6 +38,10 @@ public:
 
     // The tab control, for the window to place; it becomes the window's child.
     QTabWidget* tabs() const { return m_tabs; }
+    // Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the one
+    // before (round from the last to the first), from anywhere in `window`: the control with
+    // the focus, a list among them, takes none of these keys.
+    void addPageKeys(QWidget& window);
 
     // The load sequence, run once when the window is created: unit address "000", the model's
     // layout, the PC clock, a new unit's settings, then the System page's refresh. Leaves the

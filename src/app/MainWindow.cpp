@@ -57,6 +57,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     layout->addWidget(m_pages->tabs());
     layout->addWidget(m_display->bar());
     setCentralWidget(central);
+    m_pages->addPageKeys(*this);
     statusBar()->setObjectName(QStringLiteral("sbrStatus"));
     m_transfers = std::make_unique<UnitTransfers>(
         UnitTransfers::Services{m_services.link, m_services.mode, m_services.prompts,

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -119,6 +120,69 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
+    // Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the one
+    // before, round from the last to the first, whatever control has the focus; that control
+    // keeps its value and the configuration is not changed.
+    void pageKeysChangeThePageFromAnywhere_data() {
+        QTest::addColumn<int>("page");        // the page shown first
+        QTest::addColumn<QString>("control"); // the control with the focus
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("shown"); // the page shown after the key
+        const int ctrl = int(Qt::ControlModifier);
+        const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+PageDown on a list")
+            << 0 << "cmbLanguage" << int(Qt::Key_PageDown) << ctrl << 1;
+        QTest::newRow("Ctrl+Tab on a list") << 0 << "cmbLanguage" << int(Qt::Key_Tab) << ctrl << 1;
+        QTest::newRow("Ctrl+PageUp on the first page")
+            << 0 << "cmbLanguage" << int(Qt::Key_PageUp) << ctrl << 5;
+        QTest::newRow("Ctrl+Shift+Tab (Backtab) on the first page")
+            << 0 << "cmbLanguage" << int(Qt::Key_Backtab) << ctrlShift << 5;
+        QTest::newRow("Ctrl+Shift+Tab on a check box")
+            << 0 << "chkPrnLog" << int(Qt::Key_Tab) << ctrlShift << 5;
+        QTest::newRow("Ctrl+PageUp on a spinner's box")
+            << 4 << "txtActSens" << int(Qt::Key_PageUp) << ctrl << 3;
+        QTest::newRow("Ctrl+PageDown on the camera list")
+            << 4 << "CmbCam" << int(Qt::Key_PageDown) << ctrl << 5;
+        QTest::newRow("Ctrl+Tab in a title")
+            << 4 << "txtEditTitle" << int(Qt::Key_Tab) << ctrl << 5;
+        QTest::newRow("Ctrl+Tab on a zone grid, the last page")
+            << 5 << "Frame10" << int(Qt::Key_Tab) << ctrl << 0;
+        QTest::newRow("Ctrl+PageDown on the tabs")
+            << 2 << "SSTab1" << int(Qt::Key_PageDown) << ctrl << 3;
+    }
+    void pageKeysChangeThePageFromAnywhere() {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, shown);
+        AppHarness h;
+        MainWindow* window = shownWindow(h);
+        pageTabs(h)->setCurrentIndex(page);
+        QWidget* focused = h.find<QWidget>(control);
+        focused->setFocus(Qt::TabFocusReason);
+        // The tab control hands its focus to its tab bar.
+        if (focused->focusProxy())
+            focused = focused->focusProxy();
+        QCOMPARE(QApplication::focusWidget(), focused);
+        const auto value = [&] {
+            if (auto* list = qobject_cast<QComboBox*>(focused))
+                return list->currentText();
+            if (auto* box = qobject_cast<QLineEdit*>(focused))
+                return box->text();
+            return QString();
+        };
+        const QString before = value();
+        const ConfigImage image = window->image();
+
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        QCOMPARE(pageTabs(h)->currentIndex(), shown);
+        QCOMPARE(value(), before);
+        QVERIFY(window->image().sameTables(image));
+    }
+
     // Every control of the main window that takes the focus, with each page shown in turn, of
     // the Mode dialog and of the remote keyboard has a name of its own.
     void everyControlHasAName() {
