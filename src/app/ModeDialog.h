@@ -38,7 +38,8 @@ public:
 signals:
     // OK with a port picked: the main window is to be shown (created the first time).
     void showMainWindow();
-    // "E&xit": the program ends at once, whatever windows are open.
+    // "E&xit": the program is to end, whatever windows are open, once unsaved changes have been
+    // offered to a save.
     void exitProgram();
     // A port failed to open; the text is for the "Warning" box.
     void portFailed(const QString& reason);

@@ -155,10 +155,11 @@ private slots:
         QCOMPARE(h.find<QComboBox>(QStringLiteral("cmbSeqCam(15)"))->count(), 16);
     }
 
+    // With nothing to save, the Mode dialog's "E&xit" ends the program without a question; over
+    // unsaved changes it asks as the main window's ways out do (the files and exit tests).
     void modeDialogExitEndsAtOnce() {
         AppHarness h;
         MainWindow* window = h.startWith(0);
-        window->image().SetSysData(99, 14);
         window->findChild<QAction*>(QStringLiteral("mnuComPort"))->trigger();
         QVERIFY(h.app.modeDialog().isVisible());
         QVERIFY(AppHarness::programEnds([&] {
