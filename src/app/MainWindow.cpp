@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/CompareCommands.h"
+#include "app/DisabledItemTips.h"
 #include "app/EditorPages.h"
 #include "app/ManualWindow.h"
 #include "app/ModeDialog.h"
@@ -125,6 +126,7 @@ void MainWindow::buildMenus() {
     comm->addSeparator()->setObjectName(QStringLiteral("mnuUnitsLine"));
     connect(addItem(comm, "mnuUnits", QStringLiteral("Units on the &Line...")), &QAction::triggered,
             this, &MainWindow::showUnits);
+    DisabledItemTips::watch(*comm, *statusBar());
     const auto checkUnitKnown = [this] { m_transfers->checkUnitKnown(); };
     connect(comm, &QMenu::aboutToShow, this, checkUnitKnown);
     connect(&m_services.modeDialog, &ModeDialog::showMainWindow, this, checkUnitKnown);
@@ -216,17 +218,18 @@ void MainWindow::verifyUnit() {
 }
 
 void MainWindow::showTransferItems() {
-    const bool known = m_transfers->unitKnown();
-    m_downloadChanges->setEnabled(known);
-    m_downloadChanges->setStatusTip(
-        known ? QStringLiteral("Write only what differs from what the unit holds.")
-              : UnitTransfers::kUnitUnknownTip);
-    const bool written = m_transfers->hasWritten();
-    m_verify->setEnabled(written);
-    m_verify->setStatusTip(
-        written ? QStringLiteral("Read back the blocks the last write sent and compare them.")
-                : QStringLiteral("Nothing was written in this run, so there is nothing to "
-                                 "verify."));
+    // Off, the tip says why; it is the item's tooltip too.
+    const auto show = [](QAction* item, bool on, const QString& tip, const QString& reason) {
+        item->setEnabled(on);
+        item->setStatusTip(on ? tip : reason);
+        item->setToolTip(on ? QString() : reason);
+    };
+    show(m_downloadChanges, m_transfers->unitKnown(),
+         QStringLiteral("Write only what differs from what the unit holds."),
+         UnitTransfers::kUnitUnknownTip);
+    show(m_verify, m_transfers->hasWritten(),
+         QStringLiteral("Read back the blocks the last write sent and compare them."),
+         QStringLiteral("Nothing was written in this run, so there is nothing to verify."));
 }
 
 // ---- windows -----------------------------------------------------------------------------
