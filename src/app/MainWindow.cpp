@@ -79,24 +79,31 @@ MainWindow::MainWindow(Services services, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus() {
+    // The File menu's items carry the keys every desktop program gives them, the same on every
+    // system.
+    const auto withKey = [](QAction* item, QKeyCombination key) {
+        item->setShortcut(QKeySequence(key));
+        return item;
+    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(addItem(file, "mnuOpen", QStringLiteral("&Open")), &QAction::triggered, this,
-            &MainWindow::OpenSettingsFile);
-    connect(addItem(file, "mnuSave", QStringLiteral("&Save")), &QAction::triggered, this,
-            &MainWindow::SaveSettingsFile);
-    connect(addItem(file, "mnuSaveAs", QStringLiteral("Save &As")), &QAction::triggered, this,
-            &MainWindow::SaveSettingsFileAs);
-    connect(addItem(file, "mnuPrint", QStringLiteral("&Print...")), &QAction::triggered, m_record,
-            &PrintedRecord::print);
+    connect(withKey(addItem(file, "mnuOpen", QStringLiteral("&Open")), Qt::CTRL | Qt::Key_O),
+            &QAction::triggered, this, &MainWindow::OpenSettingsFile);
+    connect(withKey(addItem(file, "mnuSave", QStringLiteral("&Save")), Qt::CTRL | Qt::Key_S),
+            &QAction::triggered, this, &MainWindow::SaveSettingsFile);
+    connect(withKey(addItem(file, "mnuSaveAs", QStringLiteral("Save &As")),
+                    Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+            &QAction::triggered, this, &MainWindow::SaveSettingsFileAs);
+    connect(withKey(addItem(file, "mnuPrint", QStringLiteral("&Print...")), Qt::CTRL | Qt::Key_P),
+            &QAction::triggered, m_record, &PrintedRecord::print);
     connect(addItem(file, "mnuPrintPreview", QStringLiteral("Print Pre&view...")),
             &QAction::triggered, m_record, &PrintedRecord::preview);
     connect(addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF...")), &QAction::triggered,
             m_record, &PrintedRecord::exportPdf);
     file->addMenu(m_document->recentMenu());
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine"));
-    connect(addItem(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &MainWindow::exitProcedure);
+    connect(withKey(addItem(file, "mnuExit", QStringLiteral("E&xit")), Qt::CTRL | Qt::Key_Q),
+            &QAction::triggered, this, &MainWindow::exitProcedure);
 
     buildEditMenu();
 

@@ -183,6 +183,36 @@ private slots:
         QVERIFY(window->image().sameTables(image));
     }
 
+    // The File menu shows the keys every desktop program gives its items, and they work with
+    // the focus on a page's control.
+    void fileMenuKeys() {
+        AppHarness h;
+        MainWindow* window = shownWindow(h);
+        const std::pair<const char*, const char*> keys[] = {
+            {"mnuOpen", "Ctrl+O"},  {"mnuSave", "Ctrl+S"}, {"mnuSaveAs", "Ctrl+Shift+S"},
+            {"mnuPrint", "Ctrl+P"}, {"mnuExit", "Ctrl+Q"},
+        };
+        for (const auto& [name, key] : keys)
+            QCOMPARE(window->findChild<QAction*>(QString::fromLatin1(name))
+                         ->shortcut()
+                         .toString(QKeySequence::PortableText),
+                     QString::fromLatin1(key));
+
+        auto* language = h.find<QComboBox>(QStringLiteral("cmbLanguage"));
+        language->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(language, Qt::Key_O, Qt::ControlModifier); // the open dialog, cancelled
+        QCOMPARE(h.prompts.filters.size(), std::size_t(1));
+        const QString saved = h.path(QStringLiteral("keys.txt"));
+        h.prompts.saveNames.push_back(saved);
+        QTest::keyClick(language, Qt::Key_S, Qt::ControlModifier); // no file yet: Save As
+        QCOMPARE(window->CurrentFileName(), saved);
+        QTest::keyClick(language, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(h.prompts.saveDialogs, 2);
+        QVERIFY(AppHarness::programEnds(
+            [&] { QTest::keyClick(language, Qt::Key_Q, Qt::ControlModifier); }));
+        QVERIFY(h.prompts.asked.empty());
+    }
+
     // Every control of the main window that takes the focus, with each page shown in turn, of
     // the Mode dialog and of the remote keyboard has a name of its own.
     void everyControlHasAName() {
