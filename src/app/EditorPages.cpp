@@ -64,7 +64,11 @@ EditorPages::EditorPages(ConfigImage& image, ModeSettings& mode, const PcClock& 
 
     // The clock's copy is not the operator's edit: it is taken into the history's starting point.
     connect(m_system, &SystemPage::clockCopyStarts, this, &EditorPages::recordEdits);
-    connect(m_system, &SystemPage::clockCopied, this, [this] { m_history.absorb(m_image); });
+    connect(m_system, &SystemPage::clockCopied, this, [this] {
+        m_history.absorb(m_image);
+        // Undo no longer leads back to the saved state.
+        emit historyChanged();
+    });
     connect(qApp, &QApplication::focusChanged, this, [this] { m_typingIn = nullptr; });
     qApp->installEventFilter(this);
 }

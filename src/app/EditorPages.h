@@ -93,7 +93,7 @@ public:
 signals:
     // The operator chose another unit address.
     void unitAddressChanged();
-    // The steps to undo or redo changed.
+    // The steps to undo or redo changed, or whether undo leads back to the saved state.
     void historyChanged();
 
 protected:

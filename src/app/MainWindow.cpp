@@ -17,7 +17,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -49,17 +48,15 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services) {
     setObjectName(QStringLiteral("QOR"));
-    setWindowTitle(QStringLiteral("QOR Upload/Download"));
 
     m_pages = new EditorPages(m_image, m_services.mode, m_services.pcClock, this);
-    m_display = std::make_unique<TransferDisplay>(*m_pages, *this, [this] { showTransferItems(); });
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(m_pages->tabs());
-    layout->addWidget(m_display->bar());
     setCentralWidget(central);
     m_pages->addPageKeys(*this);
     statusBar()->setObjectName(QStringLiteral("sbrStatus"));
+    m_display = std::make_unique<TransferDisplay>(*m_pages, *this, [this] { showTransferItems(); });
     m_transfers = std::make_unique<UnitTransfers>(
         UnitTransfers::Services{m_services.link, m_services.mode, m_services.prompts,
                                 m_services.pcClock, m_services.backups},
@@ -73,7 +70,18 @@ MainWindow::MainWindow(Services services, QWidget* parent)
                              [this] { return replyWait(); }, [this] { writeChangesToUnit(); }},
                             *this);
     buildMenus();
+    connect(m_document, &SettingsDocument::documentChanged, this, &MainWindow::showTitle);
+    connect(m_document, &SettingsDocument::done, this,
+            [this](const QString& line) { m_display->showStatus(line); });
+    connect(m_pages, &EditorPages::historyChanged, this, &MainWindow::showTitle);
+    showTitle();
     restoreWindowPlace(*this);
+}
+
+void MainWindow::showTitle() {
+    // As desktop programs do: what is open and the mark of unsaved changes, then the program.
+    setWindowTitle(QStringLiteral("%1[*] - QOR Upload/Download").arg(m_document->shownName()));
+    setWindowModified(m_image.bDataChanged);
 }
 
 MainWindow::~MainWindow() = default;
@@ -200,7 +208,7 @@ void MainWindow::readFromUnit() {
         return;
     const UnitTransfers::ReadOutcome read = m_transfers->read(replyWait());
     if (read.imageReplaced) {
-        m_document->replacedByRead(read.readAt);
+        m_document->replacedByRead(read.readAt, m_transfers->unitName());
         m_pages->startHistory();
     }
 }

@@ -93,6 +93,9 @@ protected:
 
 private:
     void buildMenus();
+    // The title names what is open ("site-b.txt", "unit 000 over Com1", "factory settings") and
+    // marks unsaved changes.
+    void showTitle();
     void buildEditMenu();
     void showHistoryItems();
     void showRemoteKeyboard();

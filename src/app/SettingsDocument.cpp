@@ -74,6 +74,8 @@ void SettingsDocument::openNamed(const QString& name) {
     ApplySettingsValues(*values, m_image);
     m_pages.refreshAfterOpen();
     m_pages.startHistory();
+    emit done(QStringLiteral("Opened %1").arg(QFileInfo(name).fileName()));
+    emit documentChanged();
     const std::string other = CompareRows::otherModel(m_image, m_mode);
     if (!other.empty())
         m_window.statusBar()->showMessage(
@@ -94,6 +96,8 @@ bool SettingsDocument::writeImageTo(const QString& path) {
     m_image.bDataChanged = false;
     m_pages.markSaved();
     m_recent->add(path);
+    emit done(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
+    emit documentChanged();
     return true;
 }
 
@@ -123,9 +127,17 @@ bool SettingsDocument::offerSaveBeforeRead() {
     return !m_image.bDataChanged || askAndSave() != SaveOutcome::Failed;
 }
 
-void SettingsDocument::replacedByRead(const QDateTime& readAt) {
+void SettingsDocument::replacedByRead(const QDateTime& readAt, const QString& unit) {
     m_currentFileName.clear();
     m_readAt = readAt;
+    m_readFrom = unit;
+    emit documentChanged();
+}
+
+QString SettingsDocument::shownName() const {
+    if (!m_currentFileName.isEmpty())
+        return QFileInfo(m_currentFileName).fileName();
+    return m_readFrom.isEmpty() ? QStringLiteral("factory settings") : m_readFrom;
 }
 
 bool SettingsDocument::mayEndWithChanges(bool stayAfterSave) {

@@ -5,6 +5,7 @@
 #include "image/FactoryDefaults.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -22,8 +23,9 @@ QAction* item(MainWindow* window, const char* name) {
     return window->findChild<QAction*>(QString::fromLatin1(name));
 }
 
+// The last transfer's line, in its own field of the status bar.
 QString statusLine(MainWindow* window) {
-    return window->statusBar()->currentMessage();
+    return window->findChild<QLabel*>(QStringLiteral("lblLastResult"))->text();
 }
 
 void setTitle(MainWindow* window, int camera, const std::string& title) {
