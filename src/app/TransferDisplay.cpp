@@ -1,6 +1,7 @@
 #include "app/TransferDisplay.h"
 
 #include "app/EditorPages.h"
+#include "app/ElidedLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,14 @@
 #include <QStatusBar>
 
 namespace qorzul {
+
+namespace {
+
+// The last line's field asks for no more room than this, so that status tips keep most of the
+// status bar; a longer line shows its beginning and, as its tooltip, the whole.
+constexpr int kResultChars = 48;
+
+} // namespace
 
 TransferDisplay::TransferDisplay(EditorPages& pages, QMainWindow& window,
                                  std::function<void()> itemsChanged)
@@ -35,11 +44,10 @@ TransferDisplay::TransferDisplay(EditorPages& pages, QMainWindow& window,
     status->addWidget(m_running, 1);
 
     // A field of its own: the temporary messages (status tips) are shown beside it, not over
-    // it. A long line does not widen the window; the tooltip holds it whole.
-    m_lastResult = new QLabel;
+    // it. A long line does not widen the window.
+    m_lastResult = new ElidedLabel(kResultChars);
     m_lastResult->setObjectName(QStringLiteral("lblLastResult"));
-    m_lastResult->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    status->addPermanentWidget(m_lastResult, 1);
+    status->addPermanentWidget(m_lastResult);
 }
 
 void TransferDisplay::transferStarting() {
@@ -70,8 +78,7 @@ void TransferDisplay::refresh(RefreshPoint point) {
 }
 
 void TransferDisplay::showStatus(const QString& line) {
-    m_lastResult->setText(line);
-    m_lastResult->setToolTip(line);
+    m_lastResult->setLine(line);
 }
 
 void TransferDisplay::unitKnownChanged() {

@@ -12,6 +12,7 @@ class QWidget;
 namespace qorzul {
 
 class EditorPages;
+class ElidedLabel;
 
 // What the transfers show in the main window, all of it in the status bar: while a transfer
 // runs, the progress bar Pbr with what goes over the line and about how long the rest takes
@@ -38,7 +39,7 @@ private:
     QWidget* m_running = nullptr; // the bar and its text, shown while a transfer runs
     QProgressBar* m_bar = nullptr;
     QLabel* m_doing = nullptr;
-    QLabel* m_lastResult = nullptr;
+    ElidedLabel* m_lastResult = nullptr;
 };
 
 } // namespace qorzul
