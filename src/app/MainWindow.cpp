@@ -78,13 +78,13 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     restoreWindowPlace(*this);
 }
 
+MainWindow::~MainWindow() = default;
+
 void MainWindow::showTitle() {
     // As desktop programs do: what is open and the mark of unsaved changes, then the program.
     setWindowTitle(QStringLiteral("%1[*] - QOR Upload/Download").arg(m_document->shownName()));
     setWindowModified(m_image.bDataChanged);
 }
-
-MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenus() {
     // The File menu's items carry the keys every desktop program gives them, the same on every

@@ -41,12 +41,12 @@ const QString UnitTransfers::kUnitUnknownTip =
 // less the time gone: at the line's pace the plan is exact, and a quick read ends sooner.
 class UnitTransfers::Progress : public TransferObserver {
 public:
-    Progress(TransferView& view, Pages pages, const Clock& clock, const Plan& plan)
+    Progress(TransferView& view, Pages pages, const Clock& clock, Plan plan)
         : m_view(view)
         , m_pages(pages)
         , m_clock(clock)
-        , m_plan(plan)
-        , m_end(clock.now() + plan.length) {}
+        , m_plan(std::move(plan))
+        , m_end(clock.now() + m_plan.length) {}
     void progress(int value) override {
         m_value = value;
         show();
@@ -68,7 +68,7 @@ private:
     TransferView& m_view;
     Pages m_pages = Pages::Refresh;
     const Clock& m_clock;
-    const Plan& m_plan;
+    Plan m_plan;
     Clock::TimePoint m_end;
     int m_value = 0;
     QString m_doing;
