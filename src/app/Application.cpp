@@ -34,7 +34,7 @@ Application::Application(Services services)
         m_services.prompts.warning(m_modeDialog.get(), reason);
     });
     connect(m_modeDialog.get(), &ModeDialog::showMainWindow, this, &Application::showMainWindow);
-    connect(m_modeDialog.get(), &ModeDialog::exitProgram, this, &Application::endProgram);
+    connect(m_modeDialog.get(), &ModeDialog::exitProgram, this, &Application::exitFromModeDialog);
 }
 
 Application::~Application() = default;
@@ -43,12 +43,20 @@ void Application::start() {
     m_modeDialog->show();
 }
 
+void Application::exitFromModeDialog() {
+    // The same question as the main window's ways out; Cancel, or a save that did not happen,
+    // leaves the dialog open.
+    if (m_mainWindow && !m_mainWindow->mayEnd())
+        return;
+    endProgram();
+}
+
 void Application::endProgram() {
     if (m_mainWindow)
         m_mainWindow->keepWindowPlaces();
     // exit(), not quit(): quit() first asks every window to close and gives up when one refuses,
-    // and the mode dialog refuses its close box. Nothing is asked here: the main window's exit
-    // paths have asked already, and the mode dialog's "E&xit" asks nothing.
+    // and the mode dialog refuses its close box. Nothing is asked here: the ways out have asked
+    // about unsaved changes already.
     QCoreApplication::exit(0);
 }
 

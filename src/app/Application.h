@@ -54,6 +54,8 @@ public:
 
 private:
     void showMainWindow();
+    // The Mode dialog's "E&xit": ends the program unless unsaved changes keep it open.
+    void exitFromModeDialog();
     // Ends the event loop, and so the program, with status 0.
     void endProgram();
 

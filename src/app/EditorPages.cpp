@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTabWidget>
 
 namespace qorzul {
@@ -63,9 +64,28 @@ EditorPages::EditorPages(ConfigImage& image, ModeSettings& mode, const PcClock& 
 
     // The clock's copy is not the operator's edit: it is taken into the history's starting point.
     connect(m_system, &SystemPage::clockCopyStarts, this, &EditorPages::recordEdits);
-    connect(m_system, &SystemPage::clockCopied, this, [this] { m_history.absorb(m_image); });
+    connect(m_system, &SystemPage::clockCopied, this, [this] {
+        m_history.absorb(m_image);
+        // Undo no longer leads back to the saved state.
+        emit historyChanged();
+    });
     connect(qApp, &QApplication::focusChanged, this, [this] { m_typingIn = nullptr; });
     qApp->installEventFilter(this);
+}
+
+void EditorPages::addPageKeys(QWidget& window) {
+    const auto add = [&](QKeyCombination key, int step) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &window);
+        connect(shortcut, &QShortcut::activated, this, [this, step] {
+            const int count = m_tabs->count();
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+        });
+    };
+    add(Qt::CTRL | Qt::Key_Tab, 1);
+    add(Qt::CTRL | Qt::Key_PageDown, 1);
+    // Shift+Tab comes as Backtab; the shortcut matches it either way.
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1);
+    add(Qt::CTRL | Qt::Key_PageUp, -1);
 }
 
 void EditorPages::Load() {
@@ -245,6 +265,12 @@ bool EditorPages::applyStep(const QString& name, const std::function<void(Config
     refreshAfterOpen();
     m_typingIn = nullptr;
     m_history.record(m_image, name.toStdString());
+    // The refresh started each selector again: the step is shown where it changed, as undo
+    // shows it.
+    if (const EditHistory::Step* step = m_history.lastDone()) {
+        showPlace(step->place);
+        m_history.restore(m_image);
+    }
     emit historyChanged();
     return true;
 }

@@ -38,6 +38,10 @@ public:
 
     // The tab control, for the window to place; it becomes the window's child.
     QTabWidget* tabs() const { return m_tabs; }
+    // Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the one
+    // before (round from the last to the first), from anywhere in `window`: the control with
+    // the focus, a list among them, takes none of these keys.
+    void addPageKeys(QWidget& window);
 
     // The load sequence, run once when the window is created: unit address "000", the model's
     // layout, the PC clock, a new unit's settings, then the System page's refresh. Leaves the
@@ -52,7 +56,7 @@ public:
 
     // Stores the bytes of a change that is not made on a page (a value taken over from another
     // configuration), as one step named `name` ("Take Camera 3 Title"), shows it on the pages
-    // and marks the configuration changed. False when no byte changed.
+    // where it changed and marks the configuration changed. False when no byte changed.
     bool applyBytes(std::span<const ByteEdit> changes, const QString& name);
     // The factory settings of the current model and video standard, or of the ones given, with
     // the clock shown.
@@ -74,8 +78,9 @@ public:
     // Makes the edits not yet recorded a step (they are recorded when the event that made them
     // ends; commands that look at the history call this first).
     void recordEdits();
-    // Changes the image by `edit` as one step named `name`, shows the pages again and returns
-    // whether anything changed. For windows outside the pages ("Take This Value").
+    // Changes the image by `edit` as one step named `name`, shows the pages again where it
+    // changed (as undo shows a step) and returns whether anything changed. For windows outside
+    // the pages ("Take This Value").
     bool applyStep(const QString& name, const std::function<void(ConfigImage&)>& edit);
     void undo();
     void redo();
@@ -88,7 +93,7 @@ public:
 signals:
     // The operator chose another unit address.
     void unitAddressChanged();
-    // The steps to undo or redo changed.
+    // The steps to undo or redo changed, or whether undo leads back to the saved state.
     void historyChanged();
 
 protected:

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/CompareCommands.h"
+#include "app/DisabledItemTips.h"
 #include "app/EditorPages.h"
 #include "app/ManualWindow.h"
 #include "app/ModeDialog.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -48,16 +48,15 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     : QMainWindow(parent)
     , m_services(services) {
     setObjectName(QStringLiteral("QOR"));
-    setWindowTitle(QStringLiteral("QOR Upload/Download"));
 
     m_pages = new EditorPages(m_image, m_services.mode, m_services.pcClock, this);
-    m_display = std::make_unique<TransferDisplay>(*m_pages, *this, [this] { showTransferItems(); });
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(m_pages->tabs());
-    layout->addWidget(m_display->bar());
     setCentralWidget(central);
+    m_pages->addPageKeys(*this);
     statusBar()->setObjectName(QStringLiteral("sbrStatus"));
+    m_display = std::make_unique<TransferDisplay>(*m_pages, *this, [this] { showTransferItems(); });
     m_transfers = std::make_unique<UnitTransfers>(
         UnitTransfers::Services{m_services.link, m_services.mode, m_services.prompts,
                                 m_services.pcClock, m_services.backups},
@@ -71,30 +70,48 @@ MainWindow::MainWindow(Services services, QWidget* parent)
                              [this] { return replyWait(); }, [this] { writeChangesToUnit(); }},
                             *this);
     buildMenus();
+    connect(m_document, &SettingsDocument::documentChanged, this, &MainWindow::showTitle);
+    connect(m_document, &SettingsDocument::done, this,
+            [this](const QString& line) { m_display->showStatus(line); });
+    connect(m_pages, &EditorPages::historyChanged, this, &MainWindow::showTitle);
+    showTitle();
     restoreWindowPlace(*this);
 }
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::showTitle() {
+    // As desktop programs do: what is open and the mark of unsaved changes, then the program.
+    setWindowTitle(QStringLiteral("%1[*] - QOR Upload/Download").arg(m_document->shownName()));
+    setWindowModified(m_image.bDataChanged);
+}
+
 void MainWindow::buildMenus() {
+    // The File menu's items carry the keys every desktop program gives them, the same on every
+    // system.
+    const auto withKey = [](QAction* item, QKeyCombination key) {
+        item->setShortcut(QKeySequence(key));
+        return item;
+    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(addItem(file, "mnuOpen", QStringLiteral("&Open")), &QAction::triggered, this,
-            &MainWindow::OpenSettingsFile);
-    connect(addItem(file, "mnuSave", QStringLiteral("&Save")), &QAction::triggered, this,
-            &MainWindow::SaveSettingsFile);
-    connect(addItem(file, "mnuSaveAs", QStringLiteral("Save &As")), &QAction::triggered, this,
-            &MainWindow::SaveSettingsFileAs);
-    connect(addItem(file, "mnuPrint", QStringLiteral("&Print...")), &QAction::triggered, m_record,
-            &PrintedRecord::print);
+    connect(withKey(addItem(file, "mnuOpen", QStringLiteral("&Open")), Qt::CTRL | Qt::Key_O),
+            &QAction::triggered, this, &MainWindow::OpenSettingsFile);
+    connect(withKey(addItem(file, "mnuSave", QStringLiteral("&Save")), Qt::CTRL | Qt::Key_S),
+            &QAction::triggered, this, &MainWindow::SaveSettingsFile);
+    connect(withKey(addItem(file, "mnuSaveAs", QStringLiteral("Save &As")),
+                    Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+            &QAction::triggered, this, &MainWindow::SaveSettingsFileAs);
+    connect(withKey(addItem(file, "mnuPrint", QStringLiteral("&Print...")), Qt::CTRL | Qt::Key_P),
+            &QAction::triggered, m_record, &PrintedRecord::print);
     connect(addItem(file, "mnuPrintPreview", QStringLiteral("Print Pre&view...")),
             &QAction::triggered, m_record, &PrintedRecord::preview);
     connect(addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF...")), &QAction::triggered,
             m_record, &PrintedRecord::exportPdf);
     file->addMenu(m_document->recentMenu());
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine"));
-    connect(addItem(file, "mnuExit", QStringLiteral("E&xit")), &QAction::triggered, this,
-            &MainWindow::exitProcedure);
+    connect(withKey(addItem(file, "mnuExit", QStringLiteral("E&xit")), Qt::CTRL | Qt::Key_Q),
+            &QAction::triggered, this, &MainWindow::exitProcedure);
 
     buildEditMenu();
 
@@ -124,6 +141,7 @@ void MainWindow::buildMenus() {
     comm->addSeparator()->setObjectName(QStringLiteral("mnuUnitsLine"));
     connect(addItem(comm, "mnuUnits", QStringLiteral("Units on the &Line...")), &QAction::triggered,
             this, &MainWindow::showUnits);
+    DisabledItemTips::watch(*comm, *statusBar());
     const auto checkUnitKnown = [this] { m_transfers->checkUnitKnown(); };
     connect(comm, &QMenu::aboutToShow, this, checkUnitKnown);
     connect(&m_services.modeDialog, &ModeDialog::showMainWindow, this, checkUnitKnown);
@@ -198,7 +216,7 @@ void MainWindow::readFromUnit() {
         return;
     const UnitTransfers::ReadOutcome read = m_transfers->read(replyWait());
     if (read.imageReplaced) {
-        m_document->replacedByRead(read.readAt);
+        m_document->replacedByRead(read.readAt, m_transfers->unitName());
         m_pages->startHistory();
     }
 }
@@ -223,17 +241,18 @@ void MainWindow::verifyUnit() {
 }
 
 void MainWindow::showTransferItems() {
-    const bool known = m_transfers->unitKnown();
-    m_downloadChanges->setEnabled(known);
-    m_downloadChanges->setStatusTip(
-        known ? QStringLiteral("Write only what differs from what the unit holds.")
-              : UnitTransfers::kUnitUnknownTip);
-    const bool written = m_transfers->hasWritten();
-    m_verify->setEnabled(written);
-    m_verify->setStatusTip(
-        written ? QStringLiteral("Read back the blocks the last write sent and compare them.")
-                : QStringLiteral("Nothing was written in this run, so there is nothing to "
-                                 "verify."));
+    // Off, the tip says why; it is the item's tooltip too.
+    const auto show = [](QAction* item, bool on, const QString& tip, const QString& reason) {
+        item->setEnabled(on);
+        item->setStatusTip(on ? tip : reason);
+        item->setToolTip(on ? QString() : reason);
+    };
+    show(m_downloadChanges, m_transfers->unitKnown(),
+         QStringLiteral("Write only what differs from what the unit holds."),
+         UnitTransfers::kUnitUnknownTip);
+    show(m_verify, m_transfers->hasWritten(),
+         QStringLiteral("Read back the blocks the last write sent and compare them."),
+         QStringLiteral("Nothing was written in this run, so there is nothing to verify."));
 }
 
 // ---- windows -----------------------------------------------------------------------------

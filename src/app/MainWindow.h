@@ -72,6 +72,9 @@ public:
 
     // "E&xit" of the File menu.
     void exitProcedure();
+    // Whether the program may end now: unsaved changes are offered to "Save &As" first, and a
+    // Cancel, or a save that did not happen, keeps it open.
+    bool mayEnd() { return m_document->mayEndWithChanges(false); }
 
     ConfigImage& image() { return m_image; }
     const QString& CurrentFileName() const { return m_document->CurrentFileName(); }
@@ -90,6 +93,9 @@ protected:
 
 private:
     void buildMenus();
+    // The title names what is open ("site-b.txt", "unit 000 over Com1", "factory settings") and
+    // marks unsaved changes.
+    void showTitle();
     void buildEditMenu();
     void showHistoryItems();
     void showRemoteKeyboard();

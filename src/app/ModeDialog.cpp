@@ -2,6 +2,7 @@
 
 #include "app/NetworkPortDialog.h"
 #include "app/PortComboBox.h"
+#include "app/ProgramOptions.h"
 #include "app/RecentNetworkPorts.h"
 #include "image/PageTexts.h"
 #include "link/NetworkAddress.h"
@@ -29,6 +30,11 @@ constexpr int kDeviceRole = Qt::UserRole;
 constexpr int kAskRole = Qt::UserRole + 1;
 
 const QString kNetworkEntry = QStringLiteral("Network Port...");
+
+// The port opened last, for the next run: the entry's text and its device (empty for
+// Com1..Com4, which stand for whatever device they are on that run).
+const QString kPortKey = QStringLiteral("mode/port");
+const QString kPortDeviceKey = QStringLiteral("mode/portDevice");
 
 // One captionless frame holding an option pair; the first option starts selected.
 QRadioButton* addOptionPair(QVBoxLayout* into, const QString& name1, const QString& caption1,
@@ -110,6 +116,8 @@ ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
     buttons->addWidget(exit);
     layout->addLayout(buttons);
 
+    offerRememberedPort();
+
     connect(m_cmbSelect, &PortComboBox::aboutToShowPopup, this, &ModeDialog::refreshPorts);
     connect(m_cmbSelect, &QComboBox::activated, this, &ModeDialog::portPicked);
     connect(ok, &QPushButton::clicked, this, &ModeDialog::okClicked);
@@ -187,8 +195,10 @@ QString ModeDialog::openNetworkPort(const QString& address) {
     if (reason.isEmpty()) {
         RecentNetworkPorts().remember(address);
         m_picked = address;
+        m_offered = false;
         refreshPorts();
         selectPicked();
+        rememberPort(m_cmbSelect->currentIndex());
     }
     return reason;
 }
@@ -211,19 +221,57 @@ void ModeDialog::portPicked(int index) {
         networkPortPicked();
         return;
     }
+    openEntry(index);
+}
+
+bool ModeDialog::openEntry(int index) {
+    m_offered = false;
     const QString device = m_cmbSelect->itemData(index, kDeviceRole).toString();
     m_picked = index < kComEntries ? m_cmbSelect->itemText(index) : device;
     if (NetworkAddress::isNetworkName(device.toStdString())) {
-        if (const QString reason = openNetworkPort(device); !reason.isEmpty())
+        const QString reason = openNetworkPort(device);
+        if (!reason.isEmpty())
             emit portFailed(reason);
-        return;
+        return reason.isEmpty();
     }
     const QString reason =
-        index < kComEntries
-            ? m_ports.openPort(index + 1)
-            : m_ports.openDevice(m_cmbSelect->itemData(index, kDeviceRole).toString());
-    if (!reason.isEmpty())
+        index < kComEntries ? m_ports.openPort(index + 1) : m_ports.openDevice(device);
+    if (!reason.isEmpty()) {
         emit portFailed(reason);
+        return false;
+    }
+    rememberPort(index);
+    return true;
+}
+
+void ModeDialog::rememberPort(int index) {
+    if (index < 0)
+        return;
+    QSettings options = programOptions();
+    options.setValue(kPortKey, m_cmbSelect->itemText(index));
+    options.setValue(kPortDeviceKey, index < kComEntries
+                                         ? QString()
+                                         : m_cmbSelect->itemData(index, kDeviceRole).toString());
+}
+
+void ModeDialog::offerRememberedPort() {
+    const QSettings options = programOptions();
+    const QString text = options.value(kPortKey).toString();
+    const QString device = options.value(kPortDeviceKey).toString();
+    int index = -1;
+    if (device.isEmpty()) {
+        index = m_cmbSelect->findText(text);
+    } else if (!text.isEmpty()) {
+        // The system's ports are listed once the dialog is shown; until then the port stands in
+        // the list by itself, as a port picked that the system no longer reports does.
+        m_cmbSelect->addItem(text, device);
+        index = m_cmbSelect->count() - 1;
+    }
+    m_cmbSelect->setCurrentIndex(index);
+    m_offered = index >= 0;
+    // A question for a network port that is cancelled shows this entry again.
+    if (m_offered)
+        m_picked = device.isEmpty() ? text : device;
 }
 
 void ModeDialog::okClicked() {
@@ -231,6 +279,10 @@ void ModeDialog::okClicked() {
     m_mode.ModelCode = modelCode(!m_model16->isChecked());
     m_mode.FirmwareRevision = m_rev338->isChecked() ? "338" : "337";
     if (m_cmbSelect->currentIndex() < 0)
+        return;
+    // The last run's port opens now, as a pick opens it; one that does not open keeps the
+    // dialog, with the Warning saying why.
+    if (m_offered && !openEntry(m_cmbSelect->currentIndex()))
         return;
     emit showMainWindow();
     hide();

@@ -15,7 +15,9 @@ namespace qorzul {
 class PortComboBox;
 
 // frmMode: picks the port (opened at once) and states video standard, model and firmware.
-// It is never destroyed: hidden after OK and shown again, as it was left, by "Setting".
+// It is never destroyed: hidden after OK and shown again, as it was left, by "Setting". The port
+// last opened is remembered between runs and offered again at the next start, not opened: OK
+// opens it, as a pick would.
 // The port list holds Com1..Com4 first, then every other serial port the system reports, listed
 // anew each time the list opens, then "Network Port..." (asks for a device server's address) and
 // the network ports last connected to.
@@ -38,7 +40,8 @@ public:
 signals:
     // OK with a port picked: the main window is to be shown (created the first time).
     void showMainWindow();
-    // "E&xit": the program ends at once, whatever windows are open.
+    // "E&xit": the program is to end, whatever windows are open, once unsaved changes have been
+    // offered to a save.
     void exitProgram();
     // A port failed to open; the text is for the "Warning" box.
     void portFailed(const QString& reason);
@@ -49,6 +52,10 @@ protected:
 
 private:
     void portPicked(int index);
+    // Opens the port of an entry that stands for one; false when it failed (it said why).
+    bool openEntry(int index);
+    void rememberPort(int index);
+    void offerRememberedPort();
     void okClicked();
     // Lists the system's ports after Com1..Com4 again, keeping the one selected.
     void refreshPorts();
@@ -70,6 +77,7 @@ private:
     QRadioButton* m_model16 = nullptr;
     QRadioButton* m_rev338 = nullptr;
     bool m_portsListed = false; // the system's ports taken, or about to be, since first shown
+    bool m_offered = false;     // the entry shown is the last run's port, not opened yet
 };
 
 } // namespace qorzul

@@ -67,7 +67,7 @@ void PrintedRecord::preview() {
 }
 
 void PrintedRecord::exportPdf() {
-    QString name = m_prompts.saveFileName(&m_window, kPdfFilter);
+    QString name = m_prompts.saveFileName(&m_window, kPdfFilter, QStringLiteral("pdf"));
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty())

@@ -37,9 +37,15 @@ QString QtPrompts::openFileName(QWidget* parent, const QString& filter) {
     return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
 }
 
-QString QtPrompts::saveFileName(QWidget* parent, const QString& filter) {
-    // The standard save dialog asks before it overwrites an existing file.
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), filter);
+QString QtPrompts::saveFileName(QWidget* parent, const QString& filter, const QString& suffix) {
+    // The standard save dialog asks before it overwrites an existing file, under the name with
+    // the suffix added.
+    QFileDialog dialog(parent, QString(), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 QString QtPrompts::folderName(QWidget* parent) {

@@ -19,7 +19,9 @@ public:
                        Buttons buttons) = 0;
     // Empty when cancelled.
     virtual QString openFileName(QWidget* parent, const QString& filter) = 0;
-    virtual QString saveFileName(QWidget* parent, const QString& filter) = 0;
+    // `suffix` ("txt") is added to a name typed without one, before the dialog asks whether to
+    // replace a file of that name.
+    virtual QString saveFileName(QWidget* parent, const QString& filter, const QString& suffix) = 0;
     // Asks for the address of a unit behind a device server: "tcp://HOST:PORT" or
     // "rfc2217://HOST:PORT", empty when cancelled.
     virtual QString networkPort(QWidget* /*parent*/) { return {}; }
@@ -37,7 +39,7 @@ public:
     Answer ask(QWidget* parent, const QString& title, const QString& text,
                Buttons buttons) override;
     QString openFileName(QWidget* parent, const QString& filter) override;
-    QString saveFileName(QWidget* parent, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& filter, const QString& suffix) override;
     // The question starts with the address given last in this run, so that one the device
     // server refused is mended rather than typed again.
     QString networkPort(QWidget* parent) override;

@@ -19,6 +19,9 @@ namespace qorzul {
 namespace {
 
 const QString kFileFilter = QStringLiteral("Text Files(*.txt);;All Files(*.*)");
+// A settings file is a text file: a name given without a suffix gets this one, as the open
+// dialog's first filter shows only such files.
+const QString kFileSuffix = QStringLiteral("txt");
 
 } // namespace
 
@@ -71,6 +74,8 @@ void SettingsDocument::openNamed(const QString& name) {
     ApplySettingsValues(*values, m_image);
     m_pages.refreshAfterOpen();
     m_pages.startHistory();
+    emit done(QStringLiteral("Opened %1").arg(QFileInfo(name).fileName()));
+    emit documentChanged();
     const std::string other = CompareRows::otherModel(m_image, m_mode);
     if (!other.empty())
         m_window.statusBar()->showMessage(
@@ -91,13 +96,17 @@ bool SettingsDocument::writeImageTo(const QString& path) {
     m_image.bDataChanged = false;
     m_pages.markSaved();
     m_recent->add(path);
+    emit done(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
+    emit documentChanged();
     return true;
 }
 
 SettingsDocument::SaveOutcome SettingsDocument::askAndSave() {
-    const QString name = m_prompts.saveFileName(&m_window, kFileFilter);
+    QString name = m_prompts.saveFileName(&m_window, kFileFilter, kFileSuffix);
     if (name.isEmpty())
         return SaveOutcome::Cancelled;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + kFileSuffix;
     m_currentFileName = name;
     return writeImageTo(name) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
@@ -118,9 +127,17 @@ bool SettingsDocument::offerSaveBeforeRead() {
     return !m_image.bDataChanged || askAndSave() != SaveOutcome::Failed;
 }
 
-void SettingsDocument::replacedByRead(const QDateTime& readAt) {
+void SettingsDocument::replacedByRead(const QDateTime& readAt, const QString& unit) {
     m_currentFileName.clear();
     m_readAt = readAt;
+    m_readFrom = unit;
+    emit documentChanged();
+}
+
+QString SettingsDocument::shownName() const {
+    if (!m_currentFileName.isEmpty())
+        return QFileInfo(m_currentFileName).fileName();
+    return m_readFrom.isEmpty() ? QStringLiteral("factory settings") : m_readFrom;
 }
 
 bool SettingsDocument::mayEndWithChanges(bool stayAfterSave) {

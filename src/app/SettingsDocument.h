@@ -54,14 +54,24 @@ public:
     // Before a read replaces the image: unsaved changes are offered to "Save &As". False when
     // that save failed; a cancelled one lets the read go on.
     bool offerSaveBeforeRead();
-    // The image is what the unit held at `readAt`: it is no file's any more.
-    void replacedByRead(const QDateTime& readAt);
+    // The image is what `unit` ("unit 000 over Com1") held at `readAt`: it is no file's any
+    // more.
+    void replacedByRead(const QDateTime& readAt, const QString& unit);
     // "Do you want to save the changes": false when the program is to stay open.
     bool mayEndWithChanges(bool stayAfterSave);
 
     const QString& CurrentFileName() const { return m_currentFileName; }
+    // What the image is, as the window's title names it: the file's name, the unit it was read
+    // from ("unit 000 over Com1") or "factory settings".
+    QString shownName() const;
     // When the image was read from the unit; invalid when it was not.
     const QDateTime& readAt() const { return m_readAt; }
+
+signals:
+    // Where the image comes from, or whether it is saved, changed.
+    void documentChanged();
+    // A line for the status bar: "Opened site-a.txt", "Saved site-b.txt".
+    void done(const QString& line);
 
 protected:
     // A settings file dropped on the window opens as "&Open" opens it.
@@ -84,6 +94,7 @@ private:
     RecentFiles* m_recent = nullptr;
     QString m_currentFileName;
     QDateTime m_readAt;
+    QString m_readFrom; // the unit the image was read from, while it is no file's
 };
 
 } // namespace qorzul

@@ -1,39 +1,76 @@
 #include "app/TransferDisplay.h"
 
 #include "app/EditorPages.h"
+#include "app/ElidedLabel.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
 #include <QStatusBar>
 
 namespace qorzul {
 
+namespace {
+
+// The last line's field asks for no more room than this, so that status tips keep most of the
+// status bar; a longer line shows its beginning and, as its tooltip, the whole.
+constexpr int kResultChars = 48;
+
+} // namespace
+
 TransferDisplay::TransferDisplay(EditorPages& pages, QMainWindow& window,
                                  std::function<void()> itemsChanged)
     : m_pages(pages)
     , m_window(window)
     , m_itemsChanged(std::move(itemsChanged)) {
+    QStatusBar* status = window.statusBar();
+    m_running = new QWidget;
+    auto* row = new QHBoxLayout(m_running);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_doing = new QLabel;
+    m_doing->setObjectName(QStringLiteral("lblProgress"));
     m_bar = new QProgressBar;
     m_bar->setObjectName(QStringLiteral("Pbr"));
     m_bar->setRange(0, 100);
-    m_bar->hide();
+    m_bar->setAccessibleName(QStringLiteral("Progress"));
+    row->addWidget(m_doing);
+    row->addWidget(m_bar, 1);
+    // Hidden, the bar keeps its room: the status bar is as high with it as without.
+    QSizePolicy keep = m_running->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_running->setSizePolicy(keep);
+    m_running->hide();
+    status->addWidget(m_running, 1);
+
+    // A field of its own: the temporary messages (status tips) are shown beside it, not over
+    // it. A long line does not widen the window.
+    m_lastResult = new ElidedLabel(kResultChars);
+    m_lastResult->setObjectName(QStringLiteral("lblLastResult"));
+    status->addPermanentWidget(m_lastResult);
 }
 
 void TransferDisplay::transferStarting() {
     m_pages.setClockSuspended(true);
+    // A message in the status bar would cover the bar.
+    m_window.statusBar()->clearMessage();
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
-    m_bar->show();
+    m_doing->clear();
+    m_running->show();
 }
 
 void TransferDisplay::transferEnded() {
-    m_bar->hide();
+    m_running->hide();
     m_pages.setClockSuspended(false);
 }
 
-void TransferDisplay::progress(int value) {
+void TransferDisplay::progress(int value, const QString& doing, Clock::Duration left) {
+    const QString time = QStringLiteral("about %1 s left")
+                             .arg(std::chrono::ceil<std::chrono::seconds>(left).count());
+    m_doing->setText(doing.isEmpty() ? time : QStringLiteral("%1 - %2").arg(doing, time));
     m_bar->setValue(value);
-    m_bar->repaint();
+    m_running->repaint();
 }
 
 void TransferDisplay::refresh(RefreshPoint point) {
@@ -41,7 +78,7 @@ void TransferDisplay::refresh(RefreshPoint point) {
 }
 
 void TransferDisplay::showStatus(const QString& line) {
-    m_window.statusBar()->showMessage(line);
+    m_lastResult->setLine(line);
 }
 
 void TransferDisplay::unitKnownChanged() {

@@ -8,6 +8,7 @@
 #include "pages/PcClock.h"
 #include "transfer/ChangePlan.h"
 #include "transfer/ReadConfiguration.h"
+#include "transfer/TransferDuration.h"
 #include "transfer/VerifyOutcome.h"
 #include "transfer/WriteConfiguration.h"
 
@@ -35,21 +36,42 @@ const QString UnitTransfers::kUnitUnknownTip =
     QStringLiteral("What the unit holds is not known: read it (Upload) or write it (Download) "
                    "first; a change of port, address or mode, or a failed transfer, forgets it.");
 
-// Moves the progress bar and refreshes the pages at the points the read reports.
+// Moves the progress bar, says which block goes over the line and about how long the rest takes,
+// and refreshes the pages at the points the read reports. The time left is the plan's length
+// less the time gone: at the line's pace the plan is exact, and a quick read ends sooner.
 class UnitTransfers::Progress : public TransferObserver {
 public:
-    Progress(TransferView& view, Pages pages)
+    Progress(TransferView& view, Pages pages, const Clock& clock, Plan plan)
         : m_view(view)
-        , m_pages(pages) {}
-    void progress(int value) override { m_view.progress(value); }
+        , m_pages(pages)
+        , m_clock(clock)
+        , m_plan(std::move(plan))
+        , m_end(clock.now() + m_plan.length) {}
+    void progress(int value) override {
+        m_value = value;
+        show();
+    }
+    void blockStarts(const std::string& block) override {
+        m_doing = m_plan.doing + QLatin1Char(' ') + QString::fromStdString(block);
+        show();
+    }
     void refresh(RefreshPoint point) override {
         if (m_pages == Pages::Refresh)
             m_view.refresh(point);
     }
 
 private:
+    void show() {
+        m_view.progress(m_value, m_doing, std::max(Clock::Duration{}, m_end - m_clock.now()));
+    }
+
     TransferView& m_view;
     Pages m_pages = Pages::Refresh;
+    const Clock& m_clock;
+    Plan m_plan;
+    Clock::TimePoint m_end;
+    int m_value = 0;
+    QString m_doing;
 };
 
 UnitTransfers::UnitTransfers(Services services, ConfigImage& image, UnitAddressSource shownAddress,
@@ -60,14 +82,15 @@ UnitTransfers::UnitTransfers(Services services, ConfigImage& image, UnitAddressS
     , m_view(view)
     , m_window(window) {}
 
-template <typename Run> TransferResult UnitTransfers::run(Run transfer, Pages pages) {
+template <typename Run>
+TransferResult UnitTransfers::run(Run transfer, const Plan& plan, Pages pages) {
     // The transfer runs inside its menu command: the window paints and the bar moves, but no
     // input is taken and the System page's clock does not write the image meanwhile.
     const InputBlocker blocker;
     const GuiClock::PaintScope painting(m_services.link.clock());
     m_running = true;
     m_view.transferStarting();
-    Progress observer(m_view, pages);
+    Progress observer(m_view, pages, m_services.link.clock(), plan);
     const TransferResult result = transfer(observer);
     m_view.transferEnded();
     m_running = false;
@@ -84,10 +107,12 @@ void UnitTransfers::backUp(Backups::Direction direction) {
 UnitTransfers::ReadOutcome UnitTransfers::read(ReplyWait wait) {
     const ConfigImage before = m_image;
     const Start started = start();
-    const TransferResult result = run([this, wait](TransferObserver& observer) {
-        return readConfiguration(m_services.link, m_services.mode, m_image, m_shownAddress,
-                                 observer, wait);
-    });
+    const TransferResult result = run(
+        [this, wait](TransferObserver& observer) {
+            return readConfiguration(m_services.link, m_services.mode, m_image, m_shownAddress,
+                                     observer, wait);
+        },
+        {QStringLiteral("Reading"), TransferDuration::read()});
     // The image no longer comes from the file it was opened from.
     ReadOutcome outcome;
     if (result.ok || !m_image.sameTables(before))
@@ -116,7 +141,7 @@ const ConfigImage* UnitTransfers::readHeld(ReplyWait wait) {
             return readConfiguration(m_services.link, m_services.mode, held, m_shownAddress,
                                      observer, wait);
         },
-        Pages::Keep);
+        {QStringLiteral("Reading"), TransferDuration::read()}, Pages::Keep);
     if (!result.ok) {
         failed(QStringLiteral("Read from %1 failed").arg(unitAndPort()), started, result);
         return nullptr;
@@ -131,10 +156,13 @@ bool UnitTransfers::write() {
     backUp(Backups::Direction::Download);
     checkUnitKnown();
     const Start started = start();
-    const TransferResult result = run([this](TransferObserver& observer) {
-        return writeConfiguration(m_services.link, m_services.mode, m_image, m_shownAddress,
-                                  observer);
-    });
+    const TransferResult result = run(
+        [this](TransferObserver& observer) {
+            return writeConfiguration(m_services.link, m_services.mode, m_image, m_shownAddress,
+                                      observer);
+        },
+        {QStringLiteral("Writing"),
+         TransferDuration::write(m_image, m_services.mode.FirmwareRevision)});
     if (!result.ok) {
         failed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
         return false;
@@ -172,10 +200,12 @@ bool UnitTransfers::writeChanges() {
     }
     backUp(Backups::Direction::Download);
     const Start started = start();
-    const TransferResult result = run([this, &plan](TransferObserver& observer) {
-        return writeFrames(m_services.link, m_services.mode, m_image, plan.frames, m_shownAddress,
-                           observer);
-    });
+    const TransferResult result = run(
+        [this, &plan](TransferObserver& observer) {
+            return writeFrames(m_services.link, m_services.mode, m_image, plan.frames,
+                               m_shownAddress, observer);
+        },
+        {QStringLiteral("Writing"), plan.duration()});
     if (!result.ok) {
         failed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
         return false;
@@ -217,10 +247,12 @@ void UnitTransfers::verify(ReplyWait wait) {
     const LastWrite written = *m_lastWrite;
     ConfigImage held = written.image;
     const Start started = start();
-    const TransferResult result = run([&](TransferObserver& observer) {
-        return readBlocks(m_services.link, m_services.mode, held, m_shownAddress, observer,
-                          written.blocks, wait);
-    });
+    const TransferResult result = run(
+        [&](TransferObserver& observer) {
+            return readBlocks(m_services.link, m_services.mode, held, m_shownAddress, observer,
+                              written.blocks, wait);
+        },
+        {QStringLiteral("Reading back"), TransferDuration::read(written.blocks)});
     if (!result.ok) {
         failed(QStringLiteral("Verify of %1 failed").arg(unitAndPort()), started, result);
         return;

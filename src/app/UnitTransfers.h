@@ -31,7 +31,9 @@ public:
     // The progress bar shows 0 and the pages' clock holds still, until transferEnded.
     virtual void transferStarting() = 0;
     virtual void transferEnded() = 0;
-    virtual void progress(int value) = 0; // 0..100
+    // 0..100; `doing` says what goes over the line now ("Reading camera 6"; empty before the
+    // first block) and `left` about how long the rest takes.
+    virtual void progress(int value, const QString& doing, Clock::Duration left) = 0;
     // Blocks read into the image: the pages show them.
     virtual void refresh(RefreshPoint point) = 0;
     virtual void showStatus(const QString& line) = 0;
@@ -104,7 +106,13 @@ private:
     // The pages show the blocks a read puts into the image being edited; not those of a read
     // into another one.
     enum class Pages { Refresh, Keep };
-    template <typename Run> TransferResult run(Run transfer, Pages pages = Pages::Refresh);
+    // What a transfer does to each block ("Reading") and how long it takes at the line's pace.
+    struct Plan {
+        QString doing;
+        Clock::Duration length{};
+    };
+    template <typename Run>
+    TransferResult run(Run transfer, const Plan& plan, Pages pages = Pages::Refresh);
     // The unit the next transfer talks to.
     UnitKey currentUnit() const;
     UnitKey unitAt(const UnitAddress& address) const;

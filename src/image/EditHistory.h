@@ -59,6 +59,8 @@ public:
     bool canUndo() const { return m_position > 0; }
     bool canRedo() const { return m_position < m_steps.size(); }
     std::string undoName() const { return canUndo() ? m_steps[m_position - 1].name : ""; }
+    // The step undo would take back, or nothing.
+    const Step* lastDone() const { return canUndo() ? &m_steps[m_position - 1] : nullptr; }
     std::string redoName() const { return canRedo() ? m_steps[m_position].name : ""; }
     std::size_t size() const { return m_steps.size(); }
 

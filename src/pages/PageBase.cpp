@@ -133,6 +133,10 @@ void PageBase::showField(const Field& field) {
         QByteArray bytes;
         for (int i = 0; i < setting.length; ++i)
             bytes.append(char(*byteAt(setting, i)));
+        // A title is stored padded with blanks to its full length; shown with them, the box is
+        // full and takes no more typing. The store pads it again, so the bytes stay as they are.
+        while (bytes.endsWith(' '))
+            bytes.chop(1);
         title->setText(QString::fromLatin1(bytes));
         return;
     }

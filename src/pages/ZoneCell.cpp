@@ -14,9 +14,6 @@ ZoneCell::ZoneCell(PressHandler onPress, QWidget* parent)
 bool ZoneCell::setShade(Shade shade) {
     if (shade == m_shade)
         return false;
-    // A shaded cell covers every pixel it has, so what lies beneath need not be painted first.
-    if (m_shade == Shade::Unpainted)
-        setAttribute(Qt::WA_OpaquePaintEvent);
     m_shade = shade;
     return true;
 }

@@ -26,7 +26,9 @@ public:
 
     Shade shade() const { return m_shade; }
     // Records the shade to paint; true when it differs from the one shown. The caller schedules
-    // the repaint: one update of a whole grid costs far less than 288 of single cells.
+    // the repaint: one update of a whole grid costs far less than 288 of single cells. So the cell
+    // does not call itself opaque: the update of a grid repaints none of its opaque children, and
+    // the screen would keep their old shades.
     bool setShade(Shade shade);
     // Draws the keyboard's focus cell: a thin frame in the highlight colour inside the border,
     // with the shade still filling most of the cell. The caller schedules the repaint.

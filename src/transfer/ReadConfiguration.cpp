@@ -181,6 +181,7 @@ TransferResult readBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& ima
     for (int c = 0; c < kCameraCount; ++c) {
         if (!blocks.cameras[c])
             continue;
+        observer.blockStarts(cameraName(c));
         const auto reply = reader.request(requestCameraCode(c), cameraName(c), kCameraReplyLength);
         if (!reply)
             return reader.failure();
@@ -191,6 +192,7 @@ TransferResult readBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& ima
          {std::pair{blocks.tables, &kTablesBlock}, std::pair{blocks.system, &kSystemBlock}}) {
         if (!wanted)
             continue;
+        observer.blockStarts(block->name);
         const auto reply = reader.request(block->code, block->name, block->length);
         if (!reply)
             return reader.failure();
@@ -211,6 +213,7 @@ TransferResult readConfiguration(SerialLink& link, ModeSettings& mode, ConfigIma
     observer.progress(10);
 
     for (int c = 0; c < kCameraCount; ++c) {
+        observer.blockStarts(cameraName(c));
         const auto reply = reader.request(requestCameraCode(c), cameraName(c), kCameraReplyLength);
         if (!reply) {
             if (c > 0)
@@ -225,6 +228,7 @@ TransferResult readConfiguration(SerialLink& link, ModeSettings& mode, ConfigIma
     observer.progress(70);
 
     for (const Block& block : {kTablesBlock, kSystemBlock}) {
+        observer.blockStarts(block.name);
         const auto reply = reader.request(block.code, block.name, block.length);
         if (!reply)
             return reader.failure();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace qorzul {
 
 // The points of a read after which the caller brings its pages up to date.
@@ -16,6 +18,9 @@ public:
     virtual ~TransferObserver() = default;
     // 0..100.
     virtual void progress(int value) { (void)value; }
+    // The block whose request or store frame goes out next: "camera 6", "the system settings",
+    // "sequence 2".
+    virtual void blockStarts(const std::string& block) { (void)block; }
     virtual void refresh(RefreshPoint point) { (void)point; }
 };
 

@@ -55,6 +55,8 @@ TransferResult sendFrames(SerialLink& link, ModeSettings& mode, const ConfigImag
     UnitCommand command(link, mode);
     observer.progress(10);
     for (std::size_t i = 0; i < frames.size(); ++i) {
+        observer.blockStarts(frames[i].kind == StoreFrame::Kind::System ? "the system block"
+                                                                        : frames[i].name());
         bool failedEarly = false;
         sendStoreFrame(command, frames[i], shown, [&] {
             failedEarly = link.hasWriteError();

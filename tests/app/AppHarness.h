@@ -49,7 +49,8 @@ public:
         filters.push_back(filter);
         return next(openNames);
     }
-    QString saveFileName(QWidget*, const QString& filter) override {
+    // The name as typed: a dialog that adds the suffix is not stood in for.
+    QString saveFileName(QWidget*, const QString& filter, const QString&) override {
         filters.push_back(filter);
         ++saveDialogs;
         return next(saveNames);

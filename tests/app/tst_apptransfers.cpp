@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "FakeUnit.h"
 
 #include "image/FactoryDefaults.h"
 #include "link/Timing.h"
@@ -7,9 +8,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QTabWidget>
 
 #include <optional>
 
@@ -99,6 +102,56 @@ private slots:
         const Bytes written = h.ports[1].written();
         QCOMPARE(Bytes(written.begin() + std::ptrdiff_t(before), written.end()),
                  writtenAlone(h.app.mode(), window->image()));
+    }
+
+    // While "&Upload" or "&Download" runs, the bar in the status bar says which block goes over
+    // the line and about how long the rest takes; the window keeps its size and the pages their
+    // room, during the transfer, after it and in the next run.
+    void theBarNamesTheBlockAndTakesNoRoom() {
+        AppHarness h;
+        FakeUnit unit;
+        MainWindow* window = h.startWith(0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWidget* tabs = h.find<QTabWidget>(QStringLiteral("SSTab1"));
+        const QSize windowSize = window->size();
+        const QSize pagesSize = tabs->size();
+        QStringList shown; // the text beside the bar as each frame goes out
+        bool moved = false;
+        h.ports[1].onFrame([&](const Bytes& body) {
+            QVERIFY(h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
+            shown << h.find<QLabel>(QStringLiteral("lblProgress"))->text();
+            moved = moved || window->size() != windowSize || tabs->size() != pagesSize;
+            h.ports[1].arrive(unit.answer(body));
+        });
+
+        h.prompts.answers.push_back(Answer::Yes);
+        window->findChild<QAction*>(QStringLiteral("mnuDownload"))->trigger();
+        QCOMPARE(shown.size(), 18);
+        // Each request waits 2.71 s: 49 s in all.
+        QCOMPARE(shown[0], QStringLiteral("Reading camera 1 - about 49 s left"));
+        QCOMPARE(shown[5], QStringLiteral("Reading camera 6 - about 36 s left"));
+        QCOMPARE(shown[16],
+                 QStringLiteral("Reading the sequence and display tables - about 6 s left"));
+        QCOMPARE(shown[17], QStringLiteral("Reading the system settings - about 3 s left"));
+        QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
+
+        shown.clear();
+        window->findChild<QAction*>(QStringLiteral("mnuUpload"))->trigger();
+        QCOMPARE(shown.size(), 27); // sixteen cameras, ten table frames, the system block
+        QVERIFY2(shown[0].startsWith(QStringLiteral("Writing camera 1 - about ")),
+                 qPrintable(shown[0]));
+        QVERIFY2(shown[16].startsWith(QStringLiteral("Writing sequence 1 - about ")),
+                 qPrintable(shown[16]));
+        QCOMPARE(shown[26], QStringLiteral("Writing the system block - about 2 s left"));
+        QVERIFY(!h.find<QProgressBar>(QStringLiteral("Pbr"))->isVisible());
+
+        QVERIFY(!moved);
+        QCOMPARE(window->size(), windowSize);
+        QCOMPARE(tabs->size(), pagesSize);
+        window->keepWindowPlaces();
+        const std::unique_ptr<Application> next = h.nextRun();
+        QCOMPARE(AppHarness::startRun(*next, 0)->size(), windowSize);
     }
 
     // A disk that is full for the backups says so once and stops neither the read nor the write.

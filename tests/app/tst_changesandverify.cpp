@@ -5,9 +5,12 @@
 #include "image/FactoryDefaults.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QToolTip>
 
 using namespace qorzul;
 using namespace std::chrono_literals;
@@ -20,8 +23,9 @@ QAction* item(MainWindow* window, const char* name) {
     return window->findChild<QAction*>(QString::fromLatin1(name));
 }
 
+// The last transfer's line, in its own field of the status bar.
 QString statusLine(MainWindow* window) {
-    return window->statusBar()->currentMessage();
+    return window->findChild<QLabel*>(QStringLiteral("lblLastResult"))->text();
 }
 
 void setTitle(MainWindow* window, int camera, const std::string& title) {
@@ -64,6 +68,58 @@ private slots:
         QVERIFY(!item(window, "mnuVerifyAfterDownload")->isChecked());
         QVERIFY(!item(window, "mnuDownloadChanges")->isEnabled());
         QVERIFY(item(window, "mnuDownloadChanges")->statusTip().contains("not known"));
+    }
+
+    // A disabled item says why it is off: its reason stands in the status bar while the pointer
+    // rests on it, and is its tooltip in the menu; an enabled item shows its own tip.
+    void aDisabledItemSaysWhy() {
+        AppHarness h;
+        FakeUnit unit;
+        MainWindow* window = h.startWith(0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuComm"));
+        QVERIFY(menu->toolTipsVisible());
+        const auto open = [&] {
+            window->menuBar()->setActiveAction(menu->menuAction());
+            return QTest::qWaitForWindowExposed(menu);
+        };
+        const auto place = [&](const char* name) {
+            return menu->actionGeometry(item(window, name)).center();
+        };
+        // The status line with the pointer on the item.
+        const auto statusOn = [&](const char* name) {
+            // A menu takes the pointer's moves as a hover once it has moved a little.
+            for (int step = 8; step >= 0; --step)
+                QTest::mouseMove(menu, place(name) + QPoint(step, 0));
+            return window->statusBar()->currentMessage();
+        };
+        // The tooltip the menu shows for the item.
+        const auto tipOf = [&](const char* name) {
+            QHelpEvent help(QEvent::ToolTip, place(name), menu->mapToGlobal(place(name)));
+            QApplication::sendEvent(menu, &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        const QString nothingWritten =
+            QStringLiteral("Nothing was written in this run, so there is nothing to verify.");
+        QVERIFY(open());
+        QCOMPARE(statusOn("mnuDownloadChanges"), UnitTransfers::kUnitUnknownTip);
+        QCOMPARE(tipOf("mnuDownloadChanges"), UnitTransfers::kUnitUnknownTip);
+        QCOMPARE(statusOn("mnuVerify"), nothingWritten);
+        QCOMPARE(tipOf("mnuVerify"), nothingWritten);
+        QCOMPARE(statusOn("mnuComPort"), QString());
+        menu->hide();
+
+        // Read, the unit is known: the item is on and its tip says what it does.
+        unit.attach(h.ports[1]);
+        h.prompts.answers.push_back(Answer::Yes);
+        item(window, "mnuDownload")->trigger();
+        QVERIFY(open());
+        QCOMPARE(statusOn("mnuDownloadChanges"),
+                 QStringLiteral("Write only what differs from what the unit holds."));
+        QCOMPARE(statusOn("mnuVerify"), nothingWritten);
+        menu->hide();
+        QCOMPARE(window->statusBar()->currentMessage(), QString());
     }
 
     // Quick Read is remembered from one run of the program to the next.

@@ -10,9 +10,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include <functional>
@@ -238,6 +240,58 @@ private slots:
         compareWithFile(h, window, other);
         takeRow(window, 0, 0);
         QCOMPARE(item(window, "mnuUndo")->text(), undo);
+    }
+
+    // A take shows the configuration where it changed, as undo does: the camera, sequence or
+    // timer of the setting taken, not the first one.
+    void aTakeShowsWhereItChanged_data() {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("selector"); // the text box of the selector, and what it shows
+        QTest::addColumn<QString>("selected");
+        const Change title5 = [](ConfigImage& i) { i.CamData[4][cam::kTitle] = 'G'; };
+        QTest::newRow("Take This Value, camera 5") << title5 << false << "Frame8"
+                                                   << "CmbCam"
+                                                   << "CAM-05";
+        QTest::newRow("Take All, camera 5") << title5 << true << "Frame8"
+                                            << "CmbCam"
+                                            << "CAM-05";
+        QTest::newRow("a zone of camera 7")
+            << Change([](ConfigImage& i) { i.CamData[6][cam::kZones] ^= 1; }) << false << "Frame9"
+            << "CmbCam"
+            << "CAM-07";
+        QTest::newRow("sequence 3")
+            << Change([](ConfigImage& i) { i.SeqTable[2][0] = 16; }) << false << "Frame2"
+            << "txtSeqNo"
+            << "03";
+        QTest::newRow("frame switcher timer 3") << Change([](ConfigImage& i) {
+            i.SysData[sys::timerBase(sys::kFrameSwitcherTimers, 3) + sys::kTimerStopMinute] = 45;
+        }) << false << "Frame5"
+                                                << "txtFSTTimerNo"
+                                                << "03";
+    }
+    void aTakeShowsWhereItChanged() {
+        QFETCH(Change, change);
+        QFETCH(bool, all);
+        QFETCH(QString, tab);
+        QFETCH(QString, selector);
+        QFETCH(QString, selected);
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        ConfigImage other = window->image();
+        change(other);
+        compareWithFile(h, window, other);
+        if (all)
+            inCompare<QPushButton>(window, "cmdTakeAll")->click();
+        else
+            takeRow(window, 0, 0);
+        QVERIFY(window->image().sameTables(other));
+        QCOMPARE(h.find<QTabWidget>(QStringLiteral("SSTab1"))->currentWidget()->objectName(), tab);
+        if (auto* list = h.find<QComboBox>(selector))
+            QCOMPARE(list->currentText(), selected);
+        else
+            QCOMPARE(h.find<QLineEdit>(selector)->text(), selected);
     }
 
     // A malformed file is refused with its line, as "&Open" refuses it; nothing is compared.

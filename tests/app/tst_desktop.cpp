@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "FakeUnit.h"
 
 #include "app/RecentFiles.h"
 #include "files/SettingsFile.h"
@@ -15,12 +16,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 
 using namespace qorzul;
 
@@ -78,6 +82,11 @@ QStringList recentFiles(MainWindow* window) {
     for (QAction* action : menu->actions())
         paths.append(action->statusTip() + QLatin1Char('/') + action->text().section(' ', 1));
     return paths;
+}
+
+// The line the last save, open or transfer left in its field of the status bar.
+QString lastResult(MainWindow* window) {
+    return window->findChild<QLabel*>(QStringLiteral("lblLastResult"))->text();
 }
 
 QAction* recentItem(MainWindow* window, int index) {
@@ -259,6 +268,79 @@ private slots:
         QCOMPARE(h.prompts.asked.size(), std::size_t(1));
         QVERIFY(window->image().sameTables(otherImage()));
         QCOMPARE(window->CurrentFileName(), kept);
+    }
+
+    // The window's title names what is open (the file, the unit read, or the factory settings)
+    // and carries the desktop's mark of unsaved changes; a save, an open and a read each leave
+    // their line in the status bar.
+    void titleAndStatusLineFollowTheDocument() {
+        AppHarness h;
+        FakeUnit unit;
+        MainWindow* window = h.startWith(0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto item = [&](const char* name) {
+            return window->findChild<QAction*>(QString::fromLatin1(name));
+        };
+        // The title as the desktop shows it: the mark is a star after the name.
+        const auto shownTitle = [&] {
+            QCoreApplication::processEvents();
+            return window->windowHandle()->title();
+        };
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("factory settings[*] - QOR Upload/Download"));
+        QCOMPARE(shownTitle(), QStringLiteral("factory settings - QOR Upload/Download"));
+        QCOMPARE(lastResult(window), QString());
+
+        QTest::keyClick(h.find<QComboBox>(QStringLiteral("cmbLanguage")), Qt::Key_Down);
+        QCOMPARE(shownTitle(), QStringLiteral("factory settings* - QOR Upload/Download"));
+        QVERIFY(window->isWindowModified());
+
+        h.prompts.saveNames.push_back(h.path(QStringLiteral("site-b.txt")));
+        item("mnuSaveAs")->trigger();
+        QCOMPARE(shownTitle(), QStringLiteral("site-b.txt - QOR Upload/Download"));
+        QCOMPARE(lastResult(window), QStringLiteral("Saved site-b.txt"));
+        item("mnuUndo")->trigger(); // back before the save: unsaved again
+        QCOMPARE(shownTitle(), QStringLiteral("site-b.txt* - QOR Upload/Download"));
+        item("mnuRedo")->trigger();
+        QCOMPARE(shownTitle(), QStringLiteral("site-b.txt - QOR Upload/Download"));
+
+        h.prompts.openNames.push_back(writeOther(h, QStringLiteral("site-a.txt")));
+        item("mnuOpen")->trigger();
+        QCOMPARE(shownTitle(), QStringLiteral("site-a.txt - QOR Upload/Download"));
+        QCOMPARE(lastResult(window), QStringLiteral("Opened site-a.txt"));
+
+        unit.attach(h.ports[1]);
+        h.prompts.answers.push_back(Prompts::Answer::Yes);
+        item("mnuDownload")->trigger();
+        QCOMPARE(shownTitle(), QStringLiteral("unit 000 over Com1 - QOR Upload/Download"));
+        QCOMPARE(lastResult(window), QStringLiteral("Read unit 000 over Com1 at 23:05 in 49 s"));
+        QVERIFY(h.prompts.asked.size() == 1); // the model question only
+    }
+
+    // The last line stays in a field of its own: a status tip shown meanwhile does not cover it.
+    void theLastLineStaysUnderStatusTips() {
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        h.prompts.saveNames.push_back(h.path(QStringLiteral("site-b.txt")));
+        window->findChild<QAction*>(QStringLiteral("mnuSaveAs"))->trigger();
+        auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuComm"));
+        window->menuBar()->setActiveAction(menu->menuAction());
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QPoint at =
+            menu->actionGeometry(window->findChild<QAction*>(QStringLiteral("mnuQuickRead")))
+                .center();
+        // A menu takes the pointer's moves as a hover once it has moved a little.
+        for (int step = 8; step >= 0; --step)
+            QTest::mouseMove(menu, at + QPoint(step, 0));
+        QVERIFY(window->statusBar()->currentMessage().startsWith(QStringLiteral("Upload and")));
+        auto* field = window->findChild<QLabel*>(QStringLiteral("lblLastResult"));
+        QVERIFY(field);
+        QVERIFY(field->isVisible());
+        QCOMPARE(field->text(), QStringLiteral("Saved site-b.txt"));
+        menu->hide();
     }
 
     // The main window's and the remote keyboard's size and place come back in the next run,

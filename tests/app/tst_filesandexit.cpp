@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 
 using namespace qorzul;
@@ -32,31 +33,40 @@ class TestFilesAndExit : public QObject {
     Q_OBJECT
 
 private slots:
-    // How each way out behaves with and without unsaved changes. saveAs: "" cancels the save
-    // dialog, "bad" names a file that cannot be written, "good" one that can.
+    // How each way out behaves with and without unsaved changes: the File menu's "E&xit", the
+    // window's close box and the Mode dialog's "E&xit" (after "Setting"). saveAs: "" cancels the
+    // save dialog, "bad" names a file that cannot be written, "good" one that can.
     void exitPaths_data() {
-        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("changed");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("saveAs");
         QTest::addColumn<bool>("ends");
         QTest::addColumn<bool>("prompted");
         const int yes = int(Answer::Yes), no = int(Answer::No), cancel = int(Answer::Cancel);
-        QTest::newRow("menu, clean") << false << false << 0 << "" << true << false;
-        QTest::newRow("menu, yes, saved") << false << true << yes << "good" << false << true;
-        QTest::newRow("menu, yes, cancelled") << false << true << yes << "" << false << true;
-        QTest::newRow("menu, no") << false << true << no << "" << true << true;
-        QTest::newRow("menu, cancel") << false << true << cancel << "" << false << true;
-        QTest::newRow("close, clean") << true << false << 0 << "" << true << false;
-        QTest::newRow("close, yes, saved") << true << true << yes << "good" << true << true;
+        QTest::newRow("menu, clean") << "menu" << false << 0 << "" << true << false;
+        QTest::newRow("menu, yes, saved") << "menu" << true << yes << "good" << false << true;
+        QTest::newRow("menu, yes, cancelled") << "menu" << true << yes << "" << false << true;
+        QTest::newRow("menu, no") << "menu" << true << no << "" << true << true;
+        QTest::newRow("menu, cancel") << "menu" << true << cancel << "" << false << true;
+        QTest::newRow("close, clean") << "close" << false << 0 << "" << true << false;
+        QTest::newRow("close, yes, saved") << "close" << true << yes << "good" << true << true;
         // Ending here would lose the changes: the window stays.
-        QTest::newRow("close, yes, cancelled") << true << true << yes << "" << false << true;
-        QTest::newRow("close, yes, failed") << true << true << yes << "bad" << false << true;
-        QTest::newRow("close, no") << true << true << no << "" << true << true;
-        QTest::newRow("close, cancel") << true << true << cancel << "" << false << true;
+        QTest::newRow("close, yes, cancelled") << "close" << true << yes << "" << false << true;
+        QTest::newRow("close, yes, failed") << "close" << true << yes << "bad" << false << true;
+        QTest::newRow("close, no") << "close" << true << no << "" << true << true;
+        QTest::newRow("close, cancel") << "close" << true << cancel << "" << false << true;
+        QTest::newRow("mode dialog, clean") << "mode" << false << 0 << "" << true << false;
+        QTest::newRow("mode dialog, yes, saved") << "mode" << true << yes << "good" << true << true;
+        QTest::newRow("mode dialog, yes, cancelled")
+            << "mode" << true << yes << "" << false << true;
+        QTest::newRow("mode dialog, yes, failed")
+            << "mode" << true << yes << "bad" << false << true;
+        QTest::newRow("mode dialog, no") << "mode" << true << no << "" << true << true;
+        QTest::newRow("mode dialog, cancel") << "mode" << true << cancel << "" << false << true;
     }
     void exitPaths() {
-        QFETCH(bool, closeBox);
+        QFETCH(QString, way);
         QFETCH(bool, changed);
         QFETCH(int, answer);
         QFETCH(QString, saveAs);
@@ -67,20 +77,28 @@ private slots:
         if (changed)
             window->image().SetSysData(42, 14);
         h.prompts.answers.push_back(Answer(answer));
+        const QString saved = h.path(QStringLiteral("saved.txt"));
         if (saveAs == QStringLiteral("good"))
-            h.prompts.saveNames.push_back(h.path(QStringLiteral("saved.txt")));
+            h.prompts.saveNames.push_back(saved);
         else if (saveAs == QStringLiteral("bad"))
             h.prompts.saveNames.push_back(h.path(QStringLiteral("missing/folder/saved.txt")));
+        if (way == QStringLiteral("mode"))
+            window->findChild<QAction*>(QStringLiteral("mnuComPort"))->trigger();
 
         const bool ended = AppHarness::programEnds([&] {
-            if (closeBox)
+            if (way == QStringLiteral("close"))
                 window->close();
-            else
+            else if (way == QStringLiteral("menu"))
                 window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+            else
+                h.find<QPushButton>(QStringLiteral("cmdExit"))->click();
         });
 
         QCOMPARE(ended, ends);
-        QCOMPARE(window->isVisible(), !ends);
+        if (way == QStringLiteral("mode"))
+            QVERIFY(h.app.modeDialog().isVisible()); // kept for the next choice when it stays
+        else
+            QCOMPARE(window->isVisible(), !ends);
         QCOMPARE(!h.prompts.asked.empty(), prompted);
         if (prompted) {
             QCOMPARE(h.prompts.asked[0].title, QStringLiteral("Warning"));
@@ -88,7 +106,8 @@ private slots:
             QVERIFY(h.prompts.asked[0].buttons == Prompts::Buttons::YesNoCancel);
         }
         QCOMPARE(h.prompts.saveDialogs, prompted && answer == int(Answer::Yes) ? 1 : 0);
-        if (ends)
+        QCOMPARE(QFileInfo::exists(saved), saveAs == QStringLiteral("good"));
+        if (ends && way != QStringLiteral("mode"))
             QVERIFY(!h.app.modeDialog().isVisible());
     }
 
@@ -110,6 +129,43 @@ private slots:
         QCOMPARE(h.prompts.saveDialogs, 1);
         QVERIFY(!window->image().bDataChanged);
         QCOMPARE(contents(name), QByteArray::fromStdString(settingsText(window->image())));
+    }
+
+    // A name typed without a suffix is saved with ".txt", so that "&Open" shows it under its
+    // first filter; a name with a suffix of its own is kept.
+    void saveAsAddsTheSuffixToANameWithout_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("no suffix") << "site-a"
+                                   << "site-a.txt";
+        QTest::newRow(".txt") << "site-a.txt"
+                              << "site-a.txt";
+        QTest::newRow("another suffix") << "site-a.cfg"
+                                        << "site-a.cfg";
+        QTest::newRow("a dot in the folder only") << "v1.2/site-a"
+                                                  << "v1.2/site-a.txt";
+    }
+    void saveAsAddsTheSuffixToANameWithout() {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        AppHarness h;
+        QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("v1.2")));
+        MainWindow* window = h.startWith(0);
+        window->image().SetSysData(42, 14);
+        h.prompts.saveNames.push_back(h.path(typed));
+        window->findChild<QAction*>(QStringLiteral("mnuSaveAs"))->trigger();
+        QVERIFY(!window->image().bDataChanged);
+        QCOMPARE(window->CurrentFileName(), h.path(saved));
+        QCOMPARE(contents(h.path(saved)), QByteArray::fromStdString(settingsText(window->image())));
+        if (typed != saved)
+            QVERIFY(!QFileInfo::exists(h.path(typed)));
+
+        // "&Save" writes to the same file, and "Recent &Files" names it.
+        window->image().SetSysData(43, 14);
+        window->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
+        QCOMPARE(contents(h.path(saved)), QByteArray::fromStdString(settingsText(window->image())));
+        QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnuRecentFile(0)"))->text(),
+                 QStringLiteral("&1 ") + QFileInfo(saved).fileName());
     }
 
     void saveWithoutNameAsksAndCancelChangesNothing() {

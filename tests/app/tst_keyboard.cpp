@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -119,6 +120,99 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
+    // Ctrl+Tab and Ctrl+PageDown show the next page, Ctrl+Shift+Tab and Ctrl+PageUp the one
+    // before, round from the last to the first, whatever control has the focus; that control
+    // keeps its value and the configuration is not changed.
+    void pageKeysChangeThePageFromAnywhere_data() {
+        QTest::addColumn<int>("page");        // the page shown first
+        QTest::addColumn<QString>("control"); // the control with the focus
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("shown"); // the page shown after the key
+        const int ctrl = int(Qt::ControlModifier);
+        const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+PageDown on a list")
+            << 0 << "cmbLanguage" << int(Qt::Key_PageDown) << ctrl << 1;
+        QTest::newRow("Ctrl+Tab on a list") << 0 << "cmbLanguage" << int(Qt::Key_Tab) << ctrl << 1;
+        QTest::newRow("Ctrl+PageUp on the first page")
+            << 0 << "cmbLanguage" << int(Qt::Key_PageUp) << ctrl << 5;
+        QTest::newRow("Ctrl+Shift+Tab (Backtab) on the first page")
+            << 0 << "cmbLanguage" << int(Qt::Key_Backtab) << ctrlShift << 5;
+        QTest::newRow("Ctrl+Shift+Tab on a check box")
+            << 0 << "chkPrnLog" << int(Qt::Key_Tab) << ctrlShift << 5;
+        QTest::newRow("Ctrl+PageUp on a spinner's box")
+            << 4 << "txtActSens" << int(Qt::Key_PageUp) << ctrl << 3;
+        QTest::newRow("Ctrl+PageDown on the camera list")
+            << 4 << "CmbCam" << int(Qt::Key_PageDown) << ctrl << 5;
+        QTest::newRow("Ctrl+Tab in a title")
+            << 4 << "txtEditTitle" << int(Qt::Key_Tab) << ctrl << 5;
+        QTest::newRow("Ctrl+Tab on a zone grid, the last page")
+            << 5 << "Frame10" << int(Qt::Key_Tab) << ctrl << 0;
+        QTest::newRow("Ctrl+PageDown on the tabs")
+            << 2 << "SSTab1" << int(Qt::Key_PageDown) << ctrl << 3;
+    }
+    void pageKeysChangeThePageFromAnywhere() {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, shown);
+        AppHarness h;
+        MainWindow* window = shownWindow(h);
+        pageTabs(h)->setCurrentIndex(page);
+        QWidget* focused = h.find<QWidget>(control);
+        focused->setFocus(Qt::TabFocusReason);
+        // The tab control hands its focus to its tab bar.
+        if (focused->focusProxy())
+            focused = focused->focusProxy();
+        QCOMPARE(QApplication::focusWidget(), focused);
+        const auto value = [&] {
+            if (auto* list = qobject_cast<QComboBox*>(focused))
+                return list->currentText();
+            if (auto* box = qobject_cast<QLineEdit*>(focused))
+                return box->text();
+            return QString();
+        };
+        const QString before = value();
+        const ConfigImage image = window->image();
+
+        QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        QCOMPARE(pageTabs(h)->currentIndex(), shown);
+        QCOMPARE(value(), before);
+        QVERIFY(window->image().sameTables(image));
+    }
+
+    // The File menu shows the keys every desktop program gives its items, and they work with
+    // the focus on a page's control.
+    void fileMenuKeys() {
+        AppHarness h;
+        MainWindow* window = shownWindow(h);
+        const std::pair<const char*, const char*> keys[] = {
+            {"mnuOpen", "Ctrl+O"},  {"mnuSave", "Ctrl+S"}, {"mnuSaveAs", "Ctrl+Shift+S"},
+            {"mnuPrint", "Ctrl+P"}, {"mnuExit", "Ctrl+Q"},
+        };
+        for (const auto& [name, key] : keys)
+            QCOMPARE(window->findChild<QAction*>(QString::fromLatin1(name))
+                         ->shortcut()
+                         .toString(QKeySequence::PortableText),
+                     QString::fromLatin1(key));
+
+        auto* language = h.find<QComboBox>(QStringLiteral("cmbLanguage"));
+        language->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(language, Qt::Key_O, Qt::ControlModifier); // the open dialog, cancelled
+        QCOMPARE(h.prompts.filters.size(), std::size_t(1));
+        const QString saved = h.path(QStringLiteral("keys.txt"));
+        h.prompts.saveNames.push_back(saved);
+        QTest::keyClick(language, Qt::Key_S, Qt::ControlModifier); // no file yet: Save As
+        QCOMPARE(window->CurrentFileName(), saved);
+        QTest::keyClick(language, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(h.prompts.saveDialogs, 2);
+        QVERIFY(AppHarness::programEnds(
+            [&] { QTest::keyClick(language, Qt::Key_Q, Qt::ControlModifier); }));
+        QVERIFY(h.prompts.asked.empty());
+    }
+
     // Every control of the main window that takes the focus, with each page shown in turn, of
     // the Mode dialog and of the remote keyboard has a name of its own.
     void everyControlHasAName() {

@@ -83,7 +83,9 @@ private slots:
         const QStringList remembered{"tcp://b:2", "tcp://e:5", "tcp://d:4", "tcp://c:3", kUnit};
         QCOMPARE(next.openList(),
                  (QStringList{"Com1", "Com2", "Com3", "Com4", kNetworkEntry} + remembered));
-        QCOMPARE(next.select()->currentIndex(), -1);
+        // The one used last is offered again, not connected to until picked or OK.
+        QCOMPARE(next.select()->currentText(), QStringLiteral("tcp://b:2"));
+        QVERIFY(!next.ports.named("tcp://b:2"));
         QCOMPARE(next.toolTip(5), networkBunchingNote());
         next.pick(kUnit);
         QCOMPARE(next.prompts.networkQuestions, 0);

@@ -117,6 +117,83 @@ private slots:
         QCOMPARE(h.app.mode().PortDevice, std::string());
     }
 
+    // The port opened last is offered at the next start, not opened: OK opens it as a pick
+    // would, and the main window talks over it.
+    void theLastPortIsOfferedAtTheNextStart_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("device"); // what the port is opened by, "" for Com2
+        QTest::newRow("a Com entry") << "Com2"
+                                     << "";
+        QTest::newRow("a listed adapter") << kFtdiLabel << "/dev/ttyUSB0";
+        QTest::newRow("a network port") << "tcp://unit.example:4001"
+                                        << "tcp://unit.example:4001";
+    }
+    void theLastPortIsOfferedAtTheNextStart() {
+        QFETCH(QString, entry);
+        QFETCH(QString, device);
+        QTemporaryDir settings;
+        {
+            PortsHarness first({kFtdiAdapter}, {}, settings.path());
+            first.openList();
+            if (entry.startsWith(QLatin1String("tcp:"))) {
+                first.prompts.networkAddresses = {entry};
+                first.pick(kNetworkEntry.first());
+            } else {
+                first.pick(entry);
+            }
+            QVERIFY(first.app.mode().LinkOpen);
+            first.openList();
+            first.pick(QStringLiteral("Com1")); // opened, then another: the last one counts
+            first.openList();
+            first.pick(entry);
+            QVERIFY(first.prompts.asked.empty());
+        }
+        PortsHarness next({kFtdiAdapter}, {}, settings.path());
+        QCOMPARE(next.select()->currentText(), entry);
+        QVERIFY(!next.app.mode().LinkOpen);
+        if (!device.isEmpty())
+            QVERIFY(next.ports.named(device.toStdString()) == nullptr);
+        // Listing the system's ports keeps it selected.
+        QVERIFY(next.openList().contains(entry));
+        QCOMPARE(next.select()->currentText(), entry);
+        next.select()->hidePopup();
+
+        next.app.modeDialog().findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        QVERIFY(next.app.mainWindow() && next.app.mainWindow()->isVisible());
+        QVERIFY(next.app.mode().LinkOpen);
+        if (device.isEmpty())
+            QCOMPARE(int(next.app.mode().PortNumber), 2);
+        else
+            QCOMPARE(next.app.mode().PortDevice, device.toStdString());
+        QVERIFY(next.prompts.asked.empty());
+    }
+
+    // A port offered from the last run that does not open at OK keeps the dialog up with the
+    // Warning; another port picked then goes on.
+    void anOfferedPortThatFailsKeepsTheDialog() {
+        QTemporaryDir settings;
+        {
+            PortsHarness first({kFtdiAdapter}, {}, settings.path());
+            first.openList();
+            first.pick(kFtdiLabel);
+        }
+        PortsHarness next({}, {}, settings.path());
+        next.ports.failOpenOf("/dev/ttyUSB0", "/dev/ttyUSB0 does not exist.");
+        QCOMPARE(next.select()->currentText(), kFtdiLabel);
+        auto* ok = next.app.modeDialog().findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        ok->click();
+        QCOMPARE(next.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(next.prompts.asked[0].text, QStringLiteral("/dev/ttyUSB0 does not exist."));
+        QVERIFY(!next.app.mainWindow());
+        QVERIFY(next.app.modeDialog().isVisible());
+        next.openList();
+        next.pick(QStringLiteral("Com3"));
+        ok->click();
+        QVERIFY(next.app.mainWindow() && next.app.mainWindow()->isVisible());
+        QCOMPARE(int(next.app.mode().PortNumber), 3);
+        QVERIFY(next.app.mode().LinkOpen);
+    }
+
     // The port picked stays picked while the list changes around it, even once the system no
     // longer reports it: OK still brings up the main window.
     void thePickedPortStaysSelected() {

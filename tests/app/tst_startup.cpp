@@ -155,10 +155,11 @@ private slots:
         QCOMPARE(h.find<QComboBox>(QStringLiteral("cmbSeqCam(15)"))->count(), 16);
     }
 
+    // With nothing to save, the Mode dialog's "E&xit" ends the program without a question; over
+    // unsaved changes it asks as the main window's ways out do (the files and exit tests).
     void modeDialogExitEndsAtOnce() {
         AppHarness h;
         MainWindow* window = h.startWith(0);
-        window->image().SetSysData(99, 14);
         window->findChild<QAction*>(QStringLiteral("mnuComPort"))->trigger();
         QVERIFY(h.app.modeDialog().isVisible());
         QVERIFY(AppHarness::programEnds([&] {
@@ -190,18 +191,19 @@ private slots:
     void menuTree() {
         AppHarness h;
         MainWindow* window = h.startWith(0);
-        const std::pair<const char*, const char*> items[] = {
-            {"mnuOpen", "&Open"},       {"mnuSave", "&Save"},
-            {"mnuSaveAs", "Save &As"},  {"mnuExit", "E&xit"},
-            {"mnuComPort", "Setting"},  {"mnuRemote", "&Remote Keyboard"},
-            {"mnuDownload", "&Upload"}, {"mnuUpload", "&Download"},
-            {"mnuManual", "Manual"},    {"mnuAbout", "About"},
+        // The File menu's items carry the desktop's keys (the keyboard tests); the others none.
+        const std::tuple<const char*, const char*, bool> items[] = {
+            {"mnuOpen", "&Open", true},        {"mnuSave", "&Save", true},
+            {"mnuSaveAs", "Save &As", true},   {"mnuExit", "E&xit", true},
+            {"mnuComPort", "Setting", false},  {"mnuRemote", "&Remote Keyboard", false},
+            {"mnuDownload", "&Upload", false}, {"mnuUpload", "&Download", false},
+            {"mnuManual", "Manual", false},    {"mnuAbout", "About", false},
         };
-        for (const auto& [name, caption] : items) {
+        for (const auto& [name, caption, key] : items) {
             auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
             QVERIFY2(action, name);
             QCOMPARE(action->text(), QString::fromLatin1(caption));
-            QVERIFY(action->shortcut().isEmpty());
+            QCOMPARE(action->shortcut().isEmpty(), !key);
         }
         auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         const QStringList captions = {"System", "Sequence",       "Digital Display",

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -39,6 +40,14 @@ void click(AppHarness& h, const QString& name) {
 
 void trigger(AppHarness& h, const char* item) {
     named<QAction>(h, QString::fromLatin1(item))->trigger();
+}
+
+// The colour the screen shows at the middle of a control, once the window has painted what is
+// due.
+QColor onScreen(QWidget* window, QWidget* control) {
+    QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    const QPoint middle = control->mapTo(window, control->rect().center());
+    return window->screen()->grabWindow(window->winId()).toImage().pixelColor(middle);
 }
 
 QString shownTab(AppHarness& h) {
@@ -216,6 +225,46 @@ private slots:
         const bool ended = AppHarness::programEnds([&] { trigger(h, "mnuExit"); });
         QVERIFY(ended);
         QVERIFY(h.prompts.asked.empty());
+    }
+
+    // A zone cell marked and taken back is drawn as the configuration holds it, whether the step
+    // is taken back by the keys with the grid focused or from the menu.
+    void zoneGridOnTheScreenFollowsUndoAndRedo_data() {
+        QTest::addColumn<bool>("keys");
+        QTest::newRow("Ctrl+Z and Ctrl+Shift+Z in the grid") << true;
+        QTest::newRow("the menu's items") << false;
+    }
+    void zoneGridOnTheScreenFollowsUndoAndRedo() {
+        QFETCH(bool, keys);
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        named<QTabWidget>(h, QStringLiteral("SSTab1"))->setCurrentIndex(5);
+        QWidget* cell = named<QWidget>(h, QStringLiteral("lblActZone(5)"));
+        QWidget* grid = named<QWidget>(h, QStringLiteral("Frame10"));
+        QCOMPARE(onScreen(window, cell), QColor(Qt::white));
+        click(h, QStringLiteral("lblActZone(5)"));
+        QCOMPARE(QApplication::focusWidget(), grid);
+        QCOMPARE(onScreen(window, cell), QColor(Qt::black));
+
+        const auto step = [&](bool back) {
+            if (keys)
+                QTest::keyClick(grid, Qt::Key_Z,
+                                back ? Qt::ControlModifier
+                                     : Qt::ControlModifier | Qt::ShiftModifier);
+            else
+                trigger(h, back ? "mnuUndo" : "mnuRedo");
+            QCoreApplication::processEvents();
+        };
+        step(true);
+        QVERIFY(!window->image().bDataChanged);
+        QCOMPARE(named<QAction>(h, QStringLiteral("mnuRedo"))->text(),
+                 QStringLiteral("&Redo Camera 1 Activity Zone"));
+        QCOMPARE(onScreen(window, cell), QColor(Qt::white));
+        step(false);
+        QVERIFY(window->image().bDataChanged);
+        QCOMPARE(onScreen(window, cell), QColor(Qt::black));
     }
 
     // Up and Down in a spinner's read-only text box step the spinner: each press is a step of its

@@ -10,8 +10,17 @@ using namespace qorzul;
 
 namespace {
 
+// A title as it is stored: padded with blanks to twenty characters.
 QString title(const char* text) {
     return QString::fromLatin1(text).leftJustified(20, QLatin1Char(' '));
+}
+
+// The title as the box shows it: without the blanks at its end.
+QString shown(const QString& stored) {
+    QString text = stored;
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
 }
 
 // A record unlike the defaults in every byte the pages show.
@@ -90,7 +99,7 @@ private slots:
             {"txtAlarmTimerStopHour", "13"}};
         for (auto [name, text] : texts)
             QCOMPARE(h.find<QLineEdit>(name)->text(), QString::fromLatin1(text));
-        QCOMPARE(h.find<QLineEdit>("txtEditTitle")->text(), title("GATE 2"));
+        QCOMPARE(h.find<QLineEdit>("txtEditTitle")->text(), QString("GATE 2"));
 
         // 0x89: video present, buzzer, display title; N/C.
         const std::initializer_list<std::pair<const char*, bool>> checks{{"chkVideoPresent", true},
@@ -208,7 +217,44 @@ private slots:
         QCOMPARE(h.camByte(2, 4 + 7), int('0')); // CAMERA-03's neighbour untouched
         h.select(0);
         h.select(3);
-        QCOMPARE(box->text(), stored);
+        QCOMPARE(box->text(), shown(stored));
+    }
+
+    // A title comes from the unit padded with blanks to twenty characters. The box shows it
+    // without them, so typing at its end goes in; what is stored is padded as before, and showing
+    // a title changes none of its bytes.
+    void paddedTitleTakesTypingAtItsEnd_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("read from the unit") << title("CAMERA-06") << "7" << title("CAMERA-067");
+        QTest::newRow("blanks inside kept") << title("GATE  2") << " B" << title("GATE  2 B");
+        QTest::newRow("only blanks") << title("") << "DOOR" << title("DOOR");
+        QTest::newRow("twenty characters")
+            << QString("ABCDEFGHIJKLMNOPQRST") << "U" << QString("ABCDEFGHIJKLMNOPQRST");
+    }
+    void paddedTitleTakesTypingAtItsEnd() {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        CameraPagesHarness h;
+        for (int i = 0; i < 20; ++i)
+            h.image.CamData[5][4 + i] = Byte(stored[i].toLatin1());
+        const ConfigImage before = h.image;
+        h.select(5);
+        auto* box = h.find<QLineEdit>("txtEditTitle");
+        QCOMPARE(box->text(), shown(stored));
+        QVERIFY(h.image.sameTables(before));
+        QVERIFY(!h.image.bDataChanged);
+
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, typed);
+        QString bytes;
+        for (int i = 0; i < 20; ++i)
+            bytes += QChar(h.camByte(5, 4 + i));
+        QCOMPARE(bytes, after);
+        QCOMPARE(box->text(), shown(after));
     }
 
     void flagByteKeepsUnusedBitsUntilAFlagChanges_data() {
@@ -302,7 +348,7 @@ private slots:
         QVERIFY(!h.image.bDataChanged);
         // The caller's selection then refreshes both tabs.
         h.select(0);
-        QCOMPARE(h.find<QLineEdit>("txtEditTitle")->text(), title("CAMERA-01"));
+        QCOMPARE(h.find<QLineEdit>("txtEditTitle")->text(), QString("CAMERA-01"));
     }
 
     void withNoCameraSelectedNoControlStores_data() {
@@ -334,7 +380,7 @@ private slots:
         fillDistinctRecord(h.image.CamData[0]);
         h.setup->reselectCamera();
         QCOMPARE(h.find<QComboBox>("CmbCam")->currentIndex(), 0);
-        QCOMPARE(h.find<QLineEdit>("txtEditTitle")->text(), title("GATE 2"));
+        QCOMPARE(h.find<QLineEdit>("txtEditTitle")->text(), QString("GATE 2"));
         QCOMPARE(h.find<QLineEdit>("txtActSens")->text(), QString("77"));
         QCOMPARE(h.cellColour("lblMDZ(287)"), QColor(Qt::black));
         QVERIFY(!h.image.bDataChanged);

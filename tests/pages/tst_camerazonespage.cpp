@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 using namespace qorzul;
 
@@ -67,6 +68,14 @@ double shareOf(QWidget* cell, const QColor& colour) {
             shown += image.pixelColor(x, y) == colour ? 1 : 0;
         }
     return double(shown) / inside;
+}
+
+// The colour the screen shows at the middle of a cell, once the window has painted what is due.
+QColor onScreen(QWidget* cell) {
+    QApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QWidget* window = cell->window();
+    const QPoint middle = cell->mapTo(window, cell->rect().center());
+    return window->screen()->grabWindow(window->winId()).toImage().pixelColor(middle);
 }
 
 } // namespace
@@ -322,6 +331,28 @@ private slots:
         // The list filled anew for another model, nothing chosen yet.
         h.setup->fillCameraList(true);
         QCOMPARE(line->text(), QStringLiteral("No camera is chosen on the Camera : Setup page."));
+    }
+
+    // Grids on the screen show the camera chosen while they are shown, every cell that changed.
+    void shownGridsFollowTheCamera() {
+        QWidget window; // made first: the page leaves it before it goes
+        CameraPagesHarness h;
+        h.image.CamData[2][63] = 0;  // cells 0..3 of both grids marked
+        h.image.CamData[2][134] = 0; // motion cells 284..287 marked
+        h.zones->setParent(&window);
+        h.zones->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString cells[] = {activityCell(0), motionCell(3), motionCell(287)};
+        for (const QString& cell : cells)
+            QCOMPARE(onScreen(h.find(cell)), QColor(Qt::white));
+        h.select(2);
+        for (const QString& cell : cells)
+            QCOMPARE(onScreen(h.find(cell)), QColor(Qt::black));
+        QCOMPARE(onScreen(h.find(activityCell(4))), QColor(Qt::white));
+        h.select(0);
+        for (const QString& cell : cells)
+            QCOMPARE(onScreen(h.find(cell)), QColor(Qt::white));
     }
 
     void gridGeometry_data() {

@@ -87,14 +87,16 @@ private slots:
     }
 
     // The binary pressed as a person would (QORZUL_UI_SCRIPT): "E&xit" in the Mode dialog ends
-    // it at once with status 0, with no save question, even over unsaved changes; the main
-    // window's own "E&xit" asks first, which shows that the change was there to lose.
+    // it at once with status 0 when there is nothing to save; over unsaved changes it asks, as
+    // the main window's own "E&xit" does, so the program is still open.
     void modeDialogExitEndsTheBinary_data() {
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("ends");
         QTest::newRow("Exit at start-up") << "click:cmdExit" << true;
-        QTest::newRow("Setting, then Exit over unsaved changes")
-            << "pick:0;click:cmdOK;click:chkPrnLog;trigger:mnuComPort;click:cmdExit" << true;
+        QTest::newRow("Setting, then Exit with nothing changed")
+            << "pick:0;click:cmdOK;trigger:mnuComPort;click:cmdExit" << true;
+        QTest::newRow("Setting, then Exit over unsaved changes asks")
+            << "pick:0;click:cmdOK;click:chkPrnLog;trigger:mnuComPort;click:cmdExit" << false;
         QTest::newRow("main window's Exit over the same change asks")
             << "pick:0;click:cmdOK;click:chkPrnLog;trigger:mnuExit" << false;
     }
