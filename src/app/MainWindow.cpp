@@ -87,10 +87,15 @@ void MainWindow::showTitle() {
 }
 
 void MainWindow::buildMenus() {
-    // The File menu's items carry the keys every desktop program gives them, the same on every
-    // system.
-    const auto withKey = [](QAction* item, QKeyCombination key) {
-        item->setShortcut(QKeySequence(key));
+    // The keys every desktop program gives its File items, the same on every system. The unit's
+    // own menu items carry no shortcut keys, so for them the key is the window's own, beside the
+    // menu (as F1 is); an item of ours carries its key itself.
+    const auto withKey = [this](QAction* item, QKeyCombination key) {
+        auto* windowKey = new QAction(this);
+        windowKey->setObjectName(item->objectName() + QStringLiteral("Key"));
+        windowKey->setShortcut(QKeySequence(key));
+        addAction(windowKey);
+        connect(windowKey, &QAction::triggered, item, &QAction::trigger);
         return item;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
@@ -102,8 +107,9 @@ void MainWindow::buildMenus() {
     connect(withKey(addItem(file, "mnuSaveAs", QStringLiteral("Save &As")),
                     Qt::CTRL | Qt::SHIFT | Qt::Key_S),
             &QAction::triggered, this, &MainWindow::SaveSettingsFileAs);
-    connect(withKey(addItem(file, "mnuPrint", QStringLiteral("&Print...")), Qt::CTRL | Qt::Key_P),
-            &QAction::triggered, m_record, &PrintedRecord::print);
+    QAction* print = addItem(file, "mnuPrint", QStringLiteral("&Print..."));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(print, &QAction::triggered, m_record, &PrintedRecord::print);
     connect(addItem(file, "mnuPrintPreview", QStringLiteral("Print Pre&view...")),
             &QAction::triggered, m_record, &PrintedRecord::preview);
     connect(addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF...")), &QAction::triggered,

@@ -183,14 +183,14 @@ private slots:
         QVERIFY(window->image().sameTables(image));
     }
 
-    // The File menu shows the keys every desktop program gives its items, and they work with
-    // the focus on a page's control.
+    // The keys every desktop program gives its File items work with the focus on a page's
+    // control: the window's own keys for the unit's items, the item's for "&Print...".
     void fileMenuKeys() {
         AppHarness h;
         MainWindow* window = shownWindow(h);
         const std::pair<const char*, const char*> keys[] = {
-            {"mnuOpen", "Ctrl+O"},  {"mnuSave", "Ctrl+S"}, {"mnuSaveAs", "Ctrl+Shift+S"},
-            {"mnuPrint", "Ctrl+P"}, {"mnuExit", "Ctrl+Q"},
+            {"mnuOpenKey", "Ctrl+O"}, {"mnuSaveKey", "Ctrl+S"}, {"mnuSaveAsKey", "Ctrl+Shift+S"},
+            {"mnuPrint", "Ctrl+P"},   {"mnuExitKey", "Ctrl+Q"},
         };
         for (const auto& [name, key] : keys)
             QCOMPARE(window->findChild<QAction*>(QString::fromLatin1(name))

@@ -191,10 +191,11 @@ private slots:
     void menuTree() {
         AppHarness h;
         MainWindow* window = h.startWith(0);
-        // The File menu's items carry the desktop's keys (the keyboard tests); the others none.
+        // None carries a key of its own: the desktop's keys of the File items are the window's
+        // (the keyboard tests).
         const std::tuple<const char*, const char*, bool> items[] = {
-            {"mnuOpen", "&Open", true},        {"mnuSave", "&Save", true},
-            {"mnuSaveAs", "Save &As", true},   {"mnuExit", "E&xit", true},
+            {"mnuOpen", "&Open", false},       {"mnuSave", "&Save", false},
+            {"mnuSaveAs", "Save &As", false},  {"mnuExit", "E&xit", false},
             {"mnuComPort", "Setting", false},  {"mnuRemote", "&Remote Keyboard", false},
             {"mnuDownload", "&Upload", false}, {"mnuUpload", "&Download", false},
             {"mnuManual", "Manual", false},    {"mnuAbout", "About", false},
