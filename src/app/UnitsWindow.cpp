@@ -425,7 +425,7 @@ void UnitsWindow::endJob(const std::vector<SiteJob::UnitResult>& results, const 
     const int failed = int(results.size()) - succeeded - heldAlready - notDone;
     const QString units = results.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units");
     QString said;
-    if (heldAlready == int(results.size()))
+    if (heldAlready > 0 && heldAlready == int(results.size()))
         said = results.size() == 1
                    ? QStringLiteral("The unit already held this configuration; nothing was sent.")
                    : QStringLiteral("%1 units already held this configuration; nothing was sent.")
