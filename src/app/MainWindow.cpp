@@ -59,7 +59,7 @@ MainWindow::MainWindow(Services services, QWidget* parent)
     m_display = std::make_unique<TransferDisplay>(*m_pages, *this, [this] { showTransferItems(); });
     m_transfers = std::make_unique<UnitTransfers>(
         UnitTransfers::Services{m_services.link, m_services.mode, m_services.prompts,
-                                m_services.pcClock, m_services.backups},
+                                m_services.pcClock, m_services.backups, m_unitHolds},
         m_image, [this] { return m_pages->shownUnitAddress(); }, *m_display, *this);
     m_document = new SettingsDocument(m_image, *m_pages, m_services.mode, m_services.prompts, *this,
                                       [this] { return transferRunning(); });

@@ -112,6 +112,8 @@ private:
 
     Services m_services;
     ConfigImage m_image;
+    // What each unit of the line holds, for the transfers here and the jobs of Units on the Line.
+    UnitHolds m_unitHolds;
     bool m_ending = false;
 
     EditorPages* m_pages = nullptr;

@@ -131,10 +131,11 @@ std::vector<SiteJob::UnitResult> SiteJobs::readEach(const std::vector<SiteUnit>&
             ConfigImage image = m_services.pages.factorySettings(unit.model, unit.isNtsc);
             const SiteOutcome read = SiteJob::read(m_line.link, m_line.mode, image, wait, progress);
             if (!read.ok) {
-                setHeld(unit.address, nullptr);
+                forget(unit.address);
                 return read;
             }
-            setHeld(unit.address, &image);
+            m_line.unitHolds.set(unitAt(unit.address), image);
+            m_services.mainTransfers.checkUnitKnown();
             backUp(image, true, unit.address);
             const QString backup = m_line.backups.lastSaved();
             const std::string name = SiteJob::unitFileName(unit.address);
@@ -158,7 +159,7 @@ std::vector<SiteJob::UnitResult> SiteJobs::writeEach(const std::vector<SiteUnit>
     std::vector<ChangePlan> plans;
     std::vector<Clock::Duration> lengths;
     for (const SiteUnit& unit : units) {
-        const ConfigImage* held = heldBy(unit.address);
+        const ConfigImage* held = m_line.unitHolds.image(unitAt(unit.address));
         plans.push_back(unit.model != model ? ChangePlan{}
                         : held              ? ChangePlan::between(*held, image, revision)
                                             : ChangePlan::whole(image, revision));
@@ -174,22 +175,18 @@ std::vector<SiteJob::UnitResult> SiteJobs::writeEach(const std::vector<SiteUnit>
                                .toStdString()};
             const ChangePlan& plan = plans[std::size_t(&unit - units.data())];
             if (plan.empty())
-                return SiteOutcome{true, "holds the configuration already; nothing was sent"};
+                return SiteOutcome{true, "holds the configuration already; nothing was sent", true};
             backUp(image, false, unit.address);
             SiteOutcome outcome = SiteJob::write(m_line.link, m_line.mode, image, plan, verify,
                                                  wait, progress, "the configuration");
             if (!outcome.ok) {
                 // The write or its read-back went wrong: the unit may hold anything now.
-                setHeld(unit.address, nullptr);
+                forget(unit.address);
                 return outcome;
             }
             // The unit holds what was sent; a block not sent keeps what it held.
-            const UnitKey key = unitAt(unit.address);
-            UnitHolds holds;
-            if (const ConfigImage* before = heldBy(unit.address))
-                holds.set(key, *before);
-            holds.setWritten(key, image, plan.blocks());
-            setHeld(unit.address, holds.image(key));
+            m_line.unitHolds.setWritten(unitAt(unit.address), image, plan.blocks());
+            m_services.mainTransfers.checkUnitKnown();
             for (int c : plan.camerasNotWritten)
                 outcome.text += "; camera " + std::to_string(c + 1) + " differs, but firmware " +
                                 revision + " does not take its block";
@@ -230,23 +227,9 @@ UnitKey SiteJobs::unitAt(const UnitAddress& address) const {
     return UnitKey::of(mode, mode.LinkOpen ? mode.PortDevice : "");
 }
 
-const ConfigImage* SiteJobs::heldBy(const UnitAddress& address) const {
-    if (const auto it = m_holds.find(address); it != m_holds.end())
-        if (const ConfigImage* held = it->second.image(unitAt(address)))
-            return held;
-    return m_services.mainTransfers.heldImageOf(address);
-}
-
-void SiteJobs::setHeld(const UnitAddress& address, const ConfigImage* holds) {
-    // Copied first: `holds` may be what the main window's transfers knew, which this changes.
-    const std::optional<ConfigImage> image =
-        holds ? std::optional<ConfigImage>(*holds) : std::nullopt;
-    UnitHolds& known = m_holds[address];
-    if (image)
-        known.set(unitAt(address), *image);
-    else
-        known.forget();
-    m_services.mainTransfers.heldElsewhere(address, image ? &*image : nullptr);
+void SiteJobs::forget(const UnitAddress& address) {
+    m_line.unitHolds.forget(unitAt(address));
+    m_services.mainTransfers.checkUnitKnown();
 }
 
 void SiteJobs::backUp(const ConfigImage& image, bool upload, const UnitAddress& address) {

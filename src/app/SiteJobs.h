@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -45,8 +44,8 @@ public:
 // the write of the configuration being edited to each unit, over the main window's port. A job
 // runs inside its button's command as the main window's transfers do: the windows paint, the
 // System page's clock holds still and no input is taken but the job's stop button, which stops
-// it between two units. What each unit holds is kept for this run, so that a second write sends
-// only what differs; the main window's transfers are told of each unit they may know.
+// it between two units. What each unit holds is kept in the store the main window's transfers
+// use, so that a unit read or written in either sends only what differs at the next write.
 class SiteJobs {
 public:
     struct Services {
@@ -83,22 +82,21 @@ private:
     class Progress;
     template <typename Run> auto run(Run job);
     UnitKey unitAt(const UnitAddress& address) const;
-    const ConfigImage* heldBy(const UnitAddress& address) const;
-    // What the unit holds now (nullptr: not known), here and in the main window's transfers.
-    void setHeld(const UnitAddress& address, const ConfigImage* holds);
+    // The unit at `address` may hold anything now.
+    void forget(const UnitAddress& address);
     void backUp(const ConfigImage& image, bool upload, const UnitAddress& address);
     std::vector<SiteJob::UnitResult>
     eachUnit(const std::vector<SiteUnit>& units, const std::vector<Clock::Duration>& lengths,
              SiteView& view, const std::function<SiteOutcome(const SiteUnit&, SiteProgress&)>& job);
 
     Services m_services;
-    UnitTransfers::Services m_line; // the main window's port, mode, dialogs, clock and backups
+    // The main window's port, mode, dialogs, clock, backups and what each unit holds.
+    UnitTransfers::Services m_line;
     QWidget& m_window;
     QWidget& m_stopButton;
     bool m_running = false;
     bool m_stopRequested = false;
     QString m_backupFailure; // told once the job has ended
-    std::map<UnitAddress, UnitHolds> m_holds;
 };
 
 } // namespace qorzul

@@ -33,8 +33,9 @@ QString UnitTransfers::durationText(std::chrono::milliseconds took) {
 }
 
 const QString UnitTransfers::kUnitUnknownTip =
-    QStringLiteral("What the unit holds is not known: read it (Upload) or write it (Download) "
-                   "first; a change of port, address or mode, or a failed transfer, forgets it.");
+    QStringLiteral("What this unit holds is not known: read it (Upload) or write it (Download) "
+                   "first, here or in Units on the Line, on this port and in this mode; a failed "
+                   "transfer forgets it.");
 
 // Moves the progress bar, says which block goes over the line and about how long the rest takes,
 // and refreshes the pages at the points the read reports. The time left is the plan's length
@@ -121,7 +122,7 @@ UnitTransfers::ReadOutcome UnitTransfers::read(ReplyWait wait) {
         failed(QStringLiteral("Read from %1 failed").arg(unitAndPort()), started, result);
         return outcome;
     }
-    m_unitHolds.set(currentUnit(), m_image);
+    m_services.unitHolds.set(currentUnit(), m_image);
     checkUnitKnown();
     showLine(QStringLiteral("Read %1").arg(unitAndPort()), started);
     backUp(Backups::Direction::Upload);
@@ -130,7 +131,7 @@ UnitTransfers::ReadOutcome UnitTransfers::read(ReplyWait wait) {
 
 const ConfigImage* UnitTransfers::heldImage() {
     checkUnitKnown();
-    return m_unitHolds.image(currentUnit());
+    return m_services.unitHolds.image(currentUnit());
 }
 
 const ConfigImage* UnitTransfers::readHeld(ReplyWait wait) {
@@ -146,7 +147,7 @@ const ConfigImage* UnitTransfers::readHeld(ReplyWait wait) {
         failed(QStringLiteral("Read from %1 failed").arg(unitAndPort()), started, result);
         return nullptr;
     }
-    m_unitHolds.set(currentUnit(), held);
+    m_services.unitHolds.set(currentUnit(), held);
     checkUnitKnown();
     showLine(QStringLiteral("Read %1 to compare").arg(unitAndPort()), started);
     return heldImage();
@@ -174,7 +175,7 @@ bool UnitTransfers::write() {
 
 bool UnitTransfers::writeChanges() {
     checkUnitKnown();
-    const ConfigImage* held = m_unitHolds.image(currentUnit());
+    const ConfigImage* held = m_services.unitHolds.image(currentUnit());
     if (!held) {
         m_services.prompts.warning(&m_window, kUnitUnknownTip);
         return false;
@@ -228,7 +229,7 @@ bool UnitTransfers::writeChanges() {
 
 void UnitTransfers::rememberWrite(const UnitBlocks& blocks) {
     // The unit now holds what was sent.
-    m_unitHolds.setWritten(currentUnit(), m_image, blocks);
+    m_services.unitHolds.setWritten(currentUnit(), m_image, blocks);
     m_lastWrite = LastWrite{m_image, blocks};
     checkUnitKnown();
 }
@@ -263,7 +264,7 @@ void UnitTransfers::verify(ReplyWait wait) {
         showLine(QStringLiteral("Verify: the unit holds what was written"), started);
     } else {
         // The unit is not what the write left: what it holds now is not known.
-        m_unitHolds.forget();
+        m_services.unitHolds.forget(currentUnit());
         checkUnitKnown();
         showLine(QStringLiteral("Verify: the unit differs in %1 %2")
                      .arg(outcome.differences.size())
@@ -281,30 +282,12 @@ QString UnitTransfers::portName() const {
 }
 
 UnitKey UnitTransfers::currentUnit() const {
-    return unitAt(m_shownAddress());
-}
-
-UnitKey UnitTransfers::unitAt(const UnitAddress& address) const {
     ModeSettings mode = m_services.mode;
-    mode.UnitId = address;
+    mode.UnitId = m_shownAddress();
     return UnitKey::of(mode, mode.LinkOpen ? mode.PortDevice : "");
 }
 
-const ConfigImage* UnitTransfers::heldImageOf(const UnitAddress& address) const {
-    return m_unitHolds.image(unitAt(address));
-}
-
-void UnitTransfers::heldElsewhere(const UnitAddress& address, const ConfigImage* holds) {
-    const UnitKey unit = unitAt(address);
-    if (holds && unit == currentUnit())
-        m_unitHolds.set(unit, *holds);
-    else if (m_unitHolds.image(unit))
-        m_unitHolds.forget();
-    checkUnitKnown();
-}
-
 void UnitTransfers::checkUnitKnown() {
-    m_unitHolds.forgetUnless(currentUnit());
     m_view.unitKnownChanged();
 }
 
@@ -328,7 +311,7 @@ void UnitTransfers::showLine(const QString& what, const Start& started) {
 void UnitTransfers::failed(const QString& what, const Start& started,
                            const TransferResult& result) {
     // The transfer stopped halfway: the unit may hold anything now.
-    m_unitHolds.forget();
+    m_services.unitHolds.forget(currentUnit());
     checkUnitKnown();
     showLine(what, started);
     m_services.prompts.warning(&m_window, QString::fromStdString(result.message));

@@ -42,9 +42,10 @@ public:
 };
 
 // The transfers with one unit: read, write, the changes-only write and the verify, over the
-// port of the mode values, to the unit address the source gives at each frame. It keeps what
-// the unit holds and what was last written to it, a backup of each image read or about to be
-// written, and reports through a TransferView; questions and warnings go to `window`.
+// port of the mode values, to the unit address the source gives at each frame. It keeps, in the
+// store of what each unit holds that the program's windows share, what this unit holds; it keeps
+// what was last written to it, a backup of each image read or about to be written, and reports
+// through a TransferView; questions and warnings go to `window`.
 class UnitTransfers {
 public:
     struct Services {
@@ -53,6 +54,7 @@ public:
         Prompts& prompts;
         const PcClock& pcClock;
         Backups& backups;
+        UnitHolds& unitHolds; // what each unit of the line holds, shared with the site jobs
     };
 
     UnitTransfers(Services services, ConfigImage& image, UnitAddressSource shownAddress,
@@ -77,19 +79,14 @@ public:
     // "&Verify": reads back the blocks the last write sent and compares them.
     void verify(ReplyWait wait);
 
-    // What the unit at `address` holds on this port in this mode, when it is the unit known here;
-    // nullptr otherwise. For the jobs on each unit of the line.
-    const ConfigImage* heldImageOf(const UnitAddress& address) const;
-    // Another window transferred to the unit at `address`: it now holds `holds`, or, given
-    // nullptr, it is not known any more.
-    void heldElsewhere(const UnitAddress& address, const ConfigImage* holds);
-    // Forgets what the unit holds when the unit is another now.
+    // The unit, its port or the mode changed, or another window's jobs changed what is known:
+    // the items that need a known unit are shown again.
     void checkUnitKnown();
-    bool unitKnown() const { return m_unitHolds.known(); }
+    bool unitKnown() const { return m_services.unitHolds.known(currentUnit()); }
     bool hasWritten() const { return m_lastWrite.has_value(); }
     bool running() const { return m_running; }
-    // The port, mode, dialogs, clock and backups the transfers use, for another window's jobs on
-    // the same line.
+    // The port, mode, dialogs, clock, backups and what each unit holds, for another window's jobs
+    // on the same line.
     const Services& services() const { return m_services; }
     // The port the transfers use, as the status line names it.
     QString portName() const;
@@ -115,7 +112,6 @@ private:
     TransferResult run(Run transfer, const Plan& plan, Pages pages = Pages::Refresh);
     // The unit the next transfer talks to.
     UnitKey currentUnit() const;
-    UnitKey unitAt(const UnitAddress& address) const;
     QString unitAndPort() const;
     // The last write: its image and the blocks it sent, for verify.
     void rememberWrite(const UnitBlocks& blocks);
@@ -135,7 +131,6 @@ private:
     TransferView& m_view;
     QWidget& m_window;
     bool m_running = false;
-    UnitHolds m_unitHolds;
     struct LastWrite {
         ConfigImage image;
         UnitBlocks blocks;

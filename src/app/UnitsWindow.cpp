@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 
 namespace qorzul {
@@ -388,7 +389,10 @@ void UnitsWindow::writeEach() {
     const ReplyWait wait = rememberedItem("mnuQuickRead") ? ReplyWait::Quick : ReplyWait::Standard;
     const std::vector<SiteJob::UnitResult> results = m_jobs->writeEach(units, verify, wait, *this);
     endJob(results, QStringLiteral("written"));
-    if (!verify)
+    const bool sent = std::any_of(results.begin(), results.end(), [](const auto& result) {
+        return result.done && !result.outcome.heldAlready;
+    });
+    if (!verify && sent)
         m_status->setText(m_status->text() +
                           QStringLiteral(" A unit confirms nothing it stores: with Verify After "
                                          "Download checked each one is read back."));
@@ -412,16 +416,29 @@ void UnitsWindow::endJob(const std::vector<SiteJob::UnitResult>& results, const 
     setBusy(false);
     int succeeded = 0;
     int notDone = 0;
+    int heldAlready = 0; // written to nothing: the unit held the configuration already
     for (const SiteJob::UnitResult& result : results) {
-        succeeded += result.done && result.outcome.ok ? 1 : 0;
+        succeeded += result.done && result.outcome.ok && !result.outcome.heldAlready ? 1 : 0;
+        heldAlready += result.done && result.outcome.heldAlready ? 1 : 0;
         notDone += result.done ? 0 : 1;
     }
-    const int failed = int(results.size()) - succeeded - notDone;
-    QString said = QStringLiteral("%1 of %2 %3 %4.")
-                       .arg(succeeded)
-                       .arg(results.size())
-                       .arg(results.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units"))
-                       .arg(what);
+    const int failed = int(results.size()) - succeeded - heldAlready - notDone;
+    const QString units = results.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units");
+    QString said;
+    if (heldAlready > 0 && heldAlready == int(results.size()))
+        said = results.size() == 1
+                   ? QStringLiteral("The unit already held this configuration; nothing was sent.")
+                   : QStringLiteral("%1 units already held this configuration; nothing was sent.")
+                         .arg(heldAlready);
+    else if (heldAlready > 0)
+        said = QStringLiteral("%1 of %2 %3 %4; %5 already held it.")
+                   .arg(succeeded)
+                   .arg(results.size())
+                   .arg(units, what)
+                   .arg(heldAlready);
+    else
+        said =
+            QStringLiteral("%1 of %2 %3 %4.").arg(succeeded).arg(results.size()).arg(units, what);
     if (failed > 0)
         said += QStringLiteral(" %1 failed: see its result.")
                     .arg(failed == 1 ? QStringLiteral("One") : QString::number(failed));

@@ -18,7 +18,8 @@ namespace qorzul {
 // How one unit of a site job went.
 struct SiteOutcome {
     bool ok = false;
-    std::string text; // "written and verified", "not read: No reply from the unit..."
+    std::string text;         // "written and verified", "not read: No reply from the unit..."
+    bool heldAlready = false; // a write found nothing to send: the unit held it already
 };
 
 // What a unit's job shows while it runs: each of its transfers (the read, the write, the

@@ -1,7 +1,5 @@
 #include "transfer/UnitHolds.h"
 
-#include <utility>
-
 namespace qorzul {
 
 UnitKey UnitKey::of(const ModeSettings& mode, std::string port) {
@@ -9,7 +7,7 @@ UnitKey UnitKey::of(const ModeSettings& mode, std::string port) {
 }
 
 void UnitHolds::set(const UnitKey& key, const ConfigImage& image) {
-    m_known = Entry{key, image};
+    m_known.insert_or_assign(placeOf(key), Entry{key, image});
 }
 
 void UnitHolds::setWritten(const UnitKey& key, const ConfigImage& image, const UnitBlocks& sent) {
@@ -21,15 +19,15 @@ void UnitHolds::setWritten(const UnitKey& key, const ConfigImage& image, const U
     set(key, held);
 }
 
-void UnitHolds::forgetUnless(const UnitKey& key) {
-    if (m_known && !(m_known->key == key))
-        forget();
+void UnitHolds::forget(const UnitKey& key) {
+    m_known.erase(placeOf(key));
 }
 
 const ConfigImage* UnitHolds::image(const UnitKey& key) const {
-    if (!m_known || !(m_known->key == key))
+    const auto it = m_known.find(placeOf(key));
+    if (it == m_known.end() || !(it->second.key == key))
         return nullptr;
-    return &m_known->image;
+    return &it->second.image;
 }
 
 } // namespace qorzul

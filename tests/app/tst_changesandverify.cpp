@@ -253,12 +253,15 @@ private slots:
                                 "firmware 337 does not take its block: it was not written."));
     }
 
-    // What the unit holds is forgotten on each of these; opening a file keeps it.
+    // What the unit holds is not known on another unit address, port or firmware, nor after a
+    // transfer that failed; opening a file keeps it, and so does a look at another address: it is
+    // known again on coming back.
     void whatTheUnitHoldsIsForgotten_data() {
         QTest::addColumn<QString>("event");
         QTest::addColumn<bool>("known");
         QTest::newRow("a file opened") << "open" << true;
         QTest::newRow("another unit address") << "address" << false;
+        QTest::newRow("another unit address and back") << "address and back" << true;
         QTest::newRow("another firmware in the mode dialog") << "mode" << false;
         QTest::newRow("another port") << "port" << false;
         QTest::newRow("a read that failed") << "failed read" << false;
@@ -277,9 +280,10 @@ private slots:
             QVERIFY(WriteSettingsFile(file.toStdString(), other).ok);
             h.prompts.openNames.push_back(file);
             item(window, "mnuOpen")->trigger();
-        } else if (event == "address") {
+        } else if (event.startsWith("address")) {
             h.find<QComboBox>(QStringLiteral("cmbUID3"))->setCurrentIndex(1);
-            h.find<QComboBox>(QStringLiteral("cmbUID3"))->setCurrentIndex(0);
+            if (event == "address and back")
+                h.find<QComboBox>(QStringLiteral("cmbUID3"))->setCurrentIndex(0);
         } else if (event == "mode" || event == "port") {
             ModeDialog& dialog = h.app.modeDialog();
             if (event == "port") {

@@ -472,6 +472,76 @@ private slots:
                  qPrintable(results[true])); // one camera frame and its read-back: under 10 s
     }
 
+    // A unit read with "&Upload" in the main window is known to "Write to Each", also after "Use
+    // This Unit" chose another address: only what differs goes to it, and the whole configuration
+    // to the unit nothing is known of.
+    void writeToEachKnowsTheUnitTheMainWindowRead() {
+        UnitsFixture f(false);
+        f.site.add("000", unitImage("16VK", true, 'O'), {});
+        f.h.prompts.answers.push_back(Prompts::Answer::Yes);
+        f.window->findChild<QAction*>(QStringLiteral("mnuDownload"))->trigger();
+        QVERIFY(f.window->image().sameTables(f.site.first("000")));
+        f.scan(0, 9);
+        f.table()->setCurrentCell(f.row("003"), 1);
+        f.click("cmdUseUnit");
+        QCOMPARE(f.h.app.mode().UnitId, (UnitAddress{'0', '0', '3'}));
+        f.setTitleLetter('Z');
+        f.choose({"000", "003"});
+        std::map<std::string, int> framesTo;
+        f.site.onFrame = [&](const std::string& address) { ++framesTo[address]; };
+        f.click("cmdWriteEach");
+        QCOMPARE(framesTo["000"], 1); // camera 3's block
+        QVERIFY2(framesTo["003"] > 20, qPrintable(QString::number(framesTo["003"])));
+        for (const std::string address : {"000", "003"})
+            QVERIFY2(f.site.holds(address).sameTables(f.window->image()), address.c_str());
+        // One frame takes seconds, the whole write more than half a minute.
+        QVERIFY2(f.result("000").startsWith("written, ") && f.result("000").contains('.'),
+                 qPrintable(f.result("000")));
+        QVERIFY2(f.result("003").startsWith("written, ") && !f.result("003").contains('.'),
+                 qPrintable(f.result("003")));
+        QVERIFY2(f.status().startsWith("2 of 2 units written."), qPrintable(f.status()));
+    }
+
+    // A second "Write to Each" sends nothing to a unit that already holds the configuration, and
+    // the status line says so rather than counting it as written.
+    void writeToEachSaysWhichUnitsHeldItAlready_data() {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("one unit, held") << QStringList{"001"} << QStringList{"001"}
+                                        << "The unit already held this configuration; nothing "
+                                           "was sent.";
+        QTest::newRow("every unit held") << QStringList{"001", "003"} << QStringList{"001", "003"}
+                                         << "2 units already held this configuration; nothing "
+                                            "was sent.";
+        QTest::newRow("a mix") << QStringList{"001"} << QStringList{"001", "003"}
+                               << "1 of 2 units written; 1 already held it.";
+    }
+    void writeToEachSaysWhichUnitsHeldItAlready() {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QString, said);
+        UnitsFixture f;
+        f.setTitleLetter('Z');
+        f.choose(first);
+        f.click("cmdWriteEach");
+        f.choose(second);
+        std::map<std::string, int> framesTo;
+        f.site.onFrame = [&](const std::string& address) { ++framesTo[address]; };
+        f.click("cmdWriteEach");
+        for (const QString& address : second) {
+            const bool held = first.contains(address);
+            QCOMPARE(framesTo.count(address.toStdString()) == 0, held);
+            QVERIFY(f.site.holds(address.toStdString()).sameTables(f.window->image()));
+            if (held)
+                QCOMPARE(f.result(address),
+                         QStringLiteral("holds the configuration already; nothing was sent"));
+        }
+        QVERIFY2(f.status().startsWith(said), qPrintable(f.status()));
+        // Nothing was stored where nothing was sent, so there is nothing to confirm.
+        QCOMPARE(f.status().contains("A unit confirms nothing it stores"), first != second);
+    }
+
     // "Stop" during the second unit's read: that read runs to its end, the third unit is not
     // done and says so.
     void stopEndsTheJobBetweenUnits() {

@@ -183,8 +183,9 @@ private slots:
         QVERIFY_FAILED_WITH(refused, "Camera 3 holds 254 and 2 at bytes 50 and 51");
     }
 
-    // What the unit holds belongs to one unit: another port, address, model, video standard or
-    // revision finds nothing, and a change of key forgets it for good.
+    // What a unit holds belongs to that unit: another port, address, model, video standard or
+    // revision finds nothing. Another unit's knowledge forgets nothing of it; the same unit known
+    // as another model, standard or revision replaces it, and forgetting a unit forgets that one.
     void whatTheUnitHoldsIsKeyed_data() {
         QTest::addColumn<QString>("change");
         for (const char* change : {"port", "address", "model", "video", "firmware"})
@@ -216,10 +217,17 @@ private slots:
             mode.FirmwareRevision = "337";
         const UnitKey other = UnitKey::of(mode, port);
         QVERIFY(!holds.image(other));
-        holds.forgetUnless(key);
-        QVERIFY(holds.image(key));
-        holds.forgetUnless(other);
-        QVERIFY(!holds.known() && !holds.image(key));
+        const bool anotherUnit = change == "port" || change == "address";
+        ConfigImage otherImage = baseImage();
+        otherImage.CamData[4][4] = 'Q';
+        holds.set(other, otherImage);
+        QVERIFY(holds.image(other) && holds.image(other)->sameTables(otherImage));
+        QCOMPARE(holds.known(key), anotherUnit);
+        if (anotherUnit)
+            QVERIFY(holds.image(key)->sameTables(baseImage()));
+        holds.forget(other);
+        QVERIFY(!holds.known(other));
+        QCOMPARE(holds.known(key), anotherUnit);
     }
 
     // After a changes-only write the unit holds what was sent; a camera the revision never
