@@ -3,6 +3,7 @@
 // Shared by the virtual unit's tests: recognisable images and the program's own link, read and
 // write on a fake port and a virtual clock, wired to a UnitModel.
 
+#include "sim/SimOptions.h"
 #include "sim/UnitModel.h"
 #include "support/FakeSerialPort.h"
 #include "support/VirtualClock.h"
@@ -12,6 +13,14 @@
 #include <QStringList>
 
 namespace qorzul {
+
+// The simulator's command line read from a test's list of arguments.
+inline bool parseSimArguments(const QStringList& args, SimOptions& options, std::string& error) {
+    std::vector<std::string> list;
+    for (const QString& a : args)
+        list.push_back(a.toStdString());
+    return parseSimOptions(list, options, error);
+}
 
 // An image whose bytes follow no pattern the unit could take for another, with 13s and 254s in
 // the camera titles, tables and system block, and each record's fixed pairs in place. A byte

@@ -2,6 +2,7 @@
 #include "sim/LinePace.h"
 #include "sim/ReplyQueue.h"
 #include "sim/SimOptions.h"
+#include "sim/SimRig.h"
 
 #include <QTest>
 
@@ -95,12 +96,9 @@ private slots:
     void whatARepliesFirstCharactersHold() {
         QFETCH(QStringList, args);
         QFETCH(int, start);
-        std::vector<std::string> list;
-        for (const QString& a : args)
-            list.push_back(a.toStdString());
         SimOptions options;
         std::string error;
-        QVERIFY2(parseSimOptions(list, options, error), error.c_str());
+        QVERIFY2(parseSimArguments(args, options, error), error.c_str());
         QCOMPARE(int(options.faults.replyStart), start);
         QVERIFY(std::string(simUsage()).find("--reply-start header|fixed|random") !=
                 std::string::npos);
@@ -167,12 +165,9 @@ private slots:
     void badArgumentsAreRefused() {
         QFETCH(QStringList, args);
         QFETCH(QString, reason);
-        std::vector<std::string> list;
-        for (const QString& a : args)
-            list.push_back(a.toStdString());
         SimOptions options;
         std::string error;
-        QVERIFY(!parseSimOptions(list, options, error));
+        QVERIFY(!parseSimArguments(args, options, error));
         QVERIFY2(error.find(reason.toStdString()) != std::string::npos, error.c_str());
     }
 

@@ -151,12 +151,9 @@ private slots:
     void theReadMeetsEachFault() {
         QFETCH(QStringList, args);
         QFETCH(QString, message);
-        std::vector<std::string> list;
-        for (const QString& a : args)
-            list.push_back(a.toStdString());
         SimOptions options;
         std::string error;
-        QVERIFY2(parseSimOptions(list, options, error), error.c_str());
+        QVERIFY2(parseSimArguments(args, options, error), error.c_str());
 
         UnitModel unit(PatternedImage(20), options.unitId, options.faults);
         SimRig program(&unit);
