@@ -53,6 +53,18 @@ const std::vector<CliCommand>& commands() {
          "camera 1's, and list the units: address, model, video standard and how soon the answer "
          "started; an address where two units answer, or where the line is at fault, is named "
          "with what was seen"},
+        {"test-line",
+         {"--port", "--unit-id", "--model", "--video", "--json", "--trace"},
+         {"--port"},
+         {},
+         0,
+         "ask the unit at the address for its system block (and camera 1's, to tell one unit "
+         "from two) with the whole 2.5 s wait and say what the line showed: a unit and how soon "
+         "it answered, its model, video standard and the characters it sends past the last "
+         "position; a line that gives back what is sent; nothing, with the likely causes; "
+         "characters no unit sends; two units at one address. On Linux it also names what "
+         "takes a serial adapter away (another program holding it, ModemManager, brltty, a "
+         "group you are not in, a slow latency timer), each with its remedy"},
         {"read",
          {"--port", "--unit-id", "--units", "--from", "--to", "--quick", "--trace", "--progress",
           "-o"},
@@ -174,6 +186,7 @@ std::string setModel(CliArguments& out, const std::string&, const std::string& v
     if (model != "16vk" && model != "9vk")
         return notTaken("--model", "16VK or 9VK", value);
     out.model = modelCode(model == "9vk");
+    out.modelGiven = true;
     return {};
 }
 
@@ -182,6 +195,7 @@ std::string setVideo(CliArguments& out, const std::string&, const std::string& v
     if (video != "ntsc" && video != "pal")
         return notTaken("--video", "ntsc or pal", value);
     out.isNtsc = video == "ntsc";
+    out.videoGiven = true;
     return {};
 }
 
@@ -295,8 +309,12 @@ constexpr CliOption kCliOptions[] = {
      },
      "the file written: the settings (defaults, read) or the PDF (report); read of each unit: "
      "the folder"},
-    {"--model", "16VK|9VK", setModel, "defaults: the unit's model (default 16VK)"},
-    {"--video", "ntsc|pal", setVideo, "defaults: the unit's video standard (default ntsc)"},
+    {"--model", "16VK|9VK", setModel,
+     "defaults: the unit's model (default 16VK); test-line: the model the unit should be, "
+     "said when it differs"},
+    {"--video", "ntsc|pal", setVideo,
+     "defaults: the unit's video standard (default ntsc); test-line: the standard the unit "
+     "should use, said when it differs"},
     {"--clock", "YYYY-MM-DDTHH:MM", setClock,
      "defaults: the unit's clock (default: the computer's clock now)"},
     {"--firmware", "338|337", setFirmware, "write: the unit's firmware revision (default 338)"},
@@ -317,7 +335,8 @@ constexpr CliOption kCliOptions[] = {
      "each frame sent and each reply taken, in hex, on stderr"},
     {"--progress", "", setFlag<&CliArguments::progress>,
      "a progress bar with the time remaining, on stderr"},
-    {"--json", "", setFlag<&CliArguments::json>, "show: the settings as one JSON object"},
+    {"--json", "", setFlag<&CliArguments::json>,
+     "show: the settings as one JSON object; test-line: the findings as one JSON object"},
     {"--paper", "a4|letter", setPaper, "report: the paper size (default a4)"},
     {"--title", "TEXT",
      [](CliArguments& out, const std::string&, const std::string& value) {
@@ -542,7 +561,8 @@ std::string makeUsageText() {
     text += '\n';
     text += UsageText::options<CliArguments>(kCliOptions, kHelpColumn);
     return text + "\nExit status: 0 success (diff, verify: no difference; scan: every answer "
-                  "was one unit's), 1 failure, a difference or a fault seen on the line, 2 usage "
+                  "was one unit's; test-line: one unit answered), 1 failure, a difference or a "
+                  "fault seen on the line, 2 usage "
                   "error.\n";
 }
 

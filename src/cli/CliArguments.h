@@ -17,6 +17,9 @@ struct CliArguments {
     std::string command;
     std::string model{kSixteenCameraModel};
     bool isNtsc = true;
+    // test-line: the model and video standard were given, to be compared with the unit's.
+    bool modelGiven = false;
+    bool videoGiven = false;
     std::optional<ClockFields> clock; // none: the computer's clock now
     std::string output;
     std::string paper = "a4"; // report: "a4" or "letter"

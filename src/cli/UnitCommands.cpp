@@ -2,6 +2,7 @@
 
 #include "backups/Backups.h"
 #include "cli/FileCommands.h"
+#include "cli/LineTestReport.h"
 #include "cli/ProgressBar.h"
 #include "cli/ProgressClock.h"
 #include "cli/TracingPort.h"
@@ -10,9 +11,11 @@
 #include "image/ModeSettings.h"
 #include "image/SettingsReport.h"
 #include "link/NetworkAddress.h"
+#include "link/PortEnvironment.h"
 #include "link/PortNames.h"
 #include "link/SerialLink.h"
 #include "link/SteadyClock.h"
+#include "link/Timing.h"
 #include "link/qt/DevicePort.h"
 #include "link/qt/QtPortList.h"
 #include "transfer/ChangePlan.h"
@@ -146,6 +149,8 @@ public:
         m_stepLines = arguments.progress && !m_barWanted;
         Clock& clock = m_barWanted ? static_cast<Clock&>(m_progressClock) : m_steady;
         m_link = std::make_unique<SerialLink>(mode, factory, clock);
+        // Known before the port opens, for what a failure to open it is checked against.
+        m_device = port.device;
 #ifndef _WIN32
         // A device named on the command line that is neither listed nor there: say so in the
         // command line's terms.
@@ -160,7 +165,6 @@ public:
 #endif
         m_error = port.port == 0 ? m_link->openDevice(port.device, kLineSpeed)
                                  : m_link->OpenPort(port.port, kLineSpeed);
-        m_device = port.device;
     }
 
     bool ok() const {
@@ -169,6 +173,7 @@ public:
     const std::string& error() const {
         return m_error;
     }
+    // The device the port names, or the network address; empty when --port names no port.
     const std::string& device() const {
         return m_device;
     }
@@ -534,6 +539,41 @@ int UnitCommands::writeEach() {
         return SiteJob::write(m_session->link(), m_mode, image, plan, m_arguments.verify,
                               waitOf(m_arguments), progress, file);
     });
+}
+
+int UnitCommands::testLine() {
+    m_session = std::make_unique<Session>(m_arguments, m_mode, m_err);
+    LineTestReport report(m_session->device().empty() ? m_arguments.port : m_session->device(),
+                          addressText(m_mode.UnitId));
+    if (!m_session->ok()) {
+        report.addPortFailure(m_session->error());
+    } else {
+        // The whole reply wait for the first character, as a read waits: a unit that answers
+        // late is still found, and the scan's judgement of what came is the same as a scan's.
+        CliObserver observer = m_session->observe("test-line", SiteScan::unitDuration());
+        const ScanResult scanned =
+            SiteScan::scan(m_session->link(), m_mode, {m_mode.UnitId}, kReplyWait, observer);
+        m_session->finish(scanned.result.ok);
+        if (scanned.result.ok)
+            report.addAnswer(scanned.findings, m_session->link().lineEchoes());
+        else
+            report.addPortFailure(scanned.result.message);
+        for (const ScanFinding& finding : scanned.findings)
+            if (!finding.isFault())
+                report.addModeDifference(finding, m_arguments.model, m_arguments.modelGiven,
+                                         m_arguments.isNtsc, m_arguments.videoGiven);
+    }
+#ifdef __linux__
+    // What takes a serial adapter away; a device server's port has none of it.
+    const std::string& device = m_session->device();
+    if (!device.empty() && !NetworkAddress::isNetworkName(device))
+        report.addEnvironment(PortEnvironment().check(device));
+#endif
+    if (m_arguments.json)
+        report.writeJson(m_out);
+    else
+        report.writeText(m_out);
+    return report.unitAnswered() ? 0 : 1;
 }
 
 } // namespace qorzul

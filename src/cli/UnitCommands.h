@@ -32,6 +32,9 @@ public:
     int scan();
     int readEach();
     int writeEach();
+    // Asks the unit at the address once and says what the line showed, and on Linux what on the
+    // computer takes a serial adapter away. 0 when a unit answered.
+    int testLine();
 
 private:
     class Session;

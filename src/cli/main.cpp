@@ -77,6 +77,8 @@ int main(int argc, char* argv[]) {
     }
     if (command == "scan")
         return unit.scan();
+    if (command == "test-line")
+        return unit.testLine();
     const bool site = !arguments.units.empty();
     if (command == "read")
         return site ? unit.readEach() : unit.read();

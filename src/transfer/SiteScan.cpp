@@ -168,6 +168,7 @@ ScanFinding judge(const Probe& p) {
     unit.model = modelCode(model == sys::kModelNineCamera);
     unit.isNtsc = (p.system[kReplyDataStart - 1 + sys::kFlagsA] & sys::kNtscBit) != 0;
     unit.answerStart = p.systemStart;
+    unit.extraCharacters = system - kSystemReplyLength;
     unit.text = at + "  QOR-" + unit.model + "  " + (unit.isNtsc ? "NTSC" : "PAL") +
                 "  answered after " + millisecondsText(p.systemStart);
     return unit;

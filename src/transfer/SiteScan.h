@@ -30,6 +30,8 @@ struct ScanFinding {
     std::string model; // "9VK" or "16VK" (Unit only)
     bool isNtsc = false;
     Clock::Duration answerStart{}; // from the end of the request to the first character
+    // Unit only: the characters its system reply held past the last position read.
+    std::size_t extraCharacters = 0;
     // Unit only: its answer did not start within the presence wait; it was found when asked again
     // with the whole reply wait.
     bool answersLate = false;
