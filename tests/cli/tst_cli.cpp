@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,6 +134,9 @@ private slots:
         QTest::addRow("unit id with #")
             << QStringList{"key", "--port", "Com1", "--unit-id", "0#0", "1"} << "three characters";
         QTest::addRow("key without keys") << QStringList{"key", "--port", "Com1"} << "takes KEY";
+        QTest::addRow("test-line without port") << QStringList{"test-line"} << "needs --port";
+        QTest::addRow("test-line of a file")
+            << QStringList{"test-line", "--port", "Com1", "f"} << "takes no file name";
         QTest::addRow("30 February")
             << QStringList{"defaults", "--clock", "2024-02-30T10:00", "-o", "x"} << "YYYY-MM-DD";
         QTest::addRow("clock without time")
@@ -565,6 +570,111 @@ private slots:
                                     file("no-such-folder/unit.txt").toUtf8() + "\": "),
                  run.err.constData());
         QVERIFY2(keptIn(run.err), run.err.constData());
+    }
+
+    // The line test names what the line showed, in words and for scripts, with its exit status.
+    // The virtual unit answers at once, so each case takes its two requests' whole waits (5 s);
+    // the echoing line needs the line's pace, as an adapter's echo comes while the frame goes out.
+    void lineTestNamesWhatItFound_data() {
+        QTest::addColumn<QStringList>("simArguments"); // "NONE": no unit, a port that is not there
+        QTest::addColumn<QStringList>("cliArguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("said"); // pieces of the output; "re:" a pattern
+        QTest::addRow("a unit") << QStringList{} << QStringList{} << 0
+                                << QStringList{"Unit 000 answered after ",
+                                               " ms: a QOR-16VK, NTSC, that sends 0 characters "
+                                               "past the last position read.\n"};
+        QTest::addRow("a unit that sends more")
+            << QStringList{"--unit-id", "A07", "--extra", "5"} << QStringList{"--unit-id", "A07"}
+            << 0 << QStringList{"Unit A07 answered", "that sends 5 characters past"};
+        QTest::addRow("a silent line")
+            << QStringList{"--silent"} << QStringList{} << 1
+            << QStringList{"Nothing answered at address 000 within 2.5 s. The likely causes, the "
+                           "most likely first:\n",
+                           "  1. the unit has another address: qorzul-cli scan --port ",
+                           "  2. the wiring, or the unit is powered off",
+                           "  3. the unit's own serial speed: it must be set to 1200 baud."};
+        QTest::addRow("another address") << QStringList{"--unit-id", "001"} << QStringList{} << 1
+                                         << QStringList{"Nothing answered at address 000"};
+        QTest::addRow("garbage") << QStringList{"--garbage", "system"} << QStringList{} << 1
+                                 << QStringList{"54 of the 109 characters of its system reply",
+                                                "What to do: check that the unit's serial speed "
+                                                "is set to 1200 baud"};
+        QTest::addRow("an echoing line")
+            << QStringList{"--echo", "--line-rate"} << QStringList{} << 0
+            << QStringList{"Unit 000 answered", "The line gives back what is sent"};
+        QTest::addRow("a late unit")
+            << QStringList{"--late", "system:1000"} << QStringList{} << 0
+            << QStringList{"re:Unit 000 answered after (9\\d\\d|1\\d\\d\\d) ms"};
+        QTest::addRow("a shared address")
+            << QStringList{"--unit", "000", "--unit", "000"} << QStringList{} << 1
+            << QStringList{"Two units may share address 000", "give each unit its own address"};
+        QTest::addRow("a QOR-9VK, PAL, taken for a QOR-16VK, NTSC")
+            << QStringList{"--image", "NINE"} << QStringList{"--model", "16VK", "--video", "ntsc"}
+            << 0
+            << QStringList{"a QOR-9VK, PAL,",
+                           "The unit is a QOR-9VK, not the QOR-16VK that --model gives.",
+                           "The unit uses PAL, not the NTSC that --video gives."};
+        QTest::addRow("the same model as given")
+            << QStringList{"--image", "NINE"} << QStringList{"--model", "9vk"} << 0
+            << QStringList{"a QOR-9VK, PAL,", "re:^(?!.*gives)"};
+        QTest::addRow("no port") << QStringList{"NONE"} << QStringList{} << 1
+                                 << QStringList{"There is no serial port /dev/ttyQORZULNONE."};
+    }
+    void lineTestNamesWhatItFound() {
+        QFETCH(QStringList, simArguments);
+        QFETCH(QStringList, cliArguments);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, said);
+        simArguments.replaceInStrings(
+            "NINE", writeImage("nine.txt", factoryDefaultsImage(
+                                               "9VK", false, clockFieldsFrom(2024, 3, 5, 23, 5))));
+        QProcess sim;
+        const auto stopSim = qScopeGuard([&sim] { test::stopProcess(sim); });
+        QString device = "/dev/ttyQORZULNONE";
+        if (simArguments != QStringList{"NONE"}) {
+            device = test::startSim(sim, simArguments);
+            QVERIFY2(device.startsWith("/dev/"), qPrintable(device));
+        }
+        const auto run = runCli(QStringList{"test-line", "--port", device} + cliArguments);
+        QCOMPARE(run.exitCode, exitCode);
+        const QString out = QString::fromUtf8(run.out);
+        for (const QString& piece : said) {
+            if (piece.startsWith("re:"))
+                QVERIFY2(
+                    QRegularExpression(piece.mid(3), QRegularExpression::DotMatchesEverythingOption)
+                        .match(out)
+                        .hasMatch(),
+                    qPrintable(out));
+            else
+                QVERIFY2(out.contains(piece), qPrintable(out));
+        }
+        // A pseudo-terminal is no serial adapter: nothing of the computer is named.
+        if (simArguments != QStringList{"NONE"})
+            QVERIFY2(!out.contains("On this computer:"), qPrintable(out));
+
+        // The same findings for scripts.
+        if (simArguments == QStringList{"NONE"})
+            return;
+        const auto json =
+            runCli(QStringList{"test-line", "--json", "--port", device} + cliArguments);
+        QCOMPARE(json.exitCode, exitCode);
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(json.out, &error).object();
+        QVERIFY2(error.error == QJsonParseError::NoError, json.out.constData());
+        QCOMPARE(object["port"].toString(), device);
+        QCOMPARE(object["unitAnswered"].toBool(), exitCode == 0);
+        // The two runs' findings, the times they measured aside.
+        const QRegularExpression time("\\d+ ms");
+        QString texts;
+        for (const QJsonValue finding : object["line"].toArray())
+            texts += finding["text"].toString().replace(time, "N ms") + "\n";
+        QString findings; // the text's lines that are findings, not their remedies
+        for (const QString& line : out.split('\n', Qt::SkipEmptyParts))
+            if (!line.startsWith(' '))
+                findings += QString(line).replace(time, "N ms") + "\n";
+        QCOMPARE(texts, findings);
+        QCOMPARE(object["computer"].toArray().size(), 0);
     }
 
     // A refused command sends nothing at all: the port stays silent.
