@@ -46,6 +46,14 @@ constexpr long kMostPeakKiB = 64 * 1024;
 // A net under a run that would grow without end: its address space is limited, so such a fault
 // ends in an allocation failure instead of taking the machine's memory. A run needs about 75 MiB.
 constexpr rlim_t kAddressSpace = rlim_t(512) << 20;
+// Under the address sanitizer a program reserves terabytes of address space for its shadow and
+// keeps freed memory in quarantine, so neither the net nor the bound means anything there; the
+// sanitizer itself watches the memory.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
 // Time allowed beyond a case's wait: the program's start, the paced bytes of the request before
 // the wait, and a loaded machine.
 constexpr std::chrono::milliseconds kMargin = 2500ms;
@@ -229,7 +237,8 @@ Run runMeasured(const QStringList& arguments, std::chrono::milliseconds giveUp,
     const pid_t pid = ::fork();
     if (pid == 0) {
         const rlimit limit{kAddressSpace, kAddressSpace};
-        ::setrlimit(RLIMIT_AS, &limit);
+        if (kMemoryMeasured)
+            ::setrlimit(RLIMIT_AS, &limit);
         ::dup2(none, 0);
         ::dup2(none, 1);
         ::dup2(err, 2);
@@ -367,7 +376,8 @@ private slots:
                                  [&err](const QString& piece) { return err.contains(piece); }),
                      run.err.constData());
         QVERIFY2(run.took <= wait + kMargin, qPrintable(QString::number(run.took.count())));
-        QVERIFY2(run.peakKiB < kMostPeakKiB, qPrintable(QString::number(run.peakKiB)));
+        if (kMemoryMeasured)
+            QVERIFY2(run.peakKiB < kMostPeakKiB, qPrintable(QString::number(run.peakKiB)));
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("x"))));
     }
 };
