@@ -114,6 +114,12 @@ ScanFinding finding(const UnitAddress& address, Kind kind, std::string text) {
 // in positions 1 to 8.
 ScanFinding judge(const Probe& p) {
     const std::string at = addressText(p.address);
+    const auto tooShort = [&](std::size_t came, int holds, const char* reply) {
+        return finding(p.address, Kind::Short,
+                       "the answer from " + at + " was too short: " + std::to_string(came) +
+                           " of the " + std::to_string(holds) + " characters of its " + reply +
+                           " came (a loose contact, or " + kLineAdvice + ")");
+    };
     const std::size_t system = p.system.size();
     const std::size_t camera = p.camera.size();
     if (const auto units = unitsAnswering(system, camera))
@@ -130,11 +136,7 @@ ScanFinding judge(const Probe& p) {
                            " in one wait, where a reply holds at most " +
                            std::to_string(kLongestReply) + "): something else sends on the line");
     if (!replyHoldsEveryPosition(system, kSystemReplyLength))
-        return finding(p.address, Kind::Short,
-                       "the answer from " + at + " was too short: " + std::to_string(system) +
-                           " of the " + std::to_string(kSystemReplyLength) +
-                           " characters of its system reply came (a loose contact, or " +
-                           kLineAdvice + ")");
+        return tooShort(system, kSystemReplyLength, "system reply");
     if (p.staleBeforeCamera > 0)
         return finding(p.address, Kind::Late,
                        charactersText(p.staleBeforeCamera) + " came from " + at +
@@ -150,11 +152,7 @@ ScanFinding judge(const Probe& p) {
                            hex + ", which no model has (" + kLineAdvice + ")");
     }
     if (!replyHoldsEveryPosition(camera, kCameraReplyLength))
-        return finding(p.address, Kind::Short,
-                       "the answer from " + at + " was too short: " + std::to_string(camera) +
-                           " of the " + std::to_string(kCameraReplyLength) +
-                           " characters of its camera 1 reply came (a loose contact, or " +
-                           kLineAdvice + ")");
+        return tooShort(camera, kCameraReplyLength, "camera 1 reply");
     if (camera != system + kLengthStep)
         return finding(p.address, Kind::Noise,
                        "the answers from " + at +
