@@ -169,18 +169,7 @@ private:
 
     // Up to count bytes from the program, waiting at most two seconds.
     Bytes receive(std::size_t count) {
-        Bytes bytes;
-        while (bytes.size() < count && !m_stop) {
-            pollfd ready{m_fd, POLLIN, 0};
-            if (::poll(&ready, 1, 2000) <= 0)
-                break;
-            std::uint8_t chunk[512];
-            const ssize_t n = ::read(m_fd, chunk, std::min(sizeof chunk, count - bytes.size()));
-            if (n <= 0)
-                break;
-            bytes.insert(bytes.end(), chunk, chunk + n);
-        }
-        return bytes;
+        return receiveFromSocket(m_fd, count, [this] { return !m_stop; });
     }
     void sendAll(const Bytes& bytes) {
         [[maybe_unused]] auto sent = ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);

@@ -91,17 +91,7 @@ public:
 
     // Up to count bytes from the program, waiting at most two seconds.
     Bytes receive(std::size_t count) {
-        Bytes bytes;
-        while (bytes.size() < count) {
-            pollfd ready{m_fd, POLLIN, 0};
-            if (::poll(&ready, 1, 2000) <= 0)
-                break;
-            std::uint8_t chunk[512];
-            const ssize_t n = ::read(m_fd, chunk, std::min(sizeof chunk, count - bytes.size()));
-            if (n <= 0)
-                break;
-            bytes.insert(bytes.end(), chunk, chunk + n);
-        }
+        const Bytes bytes = receiveFromSocket(m_fd, count, [] { return true; });
         received.insert(received.end(), bytes.begin(), bytes.end());
         return bytes;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
-// A test server's side of a connection that never stops sending: what the program sends
-// meanwhile is read and let go, so that it never waits on a full socket.
+// A test server's side of a connection: what the program sends, and a stream that never stops,
+// during which what the program sends is read and let go, so that it never waits on a full
+// socket.
 
 #include "link/SerialPort.h"
 
@@ -14,6 +15,23 @@
 #include <functional>
 
 namespace qorzul {
+
+// Up to count bytes the program sent on the socket fd, while goOn() holds, waiting at most two
+// seconds for each piece.
+inline Bytes receiveFromSocket(int fd, std::size_t count, const std::function<bool()>& goOn) {
+    Bytes bytes;
+    while (bytes.size() < count && goOn()) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 2000) <= 0)
+            break;
+        std::uint8_t chunk[512];
+        const ssize_t n = ::read(fd, chunk, std::min(sizeof chunk, count - bytes.size()));
+        if (n <= 0)
+            break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    return bytes;
+}
 
 // Sends the pieces `next` makes on the socket fd, one after the other, while goOn() holds and
 // until the program closes its end; with no `next`, only reads.
