@@ -25,9 +25,11 @@ void EchoFilter::sent(std::uint8_t byte, Clock::TimePoint at) {
         // Nothing came back for a long while: whatever the line did, it does not echo now.
         m_owed.clear();
         m_held.clear();
-        m_state = m_state == State::Unknown ? State::Quiet : State::Unknown;
-        if (m_state == State::Quiet)
+        if (m_state == State::Unknown) {
+            m_state = State::Quiet;
             return;
+        }
+        m_state = State::Unknown;
     }
     m_owed.push_back({byte, at});
 }
