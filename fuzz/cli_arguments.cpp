@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CliArguments& out = parsed.arguments;
 
     FUZZ_REQUIRE(CliArguments::parse(args).error == parsed.error, "the same line, the same word");
-    if (!parsed.error.empty() || out.help)
+    if (!parsed.error.empty() || out.help || out.version)
         return 0;
 
     FUZZ_REQUIRE(!out.command.empty() && out.command == args[0], "a command was named first");
