@@ -50,8 +50,8 @@ void LineRecorder::sent(std::uint8_t byte) {
     Bytes& frame = m_sent.pieces.back().bytes;
     frame.push_back(byte);
     ++m_sent.kept;
-    const bool bodySeen = std::any_of(frame.begin(), frame.end(),
-                                      [](std::uint8_t b) { return b != kTerminator; });
+    const bool bodySeen =
+        std::any_of(frame.begin(), frame.end(), [](std::uint8_t b) { return b != kTerminator; });
     if (byte == kTerminator && bodySeen)
         m_frameOpen = false;
     trim(m_sent);

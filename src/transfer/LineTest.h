@@ -22,8 +22,8 @@ public:
     };
 
     // Asks over the open link and adds what came to the report; a failure of the port is a
-    // finding too; false then. The whole reply wait is given to the first character, as a read waits, so a
-    // unit that answers late is still found.
+    // finding too; false then. The whole reply wait is given to the first character, as a read
+    // waits, so a unit that answers late is still found.
     static bool askUnit(SerialLink& link, ModeSettings& mode, const Expected& expected,
                         TransferObserver& observer, LineTestReport& report);
 

@@ -78,12 +78,13 @@ private slots:
 
         std::ostringstream text;
         r.recorder.write(text);
-        QCOMPARE(QString::fromStdString(text.str()),
-                 QStringLiteral("     0.000 opened    /dev/ttyUSB0 at 1200,n,8,1\n"
-                                "     1.500 sent      (11 bytes): 0D 0D 3D 30 30 30 30 45 30 35 0D\n"
-                                "     1.750 received  (4 bytes): 41 42 0D 43\n"
-                                "     1.760 discarded (2 bytes): 7A 7A\n"
-                                "     1.760 sent      (6 bytes): 0D 0D 3D 30 30 30\n"));
+        QCOMPARE(
+            QString::fromStdString(text.str()),
+            QStringLiteral("     0.000 opened    /dev/ttyUSB0 at 1200,n,8,1\n"
+                           "     1.500 sent      (11 bytes): 0D 0D 3D 30 30 30 30 45 30 35 0D\n"
+                           "     1.750 received  (4 bytes): 41 42 0D 43\n"
+                           "     1.760 discarded (2 bytes): 7A 7A\n"
+                           "     1.760 sent      (6 bytes): 0D 0D 3D 30 30 30\n"));
     }
 
     // Each direction keeps its last 64 KiB, whatever the other did; what went before is counted.
@@ -134,8 +135,7 @@ private slots:
         QCOMPARE(r.recorder.bytes(Kind::Sent), lastOf(allSent));
         QCOMPARE(r.recorder.bytes(Kind::Received), lastOf(allReceived));
         QCOMPARE(r.recorder.lost(Kind::Sent), allSent.size() - lastOf(allSent).size());
-        QCOMPARE(r.recorder.lost(Kind::Received),
-                 allReceived.size() - lastOf(allReceived).size());
+        QCOMPARE(r.recorder.lost(Kind::Received), allReceived.size() - lastOf(allReceived).size());
     }
 
     // The file's header names the program, the system and the port, then says what was left out.
