@@ -105,8 +105,7 @@ void LineTestWindow::run() {
     m_text->setPlainText(QStringLiteral("Asking the unit..."));
     m_bar->setValue(0);
 
-    LineTestReport report(portName(mode).toStdString(), address,
-                          LineTestReport::Audience::Window);
+    LineTestReport report(portName(mode).toStdString(), address, LineTestReport::Audience::Window);
     {
         // As a transfer: the window paints and the bar moves, no input is taken (so no other
         // transfer starts on the port) and the System page's clock does not write the image.

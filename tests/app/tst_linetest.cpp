@@ -114,8 +114,9 @@ private slots:
                            "1. the unit has another address: \"Units on the Line...\" in the "
                            "Communication menu lists the units on the line.",
                            "3. the unit's own serial speed: it must be set to 1200 baud."};
-        QTest::addRow("a unit at another address") << QStringList{"16VK NTSC 007"} << false
-                                                   << QStringList{"Nothing answered at address 000"};
+        QTest::addRow("a unit at another address")
+            << QStringList{"16VK NTSC 007"} << false
+            << QStringList{"Nothing answered at address 000"};
         QTest::addRow("a QOR-9VK, PAL")
             << QStringList{"9VK PAL"} << false
             << QStringList{"a QOR-9VK, PAL,",
@@ -123,9 +124,9 @@ private slots:
                            "  What to do: choose QOR-9VK in the Mode dialog (Communication, "
                            "Setting), or check that this is the unit meant.",
                            "The unit uses PAL, not the NTSC that the Mode dialog gives."};
-        QTest::addRow("a line that echoes") << QStringList{"16VK NTSC"} << true
-                                            << QStringList{"Unit 000 answered",
-                                                           "The line gives back what is sent"};
+        QTest::addRow("a line that echoes")
+            << QStringList{"16VK NTSC"} << true
+            << QStringList{"Unit 000 answered", "The line gives back what is sent"};
         QTest::addRow("two units at one address")
             << QStringList{"16VK NTSC", "16VK NTSC"} << false
             << QStringList{"Two units may share address 000", "give each unit its own address"};
