@@ -568,6 +568,8 @@ std::string makeUsageText() {
         text += UsageText::entry(command.name, command.summary, nameWidth + 4);
     text += '\n';
     text += UsageText::options<CliArguments>(kCliOptions, kHelpColumn);
+    text += "\nWhen the line does not work, test-line names the cause. To ask for help, attach "
+            "the file that --trace-file FILE writes for the command that failed.\n";
     return text + "\nExit status: 0 success (diff, verify: no difference; scan: every answer "
                   "was one unit's; test-line: one unit answered), 1 failure, a difference or a "
                   "fault seen on the line, 2 usage "

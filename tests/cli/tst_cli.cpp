@@ -209,6 +209,9 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith("usage:"));
         QVERIFY(run.out.contains("qorzul-cli --help | --version"));
+        // Where to turn when the line does not work.
+        QVERIFY(run.out.contains("test-line names the cause"));
+        QVERIFY(run.out.contains("--trace-file FILE"));
         QVERIFY(run.err.isEmpty());
     }
 
