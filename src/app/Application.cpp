@@ -4,6 +4,7 @@
 #include "app/ModeDialog.h"
 #include "app/Prompts.h"
 #include "link/PortNames.h"
+#include "link/RecordingPort.h"
 
 #include <QCoreApplication>
 
@@ -20,7 +21,8 @@ constexpr const char* kLineSpeed = "1200";
 
 Application::Application(Services services)
     : m_services(std::move(services))
-    , m_link(m_mode, m_services.ports, m_services.transferClock) {
+    , m_recorder(m_services.transferClock)
+    , m_link(m_mode, RecordingPort::wrap(m_services.ports, m_recorder), m_services.transferClock) {
     ModeDialog::Ports ports{
         [this](int port) { return QString::fromStdString(m_link.OpenPort(port, kLineSpeed)); },
         [this](const QString& device) {
@@ -62,9 +64,9 @@ void Application::endProgram() {
 
 void Application::showMainWindow() {
     if (!m_mainWindow) {
-        m_mainWindow = std::make_unique<MainWindow>(
-            MainWindow::Services{m_mode, m_link, m_services.prompts, m_services.pcClock,
-                                 m_services.backups, *m_modeDialog, m_services.manualPlaces});
+        m_mainWindow = std::make_unique<MainWindow>(MainWindow::Services{
+            m_mode, m_link, m_services.prompts, m_services.pcClock, m_services.backups,
+            *m_modeDialog, m_services.manualPlaces, m_recorder});
         connect(m_mainWindow.get(), &MainWindow::quitRequested, this, &Application::endProgram);
         m_mainWindow->Load();
     }

@@ -2,6 +2,7 @@
 
 #include "app/ManualWindow.h"
 #include "image/ModeSettings.h"
+#include "link/LineRecorder.h"
 #include "link/SerialLink.h"
 #include "link/SerialPort.h"
 #include "link/qt/QtPortList.h"
@@ -44,6 +45,8 @@ public:
 
     ModeSettings& mode() { return m_mode; }
     SerialLink& link() { return m_link; }
+    // What went over the line lately, on every port the program opened.
+    const LineRecorder& lineRecorder() const { return m_recorder; }
     ModeDialog& modeDialog() { return *m_modeDialog; }
     // Null until the mode dialog's first OK with a port picked.
     MainWindow* mainWindow() { return m_mainWindow.get(); }
@@ -61,6 +64,7 @@ private:
 
     Services m_services;
     ModeSettings m_mode;
+    LineRecorder m_recorder;
     SerialLink m_link;
     std::unique_ptr<ModeDialog> m_modeDialog;
     std::unique_ptr<MainWindow> m_mainWindow;

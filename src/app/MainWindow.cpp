@@ -3,6 +3,8 @@
 #include "app/CompareCommands.h"
 #include "app/DisabledItemTips.h"
 #include "app/EditorPages.h"
+#include "app/LineTestWindow.h"
+#include "app/LineTraceCommand.h"
 #include "app/ManualWindow.h"
 #include "app/ModeDialog.h"
 #include "app/PrintedRecord.h"
@@ -147,6 +149,8 @@ void MainWindow::buildMenus() {
     comm->addSeparator()->setObjectName(QStringLiteral("mnuUnitsLine"));
     connect(addItem(comm, "mnuUnits", QStringLiteral("Units on the &Line...")), &QAction::triggered,
             this, &MainWindow::showUnits);
+    connect(addItem(comm, "mnuTestLine", QStringLiteral("&Test the Line")), &QAction::triggered,
+            this, &MainWindow::testLine);
     DisabledItemTips::watch(*comm, *statusBar());
     const auto checkUnitKnown = [this] { m_transfers->checkUnitKnown(); };
     connect(comm, &QMenu::aboutToShow, this, checkUnitKnown);
@@ -168,6 +172,13 @@ void MainWindow::buildMenus() {
     connect(manualKey, &QAction::triggered, this, &MainWindow::showManual);
     connect(addItem(help, "mnuAbout", QStringLiteral("About")), &QAction::triggered, this,
             &MainWindow::showAbout);
+    connect(addItem(help, "mnuSaveTrace", QStringLiteral("Save Line &Trace...")),
+            &QAction::triggered, this, [this] {
+                const QString saved = LineTraceCommand::save(*this, m_services.prompts,
+                                                             m_services.recorder, m_services.mode);
+                if (!saved.isEmpty())
+                    m_display->showStatus(saved);
+            });
 }
 
 // Past the original: "&Edit" takes back and brings again the edits on the pages.
@@ -279,6 +290,16 @@ void MainWindow::showUnits() {
     if (!m_units)
         m_units = UnitsWindow::create({*m_transfers, *m_pages, m_image}, this);
     bringUp(*m_units);
+}
+
+void MainWindow::testLine() {
+    if (!m_lineTest)
+        m_lineTest = new LineTestWindow({m_services.link, m_services.mode,
+                                         [this] { return m_pages->shownUnitAddress(); },
+                                         [this](bool held) { m_pages->setClockSuspended(held); }},
+                                        this);
+    bringUp(*m_lineTest);
+    m_lineTest->run();
 }
 
 void MainWindow::showManual() {

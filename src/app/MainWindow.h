@@ -18,6 +18,8 @@ namespace qorzul {
 
 class CompareWindow;
 class EditorPages;
+class LineRecorder;
+class LineTestWindow;
 class ManualWindow;
 class ModeDialog;
 class PcClock;
@@ -45,6 +47,8 @@ public:
         ModeDialog& modeDialog;
         // Where "Manual" looks for the manual, first found first.
         std::function<QStringList()> manualPlaces;
+        // What went over the line lately, for "Save Line &Trace...".
+        const LineRecorder& recorder;
     };
 
     explicit MainWindow(Services services, QWidget* parent = nullptr);
@@ -100,6 +104,7 @@ private:
     void showHistoryItems();
     void showRemoteKeyboard();
     void showUnits();
+    void testLine();
     void showModeDialog();
     void showManual();
     void showAbout();
@@ -124,6 +129,7 @@ private:
     CompareCommands* m_compares = nullptr;
     RemoteKeyboard* m_remote = nullptr;
     UnitsWindow* m_units = nullptr;
+    LineTestWindow* m_lineTest = nullptr;
     QAction* m_undo = nullptr;
     QAction* m_redo = nullptr;
     ManualWindow* m_manual = nullptr;

@@ -45,7 +45,7 @@ const std::vector<CliCommand>& commands() {
          0,
          "write the settings of a new unit to OUT (clock: the computer's, unless --clock)"},
         {"scan",
-         {"--port", "--from", "--to", "--units", "--wait", "--trace", "--progress"},
+         {"--port", "--from", "--to", "--units", "--wait", "--trace", "--trace-file", "--progress"},
          {"--port"},
          {},
          0,
@@ -54,7 +54,7 @@ const std::vector<CliCommand>& commands() {
          "started; an address where two units answer, or where the line is at fault, is named "
          "with what was seen"},
         {"test-line",
-         {"--port", "--unit-id", "--model", "--video", "--json", "--trace"},
+         {"--port", "--unit-id", "--model", "--video", "--json", "--trace", "--trace-file"},
          {"--port"},
          {},
          0,
@@ -66,23 +66,23 @@ const std::vector<CliCommand>& commands() {
          "takes a serial adapter away (another program holding it, ModemManager, brltty, a "
          "group you are not in, a slow latency timer), each with its remedy"},
         {"read",
-         {"--port", "--unit-id", "--units", "--from", "--to", "--quick", "--trace", "--progress",
-          "-o"},
+         {"--port", "--unit-id", "--units", "--from", "--to", "--quick", "--trace", "--trace-file",
+          "--progress", "-o"},
          {"--port", "-o"},
          {},
          0,
          "read the unit's whole configuration into OUT (about 49 s); with --units or --from and "
          "--to, each unit into OUT/unit-XYZ.txt, OUT a folder"},
         {"write",
-         {"--port", "--unit-id", "--units", "--from", "--to", "--firmware", "--trace", "--progress",
-          "--changed-from", "--verify", "--quick", "--dry-run"},
+         {"--port", "--unit-id", "--units", "--from", "--to", "--firmware", "--trace",
+          "--trace-file", "--progress", "--changed-from", "--verify", "--quick", "--dry-run"},
          {"--port"},
          {"FILE"},
          1,
          "check FILE, then write it into the unit (about 31 s); with --units or --from and --to, "
          "into each unit in turn"},
         {"key",
-         {"--port", "--unit-id", "--trace"},
+         {"--port", "--unit-id", "--trace", "--trace-file"},
          {"--port"},
          {"KEY"},
          1000,
@@ -94,7 +94,8 @@ const std::vector<CliCommand>& commands() {
         {"diff", {}, {}, {"FILE1", "FILE2"}, 2, "the settings that differ between two files"},
         {"check", {}, {}, {"FILE"}, 1, "check that FILE is a settings file a unit can take"},
         {"verify",
-         {"--port", "--unit-id", "--quick", "--changed-from", "--trace", "--progress"},
+         {"--port", "--unit-id", "--quick", "--changed-from", "--trace", "--trace-file",
+          "--progress"},
          {"--port"},
          {"FILE"},
          1,
@@ -333,6 +334,13 @@ constexpr CliOption kCliOptions[] = {
      "write: list the frames it would send and their time; sends nothing"},
     {"--trace", "", setFlag<&CliArguments::trace>,
      "each frame sent and each reply taken, in hex, on stderr"},
+    {"--trace-file", "FILE",
+     [](CliArguments& out, const std::string&, const std::string& value) {
+         return setName(out.traceFile, value, "--trace-file takes a file name.");
+     },
+     "write what went over the line in this run, each byte each way with its time, and the "
+     "port's name, device, USB vendor:product and settings to FILE, to attach when asking for "
+     "help (nothing else of yours is in it)"},
     {"--progress", "", setFlag<&CliArguments::progress>,
      "a progress bar with the time remaining, on stderr"},
     {"--json", "", setFlag<&CliArguments::json>,
@@ -560,6 +568,8 @@ std::string makeUsageText() {
         text += UsageText::entry(command.name, command.summary, nameWidth + 4);
     text += '\n';
     text += UsageText::options<CliArguments>(kCliOptions, kHelpColumn);
+    text += "\nWhen the line does not work, test-line names the cause. To ask for help, attach "
+            "the file that --trace-file FILE writes for the command that failed.\n";
     return text + "\nExit status: 0 success (diff, verify: no difference; scan: every answer "
                   "was one unit's; test-line: one unit answered), 1 failure, a difference or a "
                   "fault seen on the line, 2 usage "

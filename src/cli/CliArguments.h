@@ -28,6 +28,7 @@ struct CliArguments {
     std::array<std::uint8_t, 3> unitId{'0', '0', '0'};
     std::string firmware = "338";
     bool trace = false;
+    std::string traceFile; // --trace-file: where the line trace of the run goes
     bool progress = false;
     bool json = false;
     bool help = false;

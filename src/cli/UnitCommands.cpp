@@ -2,23 +2,27 @@
 
 #include "backups/Backups.h"
 #include "cli/FileCommands.h"
-#include "cli/LineTestReport.h"
+#include "cli/LineTestJson.h"
 #include "cli/ProgressBar.h"
 #include "cli/ProgressClock.h"
 #include "cli/TracingPort.h"
+#include "files/FileIo.h"
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
 #include "image/ModeSettings.h"
 #include "image/SettingsReport.h"
+#include "link/LineTrace.h"
 #include "link/NetworkAddress.h"
-#include "link/PortEnvironment.h"
 #include "link/PortNames.h"
+#include "link/RecordingPort.h"
 #include "link/SerialLink.h"
 #include "link/SteadyClock.h"
 #include "link/Timing.h"
 #include "link/qt/DevicePort.h"
+#include "link/qt/LineTraceFacts.h"
 #include "link/qt/QtPortList.h"
 #include "transfer/ChangePlan.h"
+#include "transfer/LineTest.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/RemoteKeys.h"
 #include "transfer/SiteJob.h"
@@ -121,7 +125,8 @@ private:
 // The open line to the unit for one run: the port, its pacing clock and the progress display.
 class UnitCommands::Session {
 public:
-    Session(const CliArguments& arguments, ModeSettings& mode, std::ostream& err)
+    Session(const CliArguments& arguments, ModeSettings& mode, std::ostream& err,
+            LineRecorder* recorder)
         : m_err(err)
         , m_progressClock(
               m_steady, [this](Clock::TimePoint now) { drawBar(now); }, kRedrawInterval) {
@@ -138,6 +143,8 @@ public:
             return;
         }
         SerialPortFactory factory = DevicePort::factory();
+        if (recorder)
+            factory = RecordingPort::wrap(std::move(factory), *recorder);
         if (arguments.trace)
             factory = TracingPort::wrap(std::move(factory), err);
         const PortChoice port = *choice;
@@ -218,6 +225,10 @@ UnitCommands::UnitCommands(const CliArguments& arguments, std::ostream& out, std
     m_mode.FirmwareRevision = arguments.firmware;
     m_mode.ModelCode = kSixteenCameraModel;
     m_mode.IsNtsc = true;
+    if (!arguments.traceFile.empty()) {
+        m_traceClock = std::make_unique<SteadyClock>();
+        m_recorder = std::make_unique<LineRecorder>(*m_traceClock);
+    }
 }
 
 UnitCommands::~UnitCommands() = default;
@@ -232,7 +243,7 @@ std::string UnitCommands::checkKeys() const {
 }
 
 bool UnitCommands::open() {
-    m_session = std::make_unique<Session>(m_arguments, m_mode, m_err);
+    m_session = std::make_unique<Session>(m_arguments, m_mode, m_err, m_recorder.get());
     if (m_session->ok())
         return true;
     m_err << "qorzul-cli: " << m_session->error() << "\n";
@@ -542,38 +553,38 @@ int UnitCommands::writeEach() {
 }
 
 int UnitCommands::testLine() {
-    m_session = std::make_unique<Session>(m_arguments, m_mode, m_err);
+    m_session = std::make_unique<Session>(m_arguments, m_mode, m_err, m_recorder.get());
     LineTestReport report(m_session->device().empty() ? m_arguments.port : m_session->device(),
                           addressText(m_mode.UnitId));
     if (!m_session->ok()) {
         report.addPortFailure(m_session->error());
     } else {
-        // The whole reply wait for the first character, as a read waits: a unit that answers
-        // late is still found, and the scan's judgement of what came is the same as a scan's.
+        // The scan's progress, as a scan of one address shows it.
         CliObserver observer = m_session->observe("test-line", SiteScan::unitDuration());
-        const ScanResult scanned =
-            SiteScan::scan(m_session->link(), m_mode, {m_mode.UnitId}, kReplyWait, observer);
-        m_session->finish(scanned.result.ok);
-        if (scanned.result.ok)
-            report.addAnswer(scanned.findings, m_session->link().lineEchoes());
-        else
-            report.addPortFailure(scanned.result.message);
-        for (const ScanFinding& finding : scanned.findings)
-            if (!finding.isFault())
-                report.addModeDifference(finding, m_arguments.model, m_arguments.modelGiven,
-                                         m_arguments.isNtsc, m_arguments.videoGiven);
+        const bool ok = LineTest::askUnit(
+            m_session->link(), m_mode,
+            {m_arguments.model, m_arguments.modelGiven, m_arguments.isNtsc, m_arguments.videoGiven},
+            observer, report);
+        m_session->finish(ok);
     }
-#ifdef __linux__
-    // What takes a serial adapter away; a device server's port has none of it.
-    const std::string& device = m_session->device();
-    if (!device.empty() && !NetworkAddress::isNetworkName(device))
-        report.addEnvironment(PortEnvironment().check(device));
-#endif
+    LineTest::checkComputer(m_session->device(), report);
     if (m_arguments.json)
-        report.writeJson(m_out);
+        LineTestJson::write(report, m_out);
     else
         report.writeText(m_out);
     return report.unitAnswered() ? 0 : 1;
+}
+
+int UnitCommands::keepTrace(int status, const std::string& program) {
+    if (!m_recorder)
+        return status;
+    const std::string text = LineTrace::text(*m_recorder, LineTraceFacts::of(m_mode, program));
+    // Written whole or not at all: a trace that cannot be saved leaves the old file as it was.
+    const FileResult written = replaceFileContents(m_arguments.traceFile, text);
+    if (written.ok)
+        return status;
+    m_err << "qorzul-cli: The line trace was not saved: " << written.message << "\n";
+    return 1;
 }
 
 } // namespace qorzul

@@ -3,6 +3,8 @@
 #include "cli/CliArguments.h"
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
+#include "link/LineRecorder.h"
+#include "link/SteadyClock.h"
 #include "transfer/SiteJob.h"
 #include "transfer/TransferResult.h"
 
@@ -36,6 +38,11 @@ public:
     // computer takes a serial adapter away. 0 when a unit answered.
     int testLine();
 
+    // With --trace-file: writes what went over the line in this run, with the facts about the
+    // port, to the file. Returns the exit status: the command's, or 1 when the file could not be
+    // written (the message says why).
+    int keepTrace(int status, const std::string& program);
+
 private:
     class Session;
 
@@ -56,6 +63,9 @@ private:
     std::ostream& m_out;
     std::ostream& m_err;
     ModeSettings m_mode;
+    // --trace-file: the clock the recorder times the bytes by, and the recorder.
+    std::unique_ptr<SteadyClock> m_traceClock;
+    std::unique_ptr<LineRecorder> m_recorder;
     std::unique_ptr<Session> m_session;
 };
 

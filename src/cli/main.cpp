@@ -73,16 +73,20 @@ int main(int argc, char* argv[]) {
     if (command == "key") {
         if (std::string unknown = unit.checkKeys(); !unknown.empty())
             return usageError(unknown);
-        return unit.key();
     }
-    if (command == "scan")
-        return unit.scan();
-    if (command == "test-line")
-        return unit.testLine();
-    const bool site = !arguments.units.empty();
-    if (command == "read")
-        return site ? unit.readEach() : unit.read();
-    if (command == "write")
-        return site ? unit.writeEach() : unit.write();
-    return unit.verify();
+    const int status = [&] {
+        if (command == "key")
+            return unit.key();
+        if (command == "scan")
+            return unit.scan();
+        if (command == "test-line")
+            return unit.testLine();
+        const bool site = !arguments.units.empty();
+        if (command == "read")
+            return site ? unit.readEach() : unit.read();
+        if (command == "write")
+            return site ? unit.writeEach() : unit.write();
+        return unit.verify();
+    }();
+    return unit.keepTrace(status, std::string("qorzul-cli ") + QORZUL_VERSION);
 }

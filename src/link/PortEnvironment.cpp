@@ -107,6 +107,26 @@ bool PortEnvironment::onUsb(const std::string& name) const {
     return false;
 }
 
+std::optional<std::string> PortEnvironment::usbId(const std::string& device) const {
+    const std::optional<std::string> name = deviceName(device);
+    if (!name)
+        return std::nullopt;
+    std::error_code ec;
+    // The tty's device is a USB interface (or below one); the USB device that holds it is the
+    // first folder above with a vendor and a product.
+    fs::path at = fs::canonical(under("/sys/class/tty/" + *name + "/device"), ec);
+    if (ec)
+        return std::nullopt;
+    const fs::path sys = fs::canonical(under("/sys"), ec);
+    for (; !ec && at != sys && at.has_relative_path(); at = at.parent_path()) {
+        const std::string vendor = plain(firstLine(at / "idVendor"));
+        const std::string product = plain(firstLine(at / "idProduct"));
+        if (!vendor.empty() && !product.empty())
+            return vendor + ":" + product;
+    }
+    return std::nullopt;
+}
+
 std::vector<PortEnvironment::Process> PortEnvironment::processes() const {
     std::vector<Process> running;
     std::error_code ec;
@@ -200,30 +220,35 @@ void PortEnvironment::findModemManager(const std::string& name, const std::vecto
 // also use: the adapter's interface is then bound to it and its ttyUSB device goes away.
 void PortEnvironment::findBrltty(const std::vector<Process>& running,
                                  std::vector<Finding>& found) const {
+    const auto brltty = std::find_if(running.begin(), running.end(),
+                                     [](const Process& p) { return p.name == "brltty"; });
+    // brltty takes an adapter through usbfs: the kernel then shows the interface bound to the
+    // driver "usbfs" (lsusb -t says Driver=usbfs), and the adapter's ttyUSB device is gone. Any
+    // program may hold an interface so; with brltty running it is most likely brltty.
     std::vector<std::string> held;
     std::error_code ec;
     for (fs::directory_iterator it(under("/sys/bus/usb/devices"), ec), end; !ec && it != end;
          it.increment(ec)) {
         std::error_code linkError;
         const fs::path driver = fs::read_symlink(it->path() / "driver", linkError);
-        if (!linkError && driver.filename() == "brltty")
+        if (!linkError && (driver.filename() == "brltty" ||
+                           (driver.filename() == "usbfs" && brltty != running.end())))
             held.push_back(it->path().filename().string());
     }
     std::sort(held.begin(), held.end());
+    const std::string remedy = "remove brltty (sudo apt remove brltty) unless a braille display is "
+                               "used, then plug the adapter in again";
     for (const std::string& interface : held)
         found.push_back({Finding::Kind::Brltty,
                          "brltty holds the USB interface " + interface +
                              ", so the serial adapter there has no device",
-                         "remove brltty (sudo apt remove brltty) unless a braille display is "
-                         "used, then plug the adapter in again"});
-    const auto brltty = std::find_if(running.begin(), running.end(),
-                                     [](const Process& p) { return p.name == "brltty"; });
+                         remedy + "; while it is held, lsusb -t shows the interface with "
+                                  "Driver=usbfs and no ttyUSB device is there"});
     if (held.empty() && brltty != running.end())
         found.push_back({Finding::Kind::Brltty,
                          "brltty (PID " + std::to_string(brltty->pid) +
                              ") is running: it takes USB serial adapters of some makes away",
-                         "remove brltty (sudo apt remove brltty) unless a braille display is "
-                         "used, then plug the adapter in again"});
+                         remedy});
 }
 
 // A serial device is read and written by its owner and its group (dialout, uucp) only.

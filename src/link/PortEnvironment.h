@@ -45,6 +45,10 @@ public:
     // device that sysfs shows no hardware for (a pseudo-terminal) is not checked.
     std::vector<Finding> check(const std::string& device, const User& user = User::current()) const;
 
+    // The USB vendor:product ("0403:6001") of the adapter behind a device such as
+    // "/dev/ttyUSB0", as sysfs shows it; none for a device on no USB adapter or not there.
+    std::optional<std::string> usbId(const std::string& device) const;
+
     // An adapter's latency timer above this holds the characters of a reply back for longer
     // than a unit's pause between them.
     static constexpr std::chrono::milliseconds kLongestLatency{16};

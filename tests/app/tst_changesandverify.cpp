@@ -50,7 +50,8 @@ class TestChangesAndVerify : public QObject {
     Q_OBJECT
 
 private slots:
-    // The new items come after the original four and a separator, the units window after another;
+    // The new items come after the original four and a separator, the units window and the line
+    // test after another;
     // both options start off.
     void theCommunicationMenuEndsWithTheNewItems() {
         AppHarness h;
@@ -60,7 +61,7 @@ private slots:
             names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
         QCOMPARE(names, (QStringList{"mnuComPort", "mnuRemote", "mnuDownload", "mnuUpload", "-",
                                      "mnuQuickRead", "mnuDownloadChanges", "mnuVerify",
-                                     "mnuVerifyAfterDownload", "-", "mnuUnits"}));
+                                     "mnuVerifyAfterDownload", "-", "mnuUnits", "mnuTestLine"}));
         QCOMPARE(item(window, "mnuQuickRead")->text(), QStringLiteral("Quick Read"));
         QCOMPARE(item(window, "mnuDownloadChanges")->text(), QStringLiteral("Download &Changes"));
         QVERIFY(item(window, "mnuQuickRead")->isCheckable());

@@ -181,14 +181,15 @@ class TestUnits : public QObject {
     Q_OBJECT
 
 private slots:
-    // After the existing items, a separator and "Units on the &Line..."; chosen twice, one window.
+    // After the existing items, a separator and "Units on the &Line..." (and the line test after
+    // it); chosen twice, one window.
     void theMenuItemOpensOneWindow() {
         UnitsFixture f(false);
         QStringList names;
         for (QAction* action : f.window->findChild<QMenu*>(QStringLiteral("mnuComm"))->actions())
             names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
-        QCOMPARE(names.mid(names.size() - 3),
-                 (QStringList{"mnuVerifyAfterDownload", "-", "mnuUnits"}));
+        QCOMPARE(names.mid(names.size() - 4),
+                 (QStringList{"mnuVerifyAfterDownload", "-", "mnuUnits", "mnuTestLine"}));
         QCOMPARE(f.window->findChild<QAction*>(QStringLiteral("mnuUnits"))->text(),
                  QStringLiteral("Units on the &Line..."));
         f.window->findChild<QAction*>(QStringLiteral("mnuUnits"))->trigger();

@@ -1,6 +1,7 @@
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
 #include "support/CliProcess.h"
+#include "support/TraceText.h"
 
 #include <QDir>
 #include <QFile>
@@ -208,6 +209,9 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.startsWith("usage:"));
         QVERIFY(run.out.contains("qorzul-cli --help | --version"));
+        // Where to turn when the line does not work.
+        QVERIFY(run.out.contains("test-line names the cause"));
+        QVERIFY(run.out.contains("--trace-file FILE"));
         QVERIFY(run.err.isEmpty());
     }
 
@@ -460,6 +464,42 @@ private slots:
         QCOMPARE(port.received(), QByteArray("\r\r=Q7/000A\r"));
         QVERIFY2(run.err.contains("sent  (11 bytes): 0D 0D 3D 51 37 2F 30 30 30 41 0D\n"),
                  run.err.constData());
+    }
+
+    // --trace-file: the bytes that reached the port, in order, after the facts about the port;
+    // a file that cannot be written is named, with the command's own work done.
+    void theLineTraceHoldsWhatWasSent() {
+        PortListener port;
+        const QString trace = file("key.trace");
+        const auto run = runCli(
+            {"key", "--port", port.path(), "--unit-id", "Q7/", "--trace-file", trace, "10", "Up"});
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray sent = port.received();
+        QCOMPARE(sent, QByteArray("\r\r=Q7/000A\r\r\r=Q7/0060\r"));
+        QFile saved(trace);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(saved.readAll());
+        const Bytes traced = test::traceBytes(text, {"sent"});
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(traced.data()), qsizetype(traced.size())),
+                 sent);
+        QVERIFY(test::traceBytes(text, {"received", "discarded"}).empty());
+        for (const QString& fact :
+             {QString("Program: qorzul-cli " QORZUL_VERSION "\n"),
+              "Port: " + port.path().mid(5) + "\n", "Device: " + port.path() + "\n",
+              QString("USB vendor:product: none\n"), QString("Settings: 1200,n,8,1\n"),
+              " opened    " + port.path() + " at 1200,n,8,1\n"})
+            QVERIFY2(text.contains(fact), qPrintable(text));
+        QVERIFY2(!text.contains(QDir::homePath() + "/") && !text.contains(m_dir.path()),
+                 qPrintable(text));
+
+        // A folder where the file should go: said, and the folder left as it is.
+        const auto refused =
+            runCli({"key", "--port", port.path(), "--trace-file", m_dir.path(), "10"});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains("qorzul-cli: The line trace was not saved: "),
+                 refused.err.constData());
+        QCOMPARE(port.received(), QByteArray("\r\r=000000A\r"));
+        QVERIFY(QFileInfo(m_dir.path()).isDir());
     }
 
     void aMissingPortIsNamed() {

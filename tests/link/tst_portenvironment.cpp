@@ -100,6 +100,13 @@ private slots:
             << "brltty bound" << usb << QStringList{"brltty"}
             << "brltty holds the USB interface 1-1:1.0"
             << "apt remove brltty";
+        QTest::addRow("brltty runs and the interface is held through usbfs")
+            << "brltty usbfs" << usb << QStringList{"brltty"}
+            << "brltty holds the USB interface 1-1:1.0"
+            << "lsusb -t shows the interface with Driver=usbfs";
+        QTest::addRow("a program holds the interface through usbfs, brltty does not run")
+            << "usbfs only" << usb << QStringList{} << ""
+            << "";
         QTest::addRow("brltty runs")
             << "brltty runs" << usb << QStringList{"brltty"} << "brltty (PID 77) is running"
             << "apt remove brltty";
@@ -149,6 +156,14 @@ private slots:
             fs::remove(system.root() / "sys/devices/pci0000:00/usb1/1-1/1-1:1.0/driver");
             system.link("sys/devices/pci0000:00/usb1/1-1/1-1:1.0/driver",
                         "../../../../../bus/usb/drivers/brltty");
+        } else if (change == "brltty usbfs" || change == "usbfs only") {
+            fs::remove(system.root() / "dev/ttyUSB0");
+            fs::remove_all(system.root() / "sys/class/tty/ttyUSB0");
+            fs::remove(system.root() / "sys/devices/pci0000:00/usb1/1-1/1-1:1.0/driver");
+            system.link("sys/devices/pci0000:00/usb1/1-1/1-1:1.0/driver",
+                        "../../../../../bus/usb/drivers/usbfs");
+            if (change == "brltty usbfs")
+                system.process(77, "brltty");
         } else if (change == "brltty runs") {
             system.process(77, "brltty");
         } else if (change.startsWith("latency ")) {
@@ -176,6 +191,38 @@ private slots:
             QVERIFY2(QString::fromStdString(found[0].remedy).contains(remedy),
                      found[0].remedy.c_str());
         }
+    }
+
+    // The USB vendor:product the trace names: the USB device above the adapter's interface, for
+    // the device or a link to it; none for a device on no USB adapter or one that is not there.
+    void namesTheUsbAdapter_data() {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("id");
+        QTest::addRow("the device") << "/dev/ttyUSB0"
+                                    << "0403:6001";
+        QTest::addRow("a link to it") << "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0"
+                                      << "0403:6001";
+        QTest::addRow("a port on the board") << "/dev/ttyS0"
+                                             << "";
+        QTest::addRow("no such device") << "/dev/ttyUSB7"
+                                        << "";
+    }
+    void namesTheUsbAdapter() {
+        QFETCH(QString, device);
+        QFETCH(QString, id);
+        QTemporaryDir dir;
+        FakeSystem system(dir.path());
+        system.adapter();
+        system.file("sys/devices/pci0000:00/usb1/1-1/idVendor", "0403\n");
+        system.file("sys/devices/pci0000:00/usb1/1-1/idProduct", "6001\n");
+        // The root hub above has its own, which is not the adapter's.
+        system.file("sys/devices/pci0000:00/usb1/idVendor", "1d6b\n");
+        system.file("sys/devices/pci0000:00/usb1/idProduct", "0002\n");
+        system.file("sys/devices/platform/serial8250/tty/ttyS0/dev", "4:64\n");
+        system.link("sys/class/tty/ttyS0/device", "../../../devices/platform/serial8250");
+        system.file("dev/ttyS0", "");
+        const auto found = PortEnvironment(system.root()).usbId(device.toStdString());
+        QCOMPARE(QString::fromStdString(found.value_or("")), id);
     }
 
     // The checks change nothing in the tree they read.

@@ -1,42 +1,13 @@
-#include "cli/LineTestReport.h"
+#include "transfer/LineTestReport.h"
 
 #include <chrono>
-#include <cstdio>
 #include <ostream>
+#include <sstream>
+#include <utility>
 
 namespace qorzul {
 
 namespace {
-
-// A JSON string: quotes, backslashes and control characters escaped; other bytes as they are.
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-    }
-    return out + "\"";
-}
 
 std::string capitalised(std::string text) {
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
@@ -69,11 +40,11 @@ LineFinding fromScan(const ScanFinding& found) {
                              " past the last position read.",
                          {},
                          {}};
-        unit.facts = {{"address", jsonString(found.addressText())},
-                      {"model", jsonString(found.model)},
-                      {"video", jsonString(videoName(found.isNtsc))},
-                      {"answerMs", std::to_string(ms.count())},
-                      {"extraCharacters", std::to_string(extra)}};
+        unit.facts = {{"address", found.addressText()},
+                      {"model", found.model},
+                      {"video", videoName(found.isNtsc)},
+                      {"answerMs", std::to_string(ms.count()), true},
+                      {"extraCharacters", std::to_string(extra), true}};
         return unit;
     }
     case Kind::Shared:
@@ -102,27 +73,12 @@ void writeFinding(std::ostream& out, const LineFinding& finding, const std::stri
         out << indent << "  " << i + 1 << ". " << finding.remedies[i] << ".\n";
 }
 
-void writeJsonFindings(std::ostream& out, const std::vector<LineFinding>& findings) {
-    out << "[";
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        const LineFinding& f = findings[i];
-        out << (i == 0 ? "" : ",") << "\n    {\"kind\": " << jsonString(f.kind)
-            << ", \"text\": " << jsonString(f.text);
-        for (const auto& [name, value] : f.facts)
-            out << ", " << jsonString(name) << ": " << value;
-        out << ", \"remedies\": [";
-        for (std::size_t r = 0; r < f.remedies.size(); ++r)
-            out << (r == 0 ? "" : ", ") << jsonString(f.remedies[r]);
-        out << "]}";
-    }
-    out << (findings.empty() ? "]" : "\n  ]");
-}
-
 } // namespace
 
-LineTestReport::LineTestReport(std::string port, std::string address)
+LineTestReport::LineTestReport(std::string port, std::string address, Audience audience)
     : m_port(std::move(port))
-    , m_address(std::move(address)) {}
+    , m_address(std::move(address))
+    , m_audience(audience) {}
 
 void LineTestReport::addAnswer(const std::vector<ScanFinding>& found, bool lineEchoes) {
     for (const ScanFinding& finding : found) {
@@ -134,8 +90,11 @@ void LineTestReport::addAnswer(const std::vector<ScanFinding>& found, bool lineE
             {"silent",
              "Nothing answered at address " + m_address +
                  " within 2.5 s. The likely causes, the most likely first:",
-             {"the unit has another address: qorzul-cli scan --port " + m_port +
-                  " lists the units on the line",
+             {m_audience == Audience::CommandLine
+                  ? "the unit has another address: qorzul-cli scan --port " + m_port +
+                        " lists the units on the line"
+                  : "the unit has another address: \"Units on the Line...\" in the "
+                    "Communication menu lists the units on the line",
               "the wiring, or the unit is powered off: check the unit's power, the cable and "
               "its pins (the computer's transmit to the unit's receive, and the ground)",
               "the unit's own serial speed: it must be set to 1200 baud"},
@@ -151,19 +110,27 @@ void LineTestReport::addAnswer(const std::vector<ScanFinding>& found, bool lineE
 
 void LineTestReport::addModeDifference(const ScanFinding& unit, const std::string& model,
                                        bool modelGiven, bool isNtsc, bool videoGiven) {
+    const bool window = m_audience == Audience::Window;
+    const std::string modelSource = window ? "the Mode dialog" : "--model";
+    const std::string videoSource = window ? "the Mode dialog" : "--video";
     if (modelGiven && unit.model != model)
         m_line.push_back({"model-differs",
                           "The unit is a " + modelName(unit.model) + ", not the " +
-                              modelName(model) + " that --model gives.",
-                          {"give --model " + unit.model + ", or check that this is the unit meant"},
-                          {{"model", jsonString(unit.model)}}});
+                              modelName(model) + " that " + modelSource + " gives.",
+                          {(window ? "choose " + modelName(unit.model) +
+                                         " in the Mode dialog (Communication, Setting)"
+                                   : "give --model " + unit.model) +
+                           ", or check that this is the unit meant"},
+                          {{"model", unit.model}}});
     if (videoGiven && unit.isNtsc != isNtsc)
         m_line.push_back({"video-differs",
                           "The unit uses " + videoName(unit.isNtsc) + ", not the " +
-                              videoName(isNtsc) + " that --video gives.",
-                          {"give --video " + std::string(unit.isNtsc ? "ntsc" : "pal") +
+                              videoName(isNtsc) + " that " + videoSource + " gives.",
+                          {(window ? "choose " + videoName(unit.isNtsc) +
+                                         " in the Mode dialog (Communication, Setting)"
+                                   : "give --video " + std::string(unit.isNtsc ? "ntsc" : "pal")) +
                            ", or check that this is the unit meant"},
-                          {{"video", jsonString(videoName(unit.isNtsc))}}});
+                          {{"video", videoName(unit.isNtsc)}}});
 }
 
 void LineTestReport::addPortFailure(const std::string& message) {
@@ -185,13 +152,10 @@ void LineTestReport::writeText(std::ostream& out) const {
         writeFinding(out, finding, "  ");
 }
 
-void LineTestReport::writeJson(std::ostream& out) const {
-    out << "{\n  \"port\": " << jsonString(m_port) << ",\n  \"address\": " << jsonString(m_address)
-        << ",\n  \"unitAnswered\": " << (m_unitAnswered ? "true" : "false") << ",\n  \"line\": ";
-    writeJsonFindings(out, m_line);
-    out << ",\n  \"computer\": ";
-    writeJsonFindings(out, m_computer);
-    out << "\n}\n";
+std::string LineTestReport::text() const {
+    std::ostringstream out;
+    writeText(out);
+    return out.str();
 }
 
 } // namespace qorzul

@@ -5,7 +5,6 @@
 
 #include <iosfwd>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace qorzul {
@@ -16,20 +15,29 @@ struct LineFinding {
     std::string kind;
     std::string text;
     std::vector<std::string> remedies;
-    // Facts for scripts, each a name and its value as JSON text (a number, or a quoted string).
-    std::vector<std::pair<std::string, std::string>> facts;
+    // Facts for scripts: a name and its value, a number or a text.
+    struct Fact {
+        std::string name;
+        std::string value;
+        bool isNumber = false;
+    };
+    std::vector<Fact> facts;
 };
 
-// What qorzul-cli test-line says: the findings about the line and the unit, then those about the
-// computer, as lines for a person or as one JSON object for a script.
+// What the line test says: the findings about the line and the unit, then those about the
+// computer, as lines for a person. qorzul-cli test-line and the program's "Test the Line" window
+// say the same, each naming its own way to list the units and to give the model and standard.
 class LineTestReport {
 public:
-    LineTestReport(std::string port, std::string address);
+    enum class Audience { CommandLine, Window };
+
+    LineTestReport(std::string port, std::string address,
+                   Audience audience = Audience::CommandLine);
 
     // What the unit at the address showed (none: nothing answered), and whether the line gave
     // back what was sent.
     void addAnswer(const std::vector<ScanFinding>& found, bool lineEchoes);
-    // A unit that differs from the model or video standard the command was given.
+    // A unit that differs from the model or video standard the command or the Mode dialog gives.
     void addModeDifference(const ScanFinding& unit, const std::string& model, bool modelGiven,
                            bool isNtsc, bool videoGiven);
     // The port could not be opened, or the line failed during the test.
@@ -39,11 +47,17 @@ public:
     bool unitAnswered() const { return m_unitAnswered; }
 
     void writeText(std::ostream& out) const;
-    void writeJson(std::ostream& out) const;
+    std::string text() const;
+
+    const std::string& port() const { return m_port; }
+    const std::string& address() const { return m_address; }
+    const std::vector<LineFinding>& lineFindings() const { return m_line; }
+    const std::vector<LineFinding>& computerFindings() const { return m_computer; }
 
 private:
     std::string m_port;
     std::string m_address;
+    Audience m_audience = Audience::CommandLine;
     std::vector<LineFinding> m_line;
     std::vector<LineFinding> m_computer;
     bool m_unitAnswered = false;
