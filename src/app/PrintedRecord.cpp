@@ -4,9 +4,8 @@
 #include "app/Prompts.h"
 #include "app/SettingsDocument.h"
 #include "app/UnitTransfers.h"
-#include "link/qt/ProgramModule.h"
+#include "print/RecordPrinting.h"
 #include "report/ConfigReport.h"
-#include "report/PrintEntry.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -41,29 +40,15 @@ ReportHeader PrintedRecord::header() const {
     return header;
 }
 
-void* PrintedRecord::printEntry(const char* name) {
-    static ProgramModule module(PrintEntry::kModule);
-    void* entry = module.entry(name);
-    if (!entry)
-        m_prompts.warning(&m_window, QStringLiteral("The record cannot be printed: %1")
-                                         .arg(QString::fromStdString(module.error())));
-    return entry;
-}
-
 void PrintedRecord::print() {
-    const auto print = reinterpret_cast<PrintEntry::Print>(printEntry(PrintEntry::kPrint));
-    if (!print)
-        return;
     QString printer;
-    if (!print(m_window, m_sources.image, header(), printer))
+    if (!RecordPrinting::printWithDialog(m_window, m_sources.image, header(), printer))
         m_prompts.warning(&m_window,
                           QStringLiteral("The record could not be printed on %1.").arg(printer));
 }
 
 void PrintedRecord::preview() {
-    if (const auto preview =
-            reinterpret_cast<PrintEntry::Preview>(printEntry(PrintEntry::kPreview)))
-        preview(m_window, m_sources.image, header());
+    RecordPrinting::preview(m_window, m_sources.image, header());
 }
 
 void PrintedRecord::exportPdf() {

@@ -35,9 +35,6 @@ public:
 
 private:
     ReportHeader header() const;
-    // An entry point of the printing module; null, after telling the operator why, when the
-    // module cannot be loaded.
-    void* printEntry(const char* name);
 
     Sources m_sources;
     Prompts& m_prompts;

@@ -9,15 +9,16 @@ namespace qorzul {
 class ConfigImage;
 struct ReportHeader;
 
-// The record on paper, through Qt Print Support: the code of the qorzul-print module.
+// The record on paper, through Qt Print Support.
 namespace RecordPrinting {
 
 // Lays the record out again for the printer's paper and prints it, full page.
 bool print(const ConfigImage& image, const ReportHeader& header, QPrinter& printer);
-// The print dialog, then the record on the printer chosen; see PrintEntry::Print.
+// Shows the print dialog over `window` and prints the record on the printer chosen. False when
+// printing failed, with the printer's name in failedPrinter; true when printed or cancelled.
 bool printWithDialog(QWidget& window, const ConfigImage& image, const ReportHeader& header,
                      QString& failedPrinter);
-// The print preview of the record.
+// Shows the record in the print preview over `window`, from which it may be printed.
 void preview(QWidget& window, const ConfigImage& image, const ReportHeader& header);
 
 } // namespace RecordPrinting
