@@ -2,7 +2,7 @@
 
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
-#include "report/ConfigReport.h"
+#include "record/PrintedRecord.h"
 
 #include <QAction>
 #include <QDir>
@@ -117,12 +117,12 @@ private slots:
         look.start(20);
         window->findChild<QAction*>(QStringLiteral("mnuPrintPreview"))->trigger();
         QVERIFY(h.prompts.asked.empty());
-        const ReportHeader header = ReportHeader::forUnit(h.app.mode());
-        const int onA4 =
-            ConfigReport(window->image(), header, ConfigReport::pageSizeOf(ConfigReport::Paper::A4))
-                .pageCount();
-        const int onLetter = ConfigReport(window->image(), header,
-                                          ConfigReport::pageSizeOf(ConfigReport::Paper::Letter))
+        const RecordHeader header = RecordHeader::forUnit(h.app.mode());
+        const int onA4 = PrintedRecord(window->image(), header,
+                                       PrintedRecord::pageSizeOf(PrintedRecord::Paper::A4))
+                             .pageCount();
+        const int onLetter = PrintedRecord(window->image(), header,
+                                           PrintedRecord::pageSizeOf(PrintedRecord::Paper::Letter))
                                  .pageCount();
         QVERIFY2(onA4 > 1 && (shownPages == onA4 || shownPages == onLetter),
                  qPrintable(QStringLiteral("%1 pages shown").arg(shownPages)));
