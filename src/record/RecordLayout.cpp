@@ -103,14 +103,15 @@ void RecordLayout::addTable(const QStringList& heads, const std::vector<double>&
 
 void RecordLayout::addLines(const QStringList& lines) {
     const QRectF area = m_content;
-    addBlock(kLineHeight * double(lines.size()) + kBlockGap, [lines, area](QPainter& p, double top) {
-        p.setPen(kInk);
-        for (int i = 0; i < lines.size(); ++i) {
-            p.setFont(font(kBodySize, !lines[i].startsWith(QLatin1Char(' '))));
-            p.drawText(QRectF(area.left(), top + kLineHeight * i, area.width(), kLineHeight),
-                       Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
-        }
-    });
+    addBlock(
+        kLineHeight * double(lines.size()) + kBlockGap, [lines, area](QPainter& p, double top) {
+            p.setPen(kInk);
+            for (int i = 0; i < lines.size(); ++i) {
+                p.setFont(font(kBodySize, !lines[i].startsWith(QLatin1Char(' '))));
+                p.drawText(QRectF(area.left(), top + kLineHeight * i, area.width(), kLineHeight),
+                           Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+            }
+        });
 }
 
 void RecordLayout::paginate() {

@@ -135,26 +135,26 @@ void RecordSections::addSystem() {
     m_layout.addHeading(QStringLiteral("System"));
     const std::size_t rows = std::max(left.size(), right.size());
     const QRectF area = m_layout.content();
-    m_layout.addBlock(kLineHeight * double(rows) + kSectionGap, [left, right, area](QPainter& p,
-                                                                                    double top) {
-        const double column = area.width() / 2;
-        const double labelWidth = 118;
-        auto drawColumn = [&](const std::vector<std::pair<QString, QString>>& items, double x) {
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                const double y = top + kLineHeight * double(i);
-                p.setFont(font(kBodySize));
-                p.setPen(kGrey);
-                p.drawText(QRectF(x, y, labelWidth, kLineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                           items[i].first);
-                p.setPen(kInk);
-                p.setFont(font(kBodySize, true));
-                p.drawText(QRectF(x + labelWidth, y, column - labelWidth - 8, kLineHeight),
-                           Qt::AlignLeft | Qt::AlignVCenter, items[i].second);
-            }
-        };
-        drawColumn(left, area.left());
-        drawColumn(right, area.left() + column);
-    });
+    m_layout.addBlock(
+        kLineHeight * double(rows) + kSectionGap, [left, right, area](QPainter& p, double top) {
+            const double column = area.width() / 2;
+            const double labelWidth = 118;
+            auto drawColumn = [&](const std::vector<std::pair<QString, QString>>& items, double x) {
+                for (std::size_t i = 0; i < items.size(); ++i) {
+                    const double y = top + kLineHeight * double(i);
+                    p.setFont(font(kBodySize));
+                    p.setPen(kGrey);
+                    p.drawText(QRectF(x, y, labelWidth, kLineHeight),
+                               Qt::AlignLeft | Qt::AlignVCenter, items[i].first);
+                    p.setPen(kInk);
+                    p.setFont(font(kBodySize, true));
+                    p.drawText(QRectF(x + labelWidth, y, column - labelWidth - 8, kLineHeight),
+                               Qt::AlignLeft | Qt::AlignVCenter, items[i].second);
+                }
+            };
+            drawColumn(left, area.left());
+            drawColumn(right, area.left() + column);
+        });
 }
 
 void RecordSections::addCameras() {
@@ -193,19 +193,19 @@ void RecordSections::addCameras() {
     }
     const QString cameraHead = label(kCamera);
     m_layout.addTable({cameraHead, QStringLiteral("Title"), text(kVideoPresent), text(kDisplayTime),
-              text(kDisplayTitle), text(kOutlineText), text(kBuzzerOn), text(kAlarmInput),
-              text(kAlarmType), text(kAlarmDuration), text(kDWellTime)},
-             {42, 100, 40, 40, 40, 40, 36, 36, 36, 56, 56}, first, 2);
+                       text(kDisplayTitle), text(kOutlineText), text(kBuzzerOn), text(kAlarmInput),
+                       text(kAlarmType), text(kAlarmDuration), text(kDWellTime)},
+                      {42, 100, 40, 40, 40, 40, 36, 36, 36, 56, 56}, first, 2);
     const auto motion = [](std::string_view group, std::string_view field) {
         return text(group) + QLatin1Char('\n') + text(field);
     };
-    m_layout.addTable({cameraHead, text(kActivityDetCaption), text(kActivitySensitive),
-              motion(kDayMotionSettings, kSensitivity), motion(kDayMotionSettings, kTriggerLevel),
-              motion(kNightMotionSettings, kSensitivity),
-              motion(kNightMotionSettings, kTriggerLevel),
-              motion(kPositionTitle, kHoriz) + QStringLiteral(", ") + text(kVert),
-              motion(kPositionTime, kHoriz) + QStringLiteral(", ") + text(kVert)},
-             {42, 46, 50, 56, 56, 56, 56, 70, 70}, second, 3);
+    m_layout.addTable(
+        {cameraHead, text(kActivityDetCaption), text(kActivitySensitive),
+         motion(kDayMotionSettings, kSensitivity), motion(kDayMotionSettings, kTriggerLevel),
+         motion(kNightMotionSettings, kSensitivity), motion(kNightMotionSettings, kTriggerLevel),
+         motion(kPositionTitle, kHoriz) + QStringLiteral(", ") + text(kVert),
+         motion(kPositionTime, kHoriz) + QStringLiteral(", ") + text(kVert)},
+        {42, 46, 50, 56, 56, 56, 56, 70, 70}, second, 3);
     QStringList timerHeads{cameraHead};
     for (int n = 1; n <= cam::kAlarmTimerCount; ++n)
         timerHeads << QStringLiteral("%1 %2").arg(text(kAlarmTimer)).arg(n);
@@ -216,7 +216,8 @@ void RecordSections::addZones() {
     m_layout.addHeading(QStringLiteral("Zones"), true);
     // The largest cells that fit two grids beside the labels and four cameras a page; a cell is
     // twice as tall as it is wide, as on the monitor.
-    const double byWidth = (m_layout.content().width() - kZoneLabelWidth - kZoneGap) / 2 / kZoneColumns;
+    const double byWidth =
+        (m_layout.content().width() - kZoneLabelWidth - kZoneGap) / 2 / kZoneColumns;
     const double byHeight = ((m_layout.content().height() - kHeadingHeight) / kZoneCamerasPerPage -
                              kZoneCaption - kZoneBlockGap) /
                             (2.0 * kZoneRows);
@@ -360,12 +361,12 @@ void RecordSections::addDisplay() {
         });
     }
     m_layout.addLines({QStringLiteral("%1: %2.   %3 %4,  %5 %6,  %7 %8,  %9 %10.")
-                  .arg(text(catalog::kDisplayDwellTime.caption),
-                       setting(catalog::kDisplayDwellTime), text(catalog::kHue.caption),
-                       setting(catalog::kHue), text(catalog::kContrast.caption),
-                       setting(catalog::kContrast), text(catalog::kSaturation.caption),
-                       setting(catalog::kSaturation), text(catalog::kBrightness.caption))
-                  .arg(setting(catalog::kBrightness))});
+                           .arg(text(catalog::kDisplayDwellTime.caption),
+                                setting(catalog::kDisplayDwellTime), text(catalog::kHue.caption),
+                                setting(catalog::kHue), text(catalog::kContrast.caption),
+                                setting(catalog::kContrast), text(catalog::kSaturation.caption),
+                                setting(catalog::kSaturation), text(catalog::kBrightness.caption))
+                           .arg(setting(catalog::kBrightness))});
 }
 
 void RecordSections::addTimers() {
