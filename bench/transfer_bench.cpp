@@ -13,7 +13,6 @@
 #include "link/SerialLink.h"
 #include "link/SteadyClock.h"
 #include "link/qt/DevicePort.h"
-#include "link/qt/ProgramModule.h"
 #include "link/qt/QtSerialPort.h"
 #include "support/Ser2net.h"
 #include "transfer/ReadConfiguration.h"
@@ -284,8 +283,6 @@ int benchThroughSer2net(Relay& relay, const ConfigImage& image,
     std::printf("\nthrough ser2net on 127.0.0.1 (its connector on the relay's terminal)\n");
     std::printf("local  write %9.1f ms  read %9.1f ms\n", msOf(localWrite), msOf(localRead));
     int status = 0;
-    // The modules built beside the programs, as the programs find them.
-    ProgramModule::lookIn(QStringLiteral(QORZUL_MODULE_FOLDER));
     for (const test::Ser2net::Connection& c : connections) {
         ModeSettings mode;
         mode.UnitId = {'0', '0', '0'};

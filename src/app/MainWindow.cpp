@@ -7,9 +7,9 @@
 #include "app/LineTraceCommand.h"
 #include "app/ManualWindow.h"
 #include "app/ModeDialog.h"
-#include "app/PrintedRecord.h"
 #include "app/ProgramOptions.h"
 #include "app/Prompts.h"
+#include "app/RecordCommands.h"
 #include "app/RemoteKeyboard.h"
 #include "app/SettingsDocument.h"
 #include "app/TransferDisplay.h"
@@ -65,8 +65,8 @@ MainWindow::MainWindow(Services services, QWidget* parent)
         m_image, [this] { return m_pages->shownUnitAddress(); }, *m_display, *this);
     m_document = new SettingsDocument(m_image, *m_pages, m_services.mode, m_services.prompts, *this,
                                       [this] { return transferRunning(); });
-    m_record = new PrintedRecord({m_image, m_services.mode, *m_document, *m_transfers},
-                                 m_services.prompts, *this);
+    m_record = new RecordCommands({m_image, m_services.mode, *m_document, *m_transfers},
+                                  m_services.prompts, *this);
     m_compares =
         new CompareCommands({m_image, *m_pages, m_services.mode, *m_document, *m_transfers,
                              [this] { return replyWait(); }, [this] { writeChangesToUnit(); }},
@@ -111,11 +111,11 @@ void MainWindow::buildMenus() {
             &QAction::triggered, this, &MainWindow::SaveSettingsFileAs);
     QAction* print = addItem(file, "mnuPrint", QStringLiteral("&Print..."));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(print, &QAction::triggered, m_record, &PrintedRecord::print);
+    connect(print, &QAction::triggered, m_record, &RecordCommands::print);
     connect(addItem(file, "mnuPrintPreview", QStringLiteral("Print Pre&view...")),
-            &QAction::triggered, m_record, &PrintedRecord::preview);
+            &QAction::triggered, m_record, &RecordCommands::preview);
     connect(addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF...")), &QAction::triggered,
-            m_record, &PrintedRecord::exportPdf);
+            m_record, &RecordCommands::exportPdf);
     file->addMenu(m_document->recentMenu());
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine"));
     connect(withKey(addItem(file, "mnuExit", QStringLiteral("E&xit")), Qt::CTRL | Qt::Key_Q),

@@ -23,7 +23,7 @@ class LineTestWindow;
 class ManualWindow;
 class ModeDialog;
 class PcClock;
-class PrintedRecord;
+class RecordCommands;
 class Prompts;
 class RemoteKeyboard;
 class SerialLink;
@@ -125,7 +125,7 @@ private:
     std::unique_ptr<TransferDisplay> m_display;
     std::unique_ptr<UnitTransfers> m_transfers;
     SettingsDocument* m_document = nullptr;
-    PrintedRecord* m_record = nullptr;
+    RecordCommands* m_record = nullptr;
     CompareCommands* m_compares = nullptr;
     RemoteKeyboard* m_remote = nullptr;
     UnitsWindow* m_units = nullptr;

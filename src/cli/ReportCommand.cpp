@@ -1,7 +1,7 @@
 #include "cli/ReportCommand.h"
 
 #include "cli/FileCommands.h"
-#include "report/ConfigReport.h"
+#include "record/PrintedRecord.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -40,12 +40,12 @@ int ReportCommand::run(const CliArguments& arguments, std::ostream& out, std::os
     ConfigImage image;
     if (!FileCommands::load(file, image, err))
         return 1;
-    ReportHeader header = ReportHeader::forFile(image, QString::fromStdString(file));
+    RecordHeader header = RecordHeader::forFile(image, QString::fromStdString(file));
     header.title = QString::fromStdString(arguments.title);
-    const ConfigReport report(image, header,
-                              ConfigReport::pageSizeOf(arguments.paper == "letter"
-                                                           ? ConfigReport::Paper::Letter
-                                                           : ConfigReport::Paper::A4));
+    const PrintedRecord report(image, header,
+                               PrintedRecord::pageSizeOf(arguments.paper == "letter"
+                                                             ? PrintedRecord::Paper::Letter
+                                                             : PrintedRecord::Paper::A4));
     const FileResult written = report.writePdf(arguments.output);
     if (!written.ok) {
         err << "qorzul-cli: " << written.message << "\n";

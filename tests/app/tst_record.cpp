@@ -2,8 +2,7 @@
 
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
-#include "link/qt/ProgramModule.h"
-#include "report/ConfigReport.h"
+#include "record/PrintedRecord.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,7 +12,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace qorzul;
@@ -98,31 +96,8 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("CAM-16")));
     }
 
-    // A cancelled dialog writes nothing and says nothing; a path that cannot be written gives a
-    // "Warning" with the system's reason.
-    // Printing is in the qorzul-print module, opened the first time it is needed. Where it is
-    // missing, "&Print..." and "Print Pre&view..." say so and name where it was looked for.
-    // (Before the preview: a module once loaded stays loaded.)
-    void printingNamesAMissingModule() {
-        QTemporaryDir empty;
-        ProgramModule::lookIn(empty.path());
-        AppHarness h;
-        MainWindow* window = h.startWith(0);
-        for (const char* item : {"mnuPrint", "mnuPrintPreview"})
-            window->findChild<QAction*>(QLatin1String(item))->trigger();
-        QCOMPARE(h.prompts.asked.size(), std::size_t(2));
-        for (const auto& asked : h.prompts.asked) {
-            QCOMPARE(asked.title, QStringLiteral("Warning"));
-            QVERIFY2(asked.text.startsWith(QStringLiteral(
-                         "The record cannot be printed: qorzul-print is missing: it is not in ")) &&
-                         asked.text.contains(empty.path()),
-                     qPrintable(asked.text));
-        }
-    }
-
     // "Print Pre&view..." shows every page of the record of the image shown.
     void previewShowsTheRecord() {
-        ProgramModule::lookIn(QStringLiteral(QORZUL_MODULE_FOLDER));
         AppHarness h;
         MainWindow* window = h.startWith(0);
         int shownPages = -1;
@@ -142,17 +117,19 @@ private slots:
         look.start(20);
         window->findChild<QAction*>(QStringLiteral("mnuPrintPreview"))->trigger();
         QVERIFY(h.prompts.asked.empty());
-        const ReportHeader header = ReportHeader::forUnit(h.app.mode());
-        const int onA4 =
-            ConfigReport(window->image(), header, ConfigReport::pageSizeOf(ConfigReport::Paper::A4))
-                .pageCount();
-        const int onLetter = ConfigReport(window->image(), header,
-                                          ConfigReport::pageSizeOf(ConfigReport::Paper::Letter))
+        const RecordHeader header = RecordHeader::forUnit(h.app.mode());
+        const int onA4 = PrintedRecord(window->image(), header,
+                                       PrintedRecord::pageSizeOf(PrintedRecord::Paper::A4))
+                             .pageCount();
+        const int onLetter = PrintedRecord(window->image(), header,
+                                           PrintedRecord::pageSizeOf(PrintedRecord::Paper::Letter))
                                  .pageCount();
         QVERIFY2(onA4 > 1 && (shownPages == onA4 || shownPages == onLetter),
                  qPrintable(QStringLiteral("%1 pages shown").arg(shownPages)));
     }
 
+    // A cancelled dialog writes nothing and says nothing; a path that cannot be written gives a
+    // "Warning" with the system's reason.
     void exportFailures_data() {
         QTest::addColumn<QString>("chosen"); // DIR: the test's folder
         QTest::addColumn<QString>("reason"); // empty: no box

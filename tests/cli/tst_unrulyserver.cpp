@@ -40,7 +40,7 @@ namespace {
 constexpr std::uint8_t IAC = 255, SB = 250, SE = 240, DO = 253, WILL = 251, DONT = 254, WONT = 252,
                        NOP = 241, COM = 44, BIN = 0;
 
-// The most memory a run may take, whatever the server sends. qorzul-cli with the network module
+// The most memory a run may take, whatever the server sends. qorzul-cli with a network port open
 // needs about 20 MiB.
 constexpr long kMostPeakKiB = 64 * 1024;
 // A net under a run that would grow without end: its address space is limited, so such a fault

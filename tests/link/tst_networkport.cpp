@@ -5,12 +5,9 @@
 #include "link/SteadyClock.h"
 #include "link/qt/DevicePort.h"
 #include "link/qt/NetworkPort.h"
-#include "link/qt/ProgramModule.h"
 #include "support/PortInput.h"
 #include "support/SocketFlood.h"
-#include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -483,23 +480,8 @@ private slots:
         QCOMPARE(server.served.load(), 2);
     }
 
-    // The programs' port object makes its network ports in the qorzul-network module, loaded
-    // when the first one is opened. Where the module is missing, opening says so and names
-    // where it was looked for. (First of the two: a module once loaded stays loaded.)
-    void devicePortNamesAMissingModule() {
-        QTemporaryDir empty;
-        ProgramModule::lookIn(empty.path());
-        DevicePort port(0);
-        // Nothing listens on port 1: a connection tried would be refused.
-        QCOMPARE(QString::fromStdString(port.open("tcp://127.0.0.1:1", kLine)),
-                 QStringLiteral("Network ports cannot be used: qorzul-network is missing: it is "
-                                "not in %1. Installing the program again puts it back.")
-                     .arg(QDir::toNativeSeparators(empty.path())));
-        QVERIFY(!port.isOpen());
-    }
-
-    void devicePortCarriesBytesThroughTheModule() {
-        ProgramModule::lookIn(QStringLiteral(QORZUL_MODULE_FOLDER));
+    // The programs' port object opens a network port on a device server's name.
+    void devicePortCarriesBytesThroughANetworkPort() {
         ScriptedServer server([](ScriptedServer& s) {
             s.receive(3);
             s.send({'O', 'K', 255});

@@ -38,8 +38,6 @@ expected=$(sort <<LIST
 ./usr/bin/qorzul
 ./usr/bin/qorzul-cli
 ./usr/bin/qorzul-sim
-./usr/lib/qorzul/qorzul-network.so
-./usr/lib/qorzul/qorzul-print.so
 ./usr/share/applications/$app.desktop
 ./usr/share/doc/qorzul/copyright
 ./usr/share/icons/hicolor/128x128/apps/$app.png
@@ -76,7 +74,8 @@ fi
 # apt shows.
 depends=$(dpkg-deb -f "$deb" Depends)
 packages=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6network6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6network6 \
+    libqt6printsupport6; do
     grep -qFx "$library" <<<"$packages" || fail "Depends lacks $library: $depends"
 done
 for field in Maintainer Section Description Homepage; do
@@ -150,18 +149,10 @@ for page in qorzul-cli qorzul-sim; do
 done
 pass "manual pages"
 
-# The unpacked programs and modules run on the system's libraries alone.
-modules="$root/usr/lib/qorzul"
-for program in "$bin/qorzul" "$bin/qorzul-cli" "$bin/qorzul-sim" "$modules"/*.so; do
+# The unpacked programs run on the system's libraries alone.
+for program in "$bin/qorzul" "$bin/qorzul-cli" "$bin/qorzul-sim"; do
     if readelf -d "$program" | grep -Eq 'RPATH|RUNPATH'; then
         fail "$(basename "$program") keeps a library path into the build: $(readelf -d "$program" | grep -E 'RPATH|RUNPATH')"
-    fi
-done
-# Qt Network and Qt Print Support (and what they load) come only with the modules, when a
-# network port is opened or the record printed.
-for program in qorzul qorzul-cli; do
-    if readelf -d "$bin/$program" | grep -E 'NEEDED.*(Qt6Network|Qt6PrintSupport)'; then
-        fail "$program loads the library above at start"
     fi
 done
 export HOME="$work/home" QT_QPA_PLATFORM=offscreen
@@ -178,11 +169,11 @@ if "$bin/qorzul-cli" defaults --model 9VK -o "$work/new.txt" >/dev/null &&
 else
     fail "qorzul-cli defaults"
 fi
-# The installed qorzul-cli finds its network module: nothing listens on port 1, and the device
+# The installed qorzul-cli opens a network port: nothing listens on port 1, and the device
 # server's refusal is what it reports.
 "$bin/qorzul-cli" read --port tcp://127.0.0.1:1 -o "$work/unit.txt" >"$work/network.txt" 2>&1
 if grep -q "refused the connection" "$work/network.txt"; then
-    pass "qorzul-cli opened a network port through the installed module"
+    pass "qorzul-cli opened a network port"
 else
     cat "$work/network.txt" >&2
     fail "qorzul-cli network port"

@@ -6,7 +6,6 @@
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
 #include "link/qt/DevicePort.h"
-#include "link/qt/ProgramModule.h"
 #include "support/CliProcess.h"
 #include "support/Ser2net.h"
 
@@ -21,8 +20,6 @@ class TestProgramNetwork : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ProgramModule::lookIn(QStringLiteral(QORZUL_MODULE_FOLDER)); }
-
     void uploadThroughADeviceServer() {
         QTemporaryDir dir;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());

@@ -1,7 +1,7 @@
 #include "link/qt/DevicePort.h"
 
 #include "link/NetworkAddress.h"
-#include "link/qt/ProgramModule.h"
+#include "link/qt/NetworkPort.h"
 #include "link/qt/QtSerialPort.h"
 
 namespace qorzul {
@@ -11,23 +11,6 @@ DevicePort::DevicePort(int port)
 
 DevicePort::~DevicePort() = default;
 
-namespace {
-
-// A port behind a device server, from the network module; none when the module cannot be
-// loaded, with the reason in error.
-std::unique_ptr<SerialPort> makeNetworkPort(std::string& error) {
-    static ProgramModule module("qorzul-network");
-    using Make = SerialPort* (*)();
-    const auto make = reinterpret_cast<Make>(module.entry("qorzulMakeNetworkPort"));
-    if (!make) {
-        error = "Network ports cannot be used: " + module.error();
-        return nullptr;
-    }
-    return std::unique_ptr<SerialPort>(make());
-}
-
-} // namespace
-
 SerialPortFactory DevicePort::factory() {
     return [](int port) { return std::make_unique<DevicePort>(port); };
 }
@@ -36,14 +19,10 @@ std::string DevicePort::open(const std::string& device, const LineSettings& sett
     const bool network = NetworkAddress::isNetworkName(device);
     if (!m_inner || network != m_network) {
         m_inner.reset();
-        if (network) {
-            std::string error;
-            m_inner = makeNetworkPort(error);
-            if (!m_inner)
-                return error;
-        } else {
+        if (network)
+            m_inner = std::make_unique<NetworkPort>();
+        else
             m_inner = std::make_unique<QtSerialPort>(m_port);
-        }
         m_network = network;
     }
     return m_inner->open(device, settings);

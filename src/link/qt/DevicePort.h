@@ -8,8 +8,7 @@ namespace qorzul {
 
 // The port object of the program and of qorzul-cli, chosen by the name the port is opened on: a
 // serial device through QtSerialPort, or a unit behind a device server ("tcp://HOST:PORT",
-// "rfc2217://HOST:PORT") through NetworkPort, which the qorzul-network module makes (loaded the
-// first time such a port is opened).
+// "rfc2217://HOST:PORT") through NetworkPort.
 class DevicePort : public SerialPort {
 public:
     // port (1..4, or 0 for a port opened by its name) only names the port in messages.

@@ -1,7 +1,7 @@
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
 #include "image/SettingsCatalog.h"
-#include "report/ConfigReport.h"
+#include "record/PrintedRecord.h"
 #include "support/CliProcess.h"
 
 #include <QProcess>
@@ -57,10 +57,10 @@ std::pair<Byte*, Byte> firstBit(ConfigImage& image, const CatalogEntry& entry) {
 }
 
 QString recordText(const ConfigImage& image, const QString& pdf) {
-    ReportHeader header;
+    RecordHeader header;
     header.model = QStringLiteral("QOR-16VK");
     header.printed = QDateTime(QDate(2024, 3, 5), QTime(23, 5));
-    const ConfigReport report(image, header, ConfigReport::pageSizeOf(ConfigReport::Paper::A4));
+    const PrintedRecord report(image, header, PrintedRecord::pageSizeOf(PrintedRecord::Paper::A4));
     if (!report.writePdf(pdf.toStdString()).ok)
         return QStringLiteral("<no PDF>");
     QProcess process;

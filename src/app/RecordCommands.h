@@ -10,13 +10,13 @@ class QWidget;
 namespace qorzul {
 
 class Prompts;
-struct ReportHeader;
+struct RecordHeader;
 class SettingsDocument;
 class UnitTransfers;
 
 // The configuration record of the image being edited: "&Print...", "Print Pre&view..." and
 // "&Export PDF...", headed with the mode dialog's unit and where the image came from.
-class PrintedRecord : public QObject {
+class RecordCommands : public QObject {
     Q_OBJECT
 
 public:
@@ -27,17 +27,14 @@ public:
         const UnitTransfers& transfers;
     };
 
-    PrintedRecord(Sources sources, Prompts& prompts, QWidget& window);
+    RecordCommands(Sources sources, Prompts& prompts, QWidget& window);
 
     void print();
     void preview();
     void exportPdf();
 
 private:
-    ReportHeader header() const;
-    // An entry point of the printing module; null, after telling the operator why, when the
-    // module cannot be loaded.
-    void* printEntry(const char* name);
+    RecordHeader header() const;
 
     Sources m_sources;
     Prompts& m_prompts;

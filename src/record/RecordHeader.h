@@ -11,7 +11,7 @@ namespace qorzul {
 // What the record says about the unit and the settings above every page. Fields that are not
 // known (the firmware revision and the unit address of a settings file) stay empty and are
 // printed as "not known".
-struct ReportHeader {
+struct RecordHeader {
     QString title;         // the record's title; empty for the standard one
     QString model;         // "QOR-16VK"
     QString videoStandard; // "NTSC" or "PAL"
@@ -25,10 +25,10 @@ struct ReportHeader {
     QString shownTitle() const { return title.isEmpty() ? standardTitle() : title; }
 
     // The program's view: the model, standard, revision and address of the mode dialog.
-    static ReportHeader forUnit(const ModeSettings& mode);
+    static RecordHeader forUnit(const ModeSettings& mode);
     // A settings file alone: the model from the image's model byte, the standard from its video
     // mode; revision and address are not recorded in a file.
-    static ReportHeader forFile(const ConfigImage& image, const QString& fileName);
+    static RecordHeader forFile(const ConfigImage& image, const QString& fileName);
 
     static QString readFromUnit(const QDateTime& when, const QString& port);
     static QString fromFile(const QString& fileName);

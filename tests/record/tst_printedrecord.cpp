@@ -5,8 +5,7 @@
 #include "image/FactoryDefaults.h"
 #include "image/SystemLayout.h"
 #include "image/ZoneCells.h"
-#include "print/RecordPrinting.h"
-#include "report/ConfigReport.h"
+#include "record/PrintedRecord.h"
 #include "support/CliProcess.h"
 
 #include <QFile>
@@ -91,7 +90,7 @@ int grayAt(const QImage& image, const QRectF& pointsRect, int dpi) {
 
 } // namespace
 
-class TestConfigReport : public QObject {
+class TestPrintedRecord : public QObject {
     Q_OBJECT
 
 private slots:
@@ -101,23 +100,23 @@ private slots:
     }
 
     void paper_data() {
-        QTest::addColumn<ConfigReport::Paper>("paper");
+        QTest::addColumn<PrintedRecord::Paper>("paper");
         QTest::addColumn<QString>("size");
-        QTest::addRow("A4") << ConfigReport::Paper::A4 << QStringLiteral("595 x 842 pts (A4)");
-        QTest::addRow("Letter") << ConfigReport::Paper::Letter
+        QTest::addRow("A4") << PrintedRecord::Paper::A4 << QStringLiteral("595 x 842 pts (A4)");
+        QTest::addRow("Letter") << PrintedRecord::Paper::Letter
                                 << QStringLiteral("612 x 792 pts (letter)");
     }
 
     // The texts of every section are in the PDF, in the pages' own words.
     void textsOfEverySection_data() { paper_data(); }
     void textsOfEverySection() {
-        QFETCH(ConfigReport::Paper, paper);
+        QFETCH(PrintedRecord::Paper, paper);
         QFETCH(QString, size);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
         const ConfigImage image = fixture();
-        const ConfigReport report(image, ReportHeader::forFile(image, "/site/gate.txt"),
-                                  ConfigReport::pageSizeOf(paper));
+        const PrintedRecord report(image, RecordHeader::forFile(image, "/site/gate.txt"),
+                                   PrintedRecord::pageSizeOf(paper));
         const FileResult written = report.writePdf(pdf.toStdString());
         QVERIFY2(written.ok, written.message.c_str());
 
@@ -156,16 +155,16 @@ private slots:
     // neighbours in the same zone byte, and the other grid's cell, print light.
     void markedZoneCellsPrintDark_data() { paper_data(); }
     void markedZoneCellsPrintDark() {
-        QFETCH(ConfigReport::Paper, paper);
+        QFETCH(PrintedRecord::Paper, paper);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("record.pdf"));
         const ConfigImage image = fixture();
-        const ConfigReport report(image, ReportHeader::forFile(image, "gate.txt"),
-                                  ConfigReport::pageSizeOf(paper));
+        const PrintedRecord report(image, RecordHeader::forFile(image, "gate.txt"),
+                                   PrintedRecord::pageSizeOf(paper));
         QVERIFY(report.writePdf(pdf.toStdString()).ok);
 
-        const ConfigReport::ZonePlace motion = report.zonePlace(kCamera, ZoneGrid::Motion);
-        const ConfigReport::ZonePlace activity = report.zonePlace(kCamera, ZoneGrid::Activity);
+        const PrintedRecord::ZonePlace motion = report.zonePlace(kCamera, ZoneGrid::Motion);
+        const PrintedRecord::ZonePlace activity = report.zonePlace(kCamera, ZoneGrid::Activity);
         QVERIFY(motion.page >= 0);
         QCOMPARE(activity.page, motion.page);
         QVERIFY(activity.grid.right() < motion.grid.left()); // activity on the left, as the page
@@ -175,7 +174,7 @@ private slots:
         QVERIFY(!page.isNull());
         QCOMPARE(page.width(), qCeil(report.paperSize().width() * kDpi / 72.0));
         const auto shade = [&](const QRectF& grid, int cell) {
-            return grayAt(page, ConfigReport::cellRect(grid, cell), kDpi);
+            return grayAt(page, PrintedRecord::cellRect(grid, cell), kDpi);
         };
         QVERIFY2(shade(motion.grid, kMotionCell) < 80, "marked motion cell is not dark");
         QVERIFY2(shade(activity.grid, kActivityCell) < 80, "marked activity cell is not dark");
@@ -184,10 +183,10 @@ private slots:
         QVERIFY2(shade(activity.grid, kMotionCell) > 200, "activity cell under the motion mark");
 
         // A camera with no marked cell prints an empty grid.
-        const ConfigReport::ZonePlace first = report.zonePlace(0, ZoneGrid::Motion);
+        const PrintedRecord::ZonePlace first = report.zonePlace(0, ZoneGrid::Motion);
         const QImage firstPage = pageImage(pdf, first.page + 1, kDpi, dir.filePath("first"));
         for (int cell = 0; cell < kZoneCells; cell += 13)
-            QVERIFY(grayAt(firstPage, ConfigReport::cellRect(first.grid, cell), kDpi) > 200);
+            QVERIFY(grayAt(firstPage, PrintedRecord::cellRect(first.grid, cell), kDpi) > 200);
     }
 
     // Printing lays the record out for the printer's paper, upright, whatever the orientation
@@ -201,9 +200,9 @@ private slots:
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setPageOrientation(QPageLayout::Landscape);
         const ConfigImage image = fixture();
-        ReportHeader header = ReportHeader::forFile(image, "gate.txt");
+        RecordHeader header = RecordHeader::forFile(image, "gate.txt");
         header.title = QStringLiteral("Printed record");
-        QVERIFY(RecordPrinting::print(image, header, printer));
+        QVERIFY(PrintedRecord::print(image, header, printer));
 
         const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
         QVERIFY2(info.contains(QStringLiteral("612 x 792 pts")), qPrintable(info));
@@ -304,5 +303,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConfigReport)
-#include "tst_configreport.moc"
+QTEST_MAIN(TestPrintedRecord)
+#include "tst_printedrecord.moc"

@@ -1,4 +1,4 @@
-#include "report/ReportHeader.h"
+#include "record/RecordHeader.h"
 
 #include "image/PageTexts.h"
 #include "image/SystemFlags.h"
@@ -16,8 +16,8 @@ QString textOf(std::string_view text) {
 
 } // namespace
 
-ReportHeader ReportHeader::forUnit(const ModeSettings& mode) {
-    ReportHeader header;
+RecordHeader RecordHeader::forUnit(const ModeSettings& mode) {
+    RecordHeader header;
     header.nineCamera = isNineCameraModel(mode);
     header.model = textOf(texts::modelName(header.nineCamera));
     header.videoStandard = textOf(texts::kVideoModes[mode.IsNtsc ? 0 : 1]);
@@ -31,8 +31,8 @@ ReportHeader ReportHeader::forUnit(const ModeSettings& mode) {
     return header;
 }
 
-ReportHeader ReportHeader::forFile(const ConfigImage& image, const QString& fileName) {
-    ReportHeader header;
+RecordHeader RecordHeader::forFile(const ConfigImage& image, const QString& fileName) {
+    RecordHeader header;
     header.nineCamera = image.SysData[sys::kModel] == sys::kModelNineCamera;
     header.model = textOf(texts::modelName(header.nineCamera));
     const bool ntsc = decodeSystemFlagsA(image.SysData[sys::kFlagsA]).ntsc;
@@ -42,12 +42,12 @@ ReportHeader ReportHeader::forFile(const ConfigImage& image, const QString& file
     return header;
 }
 
-QString ReportHeader::readFromUnit(const QDateTime& when, const QString& port) {
+QString RecordHeader::readFromUnit(const QDateTime& when, const QString& port) {
     return QStringLiteral("read from the unit on %1 over %2")
         .arg(when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), port);
 }
 
-QString ReportHeader::fromFile(const QString& fileName) {
+QString RecordHeader::fromFile(const QString& fileName) {
     return QStringLiteral("the file %1").arg(QFileInfo(fileName).fileName());
 }
 
