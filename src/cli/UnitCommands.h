@@ -3,7 +3,7 @@
 #include "cli/CliArguments.h"
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
-#include "transfer/SiteJob.h"
+#include "transfer/SiteTransfers.h"
 #include "transfer/TransferResult.h"
 
 #include <functional>
