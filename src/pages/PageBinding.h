@@ -57,8 +57,8 @@ struct BitGroup {
     Byte packedBase = 0; // the bits a packed byte carries though no control shows them
 };
 
-// A refresh step that is not one setting: the clock's date order, a selector shown again,
-// another page's fields. Named so the ordered list reads as the refresh does.
+// A refresh step that is not one setting: the model's name, the alarm-timer group, the zones.
+// Named so the ordered list reads as the refresh does.
 struct Step {
     const char* name;
     std::function<void()> run;
