@@ -22,9 +22,9 @@ class QWidget;
 namespace qorzul {
 
 class PcClock;
-class TransferDisplay;
 class Prompts;
 class SerialLink;
+class TransferDisplay;
 
 // The transfers with one unit: read, write, the changes-only write and the verify, over the
 // port of the mode values, to the unit address the source gives at each frame. It keeps, in the
