@@ -47,13 +47,7 @@ int main(int argc, char** argv) {
     auto* sequence = new SequencePage(image, mode);
     auto* display = new DisplayPage(image, mode);
     auto* timers = new TimersPage(image, mode);
-    auto* system = new SystemPage(
-        image, mode, clock,
-        {
-            .showDwellTime = [display] { display->showDwellTime(); },
-            .restartTimerNumbers = [timers] { timers->restartTimerNumbers(); },
-            .showPictureAdjustments = [display] { display->showPictureAdjustments(); },
-        });
+    auto* system = new SystemPage(image, mode, clock);
     pages.addTab(system, QStringLiteral("System"));
     pages.addTab(sequence, QStringLiteral("Sequence"));
     pages.addTab(display, QStringLiteral("Digital Display"));
@@ -73,8 +67,11 @@ int main(int argc, char** argv) {
     image.SeqTable = defaults.SeqTable;
     image.DispTable = defaults.DispTable;
     system->RefreshSystemPage();
-    sequence->restartSequenceNumber();
-    display->restartModeAndPage();
+    display->showDwellTime();
+    timers->showImage();
+    display->showPictureAdjustments();
+    sequence->showImage();
+    display->showImage();
     image.bDataChanged = false;
 
     const QStringList names{QStringLiteral("system"), QStringLiteral("sequence"),

@@ -9,7 +9,6 @@
 #include "pages/TimersPage.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTabWidget>
@@ -26,15 +25,7 @@ EditorPages::EditorPages(ConfigImage& image, ModeSettings& mode, const PcClock& 
     // Every tab's caption shows whole: the window is never narrower than the six tabs.
     m_tabs->setUsesScrollButtons(false);
 
-    // The System page's refresh also fills the Digital Display page's dwell time and picture
-    // adjustments and shows timer 1 of both timer sets again, each at its point of the order.
-    m_system = new SystemPage(
-        image, mode, pcClock,
-        {
-            .showDwellTime = [this] { m_display->showDwellTime(); },
-            .restartTimerNumbers = [this] { m_timers->restartTimerNumbers(); },
-            .showPictureAdjustments = [this] { m_display->showPictureAdjustments(); },
-        });
+    m_system = new SystemPage(image, mode, pcClock);
     m_sequence = new SequencePage(image, mode);
     m_display = new DisplayPage(image, mode);
     m_timers = new TimersPage(image, mode);
@@ -69,8 +60,15 @@ EditorPages::EditorPages(ConfigImage& image, ModeSettings& mode, const PcClock& 
         // Undo no longer leads back to the saved state.
         emit historyChanged();
     });
+    // Each store of the operator's change on a page is recorded, as one step, once the event that
+    // made it has been handled. Typing in a text box adds to one step until the focus leaves it.
+    for (PageBase* page : std::initializer_list<PageBase*>{m_system, m_sequence, m_display,
+                                                           m_timers, m_cameraSetup, m_cameraZones})
+        connect(page, &PageBase::stored, this, [this](QWidget* control) {
+            auto* box = qobject_cast<QLineEdit*>(control);
+            scheduleRecord(box && !box->isReadOnly() ? box : nullptr);
+        });
     connect(qApp, &QApplication::focusChanged, this, [this] { m_typingIn = nullptr; });
-    qApp->installEventFilter(this);
 }
 
 void EditorPages::addPageKeys(QWidget& window) {
@@ -144,18 +142,22 @@ void EditorPages::refresh(RefreshPoint point) {
     }
 }
 
+// The system block is shown on the System page, in the Digital Display page's dwell time and
+// picture adjustments and on the Timers page.
 void EditorPages::refreshSystemPage() {
     m_system->RefreshSystemPage();
+    m_display->showDwellTime();
+    m_timers->showImage();
+    m_display->showPictureAdjustments();
 }
 
-// Each page shows the replaced image through its own selectors, moved away and back.
 void EditorPages::refreshCameraPages() {
-    m_cameraSetup->reselectCamera();
+    m_cameraSetup->showImage();
 }
 
 void EditorPages::refreshTablePages() {
-    m_display->restartModeAndPage();
-    m_sequence->restartSequenceNumber();
+    m_display->showImage();
+    m_sequence->showImage();
 }
 
 void EditorPages::refreshAfterOpen() {
@@ -192,40 +194,7 @@ void EditorPages::setClockSuspended(bool suspended) {
 
 // ---- undo and redo -----------------------------------------------------------------------
 
-bool EditorPages::onPages(const QObject* object) const {
-    // A list's popup is a window of its own, so the parents are followed past windows.
-    for (; object; object = object->parent())
-        if (object == m_tabs)
-            return true;
-    return false;
-}
-
-bool EditorPages::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        if (onPages(watched)) {
-            // Keys in a read-only box step its spinner: each press is a step of its own.
-            auto* box = qobject_cast<QLineEdit*>(watched);
-            scheduleRecord(box && !box->isReadOnly() ? box : nullptr);
-        }
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::FocusOut:
-        if (onPages(watched))
-            scheduleRecord(nullptr);
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-// The stores of one event (the handler and the refreshes it runs) become one step once the event
-// has been handled.
+// The stores of one event become one step once the event has been handled.
 void EditorPages::scheduleRecord(QObject* typingIn) {
     if (typingIn)
         m_pendingTyping = typingIn;
@@ -262,15 +231,12 @@ bool EditorPages::applyStep(const QString& name, const std::function<void(Config
     if (m_image.sameTables(before))
         return false;
     m_image.bDataChanged = true;
-    refreshAfterOpen();
     m_typingIn = nullptr;
     m_history.record(m_image, name.toStdString());
-    // The refresh started each selector again: the step is shown where it changed, as undo
-    // shows it.
-    if (const EditHistory::Step* step = m_history.lastDone()) {
+    refreshAfterOpen();
+    // The step is shown where it changed, as undo shows it.
+    if (const EditHistory::Step* step = m_history.lastDone())
         showPlace(step->place);
-        m_history.restore(m_image);
-    }
     emit historyChanged();
     return true;
 }
@@ -291,8 +257,6 @@ void EditorPages::moveInHistory(const EditHistory::Step* step) {
     m_typingIn = nullptr;
     refreshAfterOpen();
     showPlace(step->place);
-    // A refresh may store what it shows again; the bytes of the step stand as they were.
-    m_history.restore(m_image);
     m_recordPending = false;
     emit historyChanged();
 }

@@ -96,15 +96,11 @@ signals:
     // The steps to undo or redo changed, or whether undo leads back to the saved state.
     void historyChanged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void applyModelLayout();
     void refreshSystemPage();
     void refreshCameraPages();
     void refreshTablePages();
-    bool onPages(const QObject* object) const;
     // `typingIn`: the text box the keys went to, or nothing.
     void scheduleRecord(QObject* typingIn);
     void showPlace(const EditPlace& place);

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace qorzul {
 
 namespace {
@@ -28,13 +30,13 @@ TransferDisplay::TransferDisplay(EditorPages& pages, QMainWindow& window,
     m_running = new QWidget;
     auto* row = new QHBoxLayout(m_running);
     row->setContentsMargins(0, 0, 0, 0);
-    m_doing = new QLabel;
-    m_doing->setObjectName(QStringLiteral("lblProgress"));
+    m_doingLabel = new QLabel;
+    m_doingLabel->setObjectName(QStringLiteral("lblProgress"));
     m_bar = new QProgressBar;
     m_bar->setObjectName(QStringLiteral("Pbr"));
     m_bar->setRange(0, 100);
     m_bar->setAccessibleName(QStringLiteral("Progress"));
-    row->addWidget(m_doing);
+    row->addWidget(m_doingLabel);
     row->addWidget(m_bar, 1);
     // Hidden, the bar keeps its room: the status bar is as high with it as without.
     QSizePolicy keep = m_running->sizePolicy();
@@ -50,31 +52,55 @@ TransferDisplay::TransferDisplay(EditorPages& pages, QMainWindow& window,
     status->addPermanentWidget(m_lastResult);
 }
 
-void TransferDisplay::transferStarting() {
-    m_pages.setClockSuspended(true);
+void TransferDisplay::holdPages(bool hold) {
+    m_pages.setClockSuspended(hold);
+}
+
+void TransferDisplay::transferStarting(const QString& doing, Clock::Duration length,
+                                       const Clock& clock, bool showRead) {
+    m_doing = doing;
+    m_block.clear();
+    m_clock = &clock;
+    m_end = clock.now() + length;
+    m_showRead = showRead;
+    m_value = 0;
     // A message in the status bar would cover the bar.
     m_window.statusBar()->clearMessage();
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
-    m_doing->clear();
+    m_doingLabel->clear();
     m_running->show();
 }
 
 void TransferDisplay::transferEnded() {
     m_running->hide();
-    m_pages.setClockSuspended(false);
+    m_clock = nullptr;
 }
 
-void TransferDisplay::progress(int value, const QString& doing, Clock::Duration left) {
+void TransferDisplay::progress(int value) {
+    m_value = value;
+    showProgress();
+}
+
+void TransferDisplay::blockStarts(const std::string& block) {
+    m_block = m_doing + QLatin1Char(' ') + QString::fromStdString(block);
+    showProgress();
+}
+
+void TransferDisplay::showProgress() {
+    if (!m_clock)
+        return;
+    const Clock::Duration left = std::max(Clock::Duration{}, m_end - m_clock->now());
     const QString time = QStringLiteral("about %1 s left")
                              .arg(std::chrono::ceil<std::chrono::seconds>(left).count());
-    m_doing->setText(doing.isEmpty() ? time : QStringLiteral("%1 - %2").arg(doing, time));
-    m_bar->setValue(value);
+    m_doingLabel->setText(m_block.isEmpty() ? time : QStringLiteral("%1 - %2").arg(m_block, time));
+    m_bar->setValue(m_value);
     m_running->repaint();
 }
 
 void TransferDisplay::refresh(RefreshPoint point) {
-    m_pages.refresh(point);
+    if (m_showRead)
+        m_pages.refresh(point);
 }
 
 void TransferDisplay::showStatus(const QString& line) {

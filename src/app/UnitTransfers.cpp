@@ -1,8 +1,7 @@
 #include "app/UnitTransfers.h"
 
-#include "app/GuiClock.h"
-#include "app/InputBlocker.h"
 #include "app/Prompts.h"
+#include "app/TransferDisplay.h"
 #include "link/PortNames.h"
 #include "link/SerialLink.h"
 #include "pages/PcClock.h"
@@ -37,64 +36,36 @@ const QString UnitTransfers::kUnitUnknownTip =
                    "first, here or in Units on the Line, on this port and in this mode; a failed "
                    "transfer forgets it.");
 
-// Moves the progress bar, says which block goes over the line and about how long the rest takes,
-// and refreshes the pages at the points the read reports. The time left is the plan's length
-// less the time gone: at the line's pace the plan is exact, and a quick read ends sooner.
-class UnitTransfers::Progress : public TransferObserver {
-public:
-    Progress(TransferView& view, Pages pages, const Clock& clock, Plan plan)
-        : m_view(view)
-        , m_pages(pages)
-        , m_clock(clock)
-        , m_plan(std::move(plan))
-        , m_end(clock.now() + m_plan.length) {}
-    void progress(int value) override {
-        m_value = value;
-        show();
-    }
-    void blockStarts(const std::string& block) override {
-        m_doing = m_plan.doing + QLatin1Char(' ') + QString::fromStdString(block);
-        show();
-    }
-    void refresh(RefreshPoint point) override {
-        if (m_pages == Pages::Refresh)
-            m_view.refresh(point);
-    }
-
-private:
-    void show() {
-        m_view.progress(m_value, m_doing, std::max(Clock::Duration{}, m_end - m_clock.now()));
-    }
-
-    TransferView& m_view;
-    Pages m_pages = Pages::Refresh;
-    const Clock& m_clock;
-    Plan m_plan;
-    Clock::TimePoint m_end;
-    int m_value = 0;
-    QString m_doing;
-};
-
 UnitTransfers::UnitTransfers(Services services, ConfigImage& image, UnitAddressSource shownAddress,
-                             TransferView& view, QWidget& window)
+                             TransferDisplay& display, QWidget& window)
     : m_services(services)
     , m_image(image)
     , m_shownAddress(std::move(shownAddress))
-    , m_view(view)
+    , m_display(display)
     , m_window(window) {}
+
+UnitTransfers::Scope::Scope(UnitTransfers& transfers, QWidget* stillTakesInput)
+    : m_blocker(stillTakesInput)
+    , m_painting(transfers.m_services.link.clock())
+    , m_transfers(transfers) {
+    m_transfers.m_running = true;
+    m_transfers.m_display.holdPages(true);
+}
+
+UnitTransfers::Scope::~Scope() {
+    m_transfers.m_display.holdPages(false);
+    m_transfers.m_running = false;
+}
 
 template <typename Run>
 TransferResult UnitTransfers::run(Run transfer, const Plan& plan, Pages pages) {
     // The transfer runs inside its menu command: the window paints and the bar moves, but no
     // input is taken and the System page's clock does not write the image meanwhile.
-    const InputBlocker blocker;
-    const GuiClock::PaintScope painting(m_services.link.clock());
-    m_running = true;
-    m_view.transferStarting();
-    Progress observer(m_view, pages, m_services.link.clock(), plan);
-    const TransferResult result = transfer(observer);
-    m_view.transferEnded();
-    m_running = false;
+    const Scope scope(*this);
+    m_display.transferStarting(plan.doing, plan.length, m_services.link.clock(),
+                               pages == Pages::Refresh);
+    const TransferResult result = transfer(static_cast<TransferObserver&>(m_display));
+    m_display.transferEnded();
     return result;
 }
 
@@ -183,13 +154,13 @@ bool UnitTransfers::writeChanges() {
     const std::string& revision = m_services.mode.FirmwareRevision;
     const ChangePlan plan = ChangePlan::between(*held, m_image, revision);
     QString notWritten;
-    for (int c : plan.camerasNotWritten)
-        notWritten += QStringLiteral("\nCamera %1 differs, but a unit with firmware %2 does not "
-                                     "take its block: it was not written.")
-                          .arg(c + 1)
-                          .arg(QString::fromStdString(revision));
+    for (const std::string& text : plan.notWrittenTexts(revision)) {
+        QString line = QString::fromStdString(text);
+        line[0] = line[0].toUpper();
+        notWritten += QLatin1Char('\n') + line + QStringLiteral(": it was not written.");
+    }
     if (plan.empty()) {
-        m_view.showStatus(
+        m_display.showStatus(
             QStringLiteral("Nothing differs from what %1 holds; nothing was sent (%2)")
                 .arg(unitAndPort(), start().at.toString(QStringLiteral("HH:mm"))));
         m_services.prompts.ask(
@@ -282,13 +253,17 @@ QString UnitTransfers::portName() const {
 }
 
 UnitKey UnitTransfers::currentUnit() const {
+    return unitAt(m_shownAddress());
+}
+
+UnitKey UnitTransfers::unitAt(const UnitAddress& address) const {
     ModeSettings mode = m_services.mode;
-    mode.UnitId = m_shownAddress();
+    mode.UnitId = address;
     return UnitKey::of(mode, mode.LinkOpen ? mode.PortDevice : "");
 }
 
 void UnitTransfers::checkUnitKnown() {
-    m_view.unitKnownChanged();
+    m_display.unitKnownChanged();
 }
 
 QString UnitTransfers::unitAndPort() const {
@@ -303,7 +278,7 @@ void UnitTransfers::showLine(const QString& what, const Start& started) {
     // Timed on the link's clock, which the transfer's pauses run on.
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
         m_services.link.clock().now() - started.link);
-    m_view.showStatus(
+    m_display.showStatus(
         QStringLiteral("%1 at %2 in %3")
             .arg(what, started.at.toString(QStringLiteral("HH:mm")), durationText(took)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/GuiClock.h"
+#include "app/InputBlocker.h"
 #include "backups/Backups.h"
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
@@ -22,30 +24,13 @@ namespace qorzul {
 class PcClock;
 class Prompts;
 class SerialLink;
-
-// What a transfer shows while it runs and after it: the window's progress bar, its status line,
-// the pages a read refreshes and the menu items that need a known unit.
-class TransferView {
-public:
-    virtual ~TransferView() = default;
-    // The progress bar shows 0 and the pages' clock holds still, until transferEnded.
-    virtual void transferStarting() = 0;
-    virtual void transferEnded() = 0;
-    // 0..100; `doing` says what goes over the line now ("Reading camera 6"; empty before the
-    // first block) and `left` about how long the rest takes.
-    virtual void progress(int value, const QString& doing, Clock::Duration left) = 0;
-    // Blocks read into the image: the pages show them.
-    virtual void refresh(RefreshPoint point) = 0;
-    virtual void showStatus(const QString& line) = 0;
-    // What is known of the unit, or of the last write, changed.
-    virtual void unitKnownChanged() = 0;
-};
+class TransferDisplay;
 
 // The transfers with one unit: read, write, the changes-only write and the verify, over the
 // port of the mode values, to the unit address the source gives at each frame. It keeps, in the
 // store of what each unit holds that the program's windows share, what this unit holds; it keeps
-// what was last written to it, a backup of each image read or about to be written, and reports
-// through a TransferView; questions and warnings go to `window`.
+// what was last written to it, a backup of each image read or about to be written, and shows
+// them on the window's TransferDisplay; questions and warnings go to `window`.
 class UnitTransfers {
 public:
     struct Services {
@@ -58,7 +43,24 @@ public:
     };
 
     UnitTransfers(Services services, ConfigImage& image, UnitAddressSource shownAddress,
-                  TransferView& view, QWidget& window);
+                  TransferDisplay& display, QWidget& window);
+
+    // Held while a transfer on the line runs, one of these or another window's job: the windows
+    // paint and a bar moves, but no input is taken (but by `stillTakesInput`, a job's stop
+    // button), so no other transfer starts on the port; the System page's clock does not write
+    // the image meanwhile; and running() is true.
+    class Scope {
+    public:
+        explicit Scope(UnitTransfers& transfers, QWidget* stillTakesInput = nullptr);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        InputBlocker m_blocker;
+        GuiClock::PaintScope m_painting;
+        UnitTransfers& m_transfers;
+    };
 
     // "&Upload": the whole unit into the image. readAt is valid when the read ended well;
     // imageReplaced tells whether the image no longer comes from where it came from.
@@ -85,6 +87,8 @@ public:
     bool unitKnown() const { return m_services.unitHolds.known(currentUnit()); }
     bool hasWritten() const { return m_lastWrite.has_value(); }
     bool running() const { return m_running; }
+    // The unit at `address` on the mode's port, as the store of what each unit holds keys it.
+    UnitKey unitAt(const UnitAddress& address) const;
     // The port, mode, dialogs, clock, backups and what each unit holds, for another window's jobs
     // on the same line.
     const Services& services() const { return m_services; }
@@ -99,7 +103,6 @@ public:
     static const QString kUnitUnknownTip;
 
 private:
-    class Progress;
     // The pages show the blocks a read puts into the image being edited; not those of a read
     // into another one.
     enum class Pages { Refresh, Keep };
@@ -128,7 +131,7 @@ private:
     Services m_services;
     ConfigImage& m_image;
     UnitAddressSource m_shownAddress;
-    TransferView& m_view;
+    TransferDisplay& m_display;
     QWidget& m_window;
     bool m_running = false;
     struct LastWrite {

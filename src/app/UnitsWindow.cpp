@@ -62,7 +62,7 @@ QString text(const std::string& s) {
 }
 
 QString addressOf(const UnitAddress& address) {
-    return text(SiteJob::addressText(address));
+    return text(SiteTransfers::addressText(address));
 }
 
 QString secondsLeft(Clock::Duration left) {
@@ -103,20 +103,20 @@ bool rememberedItem(const char* name) {
 
 } // namespace
 
-UnitsWindow::UnitsWindow(SiteJobs::Services services, QWidget* parent)
+UnitsWindow::UnitsWindow(UnitsWindowJobs::Services services, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_services(services) {
     setObjectName(QStringLiteral("frmUnits"));
     setWindowTitle(QStringLiteral("Units on the Line"));
     buildControls();
-    m_jobs = std::make_unique<SiteJobs>(services, *this, *m_stop);
+    m_jobs = std::make_unique<UnitsWindowJobs>(services, *this, *m_stop);
     setBusy(false);
     resize(980, 460);
 }
 
 UnitsWindow::~UnitsWindow() = default;
 
-UnitsWindow* UnitsWindow::create(SiteJobs::Services services, QWidget* parent) {
+UnitsWindow* UnitsWindow::create(UnitsWindowJobs::Services services, QWidget* parent) {
     auto* window = new UnitsWindow(services, parent);
     restoreWindowPlace(*window);
     return window;
@@ -387,7 +387,8 @@ void UnitsWindow::writeEach() {
     const bool verify = rememberedItem("mnuVerifyAfterDownload");
     startJob(units, QStringLiteral("Writing the configuration to"));
     const ReplyWait wait = rememberedItem("mnuQuickRead") ? ReplyWait::Quick : ReplyWait::Standard;
-    const std::vector<SiteJob::UnitResult> results = m_jobs->writeEach(units, verify, wait, *this);
+    const std::vector<SiteTransfers::UnitResult> results =
+        m_jobs->writeEach(units, verify, wait, *this);
     endJob(results, QStringLiteral("written"));
     const bool sent = std::any_of(results.begin(), results.end(), [](const auto& result) {
         return result.done && !result.outcome.heldAlready;
@@ -412,12 +413,13 @@ void UnitsWindow::startJob(const std::vector<SiteUnit>& units, const QString& wh
     setBusy(true);
 }
 
-void UnitsWindow::endJob(const std::vector<SiteJob::UnitResult>& results, const QString& what) {
+void UnitsWindow::endJob(const std::vector<SiteTransfers::UnitResult>& results,
+                         const QString& what) {
     setBusy(false);
     int succeeded = 0;
     int notDone = 0;
     int heldAlready = 0; // written to nothing: the unit held the configuration already
-    for (const SiteJob::UnitResult& result : results) {
+    for (const SiteTransfers::UnitResult& result : results) {
         succeeded += result.done && result.outcome.ok && !result.outcome.heldAlready ? 1 : 0;
         heldAlready += result.done && result.outcome.heldAlready ? 1 : 0;
         notDone += result.done ? 0 : 1;
@@ -455,7 +457,7 @@ void UnitsWindow::unitStarting(const UnitAddress& address) {
     m_table->scrollToItem(m_table->item(row, Address));
 }
 
-void UnitsWindow::unitEnded(const SiteJob::UnitResult& result) {
+void UnitsWindow::unitEnded(const SiteTransfers::UnitResult& result) {
     QTableWidgetItem* item = m_table->item(rowOf(result.address), Result);
     if (!result.done) {
         item->setText(QStringLiteral("not done: the job was stopped before this unit"));

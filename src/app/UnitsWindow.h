@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SiteJobs.h"
+#include "app/UnitsWindowJobs.h"
 
 #include <QWidget>
 
@@ -27,10 +27,10 @@ public:
     // The table's columns.
     enum Column { Address, Model, VideoStandard, AnswerTime, Result, ColumnCount };
 
-    UnitsWindow(SiteJobs::Services services, QWidget* parent);
+    UnitsWindow(UnitsWindowJobs::Services services, QWidget* parent);
     ~UnitsWindow() override;
     // The one window of the program, at the size and place it had last.
-    static UnitsWindow* create(SiteJobs::Services services, QWidget* parent);
+    static UnitsWindow* create(UnitsWindowJobs::Services services, QWidget* parent);
 
     // Where the range and the wait are remembered between runs.
     static const QString kFromKey;
@@ -51,7 +51,7 @@ private:
     int rowOf(const UnitAddress& address) const;
     // A job on each chosen unit: every chosen row says "waiting", then each its result.
     void startJob(const std::vector<SiteUnit>& units, const QString& what);
-    void endJob(const std::vector<SiteJob::UnitResult>& results, const QString& what);
+    void endJob(const std::vector<SiteTransfers::UnitResult>& results, const QString& what);
     void showButtons();
     void setBusy(bool busy);
     void addRow(const ScanFinding& finding);
@@ -61,10 +61,10 @@ private:
     void progress(int value, Clock::Duration left) override;
     void found(const ScanFinding& finding) override;
     void unitStarting(const UnitAddress& address) override;
-    void unitEnded(const SiteJob::UnitResult& result) override;
+    void unitEnded(const SiteTransfers::UnitResult& result) override;
 
-    SiteJobs::Services m_services;
-    std::unique_ptr<SiteJobs> m_jobs;
+    UnitsWindowJobs::Services m_services;
+    std::unique_ptr<UnitsWindowJobs> m_jobs;
     // The unit of each table row; a row that shows no unit (a shared address, a fault) has none.
     std::vector<std::optional<SiteUnit>> m_rowUnits;
 

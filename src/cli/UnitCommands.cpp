@@ -25,8 +25,8 @@
 #include "transfer/LineTest.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/RemoteKeys.h"
-#include "transfer/SiteJob.h"
 #include "transfer/SiteScan.h"
+#include "transfer/SiteTransfers.h"
 #include "transfer/StoreFrames.h"
 #include "transfer/TransferDuration.h"
 #include "transfer/UnitBlocks.h"
@@ -35,6 +35,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -86,7 +87,7 @@ public:
     std::string save(const ConfigImage& image, Backups::Direction direction,
                      const UnitAddress& address) {
         const QString failed = m_backups->saveForTransfer(
-            image, direction, QString::fromStdString(SiteJob::addressText(address)));
+            image, direction, QString::fromStdString(SiteTransfers::addressText(address)));
         if (!failed.isEmpty())
             m_err << "qorzul-cli: " << failed.toStdString() << "\n";
         return m_backups->lastSaved().toStdString();
@@ -321,9 +322,10 @@ int UnitCommands::writeChanges(const std::string& file, const ConfigImage& image
         }
         plan = ChangePlan::between(base, image, revision);
     }
-    for (int c : plan.camerasNotWritten)
-        m_err << "qorzul-cli: Camera " << c + 1 << " differs, but a unit with firmware " << revision
-              << " does not take its block: it is not written.\n";
+    for (std::string text : plan.notWrittenTexts(revision)) {
+        text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+        m_err << "qorzul-cli: " << text << ": it is not written.\n";
+    }
     const std::vector<StoreFrame>& frames = plan.frames;
     const Clock::Duration total = plan.duration();
     if (m_arguments.dryRun) {
@@ -478,16 +480,16 @@ private:
 };
 
 int UnitCommands::eachUnit(const std::function<SiteOutcome(SiteProgress& progress)>& job) {
-    const auto results = SiteJob::eachUnit(
+    const auto results = SiteTransfers::eachUnit(
         m_mode, m_session->link().clock(), m_arguments.units, [&](const UnitAddress& address) {
-            SiteSteps steps(*this, "unit " + SiteJob::addressText(address));
+            SiteSteps steps(*this, "unit " + SiteTransfers::addressText(address));
             return job(steps);
         });
     bool all = true;
-    for (const SiteJob::UnitResult& result : results) {
+    for (const SiteTransfers::UnitResult& result : results) {
         all = all && result.outcome.ok;
-        m_out << "unit " << SiteJob::addressText(result.address) << ": " << result.outcome.text
-              << " (" << secondsText(result.took) << ")\n";
+        m_out << "unit " << SiteTransfers::addressText(result.address) << ": "
+              << result.outcome.text << " (" << secondsText(result.took) << ")\n";
     }
     return all ? 0 : 1;
 }
@@ -508,11 +510,11 @@ int UnitCommands::readEach() {
         ConfigImage image =
             factoryDefaultsImage(std::string(kSixteenCameraModel), true, clockFieldsNow());
         const SiteOutcome read =
-            SiteJob::read(m_session->link(), m_mode, image, waitOf(m_arguments), progress);
+            SiteTransfers::read(m_session->link(), m_mode, image, waitOf(m_arguments), progress);
         if (!read.ok)
             return read;
         const std::string backup = backups.save(image, Backups::Direction::Upload, m_mode.UnitId);
-        const std::string name = SiteJob::unitFileName(m_mode.UnitId);
+        const std::string name = SiteTransfers::unitFileName(m_mode.UnitId);
         // The settings file is written whole or not at all, and not through a link that leads
         // out of the folder.
         const FileResult written = writeSettingsFileInFolder(folder, name, image);
@@ -547,8 +549,8 @@ int UnitCommands::writeEach() {
     SiteBackups backups(m_err);
     return eachUnit([&](SiteProgress& progress) {
         backups.save(image, Backups::Direction::Download, m_mode.UnitId);
-        return SiteJob::write(m_session->link(), m_mode, image, plan, m_arguments.verify,
-                              waitOf(m_arguments), progress, file);
+        return SiteTransfers::write(m_session->link(), m_mode, image, plan, m_arguments.verify,
+                                    waitOf(m_arguments), progress, file);
     });
 }
 

@@ -5,7 +5,7 @@
 #include "image/ModeSettings.h"
 #include "link/LineRecorder.h"
 #include "link/SteadyClock.h"
-#include "transfer/SiteJob.h"
+#include "transfer/SiteTransfers.h"
 #include "transfer/TransferResult.h"
 
 #include <functional>

@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -105,7 +106,7 @@ CameraSetupPage::CameraSetupPage(ConfigImage& image, ModeSettings& mode, CameraS
     connectBindings(m_timerBindings);
     connect(m_cmbCam, &QComboBox::currentIndexChanged, this, &CameraSetupPage::RefreshCameraPage);
     connect(m_alarmTimer, &SpinTextPair::spinnerValueChanged, this, [this] {
-        const RefreshGuard guard(this->image());
+        const RefreshGuard guard(*this);
         RefreshTimerGroup();
     });
 }
@@ -221,7 +222,10 @@ SpinTextPair* CameraSetupPage::makeTriggerPair(const char* name) {
 Bindings CameraSetupPage::cameraBindings() {
     using namespace catalog;
     const auto field = [](QWidget* control, const CatalogEntry& setting, int part = 0) {
-        return Field{.control = control, .setting = &setting, .part = part, .guard = Guard::Store};
+        return Field{.control = control,
+                     .setting = &setting,
+                     .part = part,
+                     .whileRefreshing = WhileRefreshing::ShowsOnly};
     };
     // The flags are set in bit order, each from the byte as the step found it.
     const BitGroup flags{"flags",
@@ -259,10 +263,14 @@ Bindings CameraSetupPage::cameraBindings() {
 Bindings CameraSetupPage::timerBindings() {
     using namespace catalog;
     const auto time = [](SpinTextPair* pair, const CatalogEntry& setting, int part) {
-        return Field{.control = pair, .setting = &setting, .part = part, .guard = Guard::All};
+        return Field{.control = pair,
+                     .setting = &setting,
+                     .part = part,
+                     .whileRefreshing = WhileRefreshing::DoesNothing};
     };
-    m_alarmTimerType = {
-        .control = m_cmbAlarmTimerType, .setting = &kAlarmTimerType, .guard = Guard::Store};
+    m_alarmTimerType = {.control = m_cmbAlarmTimerType,
+                        .setting = &kAlarmTimerType,
+                        .whileRefreshing = WhileRefreshing::ShowsOnly};
     return {
         Step{"alarm-timer number", [this] { showAlarmTimerNumber(); }},
         time(m_timerStartHour, kAlarmTimerStart, 1),
@@ -272,7 +280,7 @@ Bindings CameraSetupPage::timerBindings() {
         // A code the list does not offer (3 is Sunday and Monday) shows as "OFF".
         Field{.control = m_cmbAlarmTimerDay,
               .setting = &kAlarmTimerDays,
-              .guard = Guard::Store,
+              .whileRefreshing = WhileRefreshing::ShowsOnly,
               .unlisted = Unlisted::FirstItem},
         m_alarmTimerType,
     };
@@ -288,9 +296,13 @@ void CameraSetupPage::selectCamera(int camera) {
     m_cmbCam->setCurrentIndex(camera);
 }
 
-void CameraSetupPage::reselectCamera() {
-    selectCamera(1);
-    selectCamera(0);
+void CameraSetupPage::showImage() {
+    {
+        // The selector's own handler would show the camera too; it is shown once, below.
+        const QSignalBlocker quiet(m_cmbCam);
+        m_cmbCam->setCurrentIndex(0);
+    }
+    RefreshCameraPage();
 }
 
 void CameraSetupPage::chooseFactoryDefaults() {
@@ -330,7 +342,7 @@ int CameraSetupPage::alarmTimerNumber() const {
 }
 
 void CameraSetupPage::RefreshCameraPage() {
-    const RefreshGuard guard(image());
+    const RefreshGuard guard(*this);
     if (hasCamera())
         showBindings(m_cameraBindings);
 }

@@ -36,9 +36,8 @@ public:
     // Selects list index `camera` of CmbCam as the operator would; selecting the camera already
     // shown refreshes nothing.
     void selectCamera(int camera);
-    // Shows a replaced image on both camera tabs: the second camera, then the first, so that
-    // the first camera's refresh runs whichever camera was shown.
-    void reselectCamera();
+    // Shows the first camera of the image on both camera tabs, whichever camera was shown.
+    void showImage();
     // The choices of a new unit's camera lists, each made through its handler as the operator
     // would: alarm input "OFF", alarm type "N/O", activity detection "ON", the shown alarm
     // timer's days "D" and its "DAY" settings.

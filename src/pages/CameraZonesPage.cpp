@@ -156,6 +156,7 @@ void CameraZonesPage::PackZoneByte(int j) {
         return;
     const Byte byte = qorzul::PackZoneByte(image().ZoneMotion, image().ZoneActivity, j);
     image().SetCamData(byte, m_camera, cam::kZones + j);
+    emit stored(nullptr);
 }
 
 bool CameraZonesPage::eventFilter(QObject* watched, QEvent* event) {

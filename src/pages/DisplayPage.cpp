@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace qorzul {
@@ -167,11 +168,20 @@ void DisplayPage::applyModelLayout(bool nineCamera) {
     selectDisplayPage(1);
 }
 
-void DisplayPage::restartModeAndPage() {
-    selectDisplayMode(Nine);
-    selectDisplayMode(Quad);
-    selectDisplayPage(2);
-    selectDisplayPage(1);
+void DisplayPage::showImage() {
+    const RefreshGuard guard(*this);
+    // The lists outside the 4X layout stay disabled; unless 9X was the mode shown, they show the
+    // first 9X page.
+    if (selectedMode() != Nine)
+        showTable(kShapes[Nine].firstTable, kShapes[Nine].width);
+    {
+        // Their handlers would show the mode and page too; they are shown once, below.
+        const QSignalBlocker quietModes(m_modeGroup);
+        const QSignalBlocker quietPages(m_pageGroup);
+        selectDisplayMode(Quad);
+        selectDisplayPage(1);
+    }
+    RefreshDisplayMode(Quad);
 }
 
 void DisplayPage::selectDisplayMode(Mode mode) {
@@ -222,6 +232,7 @@ void DisplayPage::RefreshDisplayPage(int page) {
 }
 
 void DisplayPage::showTable(int table, int width) {
+    const RefreshGuard guard(*this);
     const Table& entries = image().DispTable[std::size_t(table)];
     for (int e = 0; e < width * width; ++e)
         showEntry(LayoutGrid::listOfEntry(e, width), entries[std::size_t(e)]);
@@ -234,6 +245,8 @@ void DisplayPage::showEntry(int list, int value) {
 }
 
 void DisplayPage::SetLayoutCell(int list) {
+    if (showingImage())
+        return;
     const int value = m_cells[std::size_t(list)]->currentIndex() + 1;
     // A list goes blank only when a refresh shows an empty cell or a camera it has no item for;
     // the operator cannot choose "no camera". Writing 0 back would lose such a camera number.
@@ -248,6 +261,7 @@ void DisplayPage::SetLayoutCell(int list) {
     if (entry < 0 || page < 1 || page > shape.pages)
         return;
     image().SetDispTable(shape.firstTable + page - 1, static_cast<Byte>(value), entry);
+    emit stored(m_cells[std::size_t(list)]);
 }
 
 void DisplayPage::showDwellTime() {

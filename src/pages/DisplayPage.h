@@ -11,8 +11,8 @@ namespace qorzul {
 
 // The "Digital Display" tab: the seven multi-picture layouts (four 4X pages, two 9X pages, one
 // 16X page), the display dwell time and the picture adjustments. The mode and page shown are a
-// choice of this page only. Its handlers do not look at bRefreshing: a refresh that changes a
-// list writes back the camera it has just shown, so it never changes the image.
+// choice of this page only. Its handlers do not look at bRefreshing; showing the image stores
+// nothing.
 class DisplayPage : public PageBase {
     Q_OBJECT
 
@@ -25,9 +25,8 @@ public:
     // Fills the cell lists for the model and disables what it lacks, then selects "4X" and page
     // "1". The lists stay as they are when the model changes later.
     void applyModelLayout(bool nineCamera);
-    // After the image was replaced: "9X" then "4X", page "2" then "1", so that the page shows the
-    // new first quad page whatever it showed before.
-    void restartModeAndPage();
+    // Shows the first 4X page of the image, whatever the page showed before.
+    void showImage();
 
     // Select an option as the operator would; selecting the one already selected runs nothing.
     void selectDisplayMode(Mode mode);
@@ -39,7 +38,7 @@ public:
     void RefreshDisplayPage(int page);
     void SetLayoutCell(int list);
 
-    // Steps of the System page's refresh, run there by the main window: only the text boxes
+    // The system settings this page shows, shown with the System page's: only the text boxes
     // are filled, the spinners keep their values.
     void showDwellTime();
     void showPictureAdjustments();

@@ -32,14 +32,17 @@ PageBase::PageBase(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     setFont(compact);
 }
 
-PageBase::RefreshGuard::RefreshGuard(ConfigImage& image)
-    : m_image(image)
-    , m_previous(image.bRefreshing) {
-    m_image.bRefreshing = true;
+PageBase::RefreshGuard::RefreshGuard(PageBase& page)
+    : m_page(page)
+    , m_previousFlag(page.m_image.bRefreshing)
+    , m_previousShowing(page.m_showing) {
+    m_page.m_image.bRefreshing = true;
+    m_page.m_showing = true;
 }
 
 PageBase::RefreshGuard::~RefreshGuard() {
-    m_image.bRefreshing = m_previous;
+    m_page.m_image.bRefreshing = m_previousFlag;
+    m_page.m_showing = m_previousShowing;
 }
 
 Byte PageBase::byteOf(long long value) {
@@ -255,6 +258,7 @@ void PageBase::storeBitGroup(const BitGroup& group) {
 }
 
 void PageBase::showBindings(const Bindings& bindings) {
+    const RefreshGuard guard(*this);
     for (const Binding& binding : bindings) {
         if (const auto* field = std::get_if<Field>(&binding))
             showField(*field);
@@ -285,30 +289,41 @@ void PageBase::connectField(const Field& field, const std::function<void()>& cha
     }
     if (auto* list = qobject_cast<QComboBox*>(field.control)) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, field, changed] {
-            if (field.guard != Guard::All || !m_image.bRefreshing)
+            if (field.whileRefreshing != WhileRefreshing::DoesNothing || !m_image.bRefreshing)
                 changed();
         });
         return;
     }
     auto* pair = static_cast<SpinTextPair*>(field.control);
     connect(pair, &SpinTextPair::spinnerValueChanged, this, [this, pair, field, changed](int v) {
-        if (field.guard == Guard::All && m_image.bRefreshing)
+        if (field.whileRefreshing == WhileRefreshing::DoesNothing && m_image.bRefreshing)
             return;
         pair->showValue(v);
         changed();
     });
-    if (field.storeOn == StoreOn::SpinnerAndText)
-        connect(pair, &SpinTextPair::textChanged, this, [this, field] { storeField(field); });
+    if (field.storeOn == StoreOn::ChangeOrText)
+        connect(pair, &SpinTextPair::textChanged, this, [this, field] {
+            if (m_showing)
+                return;
+            storeField(field);
+            emit stored(field.control);
+        });
 }
 
 void PageBase::connectBindings(const Bindings& bindings, const std::function<void()>& storeGroup) {
-    // What a change of a control does once its guard lets it through.
+    // What a change of a control does once its handler lets it through. A page showing the image
+    // stores nothing.
     const auto whenChanged = [this, storeGroup](const Field& field, auto store) {
         return [this, field, storeGroup, store] {
+            if (m_showing)
+                return;
             if (field.storeOn == StoreOn::Group)
                 storeGroup();
-            else if (field.guard == Guard::None || !m_image.bRefreshing)
+            else if (field.whileRefreshing == WhileRefreshing::StoresAnyway || !m_image.bRefreshing)
                 store();
+            else
+                return;
+            emit stored(field.control);
         };
     };
     for (const Binding& binding : bindings) {

@@ -34,20 +34,24 @@ public:
     ModeSettings& mode() const { return m_mode; }
     bool isNineCamera() const { return isNineCameraModel(m_mode); }
 
-    // Sets bRefreshing while a page fills its controls from the image, so that the handlers
-    // that honour it store nothing. Restores the previous value on the way out, so a refresh
-    // run inside another one does not end the outer one's protection early.
+    // Held while a page shows the image in its controls: the page stores nothing, and
+    // bRefreshing is set, so that the handlers of the other pages that honour it store nothing
+    // either. Restores both as they were on the way out, so a refresh run inside another one does
+    // not end the outer one's protection early.
     class RefreshGuard {
     public:
-        explicit RefreshGuard(ConfigImage& image);
+        explicit RefreshGuard(PageBase& page);
         ~RefreshGuard();
         RefreshGuard(const RefreshGuard&) = delete;
         RefreshGuard& operator=(const RefreshGuard&) = delete;
 
     private:
-        ConfigImage& m_image;
-        bool m_previous;
+        PageBase& m_page;
+        bool m_previousFlag;
+        bool m_previousShowing;
     };
+    // The page is showing the image: a change of its controls is no edit.
+    bool showingImage() const { return m_showing; }
 
     // "cmbSeqCam", 3 -> "cmbSeqCam(3)": the objectName of an element of a control array.
     static QString indexedName(const QString& base, int index);
@@ -103,6 +107,12 @@ public:
         int initial;
     };
 
+signals:
+    // A control's handler has stored the operator's change (it may have changed no byte):
+    // `control` is the control changed, or nothing when the page does not say. Showing the image
+    // stores nothing and tells nothing.
+    void stored(QWidget* control);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -113,7 +123,8 @@ protected:
     // Makes each field of `bindings` store when its control changes, as its row says; a field
     // that stores with its group runs `storeGroup` instead.
     void connectBindings(const Bindings& bindings, const std::function<void()>& storeGroup = {});
-    // The refresh: every field and bit group shows its bytes and every step runs, top to bottom.
+    // The refresh: every field and bit group shows its bytes and every step runs, top to bottom;
+    // nothing is stored.
     void showBindings(const Bindings& bindings);
     // Stores every field and bit group of `bindings` from what its controls show (a group's
     // store).
@@ -166,6 +177,7 @@ private:
 
     ConfigImage& m_image;
     ModeSettings& m_mode;
+    bool m_showing = false;
 };
 
 } // namespace qorzul

@@ -10,18 +10,21 @@ class QWidget;
 
 namespace qorzul {
 
-// What the refresh guard (bRefreshing) stops when a control changes.
-enum class Guard {
-    None,  // the handler stores whatever runs it, a refresh too
-    Store, // the control shows the change but stores nothing while a refresh runs
-    All,   // while a refresh runs the control's handler does nothing, not even show
+// What a control's handler does while the shared refresh flag (bRefreshing) is set. Whatever
+// this says, a page showing the image stores nothing.
+enum class WhileRefreshing {
+    StoresAnyway, // the flag is not looked at: a change stores
+    ShowsOnly,    // the control shows the change, nothing is stored
+    DoesNothing,  // the handler does nothing, not even show
 };
 
 // When a field stores.
 enum class StoreOn {
-    Spinner,        // when the operator moves the spinner, picks an item or edits the text
-    SpinnerAndText, // also whenever its text changes, whoever changed it (the clock fields)
-    Group,          // never alone: a change stores the whole group through the page's own step
+    Change,       // when its control changes: a spinner moved, an item picked, a box checked, text
+                  // edited
+    ChangeOrText, // also whenever its text changes, whoever changed it (the clock fields, which
+                  // the clock copy fills)
+    Group,        // never alone: a change stores the whole group through the page's own step
 };
 
 // What a list shows for a stored value no item stands for.
@@ -39,8 +42,8 @@ struct Field {
     QWidget* control;
     const CatalogEntry* setting;
     int part = 0; // the byte of a run the control shows: the hour (1) of a time
-    Guard guard = Guard::None;
-    StoreOn storeOn = StoreOn::Spinner;
+    WhileRefreshing whileRefreshing = WhileRefreshing::StoresAnyway;
+    StoreOn storeOn = StoreOn::Change;
     Unlisted unlisted = Unlisted::Keep;
 };
 
@@ -54,8 +57,8 @@ struct BitGroup {
     Byte packedBase = 0; // the bits a packed byte carries though no control shows them
 };
 
-// A refresh step that is not one setting: the clock's date order, a selector shown again,
-// another page's fields. Named so the ordered list reads as the refresh does.
+// A refresh step that is not one setting: the model's name, the alarm-timer group, the zones.
+// Named so the ordered list reads as the refresh does.
 struct Step {
     const char* name;
     std::function<void()> run;

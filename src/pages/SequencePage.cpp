@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace qorzul {
@@ -50,9 +51,13 @@ void SequencePage::applyModelLayout(bool nineCamera) {
     layoutCameraLists(m_steps, nineCamera);
 }
 
-void SequencePage::restartSequenceNumber() {
-    m_seqNo->setText(QStringLiteral("02"));
-    m_seqNo->setText(QStringLiteral("01"));
+void SequencePage::showImage() {
+    {
+        // The number's own handler would show the sequence too; it is shown once, below.
+        const QSignalBlocker quiet(m_seqNo);
+        m_seqNo->setText(QStringLiteral("01"));
+    }
+    RefreshSequencePage();
 }
 
 void SequencePage::showSequence(int number) {
@@ -66,7 +71,7 @@ void SequencePage::chooseStepsInOrder() {
 }
 
 void SequencePage::RefreshSequencePage() {
-    const RefreshGuard guard(image());
+    const RefreshGuard guard(*this);
     const long long number = m_seqNo->shownValue();
     if (number < 1 || number > kSeqTableCount)
         return;
@@ -85,8 +90,10 @@ void SequencePage::onStepChosen(int list, int position) {
         return;
     const int width = stepWidth();
     const int entry = LayoutGrid::entryOfList(list, width);
-    if (entry >= 0 && position >= 0 && position < width * width)
+    if (entry >= 0 && position >= 0 && position < width * width) {
         SetSequenceStep(static_cast<Byte>(position + 1), entry);
+        emit stored(m_steps[std::size_t(list)]);
+    }
 }
 
 void SequencePage::SetSequenceStep(Byte value, int entry) {

@@ -18,9 +18,8 @@ public:
     // Fills the step lists for the model and disables the lists a nine-camera sequence lacks. The
     // page maps lists to steps by the layout it was last given.
     void applyModelLayout(bool nineCamera);
-    // After the image was replaced: "02" then "01" into the sequence number, so that sequence 1 of
-    // the new image shows even when sequence 1 was shown before.
-    void restartSequenceNumber();
+    // Shows sequence 1 of the image, as after every replacement of the image.
+    void showImage();
     // Shows sequence `number` (1..4).
     void showSequence(int number);
 

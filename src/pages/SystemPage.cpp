@@ -52,31 +52,25 @@ int sundayFirstIndex(int qtDayOfWeek) {
 }
 
 // The clock fields store on every change of their text, whoever makes it.
-constexpr StoreOn kOnText = StoreOn::SpinnerAndText;
+constexpr StoreOn kOnText = StoreOn::ChangeOrText;
 
 // The clock's bytes in the order they are stored.
 enum ClockPart { kMinute, kHour, kWeekday, kDay, kMonth, kYear };
 
 Binding field(QWidget* control, const CatalogEntry& setting, int part = 0,
-              StoreOn storeOn = StoreOn::Spinner) {
+              StoreOn storeOn = StoreOn::Change) {
     return Field{.control = control, .setting = &setting, .part = part, .storeOn = storeOn};
-}
-
-// Another page's step; one the caller left out does nothing.
-Binding otherPageStep(const char* name, const std::function<void()>& run) {
-    return Step{name, run ? run : [] {}};
 }
 
 } // namespace
 
 SystemPage::SystemPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
-    : SystemPage(image, mode, PcClock::local(), {}, parent) {}
+    : SystemPage(image, mode, PcClock::local(), parent) {}
 
 SystemPage::SystemPage(ConfigImage& image, ModeSettings& mode, const PcClock& clock,
-                       SystemRefreshSteps otherPages, QWidget* parent)
+                       QWidget* parent)
     : PageBase(image, mode, parent)
-    , m_clock(clock)
-    , m_otherPages(std::move(otherPages)) {
+    , m_clock(clock) {
     setObjectName(QStringLiteral("Frame1"));
     setMinimumSize(twips(kPageWidth), twips(kPageHeight));
 
@@ -277,7 +271,7 @@ void SystemPage::connectHandlers() {
     // The date fields move with the date format before its flags are stored.
     connect(m_dateFormat, &QComboBox::currentIndexChanged, this,
             [this](int index) { placeDateFields(index == 1); });
-    connectBindings(bindings({}));
+    connectBindings(bindings());
 
     // The unit address belongs to the mode values, not to the image.
     for (std::size_t i = 0; i < m_uid.size(); ++i) {
@@ -291,7 +285,7 @@ void SystemPage::connectHandlers() {
     }
 }
 
-Bindings SystemPage::bindings(const SystemRefreshSteps& otherPages) {
+Bindings SystemPage::bindings() {
     using namespace catalog;
     return {
         field(m_code[0], kAccessCode, 0),
@@ -304,7 +298,6 @@ Bindings SystemPage::bindings(const SystemRefreshSteps& otherPages) {
         field(m_day, kClock, kDay, kOnText),
         field(m_month, kClock, kMonth, kOnText),
         field(m_year, kClock, kYear, kOnText),
-        otherPageStep("Digital Display: dwell time", otherPages.showDwellTime),
         flagsA(),
         field(m_language, kLanguage),
         flagsB(),
@@ -312,9 +305,7 @@ Bindings SystemPage::bindings(const SystemRefreshSteps& otherPages) {
         field(m_prnMinute, kPrintTime, 0),
         field(m_prnHour, kPrintTime, 1),
         field(m_prnType, kPrintType),
-        otherPageStep("Timers: timer 1 of each set", otherPages.restartTimerNumbers),
         Step{"model", [this] { applyModelLayout(isNineCamera()); }},
-        otherPageStep("Digital Display: picture adjustments", otherPages.showPictureAdjustments),
         field(m_recRateNormal, kRecRateNormal),
         field(m_recRateAlarm, kRecRateAlarm),
         field(m_hAlarmPosition, kAlarmPosition, 0),
@@ -394,8 +385,7 @@ ClockFields SystemPage::shownClockFields() const {
 }
 
 void SystemPage::RefreshSystemPage() {
-    const RefreshGuard guard(image());
-    showBindings(bindings(m_otherPages));
+    showBindings(bindings());
 }
 
 void SystemPage::CopyPcClock() {

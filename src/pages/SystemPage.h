@@ -5,7 +5,6 @@
 #include "pages/PageBase.h"
 
 #include <chrono>
-#include <functional>
 
 class QCheckBox;
 class QTimer;
@@ -14,18 +13,9 @@ namespace qorzul {
 
 class PcClock;
 
-// The steps of the System page's refresh that fill other pages' fields. The owner of all pages
-// supplies them when it makes the page; the refresh runs each at its own point of its order, and
-// one left out does nothing.
-struct SystemRefreshSteps {
-    std::function<void()> showDwellTime;          // the Digital Display page's dwell time
-    std::function<void()> restartTimerNumbers;    // timer 1 of both timer sets shown again
-    std::function<void()> showPictureAdjustments; // the Digital Display page's pictures
-};
-
 // The "System" tab: unit-wide settings, the unit's clock, the access code, the record rates and
-// the unit address. Its handlers store at once and do not look at bRefreshing, so the refresh
-// runs them too.
+// the unit address. Its handlers store at once and do not look at bRefreshing; showing the image
+// stores nothing.
 class SystemPage : public PageBase {
     Q_OBJECT
 
@@ -34,10 +24,10 @@ public:
     static constexpr std::chrono::milliseconds kClockInterval{5000};
 
     SystemPage(ConfigImage& image, ModeSettings& mode, const PcClock& clock,
-               SystemRefreshSteps otherPages = {}, QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
     SystemPage(ConfigImage& image, ModeSettings& mode, QWidget* parent = nullptr);
 
-    // Loads the image into the page; the other pages' steps run at their points of the order.
+    // Shows the image's system settings on the page.
     void RefreshSystemPage();
     // Puts the computer's local date and time into the clock fields, which store them.
     void CopyPcClock();
@@ -77,14 +67,13 @@ private:
     void buildChecks();
     void connectHandlers();
     // The page's fields and steps in the order its refresh runs them; the same fields store.
-    Bindings bindings(const SystemRefreshSteps& otherPages);
+    Bindings bindings();
     // The controls packed into SysData 16 and 18.
     BitGroup flagsA() const;
     BitGroup flagsB() const;
     void placeDateFields(bool europe);
 
     const PcClock& m_clock;
-    SystemRefreshSteps m_otherPages;
     QTimer* m_timer = nullptr;
     bool m_clockSuspended = false;
 

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <tuple>
@@ -161,11 +162,14 @@ void TimersPage::connectTimer(TimerControls& controls, void (TimersPage::*refres
     connectBindings(controls.bindings, [this, store] { (this->*store)(); });
 }
 
-void TimersPage::restartTimerNumbers() {
+void TimersPage::showImage() {
     for (SpinTextPair* number : {m_seq.number, m_fst.number}) {
-        number->setText(QStringLiteral("02"));
+        // The number's own handler would show the timer too; it is shown once, below.
+        const QSignalBlocker quiet(number);
         number->setText(QStringLiteral("01"));
     }
+    RefreshSequenceTimer();
+    RefreshFrameSwitcherTimer();
 }
 
 void TimersPage::showTimer(Region kind, int number) {
@@ -191,12 +195,12 @@ void TimersPage::storeTimer(const TimerControls& controls) {
 }
 
 void TimersPage::RefreshSequenceTimer() {
-    const RefreshGuard guard(image());
+    const RefreshGuard guard(*this);
     showBindings(m_seq.bindings);
 }
 
 void TimersPage::RefreshFrameSwitcherTimer() {
-    const RefreshGuard guard(image());
+    const RefreshGuard guard(*this);
     showBindings(m_fst.bindings);
 }
 

@@ -24,9 +24,8 @@ public:
     void StoreSequenceTimer();
     void StoreFrameSwitcherTimer();
 
-    // "02" then "01" into both timer numbers, so that timer 1 of each set is shown again from
-    // the image (the System page's refresh does this after every replacement of the image).
-    void restartTimerNumbers();
+    // Shows timer 1 of each set from the image, as after every replacement of the image.
+    void showImage();
     // Shows timer `number` (1-based) of the sequence or the frame switcher timers.
     void showTimer(Region kind, int number);
 

@@ -26,4 +26,12 @@ std::string ChangePlan::framesText() const {
     return listed(names);
 }
 
+std::vector<std::string> ChangePlan::notWrittenTexts(const std::string& firmwareRevision) const {
+    std::vector<std::string> texts;
+    for (int c : camerasNotWritten)
+        texts.push_back("camera " + std::to_string(c + 1) + " differs, but a unit with firmware " +
+                        firmwareRevision + " does not take its block");
+    return texts;
+}
+
 } // namespace qorzul

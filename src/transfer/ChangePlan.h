@@ -30,6 +30,9 @@ struct ChangePlan {
     Clock::Duration duration() const;
     // "camera 3, sequence 2 and system block".
     std::string framesText() const;
+    // One line for each camera the revision does not take: "camera 14 differs, but a unit with
+    // firmware 337 does not take its block".
+    std::vector<std::string> notWrittenTexts(const std::string& firmwareRevision) const;
 };
 
 } // namespace qorzul

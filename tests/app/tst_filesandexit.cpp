@@ -257,6 +257,35 @@ private slots:
         QCOMPARE(h.find<QLineEdit>(QStringLiteral("txtFSTTimerNo"))->text(), QStringLiteral("01"));
     }
 
+    // Showing an opened file writes nothing into it, whatever the pages showed before: saved at
+    // once, the file is what it was, byte for byte, and nothing reads as changed.
+    void openedFileSavesAsItWas_data() {
+        QTest::addColumn<int>("index"); // SysData
+        QTest::addColumn<int>("stored");
+        QTest::newRow("flags A with a bit no control stands for") << 16 << 179;
+        QTest::newRow("flags B with bits no control stands for") << 18 << 249;
+        QTest::newRow("a day of week no item stands for") << 10 << 0;
+        QTest::newRow("a month beyond its spinner") << 12 << 13;
+    }
+    void openedFileSavesAsItWas() {
+        QFETCH(int, index);
+        QFETCH(int, stored);
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        ConfigImage other = factoryDefaultsImage("16VK", false, clockFieldsFrom(2030, 1, 2, 3, 4));
+        other.SysData[std::size_t(index)] = Byte(stored);
+        const QString name = h.path(QStringLiteral("other.txt"));
+        const QByteArray text = QByteArray::fromStdString(settingsText(other));
+        writeText(name, text);
+
+        h.prompts.openNames.push_back(name);
+        window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+        QVERIFY(window->image().sameTables(other));
+        QVERIFY(!window->image().bDataChanged);
+        window->findChild<QAction*>(QStringLiteral("mnuSave"))->trigger();
+        QCOMPARE(contents(name), text);
+    }
+
     void malformedFileIsRefusedWithItsLine() {
         AppHarness h;
         MainWindow* window = h.startWith(0);

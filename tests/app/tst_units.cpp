@@ -112,9 +112,9 @@ struct UnitsFixture {
     QWidget* units = nullptr;
 
     explicit UnitsFixture(bool scanned = true, ReplyStart start = ReplyStart::Header,
-                          bool echo = false)
+                          bool echo = false, bool rev338 = true)
         : site(start) {
-        window = h.startWith(0);
+        window = h.startWith(0, true, true, rev338);
         if (echo) // an RS-485 adapter that hears what it sends
             h.ports[1].echoWrites(kCharacterTime);
         site.attach(h.ports[1]);
@@ -435,6 +435,24 @@ private slots:
                          .entryList({"*_unit-" + address + "_download.txt"}, QDir::Files)
                          .size(),
                      1);
+    }
+
+    // Firmware 337 never takes camera 14's block: the unit's line says so in the words the main
+    // window and qorzul-cli use.
+    void writeToEachSaysWhichCameraTheFirmwareDoesNotTake() {
+        UnitsFixture f(true, ReplyStart::Header, false, false);
+        f.choose({"001"});
+        QTemporaryDir folder;
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdReadEach"); // what the unit holds is known: only what differs is written
+        f.h.prompts.openNames.push_back(fileIn(folder.path(), "unit-001.txt"));
+        f.window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
+        f.window->image().SetCamData(Byte('Y'), 0, 5);
+        f.window->image().SetCamData(Byte('Z'), 13, 5);
+        f.click("cmdWriteEach");
+        QVERIFY2(f.result("001").contains(
+                     "; camera 14 differs, but a unit with firmware 337 does not take its block"),
+                 qPrintable(f.result("001")));
     }
 
     // Where this run knows what a unit holds (read here), only what differs is written: the same

@@ -378,7 +378,7 @@ private slots:
     void reselectingShowsAReplacedRecordOfTheCameraShown() {
         CameraPagesHarness h;
         fillDistinctRecord(h.image.CamData[0]);
-        h.setup->reselectCamera();
+        h.setup->showImage();
         QCOMPARE(h.find<QComboBox>("CmbCam")->currentIndex(), 0);
         QCOMPARE(h.find<QLineEdit>("txtEditTitle")->text(), QString("GATE 2"));
         QCOMPARE(h.find<QLineEdit>("txtActSens")->text(), QString("77"));

@@ -202,10 +202,10 @@ private slots:
         f.image.DispTable[std::size_t(table)][std::size_t(entry)] = Byte(stored);
         const ConfigImage before = f.image;
 
-        f.page.restartModeAndPage();
+        f.page.showImage();
         f.show(2, 0);
         f.show(1, 2);
-        f.page.restartModeAndPage();
+        f.page.showImage();
         QVERIFY(f.image.sameTables(before));
         QVERIFY(!f.image.bDataChanged);
         QVERIFY(f.modeOption(0)->isChecked());
@@ -218,7 +218,7 @@ private slots:
         f.page.selectDisplayMode(DisplayPage::Quad);
         f.page.selectDisplayPage(1);
         QCOMPARE(f.cell(0)->currentIndex(), 0); // camera 1 still shown
-        f.page.restartModeAndPage();
+        f.page.showImage();
         QCOMPARE(f.cell(0)->currentText(), QStringLiteral("CAM-09"));
     }
 

@@ -70,13 +70,7 @@ struct AllPages {
             data.image, data.mode,
             CameraSetupSteps{.showZones = [this](int c) { zones->RefreshZoneGrids(c); },
                              .clearZones = [this] { zones->clearCamera(); }});
-        system = std::make_unique<SystemPage>(
-            data.image, data.mode, clock,
-            SystemRefreshSteps{
-                .showDwellTime = [this] { display->showDwellTime(); },
-                .restartTimerNumbers = [this] { timers->restartTimerNumbers(); },
-                .showPictureAdjustments = [this] { display->showPictureAdjustments(); },
-            });
+        system = std::make_unique<SystemPage>(data.image, data.mode, clock);
         sequence = std::make_unique<SequencePage>(data.image, data.mode);
         display = std::make_unique<DisplayPage>(data.image, data.mode);
         timers = std::make_unique<TimersPage>(data.image, data.mode);
@@ -86,10 +80,13 @@ struct AllPages {
 
     // The pages after a whole image was replaced, as the program shows an opened file.
     void refresh() {
-        display->restartModeAndPage();
-        sequence->restartSequenceNumber();
+        display->showImage();
+        sequence->showImage();
         system->RefreshSystemPage();
-        camera->reselectCamera();
+        display->showDwellTime();
+        timers->showImage();
+        display->showPictureAdjustments();
+        camera->showImage();
     }
 
     // What every control shows, through every selector: each alarm timer, system timer,

@@ -128,7 +128,7 @@ private slots:
         const std::string code = model.toStdString();
         SequenceFixture f(code.c_str());
         f.loadDefaults();
-        f.page.restartSequenceNumber();
+        f.page.showImage();
         f.image.SeqTable[1][std::size_t(entry)] = Byte(stored);
         f.image.bDataChanged = false;
         const ConfigImage before = f.image;
@@ -169,10 +169,10 @@ private slots:
     void restartShowsSequenceOneOfANewImage() {
         SequenceFixture f("16VK");
         f.loadDefaults();
-        f.page.restartSequenceNumber();
+        f.page.showImage();
         QCOMPARE(f.step(0)->currentIndex(), 0);
         f.image.SeqTable[0][0] = 9; // a new image while sequence 1 is shown
-        f.page.restartSequenceNumber();
+        f.page.showImage();
         QCOMPARE(textBox(&f.page, "txtSeqNo")->text(), QStringLiteral("01"));
         QCOMPARE(f.step(0)->currentText(), QStringLiteral("CAM-09"));
     }

@@ -13,23 +13,23 @@ using namespace qorzul::test;
 
 namespace {
 
-// A System page over its own image, with the Digital Display and Timers pages its refresh fills,
-// tied as the main window ties them.
+// A System page over its own image, with the Digital Display and Timers pages that show the
+// system block with it.
 struct SystemFixture : PageData {
     SetClock clock;
-    SystemPage page{image, mode, clock,
-                    SystemRefreshSteps{
-                        .showDwellTime = [this] { display.showDwellTime(); },
-                        .restartTimerNumbers = [this] { timers.restartTimerNumbers(); },
-                        .showPictureAdjustments = [this] { display.showPictureAdjustments(); },
-                    }};
+    SystemPage page{image, mode, clock};
     DisplayPage display{image, mode};
     TimersPage timers{image, mode};
 
     explicit SystemFixture(const char* model = "16VK")
         : PageData(model) {}
-    // The refresh as the main window runs it, with the steps that fill the other two pages.
-    void refresh() { page.RefreshSystemPage(); }
+    // The system block shown as the main window shows it, on the other two pages too.
+    void refresh() {
+        page.RefreshSystemPage();
+        display.showDwellTime();
+        timers.showImage();
+        display.showPictureAdjustments();
+    }
     int leftOf(const QString& name) const {
         return page.findChild<QWidget*>(name)->mapTo(&page, QPoint(0, 0)).x();
     }
@@ -229,7 +229,8 @@ private slots:
         f.image.SysData[16] = Byte(byte);
         f.refresh();
         QVERIFY(showsFlagsA(&f.page, state));
-        QCOMPARE(int(f.image.SysData[16]), byte & 127);
+        // Showing stores nothing: a bit no control stands for stays.
+        QCOMPARE(int(f.image.SysData[16]), byte);
     }
 
     // A byte with a bit no control stands for keeps it while the refresh changes no control, and

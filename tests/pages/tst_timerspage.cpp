@@ -29,7 +29,7 @@ struct TimersFixture : PageData {
 
     TimersFixture() {
         loadDefaults();
-        page.restartTimerNumbers();
+        page.showImage();
         image.bDataChanged = false;
     }
     void showTimer(const Kind& kind, int n) {
@@ -125,7 +125,7 @@ private slots:
         TimersFixture f;
         f.image.SysData[std::size_t(k.first + 4)] = 190; // timer 1: "M-F", on
         f.image.SysData[std::size_t(k.first + 7 + 4)] = Byte(byte);
-        f.page.restartTimerNumbers();
+        f.page.showImage();
         f.showTimer(k, 2);
         QCOMPARE(list(&f.page, k.day)->currentIndex(), day);
         QCOMPARE(checkBox(&f.page, k.on)->isChecked(), on);
@@ -207,7 +207,7 @@ private slots:
         TimersFixture f;
         f.image.SysData[27 + 5] = 3;
         f.image.SysData[34 + 5] = Byte(byte);
-        f.page.restartTimerNumbers();
+        f.page.showImage();
         f.showTimer(kSequence, 2);
         QCOMPARE(list(&f.page, "cmbSeqTimerMonitor")->currentIndex(), shown);
     }

@@ -36,7 +36,7 @@ public:
 // A job done to each unit of a site in turn, one unit after the other on the one line: the loop,
 // and the read and the write of one unit. qorzul-cli's site commands and the program's "Units on
 // the Line" window both run here, so the two do a unit's job alike.
-class SiteJob {
+class SiteTransfers {
 public:
     struct UnitResult {
         UnitAddress address{};

@@ -1,4 +1,4 @@
-#include "transfer/SiteJob.h"
+#include "transfer/SiteTransfers.h"
 
 #include "image/SettingsReport.h"
 #include "transfer/ReadConfiguration.h"
@@ -10,10 +10,11 @@
 
 namespace qorzul {
 
-std::vector<SiteJob::UnitResult>
-SiteJob::eachUnit(ModeSettings& mode, const Clock& clock, const std::vector<UnitAddress>& addresses,
-                  const Job& job, const std::function<bool()>& stopRequested,
-                  const std::function<void(const UnitResult&)>& done) {
+std::vector<SiteTransfers::UnitResult>
+SiteTransfers::eachUnit(ModeSettings& mode, const Clock& clock,
+                        const std::vector<UnitAddress>& addresses, const Job& job,
+                        const std::function<bool()>& stopRequested,
+                        const std::function<void(const UnitResult&)>& done) {
     const UnitAddress kept = mode.UnitId;
     std::vector<UnitResult> results;
     bool stopped = false;
@@ -35,8 +36,8 @@ SiteJob::eachUnit(ModeSettings& mode, const Clock& clock, const std::vector<Unit
     return results;
 }
 
-SiteOutcome SiteJob::read(SerialLink& link, ModeSettings& mode, ConfigImage& image, ReplyWait wait,
-                          SiteProgress& progress) {
+SiteOutcome SiteTransfers::read(SerialLink& link, ModeSettings& mode, ConfigImage& image,
+                                ReplyWait wait, SiteProgress& progress) {
     const TransferResult result = readConfiguration(
         link, mode, image, {},
         progress.starting(SiteProgress::Step::Read, TransferDuration::read()), wait);
@@ -46,9 +47,10 @@ SiteOutcome SiteJob::read(SerialLink& link, ModeSettings& mode, ConfigImage& ima
     return {true, "read"};
 }
 
-SiteOutcome SiteJob::write(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
-                           const ChangePlan& plan, bool verify, ReplyWait wait,
-                           SiteProgress& progress, const std::string& source, ConfigImage* held) {
+SiteOutcome SiteTransfers::write(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
+                                 const ChangePlan& plan, bool verify, ReplyWait wait,
+                                 SiteProgress& progress, const std::string& source,
+                                 ConfigImage* held) {
     const TransferResult written =
         writeFrames(link, mode, image, plan.frames, {},
                     progress.starting(SiteProgress::Step::Write, plan.duration()));
@@ -75,11 +77,11 @@ SiteOutcome SiteJob::write(SerialLink& link, ModeSettings& mode, const ConfigIma
     return {true, "written and verified"};
 }
 
-Clock::Duration SiteJob::writeDuration(const ChangePlan& plan, bool verify) {
+Clock::Duration SiteTransfers::writeDuration(const ChangePlan& plan, bool verify) {
     return plan.duration() + (verify ? TransferDuration::read(plan.blocks()) : Clock::Duration{});
 }
 
-std::string SiteJob::unitFileName(const UnitAddress& address) {
+std::string SiteTransfers::unitFileName(const UnitAddress& address) {
     std::string name = "unit-";
     for (std::uint8_t c : address) {
         if (std::isalnum(c)) {
@@ -93,7 +95,7 @@ std::string SiteJob::unitFileName(const UnitAddress& address) {
     return name + ".txt";
 }
 
-std::string SiteJob::addressText(const UnitAddress& address) {
+std::string SiteTransfers::addressText(const UnitAddress& address) {
     return std::string(address.begin(), address.end());
 }
 

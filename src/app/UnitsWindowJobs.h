@@ -4,8 +4,8 @@
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
 #include "link/Clock.h"
-#include "transfer/SiteJob.h"
 #include "transfer/SiteScan.h"
+#include "transfer/SiteTransfers.h"
 #include "transfer/UnitCommand.h"
 #include "transfer/UnitHolds.h"
 
@@ -37,7 +37,7 @@ public:
     // The scan found this at an address.
     virtual void found(const ScanFinding& finding) = 0;
     virtual void unitStarting(const UnitAddress& address) = 0;
-    virtual void unitEnded(const SiteJob::UnitResult& result) = 0;
+    virtual void unitEnded(const SiteTransfers::UnitResult& result) = 0;
 };
 
 // The program's jobs on the units of the line: the scan, the read of each unit into a folder and
@@ -46,7 +46,7 @@ public:
 // System page's clock holds still and no input is taken but the job's stop button, which stops
 // it between two units. What each unit holds is kept in the store the main window's transfers
 // use, so that a unit read or written in either sends only what differs at the next write.
-class SiteJobs {
+class UnitsWindowJobs {
 public:
     struct Services {
         UnitTransfers& mainTransfers; // its port, mode, dialogs, clock and backups are the jobs'
@@ -54,24 +54,24 @@ public:
         const ConfigImage& image; // the configuration being edited
     };
 
-    SiteJobs(Services services, QWidget& window, QWidget& stopButton);
+    UnitsWindowJobs(Services services, QWidget& window, QWidget& stopButton);
 
     ScanResult scan(const std::vector<UnitAddress>& addresses, Clock::Duration presenceWait,
                     SiteView& view);
-    // Each unit into `folder`, one settings file each (SiteJob::unitFileName), written whole or
-    // not at all, and to the automatic backups.
-    std::vector<SiteJob::UnitResult> readEach(const std::vector<SiteUnit>& units,
-                                              const QString& folder, ReplyWait wait,
-                                              SiteView& view);
+    // Each unit into `folder`, one settings file each (SiteTransfers::unitFileName), written whole
+    // or not at all, and to the automatic backups.
+    std::vector<SiteTransfers::UnitResult> readEach(const std::vector<SiteUnit>& units,
+                                                    const QString& folder, ReplyWait wait,
+                                                    SiteView& view);
     // The configuration to each unit: what differs from what the unit is known to hold, else the
     // whole write; read back when `verify`. A unit of the other model than the configuration's
     // is refused and sent nothing.
-    std::vector<SiteJob::UnitResult> writeEach(const std::vector<SiteUnit>& units, bool verify,
-                                               ReplyWait wait, SiteView& view);
+    std::vector<SiteTransfers::UnitResult> writeEach(const std::vector<SiteUnit>& units,
+                                                     bool verify, ReplyWait wait, SiteView& view);
 
     // Asked by the stop button: the job ends after the unit (or address) it is at.
     void requestStop() { m_stopRequested = true; }
-    bool running() const { return m_running; }
+    bool running() const { return m_services.mainTransfers.running(); }
 
     // "the QOR-9VK" for "9VK".
     static QString modelName(const std::string& model);
@@ -81,11 +81,10 @@ public:
 private:
     class Progress;
     template <typename Run> auto run(Run job);
-    UnitKey unitAt(const UnitAddress& address) const;
     // The unit at `address` may hold anything now.
     void forget(const UnitAddress& address);
     void backUp(const ConfigImage& image, bool upload, const UnitAddress& address);
-    std::vector<SiteJob::UnitResult>
+    std::vector<SiteTransfers::UnitResult>
     eachUnit(const std::vector<SiteUnit>& units, const std::vector<Clock::Duration>& lengths,
              SiteView& view, const std::function<SiteOutcome(const SiteUnit&, SiteProgress&)>& job);
 
@@ -94,7 +93,6 @@ private:
     UnitTransfers::Services m_line;
     QWidget& m_window;
     QWidget& m_stopButton;
-    bool m_running = false;
     bool m_stopRequested = false;
     QString m_backupFailure; // told once the job has ended
 };

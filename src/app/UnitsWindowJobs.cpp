@@ -1,9 +1,7 @@
-#include "app/SiteJobs.h"
+#include "app/UnitsWindowJobs.h"
 
 #include "app/EditorPages.h"
 #include "app/FilePath.h"
-#include "app/GuiClock.h"
-#include "app/InputBlocker.h"
 #include "app/Prompts.h"
 #include "app/UnitTransfers.h"
 #include "backups/Backups.h"
@@ -47,7 +45,7 @@ private:
 
 // The bar of a job on each unit: each unit's share is its planned time on the line, and each of
 // its transfers moves the bar through its own part of that share.
-class SiteJobs::Progress : public SiteProgress, public TransferObserver {
+class UnitsWindowJobs::Progress : public SiteProgress, public TransferObserver {
 public:
     Progress(SiteView& view, Clock::Duration total)
         : m_view(view)
@@ -82,27 +80,20 @@ private:
     Clock::Duration m_step{};
 };
 
-SiteJobs::SiteJobs(Services services, QWidget& window, QWidget& stopButton)
+UnitsWindowJobs::UnitsWindowJobs(Services services, QWidget& window, QWidget& stopButton)
     : m_services(services)
     , m_line(services.mainTransfers.services())
     , m_window(window)
     , m_stopButton(stopButton) {}
 
-template <typename Run> auto SiteJobs::run(Run job) {
+template <typename Run> auto UnitsWindowJobs::run(Run job) {
     m_backupFailure.clear();
     auto result = [&] {
-        // As the main window's transfers: the windows paint and the bar moves, the image does not
-        // change under the job and no input is taken, so no other transfer starts on the port.
-        // Only the stop button still takes a click.
-        const InputBlocker blocker(&m_stopButton);
-        const GuiClock::PaintScope painting(m_line.link.clock());
-        m_services.pages.setClockSuspended(true);
-        m_running = true;
+        // As the main window's transfers, in their scope; only the stop button still takes a
+        // click.
+        const UnitTransfers::Scope scope(m_services.mainTransfers, &m_stopButton);
         m_stopRequested = false;
-        auto ended = job();
-        m_running = false;
-        m_services.pages.setClockSuspended(false);
-        return ended;
+        return job();
     }();
     // A box shown while input is blocked could not be answered: it comes after the job.
     if (!m_backupFailure.isEmpty())
@@ -110,8 +101,8 @@ template <typename Run> auto SiteJobs::run(Run job) {
     return result;
 }
 
-ScanResult SiteJobs::scan(const std::vector<UnitAddress>& addresses, Clock::Duration presenceWait,
-                          SiteView& view) {
+ScanResult UnitsWindowJobs::scan(const std::vector<UnitAddress>& addresses,
+                                 Clock::Duration presenceWait, SiteView& view) {
     return run([&] {
         ScanProgress observer(view, addresses.size(), presenceWait);
         return SiteScan::scan(
@@ -121,24 +112,25 @@ ScanResult SiteJobs::scan(const std::vector<UnitAddress>& addresses, Clock::Dura
     });
 }
 
-std::vector<SiteJob::UnitResult> SiteJobs::readEach(const std::vector<SiteUnit>& units,
-                                                    const QString& folder, ReplyWait wait,
-                                                    SiteView& view) {
+std::vector<SiteTransfers::UnitResult> UnitsWindowJobs::readEach(const std::vector<SiteUnit>& units,
+                                                                 const QString& folder,
+                                                                 ReplyWait wait, SiteView& view) {
     const std::vector<Clock::Duration> lengths(units.size(), TransferDuration::read());
     return run([&] {
         return eachUnit(units, lengths, view, [&](const SiteUnit& unit, SiteProgress& progress) {
             // The bytes no reply carries keep a new unit's settings of its model.
             ConfigImage image = m_services.pages.factorySettings(unit.model, unit.isNtsc);
-            const SiteOutcome read = SiteJob::read(m_line.link, m_line.mode, image, wait, progress);
+            const SiteOutcome read =
+                SiteTransfers::read(m_line.link, m_line.mode, image, wait, progress);
             if (!read.ok) {
                 forget(unit.address);
                 return read;
             }
-            m_line.unitHolds.set(unitAt(unit.address), image);
+            m_line.unitHolds.set(m_services.mainTransfers.unitAt(unit.address), image);
             m_services.mainTransfers.checkUnitKnown();
             backUp(image, true, unit.address);
             const QString backup = m_line.backups.lastSaved();
-            const std::string name = SiteJob::unitFileName(unit.address);
+            const std::string name = SiteTransfers::unitFileName(unit.address);
             // The settings file is written whole or not at all, and not through a link that
             // leads out of the folder.
             const FileResult written = writeSettingsFileInFolder(toPath(folder), name, image);
@@ -150,8 +142,9 @@ std::vector<SiteJob::UnitResult> SiteJobs::readEach(const std::vector<SiteUnit>&
     });
 }
 
-std::vector<SiteJob::UnitResult> SiteJobs::writeEach(const std::vector<SiteUnit>& units,
-                                                     bool verify, ReplyWait wait, SiteView& view) {
+std::vector<SiteTransfers::UnitResult>
+UnitsWindowJobs::writeEach(const std::vector<SiteUnit>& units, bool verify, ReplyWait wait,
+                           SiteView& view) {
     const ConfigImage& image = m_services.image;
     const std::string model = modelOf(image);
     const std::string& revision = m_line.mode.FirmwareRevision;
@@ -159,11 +152,12 @@ std::vector<SiteJob::UnitResult> SiteJobs::writeEach(const std::vector<SiteUnit>
     std::vector<ChangePlan> plans;
     std::vector<Clock::Duration> lengths;
     for (const SiteUnit& unit : units) {
-        const ConfigImage* held = m_line.unitHolds.image(unitAt(unit.address));
+        const ConfigImage* held =
+            m_line.unitHolds.image(m_services.mainTransfers.unitAt(unit.address));
         plans.push_back(unit.model != model ? ChangePlan{}
                         : held              ? ChangePlan::between(*held, image, revision)
                                             : ChangePlan::whole(image, revision));
-        lengths.push_back(SiteJob::writeDuration(plans.back(), verify));
+        lengths.push_back(SiteTransfers::writeDuration(plans.back(), verify));
     }
     return run([&] {
         return eachUnit(units, lengths, view, [&](const SiteUnit& unit, SiteProgress& progress) {
@@ -177,28 +171,28 @@ std::vector<SiteJob::UnitResult> SiteJobs::writeEach(const std::vector<SiteUnit>
             if (plan.empty())
                 return SiteOutcome{true, "holds the configuration already; nothing was sent", true};
             backUp(image, false, unit.address);
-            SiteOutcome outcome = SiteJob::write(m_line.link, m_line.mode, image, plan, verify,
-                                                 wait, progress, "the configuration");
+            SiteOutcome outcome = SiteTransfers::write(m_line.link, m_line.mode, image, plan,
+                                                       verify, wait, progress, "the configuration");
             if (!outcome.ok) {
                 // The write or its read-back went wrong: the unit may hold anything now.
                 forget(unit.address);
                 return outcome;
             }
             // The unit holds what was sent; a block not sent keeps what it held.
-            m_line.unitHolds.setWritten(unitAt(unit.address), image, plan.blocks());
+            m_line.unitHolds.setWritten(m_services.mainTransfers.unitAt(unit.address), image,
+                                        plan.blocks());
             m_services.mainTransfers.checkUnitKnown();
-            for (int c : plan.camerasNotWritten)
-                outcome.text += "; camera " + std::to_string(c + 1) + " differs, but firmware " +
-                                revision + " does not take its block";
+            for (const std::string& text : plan.notWrittenTexts(revision))
+                outcome.text += "; " + text;
             return outcome;
         });
     });
 }
 
-std::vector<SiteJob::UnitResult>
-SiteJobs::eachUnit(const std::vector<SiteUnit>& units, const std::vector<Clock::Duration>& lengths,
-                   SiteView& view,
-                   const std::function<SiteOutcome(const SiteUnit&, SiteProgress&)>& job) {
+std::vector<SiteTransfers::UnitResult>
+UnitsWindowJobs::eachUnit(const std::vector<SiteUnit>& units,
+                          const std::vector<Clock::Duration>& lengths, SiteView& view,
+                          const std::function<SiteOutcome(const SiteUnit&, SiteProgress&)>& job) {
     Progress progress(view, std::accumulate(lengths.begin(), lengths.end(), Clock::Duration{}));
     progress.unitEnded({});
     std::vector<UnitAddress> addresses;
@@ -207,44 +201,38 @@ SiteJobs::eachUnit(const std::vector<SiteUnit>& units, const std::vector<Clock::
     // The results come in the order of the units, each after its job.
     std::size_t next = 0;
     Clock::Duration plannedEnd{};
-    return SiteJob::eachUnit(
+    return SiteTransfers::eachUnit(
         m_line.mode, m_line.link.clock(), addresses,
         [&](const UnitAddress& address) {
             view.unitStarting(address);
             return job(units[next], progress);
         },
         [this] { return m_stopRequested; },
-        [&](const SiteJob::UnitResult& result) {
+        [&](const SiteTransfers::UnitResult& result) {
             plannedEnd += lengths[next++];
             progress.unitEnded(plannedEnd);
             view.unitEnded(result);
         });
 }
 
-UnitKey SiteJobs::unitAt(const UnitAddress& address) const {
-    ModeSettings mode = m_line.mode;
-    mode.UnitId = address;
-    return UnitKey::of(mode, mode.LinkOpen ? mode.PortDevice : "");
-}
-
-void SiteJobs::forget(const UnitAddress& address) {
-    m_line.unitHolds.forget(unitAt(address));
+void UnitsWindowJobs::forget(const UnitAddress& address) {
+    m_line.unitHolds.forget(m_services.mainTransfers.unitAt(address));
     m_services.mainTransfers.checkUnitKnown();
 }
 
-void SiteJobs::backUp(const ConfigImage& image, bool upload, const UnitAddress& address) {
+void UnitsWindowJobs::backUp(const ConfigImage& image, bool upload, const UnitAddress& address) {
     const QString failed = m_line.backups.saveForTransfer(
         image, upload ? Backups::Direction::Upload : Backups::Direction::Download,
-        QString::fromStdString(SiteJob::addressText(address)));
+        QString::fromStdString(SiteTransfers::addressText(address)));
     if (!failed.isEmpty())
         m_backupFailure = failed;
 }
 
-QString SiteJobs::modelName(const std::string& model) {
+QString UnitsWindowJobs::modelName(const std::string& model) {
     return QStringLiteral("the QOR-%1").arg(QString::fromStdString(model));
 }
 
-std::string SiteJobs::modelOf(const ConfigImage& image) {
+std::string UnitsWindowJobs::modelOf(const ConfigImage& image) {
     return std::string(modelCode(image.SysData[sys::kModel] == sys::kModelNineCamera));
 }
 
