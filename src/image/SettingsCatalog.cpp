@@ -1,5 +1,7 @@
 #include "image/SettingsCatalog.h"
 
+#include "image/Conversions.h"
+
 namespace qorzul {
 
 std::span<const CatalogEntry* const> SettingsCatalog::entries() {
@@ -61,6 +63,37 @@ int SettingsCatalog::byteCountOf(const CatalogEntry& entry) {
         break;
     }
     return 1;
+}
+
+int SettingsCatalog::factoryValueOf(const CatalogEntry& entry, int part, const Instance& at,
+                                    bool ntsc) {
+    const Factory& factory = entry.factory;
+    if (entry.width == Width::Run && factory.byteCount > 0)
+        return factory.bytes[std::size_t(part)];
+    if (at.timer == 1 && factory.firstCopy != Factory::kSame)
+        return factory.firstCopy;
+    return ntsc || factory.pal == Factory::kSame ? factory.value : factory.pal;
+}
+
+Byte SettingsCatalog::factoryByteOf(const CatalogEntry& entry, int k, const Instance& at,
+                                    bool ntsc) {
+    switch (entry.width) {
+    case Width::Word: {
+        const int value = factoryValueOf(entry, 0, at, ntsc);
+        return k == 0 ? LowByteOf(value) : HighByteOf(value);
+    }
+    case Width::TimerBit:
+        return Byte(factoryValueOf(entry, 0, at, ntsc) << (at.timer - 1)) & maskOf(entry, at);
+    case Width::Byte:
+    case Width::Bits:
+    case Width::Run:
+        break;
+    }
+    return Byte(factoryValueOf(entry, k, at, ntsc)) & maskOf(entry, at);
+}
+
+Range SettingsCatalog::rangeOf(const CatalogEntry& entry, int part) {
+    return entry.parts.empty() ? entry.range : entry.parts[std::size_t(part)];
 }
 
 std::vector<int> SettingsCatalog::findUncoveredBytes(Region region) {

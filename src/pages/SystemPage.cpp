@@ -241,7 +241,8 @@ void SystemPage::buildPairs() {
     }
     for (std::size_t i = 0; i < m_code.size(); ++i) {
         const std::string name = "Code" + std::to_string(i + 1);
-        SpinTextPair* pair = makePair({name.c_str(), 0, 16, kDefaultAccessCode[i]});
+        SpinTextPair* pair = makePair(
+            {name.c_str(), 0, 16, SettingsCatalog::factoryValueOf(catalog::kAccessCode, int(i))});
         pair->setTextWidth(kNarrowText);
         placeAt(pair, 4920 + 480 * int(i), 1200);
         m_code[i] = pair;

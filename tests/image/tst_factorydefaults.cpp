@@ -1,4 +1,5 @@
 #include "image/FactoryDefaults.h"
+#include "image/SettingsCatalog.h"
 
 #include <QFile>
 #include <QTest>
@@ -180,11 +181,12 @@ private slots:
     }
 
     void accessCodeIsFourDigitsOfTheKeypad() {
-        for (const Byte digit : kDefaultAccessCode)
-            QVERIFY(digit <= 16);
         const ConfigImage image = defaults();
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(image.SysData[i], kDefaultAccessCode[i]);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(image.SysData[i] <= 16);
+            QCOMPARE(int(image.SysData[i]),
+                     SettingsCatalog::factoryValueOf(catalog::kAccessCode, i));
+        }
     }
 
     void modelByte_data() {
@@ -286,6 +288,17 @@ private slots:
                                          .arg(i)
                                          .arg(Byte(made[i]))
                                          .arg(Byte(bytes[i]))));
+        }
+    }
+
+    // The table of what a new unit holds where no setting is names exactly the bytes the catalog
+    // leaves uncovered: a setting added on one of them, or one taken away, shows here.
+    void uncoveredDefaultsNameTheUncoveredBytes() {
+        for (const Region table : {Region::System, Region::Camera}) {
+            std::vector<int> named;
+            for (const UncoveredByte& uncovered : uncoveredDefaults(table))
+                named.push_back(uncovered.index);
+            QCOMPARE(named, SettingsCatalog::uncoveredBytes(table));
         }
     }
 
