@@ -19,20 +19,10 @@ bool isZone(const CatalogEntry& entry) {
 // Where the page order puts a setting: the System page, the sequences, the display pages, the
 // Timers page, then each camera's setup and zones pages.
 int pageRank(const Setting& s) {
-    const CatalogEntry& entry = *s.entry;
-    switch (entry.region) {
-    case Region::System:
-        return entry.name.starts_with("display.") ? 2 : 0;
-    case Region::SequenceTimer:
-    case Region::FrameSwitcherTimer:
-        return 3;
-    case Region::Tables:
-        return entry.encoding == Encoding::Cameras ? 1 : 2;
-    case Region::Camera:
-    case Region::AlarmTimer:
-        break;
-    }
-    return 4 + 2 * s.at.camera + (isZone(entry) ? 1 : 0);
+    const tab::Page page = s.entry->page;
+    return page < tab::CameraSetup
+               ? int(page)
+               : int(tab::CameraSetup) + 2 * s.at.camera + int(page == tab::CameraZones);
 }
 
 std::string layoutGroup(int table) {

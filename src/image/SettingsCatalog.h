@@ -333,7 +333,8 @@ inline constexpr CatalogEntry kSeqTimerDays{.name = "days",
                                             .width = Width::Bits,
                                             .encoding = Encoding::DayCode,
                                             .mask = Byte(~DayCode::kOnFlag),
-                                            .caption = "Day"};
+                                            .caption = "Day",
+                                            .page = tab::Timers};
 inline constexpr CatalogEntry kSeqTimerStart =
     run("start", Region::SequenceTimer, sys::kTimerStartMinute, 2, Encoding::Time, "Start Time")
         .within(kMinuteHour);

@@ -263,8 +263,7 @@ void ConfigReport::addSystem() {
     };
     // A system setting with a caption that no row above shows is listed after them.
     for (const CatalogEntry* entry : SettingsCatalog::entries())
-        if (entry->name.starts_with("system.") && !entry->caption.empty() &&
-            !m_placed.contains(entry))
+        if (entry->page == tab::System && !entry->caption.empty() && !m_placed.contains(entry))
             right.push_back(row(*entry));
 
     addHeading(QStringLiteral("System"));
