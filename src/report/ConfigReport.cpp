@@ -4,8 +4,8 @@
 #include "image/Conversions.h"
 #include "image/DayCode.h"
 #include "image/LayoutGrid.h"
+#include "image/NamedSettings.h"
 #include "image/PageTexts.h"
-#include "image/SettingsReport.h"
 #include "image/SystemLayout.h"
 
 #include <QBuffer>
@@ -110,7 +110,7 @@ ConfigReport::ConfigReport(const ConfigImage& image, ReportHeader header, const 
 
 QString ConfigReport::setting(const CatalogEntry& entry, const Instance& at) {
     m_placed.insert(&entry);
-    const Setting s = SettingsReport::settingOf(m_image, entry, at);
+    const Setting s = NamedSettings::settingOf(m_image, entry, at);
     // Numbers are shown with at least two digits, as the pages show them; list items as they are
     // ("4" pictures).
     const QString text = QString::fromStdString(s.value);

@@ -2,7 +2,7 @@
 
 #include "files/FileIo.h"
 #include "image/ConfigImage.h"
-#include "image/SettingsReport.h"
+#include "image/NamedSettings.h"
 #include "image/ZoneCells.h"
 #include "report/ReportHeader.h"
 
