@@ -261,15 +261,17 @@ inline constexpr CatalogEntry kAccessCode =
         Encoding::Digits, texts::kAccessCode)
         .within(0, 16)
         .startsAsBytes({1, 2, 3, 4});
-inline constexpr CatalogEntry kClock{.name = "system.clock",
-                                     .offset = sys::kTimeMinute,
-                                     .width = Width::Run,
-                                     .encoding = Encoding::Clock,
-                                     .length = sys::kYear - sys::kTimeMinute + 1,
-                                     .items = texts::kWeekdays,
-                                     .listOffset = sys::kSunday,
-                                     .caption = texts::kTime,
-                                     .parts = kClockParts};
+// Until the computer's clock is copied: no day chosen, the first of January of the year 01.
+inline constexpr CatalogEntry kClock = CatalogEntry{.name = "system.clock",
+                                                    .offset = sys::kTimeMinute,
+                                                    .width = Width::Run,
+                                                    .encoding = Encoding::Clock,
+                                                    .length = sys::kYear - sys::kTimeMinute + 1,
+                                                    .items = texts::kWeekdays,
+                                                    .listOffset = sys::kSunday,
+                                                    .caption = texts::kTime,
+                                                    .parts = kClockParts}
+                                           .startsAsBytes({0, 0, 0, 1, 1, 1});
 inline constexpr CatalogEntry kDateFormat =
     flag("system.date-format", Region::System, sys::kFlagsA, sys::kEuropeBit, texts::kDateFormats,
          1, texts::kDateFormat);

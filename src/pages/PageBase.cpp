@@ -374,6 +374,11 @@ void PageBase::fillList(QComboBox* list, const QStringList& items) {
     list->setCurrentIndex(-1);
 }
 
+PageBase::PairSpec PageBase::pairFor(const char* name, const CatalogEntry& setting, int part) {
+    const Range range = SettingsCatalog::rangeOf(setting, part);
+    return {name, range.min, range.max, SettingsCatalog::factoryValueOf(setting, part)};
+}
+
 SpinTextPair* PageBase::makePair(const PairSpec& shape, QWidget* parent) {
     return new SpinTextPair(QString::fromLatin1(shape.name), shape.minimum, shape.maximum,
                             shape.initial, parent);

@@ -11,6 +11,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 
 class QComboBox;
@@ -63,8 +64,7 @@ public:
     static QString text(std::string_view caption) {
         return QString::fromLatin1(caption.data(), qsizetype(caption.size()));
     }
-    template <std::size_t N>
-    static QStringList itemsOf(const std::array<std::string_view, N>& items) {
+    static QStringList itemsOf(std::span<const std::string_view> items) {
         QStringList list;
         for (std::string_view item : items)
             list << text(item);
@@ -102,6 +102,9 @@ public:
         int maximum;
         int initial;
     };
+    // The pair that shows byte `part` of `setting` (or the whole setting): the values the catalog
+    // gives it, starting at what a new unit holds.
+    static PairSpec pairFor(const char* name, const CatalogEntry& setting, int part = 0);
 
 protected:
     void showEvent(QShowEvent* event) override;
