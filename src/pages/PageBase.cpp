@@ -314,9 +314,12 @@ void PageBase::connectBindings(const Bindings& bindings, const std::function<voi
     for (const Binding& binding : bindings) {
         if (const auto* field = std::get_if<Field>(&binding)) {
             connectField(*field, whenChanged(*field, [this, f = *field] { storeField(f); }));
+            m_boundSettings.push_back(field->setting);
         } else if (const auto* group = std::get_if<BitGroup>(&binding)) {
-            for (const Field& bit : group->bits)
+            for (const Field& bit : group->bits) {
                 connectField(bit, whenChanged(bit, [this, g = *group] { storeBitGroup(g); }));
+                m_boundSettings.push_back(bit.setting);
+            }
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -96,6 +97,9 @@ public:
     // Runs whenever the page is shown, so that the order follows the places the layout gave.
     void orderTabsByReading();
 
+    // The settings the page's controls show and store, as their bindings name them.
+    const std::vector<const CatalogEntry*>& boundSettings() const { return m_boundSettings; }
+
     struct PairSpec {
         const char* name; // "Day" for txtDay / udnDay
         int minimum;
@@ -169,6 +173,7 @@ private:
 
     ConfigImage& m_image;
     ModeSettings& m_mode;
+    std::vector<const CatalogEntry*> m_boundSettings;
 };
 
 } // namespace qorzul
