@@ -4,6 +4,18 @@
 
 namespace qorzul {
 
+// An entry listed twice would be shown, compared and printed twice.
+static_assert(
+    [] {
+        const auto& list = catalog::kEntries;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            for (std::size_t j = i + 1; j < list.size(); ++j)
+                if (list[i] == list[j])
+                    return false;
+        return true;
+    }(),
+    "every catalog entry is listed once");
+
 std::span<const CatalogEntry* const> SettingsCatalog::entries() {
     return catalog::kEntries;
 }
