@@ -48,25 +48,12 @@ constexpr auto kCameraRecordUncovered = std::to_array<UncoveredByte>({
 // setting covers.
 template <std::size_t N> std::array<Byte, N> factoryBytes(Region table, bool isNtsc) {
     std::array<Byte, N> bytes{};
-    for (const CatalogEntry* entry : SettingsCatalog::entries()) {
-        const bool inSysData = entry->region == Region::System ||
-                               entry->region == Region::SequenceTimer ||
-                               entry->region == Region::FrameSwitcherTimer;
-        const bool inRecord =
-            entry->region == Region::Camera || entry->region == Region::AlarmTimer;
-        if (table == Region::System ? !inSysData : !inRecord)
-            continue;
-        const int copies = entry->region == table ? 1 : SettingsCatalog::copiesOf(entry->region);
-        for (int n = 1; n <= copies; ++n) {
-            const Instance at{.timer = n};
-            const int first = SettingsCatalog::byteIndexOf(*entry, at);
-            const Byte mask = SettingsCatalog::maskOf(*entry, at);
-            for (int k = 0; k < SettingsCatalog::byteCountOf(*entry); ++k) {
-                Byte& byte = bytes[std::size_t(first + k)];
-                byte = Byte(byte & ~mask) | SettingsCatalog::factoryByteOf(*entry, k, at, isNtsc);
-            }
-        }
-    }
+    SettingsCatalog::forEachByteIn(
+        table, [&bytes, isNtsc](const CatalogEntry& entry, const Instance& at, int index, int k) {
+            Byte& byte = bytes[std::size_t(index)];
+            byte = Byte(byte & ~SettingsCatalog::maskOf(entry, at)) |
+                   SettingsCatalog::factoryByteOf(entry, k, at, isNtsc);
+        });
     for (const UncoveredByte& uncovered : uncoveredDefaults(table))
         bytes[std::size_t(uncovered.index)] = uncovered.value;
     return bytes;

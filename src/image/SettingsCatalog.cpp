@@ -108,26 +108,27 @@ Range SettingsCatalog::rangeOf(const CatalogEntry& entry, int part) {
     return entry.parts.empty() ? entry.range : entry.parts[std::size_t(part)];
 }
 
-std::vector<int> SettingsCatalog::findUncoveredBytes(Region region) {
-    const bool system = region == Region::System;
-    std::vector<bool> covered(std::size_t(system ? kSysDataSize : kCameraRecordSize), false);
-    for (const CatalogEntry* entry : entries()) {
-        const bool inSysData = entry->region == Region::System ||
-                               entry->region == Region::SequenceTimer ||
-                               entry->region == Region::FrameSwitcherTimer;
-        const bool inRecord =
-            entry->region == Region::Camera || entry->region == Region::AlarmTimer;
-        if (system ? !inSysData : !inRecord)
-            continue;
-        const int copies = entry->region == Region::System || entry->region == Region::Camera
-                               ? 1
-                               : copiesOf(entry->region);
-        for (int n = 1; n <= copies; ++n) {
-            const int first = byteIndexOf(*entry, {.timer = n});
-            for (int k = 0; k < byteCountOf(*entry); ++k)
-                covered[std::size_t(first + k)] = true;
-        }
+Region SettingsCatalog::tableOf(Region region) {
+    switch (region) {
+    case Region::System:
+    case Region::SequenceTimer:
+    case Region::FrameSwitcherTimer:
+        return Region::System;
+    case Region::Camera:
+    case Region::AlarmTimer:
+        return Region::Camera;
+    case Region::Tables:
+        break;
     }
+    return Region::Tables;
+}
+
+std::vector<int> SettingsCatalog::findUncoveredBytes(Region region) {
+    std::vector<bool> covered(
+        std::size_t(region == Region::System ? kSysDataSize : kCameraRecordSize), false);
+    forEachByteIn(region, [&covered](const CatalogEntry&, const Instance&, int index, int) {
+        covered[std::size_t(index)] = true;
+    });
     std::vector<int> bytes;
     for (std::size_t i = 0; i < covered.size(); ++i)
         if (!covered[i])

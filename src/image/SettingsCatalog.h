@@ -645,6 +645,25 @@ public:
     static Byte factoryByteOf(const CatalogEntry& entry, int k, const Instance& at, bool ntsc);
     // The values byte `part` of a run, or the whole setting, takes.
     static Range rangeOf(const CatalogEntry& entry, int part = 0);
+    // The table a region lies in: Region::System for SysData and its timers, Region::Camera for
+    // a camera's record and its alarm timers, Region::Tables for the tables.
+    static Region tableOf(Region region);
+    // Calls visit(entry, at, index, k) for byte k of each setting of SysData (Region::System) or
+    // of a camera's record (Region::Camera), at each copy of a region repeated inside it; index
+    // is the byte's place in the table.
+    template <class Visit> static void forEachByteIn(Region table, Visit visit) {
+        for (const CatalogEntry* entry : entries()) {
+            if (tableOf(entry->region) != table)
+                continue;
+            const int copies = entry->region == table ? 1 : copiesOf(entry->region);
+            for (int n = 1; n <= copies; ++n) {
+                const Instance at{.timer = n};
+                const int first = byteIndexOf(*entry, at);
+                for (int k = 0; k < byteCountOf(*entry); ++k)
+                    visit(*entry, at, first + k, k);
+            }
+        }
+    }
     // The bytes of SysData (Region::System) or of a camera's record (Region::Camera) no named
     // setting covers, in position order.
     static const std::vector<int>& uncoveredBytes(Region region);
