@@ -105,7 +105,7 @@ int FileCommands::show(const CliArguments& arguments, std::ostream& out, std::os
     ConfigImage image;
     if (!load(arguments.operands[0], image, err))
         return 1;
-    const std::vector<Setting> settings = SettingsReport::of(image);
+    const std::vector<Setting> settings = NamedSettings::of(image);
     if (!arguments.json) {
         for (const Setting& s : settings)
             out << s.name << ": " << shownValue(s.value, s.kind) << "\n";
@@ -127,7 +127,7 @@ int FileCommands::diff(const CliArguments& arguments, std::ostream& out, std::os
     ConfigImage second;
     if (!load(arguments.operands[0], first, err) || !load(arguments.operands[1], second, err))
         return 2;
-    const std::vector<SettingChange> changes = SettingsReport::differences(first, second);
+    const std::vector<SettingChange> changes = NamedSettings::differences(first, second);
     printChanges(changes, out);
     return changes.empty() ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "image/ConfigImage.h"
-#include "image/SettingsReport.h"
+#include "image/NamedSettings.h"
 
 #include <iosfwd>
 #include <string>

@@ -10,7 +10,7 @@
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
 #include "image/ModeSettings.h"
-#include "image/SettingsReport.h"
+#include "image/NamedSettings.h"
 #include "link/LineTrace.h"
 #include "link/NetworkAddress.h"
 #include "link/PortNames.h"
@@ -403,7 +403,7 @@ int UnitCommands::verify() {
 
 int UnitCommands::printDifferences(const std::string& file, const ConfigImage& expected,
                                    const ConfigImage& held, int blocksChecked) {
-    const std::vector<SettingChange> changes = SettingsReport::differences(expected, held);
+    const std::vector<SettingChange> changes = NamedSettings::differences(expected, held);
     if (changes.empty()) {
         m_out << "The unit holds the settings of " << file << " (" << blocksChecked
               << (blocksChecked == 1 ? " block" : " blocks") << " checked).\n";

@@ -53,12 +53,6 @@ inline constexpr int kZones = 63; // 72 bytes, 63..134
 inline constexpr int kZoneByteCount = kZoneBytes;
 inline constexpr int kLastByte = kCameraRecordSize - 1; // no page edits it
 
-// The bytes no page edits, in position order: the fixed pairs, the spare bytes after each motion
-// trigger level and after the activity sensitivity, and the last byte.
-inline constexpr std::array kNotEdited{
-    kFirstFixedPair,  kFirstFixedPair + 1,  33,       34, 38, 39, 56, 57, 58,
-    kSecondFixedPair, kSecondFixedPair + 1, kLastByte};
-
 // The unit's own copy of a record: each fixed pair as one byte 13, so two bytes shorter. Program
 // byte k is unit byte k before the first pair, k - 1 between the pairs and k - 2 after them.
 inline constexpr int kUnitRecordSize = kCameraRecordSize - 2;

@@ -2,8 +2,8 @@
 
 #include "image/CameraLayout.h"
 #include "image/LayoutGrid.h"
+#include "image/NamedSettings.h"
 #include "image/SettingsCatalog.h"
-#include "image/SettingsReport.h"
 #include "image/ZoneCells.h"
 
 #include <algorithm>
@@ -19,20 +19,10 @@ bool isZone(const CatalogEntry& entry) {
 // Where the page order puts a setting: the System page, the sequences, the display pages, the
 // Timers page, then each camera's setup and zones pages.
 int pageRank(const Setting& s) {
-    const CatalogEntry& entry = *s.entry;
-    switch (entry.region) {
-    case Region::System:
-        return entry.name.starts_with("display.") ? 2 : 0;
-    case Region::SequenceTimer:
-    case Region::FrameSwitcherTimer:
-        return 3;
-    case Region::Tables:
-        return entry.encoding == Encoding::Cameras ? 1 : 2;
-    case Region::Camera:
-    case Region::AlarmTimer:
-        break;
-    }
-    return 4 + 2 * s.at.camera + (isZone(entry) ? 1 : 0);
+    const tab::Page page = s.entry->page;
+    return page < tab::CameraSetup
+               ? int(page)
+               : int(tab::CameraSetup) + 2 * s.at.camera + int(page == tab::CameraZones);
 }
 
 std::string layoutGroup(int table) {
@@ -236,8 +226,8 @@ void describeZones(const Setting& s, const ConfigImage& ours, const ConfigImage&
 
 std::vector<CompareRow> CompareRows::between(const ConfigImage& ours, const ConfigImage& theirs) {
     // Both reports list the same settings in the same order: the names depend on no value.
-    const std::vector<Setting> a = SettingsReport::of(ours);
-    const std::vector<Setting> b = SettingsReport::of(theirs);
+    const std::vector<Setting> a = NamedSettings::of(ours);
+    const std::vector<Setting> b = NamedSettings::of(theirs);
     struct Ranked {
         int rank = 0;
         CompareRow row;
@@ -265,7 +255,7 @@ std::vector<CompareRow> CompareRows::between(const ConfigImage& ours, const Conf
                        .stepsMarked = false,
                        .take = bytesOf(s, theirs)};
         if (isZone(*s.entry)) {
-            row.name = SettingsReport::nameOf(*s.entry, s.at);
+            row.name = NamedSettings::nameOf(*s.entry, s.at);
             describeZones(s, ours, theirs, row);
         }
         if (s.entry->encoding == Encoding::Cameras || s.entry->encoding == Encoding::Layouts) {
@@ -297,8 +287,8 @@ std::string CompareRows::modelOf(const ModeSettings& mode) {
 }
 
 std::string CompareRows::otherModel(const ConfigImage& image, const ModeSettings& mode) {
-    const std::string model = SettingsReport::settingOf(image, catalog::kModel).value;
-    const std::string video = SettingsReport::settingOf(image, catalog::kVideoMode).value;
+    const std::string model = NamedSettings::settingOf(image, catalog::kModel).value;
+    const std::string video = NamedSettings::settingOf(image, catalog::kVideoMode).value;
     if (model == texts::modelName(isNineCameraModel(mode)) &&
         video == texts::kVideoModes[mode.IsNtsc ? 0 : 1])
         return {};

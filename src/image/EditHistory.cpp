@@ -118,20 +118,17 @@ EditPlace EditHistory::placeOf(int position, Byte changedBits) {
     const bool system = position < kCamerasAt;
     const int index = system ? position : (position - kCamerasAt) % kCameraRecordSize;
     const Found found = findSetting(system, index, changedBits);
-    if (system) {
-        if (found.entry && found.entry->region != Region::System)
-            return {.page = EditPlace::Timers,
-                    .timerKind = found.entry->region,
-                    .timer = found.at.timer};
-        const bool display = found.entry && found.entry->name.starts_with("display.");
-        return {.page = display ? EditPlace::Display : EditPlace::System};
-    }
-    EditPlace place{.page = EditPlace::CameraSetup,
-                    .camera = (position - kCamerasAt) / kCameraRecordSize};
-    if (found.entry && found.entry->encoding == Encoding::Zones)
-        place.page = EditPlace::CameraZones;
-    if (found.entry && found.entry->region == Region::AlarmTimer) {
-        place.timerKind = Region::AlarmTimer;
+    EditPlace place{.page = found.entry ? found.entry->page
+                            : system    ? EditPlace::System
+                                        : EditPlace::CameraSetup};
+    if (!system)
+        place.camera = (position - kCamerasAt) / kCameraRecordSize;
+    // A timer's setting also says which of its timers it is.
+    const bool timer = found.entry && (found.entry->region == Region::SequenceTimer ||
+                                       found.entry->region == Region::FrameSwitcherTimer ||
+                                       found.entry->region == Region::AlarmTimer);
+    if (timer) {
+        place.timerKind = found.entry->region;
         place.timer = found.at.timer;
     }
     return place;

@@ -12,7 +12,8 @@ namespace qorzul {
 // Where an edited byte lives, for showing it again: the page, and the camera, sequence, display
 // table or timer it belongs to.
 struct EditPlace {
-    enum Page { System, Sequence, Display, Timers, CameraSetup, CameraZones };
+    using Page = tab::Page;
+    using enum tab::Page;
     Page page = System;
     int camera = -1;                   // 0-based, or -1
     int sequence = 0;                  // 1..4, or 0

@@ -14,29 +14,50 @@ namespace qorzul {
 
 namespace {
 
-// Camera record bytes up to the zones; the title digits are filled per camera.
-constexpr std::array<Byte, cam::kZones> kCameraHead{
-    11,  8,   11,  9,                                      // title and time positions
-    'C', 'A', 'M', 'E', 'R', 'A', '-', '0', '0',           // title "CAMERA-nn"
-    ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', // title padding to 20
-    254, 2,                                                // fixed pair
-    247, 255, 2,   0,                                      // flags, day/night, activity, input
-    50,  244, 1,   0,   0,                                 // day motion: trigger level 500
-    50,  244, 1,   0,   0,                                 // night motion: trigger level 500
-    0,   0,   59,  23,  127,                               // alarm timer 1: 00:00-23:59 "D"
-    0,   0,   59,  23,  0,                                 // alarm timer 2
-    0,   0,   59,  23,  0,                                 // alarm timer 3
-    50,  59,  0,   5,                                      // activity sensitivity, 56..58
-    4,   0,                                                // dwell time
-    4,   0,                                                // alarm duration
-};
-// "CAMERA-" takes the title's first seven bytes, the two digits follow.
-constexpr int kTitleTensByte = cam::kTitle + 7;
-constexpr int kTitleUnitsByte = kTitleTensByte + 1;
+// What a new unit holds in the bytes no setting covers, in position order.
+constexpr auto kSysDataUncovered = std::to_array<UncoveredByte>({
+    {4, 0},
+    {5, 0},
+    {6, 0},
+    {7, 0},
+    {19, 0},
+    {20, 11},
+    {21, 55},
+    {26, 0},
+    {84, 0},
+    {85, 15},
+    {86, 128},
+});
+constexpr auto kCameraRecordUncovered = std::to_array<UncoveredByte>({
+    {cam::kFirstFixedPair, cam::kFixedPairValue[0]},
+    {cam::kFirstFixedPair + 1, cam::kFixedPairValue[1]},
+    {33, 0},
+    {34, 0},
+    {38, 0},
+    {39, 0},
+    {56, 59},
+    {57, 0},
+    {58, 5},
+    {cam::kSecondFixedPair, cam::kFixedPairValue[0]},
+    {cam::kSecondFixedPair + 1, cam::kFixedPairValue[1]},
+    {cam::kLastByte, 0},
+});
 
-// What a new unit holds in the system bytes no page edits, in the order of sys::kNotEdited.
-constexpr std::array<Byte, sys::kNotEdited.size()> kNotEditedDefaults{0,  0, 0, 0,  0,  11,
-                                                                      55, 0, 0, 15, 128};
+// Puts what a new unit holds into the bytes of each setting of SysData (Region::System) or of a
+// camera's record (Region::Camera), every copy of a repeated region, then into the bytes no
+// setting covers.
+template <std::size_t N> std::array<Byte, N> factoryBytes(Region table, bool isNtsc) {
+    std::array<Byte, N> bytes{};
+    SettingsCatalog::forEachByteIn(
+        table, [&bytes, isNtsc](const CatalogEntry& entry, const Instance& at, int index, int k) {
+            Byte& byte = bytes[std::size_t(index)];
+            byte = Byte(byte & ~SettingsCatalog::maskOf(entry, at)) |
+                   SettingsCatalog::factoryByteOf(entry, k, at, isNtsc);
+        });
+    for (const UncoveredByte& uncovered : uncoveredDefaults(table))
+        bytes[std::size_t(uncovered.index)] = uncovered.value;
+    return bytes;
+}
 
 } // namespace
 
@@ -66,16 +87,19 @@ ClockFields clockFieldsNow() {
                            local.tm_min);
 }
 
+std::span<const UncoveredByte> uncoveredDefaults(Region table) {
+    if (table == Region::System)
+        return kSysDataUncovered;
+    return kCameraRecordUncovered;
+}
+
 CameraRecord defaultCameraRecord(int camera) {
-    CameraRecord record{};
-    std::copy(kCameraHead.begin(), kCameraHead.end(), record.begin());
-    const int number = camera + 1;
-    record[kTitleTensByte] = Byte('0' + number / 10 % 10);
-    record[kTitleUnitsByte] = Byte('0' + number % 10);
-    for (int j = 0; j < cam::kZoneByteCount; ++j)
-        record[cam::kZones + j] = 255; // every zone cell clear
-    for (int pair : cam::kFixedPairs)
-        std::copy(cam::kFixedPairValue.begin(), cam::kFixedPairValue.end(), record.begin() + pair);
+    // The camera's settings do not depend on the video standard.
+    CameraRecord record = factoryBytes<kCameraRecordSize>(Region::Camera, true);
+    const std::string title =
+        "CAMERA-" + std::to_string((camera + 1) / 10 % 10) + std::to_string((camera + 1) % 10);
+    std::fill_n(record.begin() + catalog::kTitle.offset, catalog::kTitle.length, Byte(' '));
+    std::copy(title.begin(), title.end(), record.begin() + catalog::kTitle.offset);
     return record;
 }
 
@@ -107,19 +131,7 @@ std::array<Table, kDispTableCount> defaultDispTables() {
 std::array<Byte, kSysDataSize> defaultSysData(const std::string& modelCode, bool isNtsc,
                                               const ClockFields& clock) {
     using namespace catalog;
-    std::array<Byte, kSysDataSize> sys{};
-    const Byte rate = isNtsc ? 11 : 7; // fields per second of the video standard's record rate
-    const auto put = [&sys](const CatalogEntry& entry, int value, const Instance& at = {}) {
-        sys[SettingsCatalog::byteIndexOf(entry, at)] = Byte(value);
-    };
-    const auto putWord = [&sys](const CatalogEntry& entry, int value, const Instance& at = {}) {
-        const int index = SettingsCatalog::byteIndexOf(entry, at);
-        sys[index] = LowByteOf(value);
-        sys[index + 1] = HighByteOf(value);
-    };
-
-    std::copy(kDefaultAccessCode.begin(), kDefaultAccessCode.end(),
-              sys.begin() + kAccessCode.offset);
+    std::array<Byte, kSysDataSize> sys = factoryBytes<kSysDataSize>(Region::System, isNtsc);
     // The clock's bytes: minute, hour, day of week (Sunday 1 .. Saturday 7, 0 when none), day,
     // month, year.
     const std::array<int, 6> now{
@@ -127,27 +139,8 @@ std::array<Byte, kSysDataSize> defaultSysData(const std::string& modelCode, bool
         clock.day,    clock.month, clock.year};
     for (std::size_t i = 0; i < now.size(); ++i)
         sys[kClock.offset + i] = Byte(now[i]);
-    sys[kDisplayDwellTime.offset] = 5; // seconds
-    // "HOUR", annotate alarm, alarm display (+ "NTSC")
-    put(kVideoMode, kRecordType.mask | kAnnotateAlarm.mask | kAlarmDisplay.mask |
-                        (isNtsc ? kVideoMode.mask : 0));
-    put(kClearAlarm, kClearAlarm.mask); // "Manual"
-    put(kAlarmPics, 1);                 // "4"
-    for (int n = 1; n <= sys::kTimerCount; ++n) {
-        put(kSeqTimerMonitor, sys::kMonitorA, {.timer = n});
-        put(kSeqTimerSequence, 1, {.timer = n});
-        put(kFstRate, rate, {.timer = n});
-    }
-    put(kModel,
-        modelCode == kSixteenCameraModel ? sys::kModelSixteenCamera : sys::kModelNineCamera);
-    for (std::size_t i = 0; i < sys::kNotEdited.size(); ++i)
-        sys[sys::kNotEdited[i]] = kNotEditedDefaults[i];
-    putWord(kContrast, 216);
-    putWord(kSaturation, 320);
-    putWord(kBrightness, 128);
-    putWord(kHue, 128);
-    putWord(kRecRateNormal, rate); // the alarm record rate stays 0
-    put(kAlarmPosition, 7);        // horizontal
+    sys[kModel.offset] =
+        modelCode == kSixteenCameraModel ? sys::kModelSixteenCamera : sys::kModelNineCamera;
     return sys;
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "image/ConfigImage.h"
+#include "image/SettingsCatalog.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace qorzul {
-
-// The access code of a new unit, one digit (0..16) per SysData byte 0..3.
-inline constexpr std::array<Byte, 4> kDefaultAccessCode{1, 2, 3, 4};
 
 // The numeric values of the System page's clock fields at the moment the defaults are loaded.
 // Each holds a value of its field's range; dayOfWeekIndex is the cmbDOW list index (0 Sunday ..
@@ -26,6 +25,15 @@ struct ClockFields {
 ClockFields clockFieldsFrom(int year, int month, int day, int hour, int minute);
 // The clock fields for the computer's local date and time now.
 ClockFields clockFieldsNow();
+
+// What a new unit holds in a byte no setting covers.
+struct UncoveredByte {
+    int index = 0; // in SysData or in a camera's record
+    Byte value = 0;
+};
+// The bytes of SysData (Region::System) or of a camera's record (Region::Camera) no setting
+// covers, with what a new unit holds there, in position order.
+std::span<const UncoveredByte> uncoveredDefaults(Region table);
 
 // The pieces of the defaults, for callers that store them in a fixed order of their own. The
 // same record goes to every camera but for the number in its title (camera 0 -> CAMERA-01).

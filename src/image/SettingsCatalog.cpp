@@ -1,6 +1,20 @@
 #include "image/SettingsCatalog.h"
 
+#include "image/Conversions.h"
+
 namespace qorzul {
+
+// An entry listed twice would be shown, compared and printed twice.
+static_assert(
+    [] {
+        const auto& list = catalog::kEntries;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            for (std::size_t j = i + 1; j < list.size(); ++j)
+                if (list[i] == list[j])
+                    return false;
+        return true;
+    }(),
+    "every catalog entry is listed once");
 
 std::span<const CatalogEntry* const> SettingsCatalog::entries() {
     return catalog::kEntries;
@@ -63,26 +77,58 @@ int SettingsCatalog::byteCountOf(const CatalogEntry& entry) {
     return 1;
 }
 
-std::vector<int> SettingsCatalog::findUncoveredBytes(Region region) {
-    const bool system = region == Region::System;
-    std::vector<bool> covered(std::size_t(system ? kSysDataSize : kCameraRecordSize), false);
-    for (const CatalogEntry* entry : entries()) {
-        const bool inSysData = entry->region == Region::System ||
-                               entry->region == Region::SequenceTimer ||
-                               entry->region == Region::FrameSwitcherTimer;
-        const bool inRecord =
-            entry->region == Region::Camera || entry->region == Region::AlarmTimer;
-        if (system ? !inSysData : !inRecord)
-            continue;
-        const int copies = entry->region == Region::System || entry->region == Region::Camera
-                               ? 1
-                               : copiesOf(entry->region);
-        for (int n = 1; n <= copies; ++n) {
-            const int first = byteIndexOf(*entry, {.timer = n});
-            for (int k = 0; k < byteCountOf(*entry); ++k)
-                covered[std::size_t(first + k)] = true;
-        }
+int SettingsCatalog::factoryValueOf(const CatalogEntry& entry, int part, const Instance& at,
+                                    bool ntsc) {
+    const Factory& factory = entry.factory;
+    if (entry.width == Width::Run && factory.byteCount > 0)
+        return factory.bytes[std::size_t(part)];
+    if (at.timer == 1 && factory.firstCopy != Factory::kSame)
+        return factory.firstCopy;
+    return ntsc || factory.pal == Factory::kSame ? factory.value : factory.pal;
+}
+
+Byte SettingsCatalog::factoryByteOf(const CatalogEntry& entry, int k, const Instance& at,
+                                    bool ntsc) {
+    switch (entry.width) {
+    case Width::Word: {
+        const int value = factoryValueOf(entry, 0, at, ntsc);
+        return k == 0 ? LowByteOf(value) : HighByteOf(value);
     }
+    case Width::TimerBit:
+        return Byte(factoryValueOf(entry, 0, at, ntsc) << (at.timer - 1)) & maskOf(entry, at);
+    case Width::Byte:
+    case Width::Bits:
+    case Width::Run:
+        break;
+    }
+    return Byte(factoryValueOf(entry, k, at, ntsc)) & maskOf(entry, at);
+}
+
+Range SettingsCatalog::rangeOf(const CatalogEntry& entry, int part) {
+    return entry.parts.empty() ? entry.range : entry.parts[std::size_t(part)];
+}
+
+Region SettingsCatalog::tableOf(Region region) {
+    switch (region) {
+    case Region::System:
+    case Region::SequenceTimer:
+    case Region::FrameSwitcherTimer:
+        return Region::System;
+    case Region::Camera:
+    case Region::AlarmTimer:
+        return Region::Camera;
+    case Region::Tables:
+        break;
+    }
+    return Region::Tables;
+}
+
+std::vector<int> SettingsCatalog::findUncoveredBytes(Region region) {
+    std::vector<bool> covered(
+        std::size_t(region == Region::System ? kSysDataSize : kCameraRecordSize), false);
+    forEachByteIn(region, [&covered](const CatalogEntry&, const Instance&, int index, int) {
+        covered[std::size_t(index)] = true;
+    });
     std::vector<int> bytes;
     for (std::size_t i = 0; i < covered.size(); ++i)
         if (!covered[i])

@@ -7,6 +7,7 @@
 #include "image/SystemLayout.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -51,7 +52,33 @@ enum class Encoding {
     Uncovered,      // each byte of its region no other setting covers, named by its position
 };
 
-// One named setting: where its bytes are, how they read, and the caption the pages show.
+// The editor pages, in the order of their tabs.
+namespace tab {
+enum Page { System, Sequence, Display, Timers, CameraSetup, CameraZones };
+} // namespace tab
+
+// The values a control of a setting takes.
+struct Range {
+    int min = 0;
+    int max = 0;
+};
+
+// What a new unit holds in a setting's bytes.
+struct Factory {
+    static constexpr int kSame = -1;
+    static constexpr std::size_t kMaxBytes = 6;
+    // A number's or a word's value, a list's stored value, a flag's bits as they stand in the
+    // byte (a timer bit's as timer 1's); a run without `bytes` holds it in each of its bytes.
+    int value = 0;
+    int pal = kSame;       // the value under PAL, where the video standard decides it
+    int firstCopy = kSame; // the value of the region's first copy, where it differs
+    // A run whose bytes differ: each byte in order (a time's minute and hour).
+    std::array<Byte, kMaxBytes> bytes{};
+    int byteCount = 0;
+};
+
+// One named setting: where its bytes are, how they read, the caption the pages show, the page it
+// is on, the values its control takes and what a new unit holds.
 struct CatalogEntry {
     // As `show` prints it; in a region that comes several times, the part after the region's own
     // name ("title" of "camera03.title").
@@ -69,11 +96,79 @@ struct CatalogEntry {
     std::string_view notAnItem = "(not an item of the list)";
     // Empty for a setting no page shows (the printed record leaves those out).
     std::string_view caption{};
+    tab::Page page = tab::System;
+    Range range{0, 255};            // a number, a word or each byte of a run
+    std::span<const Range> parts{}; // a run whose bytes take different values: one each
+    Factory factory{};
+
+    // The same setting with what a new unit holds: one value, or one under NTSC and one under
+    // PAL, or a run's bytes.
+    constexpr CatalogEntry startsAs(int value) const {
+        CatalogEntry entry = *this;
+        entry.factory.value = value;
+        return entry;
+    }
+    constexpr CatalogEntry startsAs(int ntsc, int pal) const {
+        CatalogEntry entry = startsAs(ntsc);
+        entry.factory.pal = pal;
+        return entry;
+    }
+    constexpr CatalogEntry startsAsBytes(std::initializer_list<Byte> bytes) const {
+        CatalogEntry entry = *this;
+        for (Byte b : bytes)
+            entry.factory.bytes[std::size_t(entry.factory.byteCount++)] = b;
+        return entry;
+    }
+    // The first copy of the region starts at `value`, the others as startsAs says.
+    constexpr CatalogEntry firstStartsAs(int value) const {
+        CatalogEntry entry = *this;
+        entry.factory.firstCopy = value;
+        return entry;
+    }
+    constexpr CatalogEntry within(int min, int max) const {
+        CatalogEntry entry = *this;
+        entry.range = {min, max};
+        return entry;
+    }
+    constexpr CatalogEntry within(std::span<const Range> byPart) const {
+        CatalogEntry entry = *this;
+        entry.parts = byPart;
+        return entry;
+    }
+    constexpr CatalogEntry onPage(tab::Page shownOn) const {
+        CatalogEntry entry = *this;
+        entry.page = shownOn;
+        return entry;
+    }
 };
 
 namespace catalog {
 
 inline constexpr std::array<std::string_view, 2> kOnOff{"off", "on"};
+
+// The page a region's settings are on unless a row says otherwise.
+constexpr tab::Page pageOf(Region region) {
+    switch (region) {
+    case Region::Camera:
+    case Region::AlarmTimer:
+        return tab::CameraSetup;
+    case Region::SequenceTimer:
+    case Region::FrameSwitcherTimer:
+        return tab::Timers;
+    case Region::Tables:
+        return tab::Sequence;
+    case Region::System:
+        break;
+    }
+    return tab::System;
+}
+
+// The values of the bytes of a run, one each.
+inline constexpr std::array<Range, 2> kMinuteHour{{{0, 59}, {0, 23}}};
+inline constexpr std::array<Range, 2> kHorizontalVertical{{{0, 23}, {0, 11}}};
+inline constexpr std::array<Range, 6> kClockParts{
+    {{0, 59}, {0, 23}, {0, 7}, {1, 31}, {1, 12}, {0, 99}}};
+inline constexpr int kWordMax = 65535;
 
 // A bit of a packed byte shown as "on" or "off".
 constexpr CatalogEntry onOff(std::string_view name, Region region, int offset, Byte mask,
@@ -85,7 +180,8 @@ constexpr CatalogEntry onOff(std::string_view name, Region region, int offset, B
             .encoding = Encoding::Flag,
             .mask = mask,
             .items = kOnOff,
-            .caption = caption};
+            .caption = caption,
+            .page = pageOf(region)};
 }
 // A bit of a packed byte shown as one of two list items.
 constexpr CatalogEntry flag(std::string_view name, Region region, int offset, Byte mask,
@@ -99,15 +195,27 @@ constexpr CatalogEntry flag(std::string_view name, Region region, int offset, By
             .mask = mask,
             .items = items,
             .setItem = setItem,
-            .caption = caption};
+            .caption = caption,
+            .page = pageOf(region)};
 }
 // The bits of a packed byte that no control represents.
 constexpr CatalogEntry spareBits(std::string_view name, Region region, int offset, Byte mask) {
-    return {.name = name, .region = region, .offset = offset, .width = Width::Bits, .mask = mask};
+    return {.name = name,
+            .region = region,
+            .offset = offset,
+            .width = Width::Bits,
+            .mask = mask,
+            .page = pageOf(region)};
 }
 constexpr CatalogEntry number(std::string_view name, Region region, int offset,
                               std::string_view caption, Width width = Width::Byte) {
-    return {.name = name, .region = region, .offset = offset, .width = width, .caption = caption};
+    return {.name = name,
+            .region = region,
+            .offset = offset,
+            .width = width,
+            .caption = caption,
+            .page = pageOf(region),
+            .range = {0, width == Width::Word ? kWordMax : 255}};
 }
 constexpr CatalogEntry list(std::string_view name, Region region, int offset,
                             std::span<const std::string_view> items, std::string_view caption,
@@ -118,7 +226,8 @@ constexpr CatalogEntry list(std::string_view name, Region region, int offset,
             .encoding = Encoding::ListIndex,
             .items = items,
             .listOffset = listOffset,
-            .caption = caption};
+            .caption = caption,
+            .page = pageOf(region)};
 }
 // Bytes in a row that read as one value.
 constexpr CatalogEntry run(std::string_view name, Region region, int offset, int length,
@@ -129,7 +238,8 @@ constexpr CatalogEntry run(std::string_view name, Region region, int offset, int
             .width = Width::Run,
             .encoding = encoding,
             .length = length,
-            .caption = caption};
+            .caption = caption,
+            .page = pageOf(region)};
 }
 
 // The system settings, in the order `show` lists them.
@@ -142,20 +252,26 @@ inline constexpr CatalogEntry kModel{.name = "system.model",
                                      .caption = texts::kModel};
 inline constexpr CatalogEntry kVideoMode =
     flag("system.video-mode", Region::System, sys::kFlagsA, sys::kNtscBit, texts::kVideoModes, 0,
-         texts::kVideoMode);
+         texts::kVideoMode)
+        .startsAs(sys::kNtscBit, 0);
 inline constexpr CatalogEntry kLanguage =
     list("system.language", Region::System, sys::kLanguage, texts::kLanguages, texts::kLanguage);
 inline constexpr CatalogEntry kAccessCode =
     run("system.access-code", Region::System, sys::kAccessCode, sys::kAccessCodeLength,
-        Encoding::Digits, texts::kAccessCode);
-inline constexpr CatalogEntry kClock{.name = "system.clock",
-                                     .offset = sys::kTimeMinute,
-                                     .width = Width::Run,
-                                     .encoding = Encoding::Clock,
-                                     .length = sys::kYear - sys::kTimeMinute + 1,
-                                     .items = texts::kWeekdays,
-                                     .listOffset = sys::kSunday,
-                                     .caption = texts::kTime};
+        Encoding::Digits, texts::kAccessCode)
+        .within(0, 16)
+        .startsAsBytes({1, 2, 3, 4});
+// Until the computer's clock is copied: no day chosen, the first of January of the year 01.
+inline constexpr CatalogEntry kClock = CatalogEntry{.name = "system.clock",
+                                                    .offset = sys::kTimeMinute,
+                                                    .width = Width::Run,
+                                                    .encoding = Encoding::Clock,
+                                                    .length = sys::kYear - sys::kTimeMinute + 1,
+                                                    .items = texts::kWeekdays,
+                                                    .listOffset = sys::kSunday,
+                                                    .caption = texts::kTime,
+                                                    .parts = kClockParts}
+                                           .startsAsBytes({0, 0, 0, 1, 1, 1});
 inline constexpr CatalogEntry kDateFormat =
     flag("system.date-format", Region::System, sys::kFlagsA, sys::kEuropeBit, texts::kDateFormats,
          1, texts::kDateFormat);
@@ -164,20 +280,24 @@ inline constexpr CatalogEntry kTimeFormat =
          1, texts::kTimeFormat);
 inline constexpr CatalogEntry kRecordType =
     flag("system.record-type", Region::System, sys::kFlagsA, sys::kRecordHourBit,
-         texts::kRecordTypes, 0, texts::kRecordType);
+         texts::kRecordTypes, 0, texts::kRecordType)
+        .startsAs(sys::kRecordHourBit);
 inline constexpr CatalogEntry kVcrType = flag("system.vcr-type", Region::System, sys::kFlagsA,
                                               sys::kSvhsBit, texts::kVcrTypes, 1, texts::kVcrType);
 inline constexpr CatalogEntry kAlarmDisplay =
     onOff("system.alarm-display", Region::System, sys::kFlagsA, sys::kAlarmDisplayBit,
-          texts::kAlarmDisplay);
+          texts::kAlarmDisplay)
+        .startsAs(sys::kAlarmDisplayBit);
 inline constexpr CatalogEntry kAnnotateAlarm =
     onOff("system.annotate-alarm", Region::System, sys::kFlagsA, sys::kAnnotateAlarmBit,
-          texts::kAnnotateAlarm);
+          texts::kAnnotateAlarm)
+        .startsAs(sys::kAnnotateAlarmBit);
 inline constexpr CatalogEntry kFlagsASpareBits =
     spareBits("system.flags-a-spare-bits", Region::System, sys::kFlagsA, sys::kFlagsASpare);
 inline constexpr CatalogEntry kClearAlarm =
     flag("system.clear-alarm", Region::System, sys::kFlagsB, sys::kClearManualBit,
-         texts::kClearAlarm, 0, texts::kClearAlarmCaption);
+         texts::kClearAlarm, 0, texts::kClearAlarmCaption)
+        .startsAs(sys::kClearManualBit);
 inline constexpr CatalogEntry kPrintLog = onOff("system.print-log-every-24-hour", Region::System,
                                                 sys::kFlagsB, sys::kPrintLogBit, texts::kPrintLog);
 inline constexpr CatalogEntry kPrintPicture =
@@ -187,16 +307,22 @@ inline constexpr CatalogEntry kFlagsBSpareBits =
     spareBits("system.flags-b-spare-bits", Region::System, sys::kFlagsB, sys::kFlagsBSpare);
 inline constexpr CatalogEntry kAlarmPics =
     list("system.alarm-pics", Region::System, sys::kAlarmPics, texts::kAlarmPics,
-         texts::kAlarmPicsCaption);
+         texts::kAlarmPicsCaption)
+        .startsAs(1);
 inline constexpr CatalogEntry kPrintTime =
-    run("system.print-time", Region::System, sys::kPrnMinute, 2, Encoding::Time, texts::kPrintTime);
+    run("system.print-time", Region::System, sys::kPrnMinute, 2, Encoding::Time, texts::kPrintTime)
+        .within(kMinuteHour);
 inline constexpr CatalogEntry kPrintType =
     list("system.print-type", Region::System, sys::kPrnType, texts::kPrintTypes, texts::kPrintType);
 inline constexpr CatalogEntry kAlarmPosition =
     run("system.alarm-position", Region::System, sys::kHAlarmPosition, 2, Encoding::Position,
-        texts::kAlarmPosition);
-inline constexpr CatalogEntry kRecRateNormal = number(
-    "system.record-rate-normal", Region::System, sys::kRecRateNormal, texts::kNormal, Width::Word);
+        texts::kAlarmPosition)
+        .within(kHorizontalVertical)
+        .startsAsBytes({7, 0});
+inline constexpr CatalogEntry kRecRateNormal =
+    number("system.record-rate-normal", Region::System, sys::kRecRateNormal, texts::kNormal,
+           Width::Word)
+        .startsAs(11, 7);
 inline constexpr CatalogEntry kRecRateAlarm = number(
     "system.record-rate-alarm", Region::System, sys::kRecRateAlarm, texts::kAlarm, Width::Word);
 
@@ -209,16 +335,22 @@ inline constexpr CatalogEntry kSeqTimerDays{.name = "days",
                                             .width = Width::Bits,
                                             .encoding = Encoding::DayCode,
                                             .mask = Byte(~DayCode::kOnFlag),
-                                            .caption = "Day"};
+                                            .caption = "Day",
+                                            .page = tab::Timers};
 inline constexpr CatalogEntry kSeqTimerStart =
-    run("start", Region::SequenceTimer, sys::kTimerStartMinute, 2, Encoding::Time, "Start Time");
+    run("start", Region::SequenceTimer, sys::kTimerStartMinute, 2, Encoding::Time, "Start Time")
+        .within(kMinuteHour);
 inline constexpr CatalogEntry kSeqTimerStop =
-    run("stop", Region::SequenceTimer, sys::kTimerStopMinute, 2, Encoding::Time, "Stop Time");
+    run("stop", Region::SequenceTimer, sys::kTimerStopMinute, 2, Encoding::Time, "Stop Time")
+        .within(kMinuteHour);
 inline constexpr CatalogEntry kSeqTimerMonitor =
     list("monitor", Region::SequenceTimer, sys::kTimerMonitor, texts::kMonitors, texts::kMonitor,
-         sys::kMonitorA);
+         sys::kMonitorA)
+        .startsAs(sys::kMonitorA);
 inline constexpr CatalogEntry kSeqTimerSequence =
-    number("sequence", Region::SequenceTimer, sys::kTimerSequence, texts::kSequence);
+    number("sequence", Region::SequenceTimer, sys::kTimerSequence, texts::kSequence)
+        .within(1, kSeqTableCount)
+        .startsAs(1);
 
 inline constexpr CatalogEntry kFstOn =
     onOff("on", Region::FrameSwitcherTimer, sys::kTimerDays, DayCode::kOnFlag, "Timer ON");
@@ -227,90 +359,141 @@ inline constexpr CatalogEntry kFstDays = [] {
     days.region = Region::FrameSwitcherTimer;
     return days;
 }();
-inline constexpr CatalogEntry kFstStart = run(
-    "start", Region::FrameSwitcherTimer, sys::kTimerStartMinute, 2, Encoding::Time, "Start Time");
+inline constexpr CatalogEntry kFstStart =
+    run("start", Region::FrameSwitcherTimer, sys::kTimerStartMinute, 2, Encoding::Time,
+        "Start Time")
+        .within(kMinuteHour);
 inline constexpr CatalogEntry kFstStop =
-    run("stop", Region::FrameSwitcherTimer, sys::kTimerStopMinute, 2, Encoding::Time, "Stop Time");
+    run("stop", Region::FrameSwitcherTimer, sys::kTimerStopMinute, 2, Encoding::Time, "Stop Time")
+        .within(kMinuteHour);
 inline constexpr CatalogEntry kFstRate =
-    number("rate", Region::FrameSwitcherTimer, sys::kTimerRateLow, texts::kRate, Width::Word);
+    number("rate", Region::FrameSwitcherTimer, sys::kTimerRateLow, texts::kRate, Width::Word)
+        .startsAs(11, 7);
 
-inline constexpr CatalogEntry kSequences{
-    .name = "sequence", .region = Region::Tables, .encoding = Encoding::Cameras};
+inline constexpr CatalogEntry kSequences{.name = "sequence",
+                                         .region = Region::Tables,
+                                         .encoding = Encoding::Cameras,
+                                         .page = tab::Sequence};
 
 // The Digital Display page's settings.
+inline constexpr std::array<Range, 2> kDisplayDwellParts{{{0, 59}, {0, 10}}}; // second, minute
 inline constexpr CatalogEntry kDisplayDwellTime =
     run("display.dwell-time", Region::System, sys::kDWellDigiSecond, 2, Encoding::MinutesSeconds,
-        texts::kDWellTime);
+        texts::kDWellTime)
+        .onPage(tab::Display)
+        .within(kDisplayDwellParts)
+        .startsAsBytes({5, 0});
 inline constexpr CatalogEntry kContrast =
-    number("display.contrast", Region::System, sys::kContrast, texts::kContrast, Width::Word);
+    number("display.contrast", Region::System, sys::kContrast, texts::kContrast, Width::Word)
+        .onPage(tab::Display)
+        .startsAs(216);
 inline constexpr CatalogEntry kSaturation =
-    number("display.saturation", Region::System, sys::kSaturation, texts::kSaturation, Width::Word);
+    number("display.saturation", Region::System, sys::kSaturation, texts::kSaturation, Width::Word)
+        .onPage(tab::Display)
+        .startsAs(320);
 inline constexpr CatalogEntry kBrightness =
-    number("display.brightness", Region::System, sys::kBrightness, texts::kBrightness, Width::Word);
+    number("display.brightness", Region::System, sys::kBrightness, texts::kBrightness, Width::Word)
+        .onPage(tab::Display)
+        .startsAs(128);
 inline constexpr CatalogEntry kHue =
-    number("display.hue", Region::System, sys::kHue, texts::kHue, Width::Word);
-inline constexpr CatalogEntry kDisplayLayouts{
-    .name = "display", .region = Region::Tables, .encoding = Encoding::Layouts};
+    number("display.hue", Region::System, sys::kHue, texts::kHue, Width::Word)
+        .onPage(tab::Display)
+        .startsAs(128);
+inline constexpr CatalogEntry kDisplayLayouts{.name = "display",
+                                              .region = Region::Tables,
+                                              .encoding = Encoding::Layouts,
+                                              .page = tab::Display};
 
-// A camera's settings.
+// A camera's second and minute fields.
+inline constexpr std::array<Range, 2> kAlarmDurationParts{{{0, 59}, {0, 4}}};
+inline constexpr std::array<Range, 2> kCameraDwellParts{{{0, 59}, {0, 3}}};
+
+// A camera's settings. A new unit's title names its camera: "CAMERA-01" padded with spaces.
 inline constexpr CatalogEntry kTitle{.name = "title",
                                      .region = Region::Camera,
                                      .offset = cam::kTitle,
                                      .width = Width::Run,
                                      .encoding = Encoding::Text,
                                      .length = cam::kTitleLength,
-                                     .caption = texts::kTitle};
+                                     .caption = texts::kTitle,
+                                     .page = tab::CameraSetup};
 inline constexpr CatalogEntry kTitlePosition =
     run("title-position", Region::Camera, cam::kHTitlePosition, 2, Encoding::Position,
-        texts::kPositionTitle);
+        texts::kPositionTitle)
+        .within(kHorizontalVertical)
+        .startsAsBytes({11, 8});
 inline constexpr CatalogEntry kTimePosition =
     run("time-position", Region::Camera, cam::kHTimePosition, 2, Encoding::Position,
-        texts::kPositionTime);
-inline constexpr CatalogEntry kVideoPresent = onOff("video-present", Region::Camera, cam::kFlags,
-                                                    cam::kVideoPresentBit, texts::kVideoPresent);
+        texts::kPositionTime)
+        .within(kHorizontalVertical)
+        .startsAsBytes({11, 9});
+inline constexpr CatalogEntry kVideoPresent =
+    onOff("video-present", Region::Camera, cam::kFlags, cam::kVideoPresentBit, texts::kVideoPresent)
+        .startsAs(cam::kVideoPresentBit);
 inline constexpr CatalogEntry kDisplayTime =
-    onOff("display-time", Region::Camera, cam::kFlags, cam::kDisplayTimeBit, texts::kDisplayTime);
-inline constexpr CatalogEntry kDisplayTitle = onOff("display-title", Region::Camera, cam::kFlags,
-                                                    cam::kDisplayTitleBit, texts::kDisplayTitle);
+    onOff("display-time", Region::Camera, cam::kFlags, cam::kDisplayTimeBit, texts::kDisplayTime)
+        .startsAs(cam::kDisplayTimeBit);
+inline constexpr CatalogEntry kDisplayTitle =
+    onOff("display-title", Region::Camera, cam::kFlags, cam::kDisplayTitleBit, texts::kDisplayTitle)
+        .startsAs(cam::kDisplayTitleBit);
 inline constexpr CatalogEntry kOutline =
-    onOff("outline-text", Region::Camera, cam::kFlags, cam::kOutlineBit, texts::kOutlineText);
+    onOff("outline-text", Region::Camera, cam::kFlags, cam::kOutlineBit, texts::kOutlineText)
+        .startsAs(cam::kOutlineBit);
 inline constexpr CatalogEntry kBuzzer =
     onOff("buzzer-on", Region::Camera, cam::kFlags, cam::kBuzzerBit, texts::kBuzzerOn);
 inline constexpr CatalogEntry kAlarmType =
     flag("alarm-type", Region::Camera, cam::kFlags, cam::kAlarmTypeNOBit, texts::kAlarmTypes, 0,
-         texts::kAlarmType);
+         texts::kAlarmType)
+        .startsAs(cam::kAlarmTypeNOBit);
 inline constexpr CatalogEntry kCameraFlagsSpareBits =
-    spareBits("flags-spare-bits", Region::Camera, cam::kFlags, cam::kFlagsSpare);
+    spareBits("flags-spare-bits", Region::Camera, cam::kFlags, cam::kFlagsSpare)
+        .startsAs(cam::kFlagsSpare);
 inline constexpr CatalogEntry kAlarmInput =
     list("alarm-input", Region::Camera, cam::kAlarmInput, texts::kAlarmInputs, texts::kAlarmInput);
 inline constexpr CatalogEntry kAlarmDuration =
     run("alarm-duration", Region::Camera, cam::kAlarmDurSecond, 2, Encoding::MinutesSeconds,
-        texts::kAlarmDuration);
+        texts::kAlarmDuration)
+        .within(kAlarmDurationParts)
+        .startsAsBytes({4, 0});
 inline constexpr CatalogEntry kCameraDwellTime =
     run("dwell-time", Region::Camera, cam::kDWellSecond, 2, Encoding::MinutesSeconds,
-        texts::kDWellTime);
+        texts::kDWellTime)
+        .within(kCameraDwellParts)
+        .startsAsBytes({4, 0});
 inline constexpr CatalogEntry kActivityDet =
     list("activity-det", Region::Camera, cam::kActivityDetection, texts::kActivityDet,
-         texts::kActivityDetCaption);
+         texts::kActivityDetCaption)
+        .startsAs(2);
 inline constexpr CatalogEntry kActivitySensitive =
-    number("activity-sensitive", Region::Camera, cam::kActSens, texts::kActivitySensitive);
+    number("activity-sensitive", Region::Camera, cam::kActSens, texts::kActivitySensitive)
+        .within(0, 99)
+        .startsAs(50);
 inline constexpr CatalogEntry kDayMotionSens =
-    number("day-motion-sensitivity", Region::Camera, cam::kDayMotionSens, texts::kSensitivity);
+    number("day-motion-sensitivity", Region::Camera, cam::kDayMotionSens, texts::kSensitivity)
+        .within(0, 99)
+        .startsAs(50);
 inline constexpr CatalogEntry kDayMotionTrigger =
     number("day-motion-trigger-level", Region::Camera, cam::kDayMotionTrigger, texts::kTriggerLevel,
-           Width::Word);
+           Width::Word)
+        .startsAs(500);
 inline constexpr CatalogEntry kNightMotionSens =
-    number("night-motion-sensitivity", Region::Camera, cam::kNightMotionSens, texts::kSensitivity);
+    number("night-motion-sensitivity", Region::Camera, cam::kNightMotionSens, texts::kSensitivity)
+        .within(0, 99)
+        .startsAs(50);
 inline constexpr CatalogEntry kNightMotionTrigger =
     number("night-motion-trigger-level", Region::Camera, cam::kNightMotionTrigger,
-           texts::kTriggerLevel, Width::Word);
+           texts::kTriggerLevel, Width::Word)
+        .startsAs(500);
 
 // One alarm timer of a camera; its day/night choice is a bit of camera byte 27.
-inline constexpr CatalogEntry kAlarmTimerDays{.name = "days",
-                                              .region = Region::AlarmTimer,
-                                              .offset = cam::kTimerDays,
-                                              .encoding = Encoding::DayCode,
-                                              .caption = "Days"};
+inline constexpr CatalogEntry kAlarmTimerDays{
+    .name = "days",
+    .region = Region::AlarmTimer,
+    .offset = cam::kTimerDays,
+    .encoding = Encoding::DayCode,
+    .caption = "Days",
+    .page = tab::CameraSetup,
+    .factory = {.firstCopy = DayCode::kCodes[8]}}; // "D", every day
 inline constexpr CatalogEntry kAlarmTimerType{.name = "use-settings",
                                               .region = Region::AlarmTimer,
                                               .offset = cam::kAlarmTimerDayNight,
@@ -319,13 +502,20 @@ inline constexpr CatalogEntry kAlarmTimerType{.name = "use-settings",
                                               .mask = cam::kFirstAlarmTimerDayBit,
                                               .items = texts::kUseSettings,
                                               .setItem = 0,
-                                              .caption = "Use Settings"};
+                                              .caption = "Use Settings",
+                                              .page = tab::CameraSetup,
+                                              .factory = {.value = cam::kFirstAlarmTimerDayBit}};
 inline constexpr CatalogEntry kAlarmTimerStart =
-    run("start", Region::AlarmTimer, cam::kTimerStartMinute, 2, Encoding::Time, "Start Time");
+    run("start", Region::AlarmTimer, cam::kTimerStartMinute, 2, Encoding::Time, "Start Time")
+        .within(kMinuteHour);
 inline constexpr CatalogEntry kAlarmTimerStop =
-    run("stop", Region::AlarmTimer, cam::kTimerStopMinute, 2, Encoding::Time, "Stop Time");
-inline constexpr CatalogEntry kAlarmTimerSpareBits = spareBits(
-    "alarm-timer-spare-bits", Region::Camera, cam::kAlarmTimerDayNight, cam::kAlarmTimerSpare);
+    run("stop", Region::AlarmTimer, cam::kTimerStopMinute, 2, Encoding::Time, "Stop Time")
+        .within(kMinuteHour)
+        .startsAsBytes({59, 23});
+inline constexpr CatalogEntry kAlarmTimerSpareBits =
+    spareBits("alarm-timer-spare-bits", Region::Camera, cam::kAlarmTimerDayNight,
+              cam::kAlarmTimerSpare)
+        .startsAs(cam::kAlarmTimerSpare);
 
 // The two grids share their bytes: each byte holds four cells of each, the motion grid's on the
 // even bits and the activity grid's on the odd ones.
@@ -336,7 +526,9 @@ inline constexpr CatalogEntry kMotionZone{.name = "motion-zone",
                                           .encoding = Encoding::Zones,
                                           .mask = 0x55,
                                           .length = cam::kZoneByteCount,
-                                          .caption = texts::kMotionDetectZone};
+                                          .caption = texts::kMotionDetectZone,
+                                          .page = tab::CameraZones,
+                                          .factory = {.value = 0xFF}}; // every cell clear
 inline constexpr CatalogEntry kActivityZone = [] {
     CatalogEntry zone = kMotionZone;
     zone.name = "activity-zone";
@@ -348,8 +540,10 @@ inline constexpr CatalogEntry kActivityZone = [] {
 // The bytes no named setting covers, each named after its position: "system.byte19",
 // "camera01.byte33".
 inline constexpr CatalogEntry kSystemBytes{.name = "system.byte", .encoding = Encoding::Uncovered};
-inline constexpr CatalogEntry kCameraBytes{
-    .name = "byte", .region = Region::Camera, .encoding = Encoding::Uncovered};
+inline constexpr CatalogEntry kCameraBytes{.name = "byte",
+                                           .region = Region::Camera,
+                                           .encoding = Encoding::Uncovered,
+                                           .page = tab::CameraSetup};
 
 // Every setting in the order `show` lists them.
 inline constexpr auto kEntries = std::to_array<const CatalogEntry*>({
@@ -443,6 +637,33 @@ public:
     static Byte maskOf(const CatalogEntry& entry, const Instance& at = {});
     // How many bytes from byteIndexOf the entry takes (0 for the tables and the uncovered bytes).
     static int byteCountOf(const CatalogEntry& entry);
+    // The value of byte `part` of a run, or of the whole setting otherwise, that a new unit
+    // holds at the copy `at` under the video standard (NTSC when `ntsc`).
+    static int factoryValueOf(const CatalogEntry& entry, int part = 0, const Instance& at = {},
+                              bool ntsc = true);
+    // Byte k (from byteIndexOf) of what a new unit holds, in the entry's bits (maskOf) only.
+    static Byte factoryByteOf(const CatalogEntry& entry, int k, const Instance& at, bool ntsc);
+    // The values byte `part` of a run, or the whole setting, takes.
+    static Range rangeOf(const CatalogEntry& entry, int part = 0);
+    // The table a region lies in: Region::System for SysData and its timers, Region::Camera for
+    // a camera's record and its alarm timers, Region::Tables for the tables.
+    static Region tableOf(Region region);
+    // Calls visit(entry, at, index, k) for byte k of each setting of SysData (Region::System) or
+    // of a camera's record (Region::Camera), at each copy of a region repeated inside it; index
+    // is the byte's place in the table.
+    template <class Visit> static void forEachByteIn(Region table, Visit visit) {
+        for (const CatalogEntry* entry : entries()) {
+            if (tableOf(entry->region) != table)
+                continue;
+            const int copies = entry->region == table ? 1 : copiesOf(entry->region);
+            for (int n = 1; n <= copies; ++n) {
+                const Instance at{.timer = n};
+                const int first = byteIndexOf(*entry, at);
+                for (int k = 0; k < byteCountOf(*entry); ++k)
+                    visit(*entry, at, first + k, k);
+            }
+        }
+    }
     // The bytes of SysData (Region::System) or of a camera's record (Region::Camera) no named
     // setting covers, in position order.
     static const std::vector<int>& uncoveredBytes(Region region);

@@ -55,9 +55,6 @@ inline constexpr int kModel = 83;
 inline constexpr int kModelNineCamera = 1;
 inline constexpr int kModelSixteenCamera = 2;
 
-// The bytes no page edits besides the model byte.
-inline constexpr std::array kNotEdited{4, 5, 6, 7, 19, 20, 21, 26, 84, 85, 86};
-
 // Four timers of each kind, seven bytes each.
 inline constexpr int kTimerCount = 4;
 inline constexpr int kTimerSize = 7;

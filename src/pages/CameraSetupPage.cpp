@@ -27,23 +27,6 @@ namespace {
 constexpr int kTriggerTextWidth = 40;
 constexpr int kTitleTextWidth = 170;
 
-const QStringList& alarmInputItems() {
-    static const QStringList items = PageBase::itemsOf(texts::kAlarmInputs);
-    return items;
-}
-const QStringList& alarmTypeItems() {
-    static const QStringList items = PageBase::itemsOf(texts::kAlarmTypes);
-    return items;
-}
-const QStringList& actDetItems() {
-    static const QStringList items = PageBase::itemsOf(texts::kActivityDet);
-    return items;
-}
-const QStringList& alarmTimerTypeItems() {
-    static const QStringList items = PageBase::itemsOf(texts::kUseSettings);
-    return items;
-}
-
 QCheckBox* makeCheck(const char* name, const QString& caption, QWidget* parent) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QLatin1String(name));
@@ -126,20 +109,21 @@ QWidget* CameraSetupPage::buildLeftColumn() {
     m_txtEditTitle->setFixedWidth(kTitleTextWidth);
     grid->addWidget(m_txtEditTitle, 2, 0, 1, 3, Qt::AlignLeft);
 
-    m_chkVideoPresent = makeCheck("chkVideoPresent", text(texts::kVideoPresent), column);
-    m_chkDisplayTime = makeCheck("chkDisplayTime", text(texts::kDisplayTime), column);
-    m_chkDisplayTitle = makeCheck("chkDisplayTitle", text(texts::kDisplayTitle), column);
-    m_chkOutline = makeCheck("chkOutline", text(texts::kOutlineText), column);
-    m_chkBuzzer = makeCheck("chkBuzzer", text(texts::kBuzzerOn), column);
+    using namespace catalog;
+    m_chkVideoPresent = makeCheck("chkVideoPresent", text(kVideoPresent.caption), column);
+    m_chkDisplayTime = makeCheck("chkDisplayTime", text(kDisplayTime.caption), column);
+    m_chkDisplayTitle = makeCheck("chkDisplayTitle", text(kDisplayTitle.caption), column);
+    m_chkOutline = makeCheck("chkOutline", text(kOutline.caption), column);
+    m_chkBuzzer = makeCheck("chkBuzzer", text(kBuzzer.caption), column);
     int row = 3;
     for (QCheckBox* box :
          {m_chkVideoPresent, m_chkDisplayTime, m_chkDisplayTitle, m_chkOutline, m_chkBuzzer})
         grid->addWidget(box, row++, 0, 1, 3);
 
-    m_cmbAlarmInput = makeList(QStringLiteral("cmbAlarmInput"), alarmInputItems(), column);
-    addRow(grid, row++, text(texts::kAlarmInput), m_cmbAlarmInput);
-    m_cmbAlarmType = makeList(QStringLiteral("cmbAlarmType"), alarmTypeItems(), column);
-    addRow(grid, row++, text(texts::kAlarmType), m_cmbAlarmType);
+    m_cmbAlarmInput = makeList(QStringLiteral("cmbAlarmInput"), itemsOf(kAlarmInput.items), column);
+    addRow(grid, row++, text(kAlarmInput.caption), m_cmbAlarmInput);
+    m_cmbAlarmType = makeList(QStringLiteral("cmbAlarmType"), itemsOf(kAlarmType.items), column);
+    addRow(grid, row++, text(kAlarmType.caption), m_cmbAlarmType);
     return column;
 }
 
@@ -148,24 +132,26 @@ QWidget* CameraSetupPage::buildMiddleColumn() {
     auto* grid = columnGrid(column);
     const Heads minSec{text(texts::kMin), text(texts::kSec)};
     addHeads(grid, 0, minSec);
-    addRow(grid, 1, text(texts::kAlarmDuration), minSec,
-           m_alarmDurMinute = makePair({"AlarmDurMinute", 0, 4, 0}),
-           m_alarmDurSecond = makePair({"AlarmDurSecond", 0, 59, 0}));
-    addRow(grid, 2, text(texts::kDWellTime), minSec,
-           m_dWellMinute = makePair({"DWellCamMinute", 0, 3, 0}),
-           m_dWellSecond = makePair({"DWellCamSecond", 0, 59, 0}));
-    m_cmbActDet = makeList(QStringLiteral("cmbActDet"), actDetItems(), column);
-    addRow(grid, 3, text(texts::kActivityDetCaption), m_cmbActDet);
-    addRow(grid, 4, text(texts::kActivitySensitive), m_actSens = makePair({"ActSens", 0, 99, 0}));
+    using namespace catalog;
+    addRow(grid, 1, text(kAlarmDuration.caption), minSec,
+           m_alarmDurMinute = makePair(pairFor("AlarmDurMinute", kAlarmDuration, 1)),
+           m_alarmDurSecond = makePair(pairFor("AlarmDurSecond", kAlarmDuration, 0)));
+    addRow(grid, 2, text(kCameraDwellTime.caption), minSec,
+           m_dWellMinute = makePair(pairFor("DWellCamMinute", kCameraDwellTime, 1)),
+           m_dWellSecond = makePair(pairFor("DWellCamSecond", kCameraDwellTime, 0)));
+    m_cmbActDet = makeList(QStringLiteral("cmbActDet"), itemsOf(kActivityDet.items), column);
+    addRow(grid, 3, text(kActivityDet.caption), m_cmbActDet);
+    addRow(grid, 4, text(kActivitySensitive.caption),
+           m_actSens = makePair(pairFor("ActSens", kActivitySensitive)));
 
     grid->setRowMinimumHeight(5, twips(240));
     m_alarmTimer = makePair({"AlarmTimer", 1, cam::kAlarmTimerCount, 1}, column);
     addRow(grid, 6, text(texts::kAlarmTimer), m_alarmTimer);
     m_cmbAlarmTimerDay = makeList(QStringLiteral("cmbAlarmTimerDay"), dayItems(), column);
-    addRow(grid, 7, QStringLiteral("Days"), m_cmbAlarmTimerDay);
+    addRow(grid, 7, text(kAlarmTimerDays.caption), m_cmbAlarmTimerDay);
     m_cmbAlarmTimerType =
-        makeList(QStringLiteral("cmbAlarmTimerType"), alarmTimerTypeItems(), column);
-    addRow(grid, 8, QStringLiteral("Use Settings"), m_cmbAlarmTimerType);
+        makeList(QStringLiteral("cmbAlarmTimerType"), itemsOf(kAlarmTimerType.items), column);
+    addRow(grid, 8, text(kAlarmTimerType.caption), m_cmbAlarmTimerType);
     return column;
 }
 
@@ -174,47 +160,46 @@ QWidget* CameraSetupPage::buildRightColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    const auto motionGroup = [&](const QString& caption, const char* sensName, SpinTextPair*& sens,
-                                 const char* triggerName, SpinTextPair*& trigger) {
+    using namespace catalog;
+    const auto motionGroup = [&](const QString& caption, const char* sensName,
+                                 const CatalogEntry& sensSetting, SpinTextPair*& sens,
+                                 const char* triggerName, const CatalogEntry& triggerSetting,
+                                 SpinTextPair*& trigger) {
         auto* group = new QGroupBox(caption, column);
         auto* grid = new QGridLayout(group);
         grid->setColumnStretch(3, 1);
-        addRow(grid, 0, text(texts::kSensitivity), sens = makePair({sensName, 0, 99, 0}));
-        addRow(grid, 1, text(texts::kTriggerLevel), trigger = makeTriggerPair(triggerName));
+        addRow(grid, 0, text(sensSetting.caption), sens = makePair(pairFor(sensName, sensSetting)));
+        trigger = makePair(pairFor(triggerName, triggerSetting));
+        trigger->setTextWidth(kTriggerTextWidth);
+        addRow(grid, 1, text(triggerSetting.caption), trigger);
         layout->addWidget(group);
     };
-    motionGroup(text(texts::kDayMotionSettings), "DayMotionSens", m_dayMotionSens,
-                "DayMotionTrigger", m_dayMotionTrigger);
-    motionGroup(text(texts::kNightMotionSettings), "NightMotionSens", m_nightMotionSens,
-                "NightMotionTrigger", m_nightMotionTrigger);
+    motionGroup(text(texts::kDayMotionSettings), "DayMotionSens", kDayMotionSens, m_dayMotionSens,
+                "DayMotionTrigger", kDayMotionTrigger, m_dayMotionTrigger);
+    motionGroup(text(texts::kNightMotionSettings), "NightMotionSens", kNightMotionSens,
+                m_nightMotionSens, "NightMotionTrigger", kNightMotionTrigger, m_nightMotionTrigger);
 
     auto* times = new QWidget(column);
     auto* grid = columnGrid(times);
     const Heads hourMin{QStringLiteral("Hour"), QStringLiteral("Min")};
     addHeads(grid, 0, hourMin);
-    addRow(grid, 1, QStringLiteral("Start Time"), hourMin,
-           m_timerStartHour = makePair({"AlarmTimerStartHour", 0, 23, 0}),
-           m_timerStartMinute = makePair({"AlarmTimerStartMinute", 0, 59, 0}));
-    addRow(grid, 2, QStringLiteral("Stop Time"), hourMin,
-           m_timerStopHour = makePair({"AlarmTimerStopHour", 0, 23, 0}),
-           m_timerStopMinute = makePair({"AlarmTimerStopMinute", 0, 59, 0}));
+    addRow(grid, 1, text(kAlarmTimerStart.caption), hourMin,
+           m_timerStartHour = makePair(pairFor("AlarmTimerStartHour", kAlarmTimerStart, 1)),
+           m_timerStartMinute = makePair(pairFor("AlarmTimerStartMinute", kAlarmTimerStart, 0)));
+    addRow(grid, 2, text(kAlarmTimerStop.caption), hourMin,
+           m_timerStopHour = makePair(pairFor("AlarmTimerStopHour", kAlarmTimerStop, 1)),
+           m_timerStopMinute = makePair(pairFor("AlarmTimerStopMinute", kAlarmTimerStop, 0)));
     grid->setRowMinimumHeight(3, twips(240));
     const Heads horizVert{text(texts::kHoriz), text(texts::kVert)};
     addHeads(grid, 4, horizVert);
-    addRow(grid, 5, text(texts::kPositionTime), horizVert,
-           m_hTimePosition = makePair({"HTimePosition", 0, 23, 0}),
-           m_vTimePosition = makePair({"VTimePosition", 0, 11, 0}));
-    addRow(grid, 6, text(texts::kPositionTitle), horizVert,
-           m_hTitlePosition = makePair({"HTitlePosition", 0, 23, 0}),
-           m_vTitlePosition = makePair({"VTitlePosition", 0, 11, 0}));
+    addRow(grid, 5, text(kTimePosition.caption), horizVert,
+           m_hTimePosition = makePair(pairFor("HTimePosition", kTimePosition, 0)),
+           m_vTimePosition = makePair(pairFor("VTimePosition", kTimePosition, 1)));
+    addRow(grid, 6, text(kTitlePosition.caption), horizVert,
+           m_hTitlePosition = makePair(pairFor("HTitlePosition", kTitlePosition, 0)),
+           m_vTitlePosition = makePair(pairFor("VTitlePosition", kTitlePosition, 1)));
     layout->addWidget(times);
     return column;
-}
-
-SpinTextPair* CameraSetupPage::makeTriggerPair(const char* name) {
-    SpinTextPair* pair = makePair({name, 0, 65535, 0});
-    pair->setTextWidth(kTriggerTextWidth);
-    return pair;
 }
 
 // The camera refresh, top to bottom. Its fields show while a refresh runs and store nothing

@@ -62,7 +62,6 @@ private:
     QWidget* buildLeftColumn();
     QWidget* buildMiddleColumn();
     QWidget* buildRightColumn();
-    SpinTextPair* makeTriggerPair(const char* name);
     Bindings cameraBindings();
     Bindings timerBindings();
 

@@ -98,23 +98,27 @@ void DisplayPage::buildControls() {
 }
 
 QGridLayout* DisplayPage::buildFields() {
+    // A picture adjustment is captioned by its setting, a part of the dwell time by its own.
     struct FieldRow {
         SpinTextPair* DisplayPage::*member;
-        std::string_view caption;
-        PairSpec shape;
+        const char* name;
+        const CatalogEntry& setting;
+        int part;
+        std::string_view partCaption;
         bool picture; // a wider box for five digits, under a gap after the dwell time
     };
+    using namespace catalog;
     const FieldRow rows[] = {
-        {&DisplayPage::m_dwellMinute, "Minute", {"DWellDigiMinute", 0, 10, 0}, false},
-        {&DisplayPage::m_dwellSecond, "Second", {"DWellDigiSecond", 0, 59, 5}, false},
-        {&DisplayPage::m_hue, texts::kHue, {"Hue", 0, 65535, 128}, true},
-        {&DisplayPage::m_contrast, texts::kContrast, {"Contrast", 0, 65535, 216}, true},
-        {&DisplayPage::m_saturation, texts::kSaturation, {"Saturation", 0, 65535, 320}, true},
-        {&DisplayPage::m_brightness, texts::kBrightness, {"Brightness", 0, 65535, 128}, true},
+        {&DisplayPage::m_dwellMinute, "DWellDigiMinute", kDisplayDwellTime, 1, "Minute", false},
+        {&DisplayPage::m_dwellSecond, "DWellDigiSecond", kDisplayDwellTime, 0, "Second", false},
+        {&DisplayPage::m_hue, "Hue", kHue, 0, {}, true},
+        {&DisplayPage::m_contrast, "Contrast", kContrast, 0, {}, true},
+        {&DisplayPage::m_saturation, "Saturation", kSaturation, 0, {}, true},
+        {&DisplayPage::m_brightness, "Brightness", kBrightness, 0, {}, true},
     };
     auto* fields = new QGridLayout;
     fields->setVerticalSpacing(8);
-    const QString dwellTime = text(texts::kDWellTime);
+    const QString dwellTime = text(kDisplayDwellTime.caption);
     fields->addWidget(makeLabel(dwellTime), 0, 0, 1, 2);
     int line = 1;
     for (const FieldRow& row : rows) {
@@ -122,9 +126,9 @@ QGridLayout* DisplayPage::buildFields() {
             fields->setRowMinimumHeight(line, 12); // a gap between dwell time and pictures
             ++line;
         }
-        SpinTextPair* pair = makePair(row.shape);
+        SpinTextPair* pair = makePair(pairFor(row.name, row.setting, row.part));
         pair->setTextWidth(row.picture ? 40 : 24);
-        QLabel* caption = makeLabel(text(row.caption));
+        QLabel* caption = makeLabel(text(row.picture ? row.setting.caption : row.partCaption));
         // The dwell time's two fields stand under its head.
         if (row.picture)
             captionBy(caption, pair);

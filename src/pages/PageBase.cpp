@@ -329,9 +329,12 @@ void PageBase::connectBindings(const Bindings& bindings, const std::function<voi
     for (const Binding& binding : bindings) {
         if (const auto* field = std::get_if<Field>(&binding)) {
             connectField(*field, whenChanged(*field, [this, f = *field] { storeField(f); }));
+            m_boundSettings.push_back(field->setting);
         } else if (const auto* group = std::get_if<BitGroup>(&binding)) {
-            for (const Field& bit : group->bits)
+            for (const Field& bit : group->bits) {
                 connectField(bit, whenChanged(bit, [this, g = *group] { storeBitGroup(g); }));
+                m_boundSettings.push_back(bit.setting);
+            }
         }
     }
 }
@@ -387,6 +390,11 @@ void PageBase::fillList(QComboBox* list, const QStringList& items) {
     else
         list->setModel(new QStringListModel(items, list));
     list->setCurrentIndex(-1);
+}
+
+PageBase::PairSpec PageBase::pairFor(const char* name, const CatalogEntry& setting, int part) {
+    const Range range = SettingsCatalog::rangeOf(setting, part);
+    return {name, range.min, range.max, SettingsCatalog::factoryValueOf(setting, part)};
 }
 
 SpinTextPair* PageBase::makePair(const PairSpec& shape, QWidget* parent) {

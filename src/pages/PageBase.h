@@ -11,7 +11,9 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 class QComboBox;
 class QGridLayout;
@@ -67,8 +69,7 @@ public:
     static QString text(std::string_view caption) {
         return QString::fromLatin1(caption.data(), qsizetype(caption.size()));
     }
-    template <std::size_t N>
-    static QStringList itemsOf(const std::array<std::string_view, N>& items) {
+    static QStringList itemsOf(std::span<const std::string_view> items) {
         QStringList list;
         for (std::string_view item : items)
             list << text(item);
@@ -100,12 +101,18 @@ public:
     // Runs whenever the page is shown, so that the order follows the places the layout gave.
     void orderTabsByReading();
 
+    // The settings the page's controls show and store, as their bindings name them.
+    const std::vector<const CatalogEntry*>& boundSettings() const { return m_boundSettings; }
+
     struct PairSpec {
         const char* name; // "Day" for txtDay / udnDay
         int minimum;
         int maximum;
         int initial;
     };
+    // The pair that shows byte `part` of `setting` (or the whole setting): the values the catalog
+    // gives it, starting at what a new unit holds.
+    static PairSpec pairFor(const char* name, const CatalogEntry& setting, int part = 0);
 
 signals:
     // A control's handler has stored the operator's change (it may have changed no byte):
@@ -178,6 +185,7 @@ private:
     ConfigImage& m_image;
     ModeSettings& m_mode;
     bool m_showing = false;
+    std::vector<const CatalogEntry*> m_boundSettings;
 };
 
 } // namespace qorzul

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace qorzul {
 
@@ -23,6 +25,8 @@ struct Place {
     int left;
     int top;
 };
+// Where a control's own caption stands; none for a control without one.
+constexpr Place kNoCaption{-1, -1};
 
 constexpr int kNarrowText = 16; // a two-digit box in front of its spinner
 constexpr int kRateText = 40;   // five digits
@@ -94,36 +98,23 @@ void SystemPage::buildControls() {
 }
 
 void SystemPage::buildLabels() {
-    struct LabelRow {
-        std::string_view caption;
-        Place at;
-        QWidget* captions; // the control the label names, if it names one alone
-    };
     using namespace texts;
-    const LabelRow labels[] = {
-        {kModel, {240, 240}, nullptr},
-        {kVideoMode, {240, 720}, m_format},
-        {kUnitId, {kMiddleCaptions, 720}, nullptr},
-        {kLanguage, {240, 1200}, m_language},
-        {kAccessCode, {kMiddleCaptions, 1200}, nullptr},
-        {kDateFormat, {240, 1680}, m_dateFormat},
-        {kAlarmPicsCaption, {kMiddleCaptions, 1800}, m_alarmPics},
-        {kClearAlarmCaption, {4800, 1800}, m_clearAlarm},
-        {kTimeFormat, {240, 2160}, m_timeFormat},
-        {kTime, {kMiddleCaptions, 2280}, nullptr},
-        {kPrintType, {4800, 2280}, m_prnType},
-        {kDayOfWeek, {240, 2640}, m_dow},
-        {kPrintTime, {kMiddleCaptions, 2880}, nullptr},
-        {kAlarmPosition, {4800, 2880}, nullptr},
-        {kRecordType, {kMiddleCaptions, 3840}, m_recType},
-        {kNormal, {5040, 3840}, nullptr},
-        {kFields, {6480, 3840}, nullptr},
-        {kVcrType, {kMiddleCaptions, 4320}, m_vcrType},
-        {kAlarm, {5040, 4320}, nullptr},
-        {kFields, {6480, 4320}, nullptr},
+    // The captions no control's row gives, with those the rows gave, made in reading order.
+    std::vector<LabelRow> labels = std::move(m_captions);
+    const LabelRow fixed[] = {
+        {kModel, 240, 240},
+        {kUnitId, kMiddleCaptions, 720},
+        {kAccessCode, kMiddleCaptions, 1200},
+        {kDayOfWeek, 240, 2640, m_dow},
+        {kFields, 6480, 3840},
+        {kFields, 6480, 4320},
     };
+    labels.insert(labels.end(), std::begin(fixed), std::end(fixed));
+    std::stable_sort(labels.begin(), labels.end(), [](const LabelRow& a, const LabelRow& b) {
+        return std::tie(a.top, a.left) < std::tie(b.top, b.left);
+    });
     for (const LabelRow& row : labels) {
-        QLabel* label = placeLabel(text(row.caption), row.at.left, row.at.top);
+        QLabel* label = placeLabel(text(row.caption), row.left, row.top);
         standBeside(label);
         if (row.captions)
             captionBy(label, row.captions);
@@ -151,21 +142,24 @@ void SystemPage::nameSharedCaptions() {
     const QString hour = QStringLiteral("hour");
     const QString minute = QStringLiteral("minute");
     const std::tuple<QWidget*, std::string_view, QString> parts[] = {
-        {m_timeHour, kTime, hour},
-        {m_timeMinute, kTime, minute},
-        {m_prnHour, kPrintTime, hour},
-        {m_prnMinute, kPrintTime, minute},
-        {m_hAlarmPosition, kAlarmPosition, text(kHoriz)},
-        {m_vAlarmPosition, kAlarmPosition, text(kVert)},
-        {m_recRateNormal, kRecordRates, text(kNormal) + QLatin1Char(' ') + text(kFields)},
-        {m_recRateAlarm, kRecordRates, text(kAlarm) + QLatin1Char(' ') + text(kFields)},
+        {m_timeHour, catalog::kClock.caption, hour},
+        {m_timeMinute, catalog::kClock.caption, minute},
+        {m_prnHour, catalog::kPrintTime.caption, hour},
+        {m_prnMinute, catalog::kPrintTime.caption, minute},
+        {m_hAlarmPosition, catalog::kAlarmPosition.caption, text(kHoriz)},
+        {m_vAlarmPosition, catalog::kAlarmPosition.caption, text(kVert)},
+        {m_recRateNormal, kRecordRates,
+         text(catalog::kRecRateNormal.caption) + QLatin1Char(' ') + text(kFields)},
+        {m_recRateAlarm, kRecordRates,
+         text(catalog::kRecRateAlarm.caption) + QLatin1Char(' ') + text(kFields)},
     };
     for (const auto& [control, caption, part] : parts)
         nameControl(control, partName(text(caption), part));
     for (std::size_t i = 0; i < m_uid.size(); ++i)
         nameControl(m_uid[i], partName(text(kUnitId), QStringLiteral("character %1").arg(i + 1)));
     for (std::size_t i = 0; i < m_code.size(); ++i)
-        nameControl(m_code[i], partName(text(kAccessCode), QString::number(i + 1)));
+        nameControl(m_code[i],
+                    partName(text(catalog::kAccessCode.caption), QString::number(i + 1)));
     // The date fields stand under one label that shows their order ("MM:DD:YY").
     nameControl(m_day, QStringLiteral("Day"));
     nameControl(m_month, QStringLiteral("Month"));
@@ -173,31 +167,37 @@ void SystemPage::nameSharedCaptions() {
 }
 
 void SystemPage::buildLists() {
-    using namespace texts;
+    using namespace catalog;
+    // A list shows its setting's items; its caption, where it has one, is the setting's.
     struct ListRow {
         QComboBox* SystemPage::*member;
         const char* name;
-        QStringList items;
+        const CatalogEntry& setting;
         Place at;
         int width;
+        Place captionAt;
     };
+    constexpr int kMiddle = kMiddleCaptions;
     const ListRow lists[] = {
-        {&SystemPage::m_format, "cmbFormat", itemsOf(kVideoModes), {1320, 720}, 80},
-        {&SystemPage::m_language, "cmbLanguage", itemsOf(kLanguages), {1320, 1200}, 80},
-        {&SystemPage::m_dateFormat, "cmbDateFormat", itemsOf(kDateFormats), {1320, 1680}, 80},
-        {&SystemPage::m_alarmPics, "cmbAlarmPics", itemsOf(kAlarmPics), {3840, 1800}, 56},
-        {&SystemPage::m_clearAlarm, "cmbClearAlarm", itemsOf(kClearAlarm), {5880, 1800}, 72},
-        {&SystemPage::m_timeFormat, "cmbTimeFormat", itemsOf(kTimeFormats), {1320, 2160}, 80},
-        {&SystemPage::m_prnType, "cmbPrnType", itemsOf(kPrintTypes), {5880, 2280}, 72},
-        {&SystemPage::m_dow, "cmbDOW", itemsOf(kWeekdays), {1320, 2640}, 96},
-        {&SystemPage::m_recType, "cmbRecType", itemsOf(kRecordTypes), {3840, 3840}, 64},
-        {&SystemPage::m_vcrType, "cmbVCRType", itemsOf(kVcrTypes), {3840, 4320}, 64},
+        {&SystemPage::m_format, "cmbFormat", kVideoMode, {1320, 720}, 80, {240, 720}},
+        {&SystemPage::m_language, "cmbLanguage", kLanguage, {1320, 1200}, 80, {240, 1200}},
+        {&SystemPage::m_dateFormat, "cmbDateFormat", kDateFormat, {1320, 1680}, 80, {240, 1680}},
+        {&SystemPage::m_alarmPics, "cmbAlarmPics", kAlarmPics, {3840, 1800}, 56, {kMiddle, 1800}},
+        {&SystemPage::m_clearAlarm, "cmbClearAlarm", kClearAlarm, {5880, 1800}, 72, {4800, 1800}},
+        {&SystemPage::m_timeFormat, "cmbTimeFormat", kTimeFormat, {1320, 2160}, 80, {240, 2160}},
+        {&SystemPage::m_prnType, "cmbPrnType", kPrintType, {5880, 2280}, 72, {4800, 2280}},
+        {&SystemPage::m_dow, "cmbDOW", kClock, {1320, 2640}, 96, kNoCaption},
+        {&SystemPage::m_recType, "cmbRecType", kRecordType, {3840, 3840}, 64, {kMiddle, 3840}},
+        {&SystemPage::m_vcrType, "cmbVCRType", kVcrType, {3840, 4320}, 64, {kMiddle, 4320}},
     };
     for (const ListRow& row : lists) {
-        QComboBox* list = makeList(QString::fromLatin1(row.name), row.items);
+        QComboBox* list = makeList(QString::fromLatin1(row.name), itemsOf(row.setting.items));
         list->setFixedWidth(row.width);
         placeAt(list, row.at.left, row.at.top);
         this->*row.member = list;
+        if (row.captionAt.left >= 0)
+            m_captions.push_back(
+                {row.setting.caption, row.captionAt.left, row.captionAt.top, list});
     }
     const QStringList characters = unitIdCharacters();
     for (std::size_t i = 0; i < m_uid.size(); ++i) {
@@ -208,34 +208,91 @@ void SystemPage::buildLists() {
 }
 
 void SystemPage::buildPairs() {
+    using namespace catalog;
+    // A pair takes its byte's values from the setting; the caption of a run's first byte names
+    // the run.
     struct PairRow {
         SpinTextPair* SystemPage::*member;
-        PairSpec shape;
+        const char* name;
+        const CatalogEntry& setting;
+        int part;
         Place at;
         int textWidth;
+        Place captionAt;
     };
+    constexpr int kMiddle = kMiddleCaptions;
     const PairRow pairs[] = {
-        {&SystemPage::m_timeHour, {"TimeHour", 0, 23, 0}, {3600, 2280}, kNarrowText},
-        {&SystemPage::m_timeMinute, {"TimeMinute", 0, 59, 0}, {4080, 2280}, kNarrowText},
-        {&SystemPage::m_prnHour, {"PrnHour", 0, 23, 0}, {3600, 2880}, kNarrowText},
-        {&SystemPage::m_prnMinute, {"PrnMinute", 0, 59, 0}, {4080, 2880}, kNarrowText},
-        {&SystemPage::m_hAlarmPosition, {"HAlarmPosition", 0, 23, 7}, {5880, 2880}, kNarrowText},
-        {&SystemPage::m_vAlarmPosition, {"VAlarmPosition", 0, 11, 0}, {6360, 2880}, kNarrowText},
-        {&SystemPage::m_day, {"Day", 1, 31, 1}, {1560, 3120}, kNarrowText},
-        {&SystemPage::m_month, {"Month", 1, 12, 1}, {1080, 3120}, kNarrowText},
-        {&SystemPage::m_year, {"Year", 0, 99, 1}, {2040, 3120}, kNarrowText},
-        {&SystemPage::m_recRateNormal, {"RecRateNormal", 0, 65535, 11}, {5640, 3840}, kRateText},
-        {&SystemPage::m_recRateAlarm, {"RecRateAlarm", 0, 65535, 0}, {5640, 4320}, kRateText},
+        {&SystemPage::m_timeHour,
+         "TimeHour",
+         kClock,
+         kHour,
+         {3600, 2280},
+         kNarrowText,
+         {kMiddle, 2280}},
+        {&SystemPage::m_timeMinute,
+         "TimeMinute",
+         kClock,
+         kMinute,
+         {4080, 2280},
+         kNarrowText,
+         kNoCaption},
+        {&SystemPage::m_prnHour,
+         "PrnHour",
+         kPrintTime,
+         1,
+         {3600, 2880},
+         kNarrowText,
+         {kMiddle, 2880}},
+        {&SystemPage::m_prnMinute,
+         "PrnMinute",
+         kPrintTime,
+         0,
+         {4080, 2880},
+         kNarrowText,
+         kNoCaption},
+        {&SystemPage::m_hAlarmPosition,
+         "HAlarmPosition",
+         kAlarmPosition,
+         0,
+         {5880, 2880},
+         kNarrowText,
+         {4800, 2880}},
+        {&SystemPage::m_vAlarmPosition,
+         "VAlarmPosition",
+         kAlarmPosition,
+         1,
+         {6360, 2880},
+         kNarrowText,
+         kNoCaption},
+        {&SystemPage::m_day, "Day", kClock, kDay, {1560, 3120}, kNarrowText, kNoCaption},
+        {&SystemPage::m_month, "Month", kClock, kMonth, {1080, 3120}, kNarrowText, kNoCaption},
+        {&SystemPage::m_year, "Year", kClock, kYear, {2040, 3120}, kNarrowText, kNoCaption},
+        {&SystemPage::m_recRateNormal,
+         "RecRateNormal",
+         kRecRateNormal,
+         0,
+         {5640, 3840},
+         kRateText,
+         {5040, 3840}},
+        {&SystemPage::m_recRateAlarm,
+         "RecRateAlarm",
+         kRecRateAlarm,
+         0,
+         {5640, 4320},
+         kRateText,
+         {5040, 4320}},
     };
     for (const PairRow& row : pairs) {
-        SpinTextPair* pair = makePair(row.shape);
+        SpinTextPair* pair = makePair(pairFor(row.name, row.setting, row.part));
         pair->setTextWidth(row.textWidth);
         placeAt(pair, row.at.left, row.at.top);
         this->*row.member = pair;
+        if (row.captionAt.left >= 0)
+            m_captions.push_back({row.setting.caption, row.captionAt.left, row.captionAt.top});
     }
     for (std::size_t i = 0; i < m_code.size(); ++i) {
         const std::string name = "Code" + std::to_string(i + 1);
-        SpinTextPair* pair = makePair({name.c_str(), 0, 16, kDefaultAccessCode[i]});
+        SpinTextPair* pair = makePair(pairFor(name.c_str(), kAccessCode, int(i)));
         pair->setTextWidth(kNarrowText);
         placeAt(pair, 4920 + 480 * int(i), 1200);
         m_code[i] = pair;
@@ -245,7 +302,8 @@ void SystemPage::buildPairs() {
 }
 
 void SystemPage::buildChecks() {
-    using namespace texts;
+    using namespace catalog;
+    // A check box's caption is its setting's.
     struct CheckRow {
         QCheckBox* SystemPage::*member;
         const char* name;
@@ -253,10 +311,10 @@ void SystemPage::buildChecks() {
         int top;
     };
     const CheckRow checks[] = {
-        {&SystemPage::m_alarmDisp, "chkAlarmDisp", kAlarmDisplay, 3720},
-        {&SystemPage::m_annotateAlarm, "chkAnnotateAlarm", kAnnotateAlarm, 3960},
-        {&SystemPage::m_prnLog, "chkPrnLog", kPrintLog, 4200},
-        {&SystemPage::m_prnPic, "chkPrnPic", kPrintPicture, 4440},
+        {&SystemPage::m_alarmDisp, "chkAlarmDisp", kAlarmDisplay.caption, 3720},
+        {&SystemPage::m_annotateAlarm, "chkAnnotateAlarm", kAnnotateAlarm.caption, 3960},
+        {&SystemPage::m_prnLog, "chkPrnLog", kPrintLog.caption, 4200},
+        {&SystemPage::m_prnPic, "chkPrnPic", kPrintPicture.caption, 4440},
         {&SystemPage::m_timeOnCom, "chkTimeOnCom", "Current Time", 4680},
     };
     for (const CheckRow& row : checks) {

@@ -5,6 +5,9 @@
 #include "pages/PageBase.h"
 
 #include <chrono>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 class QCheckBox;
 class QTimer;
@@ -73,9 +76,19 @@ private:
     BitGroup flagsB() const;
     void placeDateFields(bool europe);
 
+    // A caption and where it stands; it names `captions` when it names one control alone.
+    struct LabelRow {
+        std::string_view caption;
+        int left;
+        int top;
+        QWidget* captions = nullptr;
+    };
+
     const PcClock& m_clock;
     QTimer* m_timer = nullptr;
     bool m_clockSuspended = false;
+    // The captions the controls' rows give, made with the page's other captions.
+    std::vector<LabelRow> m_captions;
 
     QLabel* m_model = nullptr;
     QLabel* m_dmy = nullptr;

@@ -32,15 +32,16 @@ TimersPage::TimersPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     , m_fst{.region = Region::FrameSwitcherTimer} {
     setObjectName(QStringLiteral("Frame5"));
 
-    m_monitor = makeList(QStringLiteral("cmbSeqTimerMonitor"), itemsOf(texts::kMonitors));
-    m_seqSeq = makePair({"SeqTimerSeq", 1, kSeqTableCount, 1});
-    m_rate = makePair({"FSTRecRate", 0, 65535, 11});
+    using namespace catalog;
+    m_monitor = makeList(QStringLiteral("cmbSeqTimerMonitor"), itemsOf(kSeqTimerMonitor.items));
+    m_seqSeq = makePair(pairFor("SeqTimerSeq", kSeqTimerSequence));
+    m_rate = makePair(pairFor("FSTRecRate", kFstRate));
     m_rate->setTextWidth(40);
 
     const TimerNames seqNames{
         texts::kSequenceTimers.data(), "SeqTimerNo",          "cmbSeqTimerDay",
         "SeqTimerStartHour",           "SeqTimerStartMinute", "SeqTimerStopHour",
-        "SeqTimerStopMinute",          "chkSeqTimerOn",       "Timer On"};
+        "SeqTimerStopMinute",          "chkSeqTimerOn",       kSeqTimerOn.caption.data()};
     const TimerNames fstNames{texts::kFrameSwitcherTimers.data(),
                               "FSTTimerNo",
                               "cmbFSTDay",
@@ -49,11 +50,11 @@ TimersPage::TimersPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
                               "FSTStopHour",
                               "FSTStopMinute",
                               "chkFSTOn",
-                              "Timer ON"};
-    QGroupBox* seqBox =
-        buildTimer(seqNames, m_seq,
-                   {{texts::kMonitor.data(), m_monitor}, {texts::kSequence.data(), m_seqSeq}});
-    QGroupBox* fstBox = buildTimer(fstNames, m_fst, {{texts::kRate.data(), m_rate}});
+                              kFstOn.caption.data()};
+    QGroupBox* seqBox = buildTimer(seqNames, m_seq,
+                                   {{kSeqTimerMonitor.caption.data(), m_monitor},
+                                    {kSeqTimerSequence.caption.data(), m_seqSeq}});
+    QGroupBox* fstBox = buildTimer(fstNames, m_fst, {{kFstRate.caption.data(), m_rate}});
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(seqBox);
@@ -72,10 +73,13 @@ QGroupBox* TimersPage::buildTimer(const TimerNames& names, TimerControls& contro
     auto* box = new QGroupBox(QString::fromLatin1(names.title), this);
     controls.number = makePair({names.number, 1, sys::kTimerCount, 1}, box);
     controls.day = makeList(QString::fromLatin1(names.day), dayItems(), box);
-    controls.startHour = makePair({names.startHour, 0, 23, 0}, box);
-    controls.startMinute = makePair({names.startMinute, 0, 59, 0}, box);
-    controls.stopHour = makePair({names.stopHour, 0, 23, 0}, box);
-    controls.stopMinute = makePair({names.stopMinute, 0, 59, 0}, box);
+    const bool sequence = controls.region == Region::SequenceTimer;
+    const CatalogEntry& start = sequence ? catalog::kSeqTimerStart : catalog::kFstStart;
+    const CatalogEntry& stop = sequence ? catalog::kSeqTimerStop : catalog::kFstStop;
+    controls.startHour = makePair(pairFor(names.startHour, start, 1), box);
+    controls.startMinute = makePair(pairFor(names.startMinute, start, 0), box);
+    controls.stopHour = makePair(pairFor(names.stopHour, stop, 1), box);
+    controls.stopMinute = makePair(pairFor(names.stopMinute, stop, 0), box);
     controls.on = new QCheckBox(QString::fromLatin1(names.onCaption), box);
     controls.on->setObjectName(QString::fromLatin1(names.on));
 

@@ -4,6 +4,7 @@
 #include "image/Conversions.h"
 #include "image/DayCode.h"
 #include "image/LayoutGrid.h"
+#include "image/NamedSettings.h"
 #include "image/PageTexts.h"
 #include "image/SystemLayout.h"
 #include "image/ZoneCells.h"
@@ -62,7 +63,7 @@ RecordSections::RecordSections(const ConfigImage& image, bool nineCamera, Record
 
 QString RecordSections::setting(const CatalogEntry& entry, const Instance& at) {
     m_placed.insert(&entry);
-    const Setting s = SettingsReport::settingOf(m_image, entry, at);
+    const Setting s = NamedSettings::settingOf(m_image, entry, at);
     // Numbers are shown with at least two digits, as the pages show them; list items as they are
     // ("4" pictures).
     const QString text = QString::fromStdString(s.value);
@@ -128,8 +129,7 @@ void RecordSections::addSystem() {
     };
     // A system setting with a caption that no row above shows is listed after them.
     for (const CatalogEntry* entry : SettingsCatalog::entries())
-        if (entry->name.starts_with("system.") && !entry->caption.empty() &&
-            !m_placed.contains(entry))
+        if (entry->page == tab::System && !entry->caption.empty() && !m_placed.contains(entry))
             right.push_back(row(*entry));
 
     m_layout.addHeading(QStringLiteral("System"));

@@ -1,7 +1,7 @@
 #include "transfer/EscapePairs.h"
 
 #include "image/CameraLayout.h"
-#include "image/SettingsReport.h"
+#include "image/NamedSettings.h"
 #include "link/SerialLink.h"
 #include "transfer/CommandSet.h"
 #include "transfer/TableFrame.h"
@@ -75,7 +75,7 @@ std::string settingsOf(const ConfigImage& image, const EscapePair& pair) {
     for (int position : {pair.position, pair.position + 1})
         byteOf(changed, pair, position) ^= 0xFF;
     std::string text;
-    for (const SettingChange& change : SettingsReport::differences(image, changed)) {
+    for (const SettingChange& change : NamedSettings::differences(image, changed)) {
         if (!text.empty())
             text += ", ";
         text += plainName(change.name);

@@ -1,6 +1,6 @@
 #include "transfer/SiteTransfers.h"
 
-#include "image/SettingsReport.h"
+#include "image/NamedSettings.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/TransferDuration.h"
 #include "transfer/WriteConfiguration.h"
@@ -71,7 +71,7 @@ SiteOutcome SiteTransfers::write(SerialLink& link, ModeSettings& mode, const Con
         return {false, "written, but not read back: " + read.message};
     if (held)
         *held = readBack;
-    if (const auto differ = SettingsReport::differences(image, readBack).size(); differ > 0)
+    if (const auto differ = NamedSettings::differences(image, readBack).size(); differ > 0)
         return {false, "written, but it holds " + std::to_string(differ) +
                            (differ == 1 ? " setting" : " settings") + " other than " + source};
     return {true, "written and verified"};

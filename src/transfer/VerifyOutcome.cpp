@@ -6,7 +6,7 @@ namespace qorzul {
 
 VerifyOutcome VerifyOutcome::compare(const ConfigImage& written, const ConfigImage& held,
                                      int blocksChecked) {
-    return {blocksChecked, SettingsReport::differences(written, held)};
+    return {blocksChecked, NamedSettings::differences(written, held)};
 }
 
 std::string VerifyOutcome::settingCaption(const std::string& name) {

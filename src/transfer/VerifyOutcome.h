@@ -1,7 +1,7 @@
 #pragma once
 
 #include "image/ConfigImage.h"
-#include "image/SettingsReport.h"
+#include "image/NamedSettings.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "app/CompareWindow.h"
 #include "files/SettingsFile.h"
 #include "image/CameraLayout.h"
-#include "image/SettingsReport.h"
+#include "image/NamedSettings.h"
 #include "image/SystemLayout.h"
 #include "image/ZoneCells.h"
 
@@ -318,7 +318,7 @@ private slots:
         MainWindow* window = h.startWith(0);
         ConfigImage other = window->image();
         std::mt19937 random(21);
-        const std::vector<Setting> settings = SettingsReport::of(other);
+        const std::vector<Setting> settings = NamedSettings::of(other);
         // Single-byte settings of a whole byte or a list, one value up: each a setting of its own.
         std::vector<const Setting*> plain;
         for (const Setting& s : settings)

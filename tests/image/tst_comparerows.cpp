@@ -1,6 +1,6 @@
 #include "image/CompareRows.h"
 #include "image/FactoryDefaults.h"
-#include "image/SettingsReport.h"
+#include "image/NamedSettings.h"
 #include "image/ZoneCells.h"
 
 #include <QTest>
@@ -33,7 +33,7 @@ ConfigImage taken(ConfigImage ours, const std::vector<ByteEdit>& edits) {
 // A file that differs from `base` in `count` settings picked at random: one bit of each, inside
 // the setting's own bits, so that no two picks touch the same setting.
 ConfigImage randomlyChanged(const ConfigImage& base, int count, unsigned seed) {
-    std::vector<Setting> settings = SettingsReport::of(base);
+    std::vector<Setting> settings = NamedSettings::of(base);
     std::mt19937 random(seed);
     std::shuffle(settings.begin(), settings.end(), random);
     ConfigImage changed = base;
@@ -46,7 +46,7 @@ ConfigImage randomlyChanged(const ConfigImage& base, int count, unsigned seed) {
         auto& record = changed.CamData[std::size_t(s.at.camera)];
         if (entry.encoding == Encoding::Zones) {
             // One row of a grid: one cell of it, and the grid only once.
-            if (!grids.insert(SettingsReport::nameOf(entry, s.at)).second)
+            if (!grids.insert(NamedSettings::nameOf(entry, s.at)).second)
                 continue;
             const int cell = kZoneColumns * s.from + int(random() % kZoneColumns);
             const ZoneGrid grid =

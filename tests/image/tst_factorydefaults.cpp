@@ -1,7 +1,10 @@
 #include "image/FactoryDefaults.h"
+#include "image/SettingsCatalog.h"
 
+#include <QFile>
 #include <QTest>
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -178,11 +181,12 @@ private slots:
     }
 
     void accessCodeIsFourDigitsOfTheKeypad() {
-        for (const Byte digit : kDefaultAccessCode)
-            QVERIFY(digit <= 16);
         const ConfigImage image = defaults();
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(image.SysData[i], kDefaultAccessCode[i]);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(image.SysData[i] <= 16);
+            QCOMPARE(int(image.SysData[i]),
+                     SettingsCatalog::factoryValueOf(catalog::kAccessCode, i));
+        }
     }
 
     void modelByte_data() {
@@ -237,6 +241,65 @@ private slots:
         QVERIFY(now.day >= 1 && now.day <= 31);
         QVERIFY(now.month >= 1 && now.month <= 12);
         QVERIFY(now.year >= 0 && now.year <= 99);
+    }
+
+    // The images a new unit starts from, as they were made when the fixture was written: each
+    // model and video standard at three clocks (none chosen, one evening, the last minute before
+    // one century ends).
+    void imagesStayAsTheFixtureHoldsThem() {
+        const std::map<QByteArray, ClockFields> clocks{
+            {"none", ClockFields{}},
+            {"2024-03-05 23:05", clockFieldsFrom(2024, 3, 5, 23, 5)},
+            {"1999-12-31 00:59", clockFieldsFrom(1999, 12, 31, 0, 59)},
+        };
+        QFile fixture(QFINDTESTDATA("factoryimages.txt"));
+        QVERIFY(fixture.open(QIODevice::ReadOnly | QIODevice::Text));
+        std::map<QByteArray, QByteArray> expected; // "16VK PAL none" -> the image's bytes
+        QByteArray current;
+        while (!fixture.atEnd()) {
+            const QByteArray line = fixture.readLine().trimmed();
+            if (line.startsWith("image "))
+                current = line.mid(6);
+            else if (!line.isEmpty() && !line.startsWith('#'))
+                expected[current] += QByteArray::fromHex(line);
+        }
+        QCOMPARE(int(expected.size()), 12);
+        for (const auto& [what, bytes] : expected) {
+            const QList<QByteArray> parts = what.split(' ');
+            const ConfigImage image =
+                defaults(parts[0].constData(), parts[1] == "NTSC",
+                         clocks.at(what.mid(parts[0].size() + parts[1].size() + 2)));
+            QByteArray made;
+            const auto add = [&made](const auto& table) {
+                made.append(reinterpret_cast<const char*>(table.data()), qsizetype(table.size()));
+            };
+            add(image.SysData);
+            for (const CameraRecord& record : image.CamData)
+                add(record);
+            for (const Table& table : image.SeqTable)
+                add(table);
+            for (const Table& table : image.DispTable)
+                add(table);
+            QCOMPARE(made.size(), bytes.size());
+            for (qsizetype i = 0; i < made.size(); ++i)
+                if (made[i] != bytes[i])
+                    QFAIL(qPrintable(QString("%1: byte %2 of the image is %3, the fixture holds %4")
+                                         .arg(QString::fromLatin1(what))
+                                         .arg(i)
+                                         .arg(Byte(made[i]))
+                                         .arg(Byte(bytes[i]))));
+        }
+    }
+
+    // The table of what a new unit holds where no setting is names exactly the bytes the catalog
+    // leaves uncovered: a setting added on one of them, or one taken away, shows here.
+    void uncoveredDefaultsNameTheUncoveredBytes() {
+        for (const Region table : {Region::System, Region::Camera}) {
+            std::vector<int> named;
+            for (const UncoveredByte& uncovered : uncoveredDefaults(table))
+                named.push_back(uncovered.index);
+            QCOMPARE(named, SettingsCatalog::uncoveredBytes(table));
+        }
     }
 
     void newImageIsClean() {

@@ -11,6 +11,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -168,6 +169,27 @@ class TestEverySetting : public QObject {
     Q_OBJECT
 
 private slots:
+    // A setting left out of the catalog's list works on its page but is missing from `show`,
+    // `diff`, the record and the verify: every setting a page binds must be in the list.
+    void everyBoundSettingIsListed() {
+        AllPages all;
+        const auto listed = SettingsCatalog::entries();
+        int bound = 0;
+        for (QWidget* widget : all.pages()) {
+            const auto* page = static_cast<PageBase*>(widget);
+            for (const CatalogEntry* setting : page->boundSettings()) {
+                ++bound;
+                if (std::find(listed.begin(), listed.end(), setting) == listed.end())
+                    QFAIL(
+                        qPrintable(QStringLiteral("%1 binds %2, which the catalog does not list")
+                                       .arg(page->objectName(),
+                                            QString::fromLatin1(setting->name.data(),
+                                                                qsizetype(setting->name.size())))));
+            }
+        }
+        QVERIFY(bound > 0);
+    }
+
     void everyEditedByteIsShown_data() {
         QTest::addColumn<int>("camera"); // the camera the pages show
         QTest::addColumn<int>("count");

@@ -43,7 +43,7 @@ struct SettingChange {
 // one setting (the bytes no page edits appear as "byteNN"), so two images whose bytes differ
 // always differ in a named setting. A value the pages cannot show (a list index past the list,
 // spare flag bits) is given as it is, never mapped to a neighbouring item.
-class SettingsReport {
+class NamedSettings {
 public:
     static std::vector<Setting> of(const ConfigImage& image);
     // One setting that takes one line (not a table, a zone grid or the uncovered bytes).

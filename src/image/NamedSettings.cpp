@@ -1,4 +1,4 @@
-#include "image/SettingsReport.h"
+#include "image/NamedSettings.h"
 
 #include "image/CameraTitle.h"
 #include "image/Conversions.h"
@@ -169,7 +169,7 @@ public:
         case Encoding::Uncovered:
             return addUncovered(entry, at);
         default:
-            m_settings.push_back(SettingsReport::settingOf(m_image, entry, at));
+            m_settings.push_back(NamedSettings::settingOf(m_image, entry, at));
         }
     }
     std::vector<Setting> take() { return std::move(m_settings); }
@@ -218,7 +218,7 @@ private:
         ZoneArray activity{};
         unpackZones(m_image.CamData[static_cast<std::size_t>(at.camera)], motion, activity);
         const ZoneArray& cells = &entry == &catalog::kMotionZone ? motion : activity;
-        const std::string prefix = SettingsReport::nameOf(entry, at) + ".row";
+        const std::string prefix = NamedSettings::nameOf(entry, at) + ".row";
         for (int row = 0; row < kZoneRows; ++row) {
             std::string text;
             for (int column = 0; column < kZoneColumns; ++column)
@@ -232,7 +232,7 @@ private:
     void addUncovered(const CatalogEntry& entry, const Instance& at) {
         const Byte* table = tableOf(m_image, entry.region, at);
         for (int index : SettingsCatalog::uncoveredBytes(entry.region))
-            push(entry, at, SettingsReport::nameOf(entry, at) + std::to_string(index),
+            push(entry, at, NamedSettings::nameOf(entry, at) + std::to_string(index),
                  std::to_string(table[index]), {.from = index});
     }
 
@@ -285,7 +285,7 @@ template <class Each> void forEachSetting(Each each) {
 
 } // namespace
 
-std::string SettingsReport::nameOf(const CatalogEntry& entry, const Instance& at) {
+std::string NamedSettings::nameOf(const CatalogEntry& entry, const Instance& at) {
     const std::string name(entry.name);
     switch (entry.region) {
     case Region::Camera:
@@ -304,21 +304,21 @@ std::string SettingsReport::nameOf(const CatalogEntry& entry, const Instance& at
     return name;
 }
 
-Setting SettingsReport::settingOf(const ConfigImage& image, const CatalogEntry& entry,
-                                  const Instance& at) {
+Setting NamedSettings::settingOf(const ConfigImage& image, const CatalogEntry& entry,
+                                 const Instance& at) {
     const Byte* first = tableOf(image, entry.region, at) + SettingsCatalog::byteIndexOf(entry, at);
     return {nameOf(entry, at), valueText(entry, first, SettingsCatalog::maskOf(entry, at)),
             kindOf(entry), &entry, at};
 }
 
-std::vector<Setting> SettingsReport::of(const ConfigImage& image) {
+std::vector<Setting> NamedSettings::of(const ConfigImage& image) {
     Builder out(image);
     forEachSetting([&out](const CatalogEntry& entry, const Instance& at) { out.add(entry, at); });
     return out.take();
 }
 
-std::vector<SettingChange> SettingsReport::differences(const ConfigImage& before,
-                                                       const ConfigImage& after) {
+std::vector<SettingChange> NamedSettings::differences(const ConfigImage& before,
+                                                      const ConfigImage& after) {
     // Both reports list the same names in the same order: the names depend on no value.
     const std::vector<Setting> a = of(before);
     const std::vector<Setting> b = of(after);

@@ -1,5 +1,5 @@
 #include "image/FactoryDefaults.h"
-#include "image/SettingsReport.h"
+#include "image/NamedSettings.h"
 
 #include <QTest>
 
@@ -16,7 +16,7 @@ ConfigImage defaults(const std::string& model = "16VK", bool ntsc = true) {
 }
 
 std::string valueOf(const ConfigImage& image, const std::string& name) {
-    for (const Setting& s : SettingsReport::of(image))
+    for (const Setting& s : NamedSettings::of(image))
         if (s.name == name)
             return s.value;
     return "<no setting " + name + ">";
@@ -29,16 +29,16 @@ using ImagePoke = std::function<void(ConfigImage&)>;
 Q_DECLARE_METATYPE(BytePoke)
 Q_DECLARE_METATYPE(ImagePoke)
 
-class TestSettingsReport : public QObject {
+class TestNamedSettings : public QObject {
     Q_OBJECT
 
 private slots:
     void namesAreUniqueAndFixed() {
-        const auto a = SettingsReport::of(defaults());
+        const auto a = NamedSettings::of(defaults());
         ConfigImage odd = defaults("9VK", false);
         odd.SysData[17] = 200;
         odd.CamData[3][28] = 9;
-        const auto b = SettingsReport::of(odd);
+        const auto b = NamedSettings::of(odd);
         std::set<std::string> names;
         QCOMPARE(a.size(), b.size());
         for (std::size_t i = 0; i < a.size(); ++i) {
@@ -78,12 +78,12 @@ private slots:
         QFETCH(QList<int>, masks);
         QFETCH(BytePoke, byteAt);
         const ConfigImage base = defaults();
-        const std::vector<Setting> baseReport = SettingsReport::of(base);
+        const std::vector<Setting> baseReport = NamedSettings::of(base);
         for (int i = 0; i < count; ++i) {
             for (int mask : masks) {
                 ConfigImage changed = base;
                 byteAt(changed, i) ^= Byte(mask);
-                const std::vector<Setting> report = SettingsReport::of(changed);
+                const std::vector<Setting> report = NamedSettings::of(changed);
                 bool differs = false;
                 for (std::size_t s = 0; s < report.size() && !differs; ++s)
                     differs = report[s].value != baseReport[s].value;
@@ -234,12 +234,12 @@ private slots:
 
     void differencesNameEachChangedSettingInOrder() {
         const ConfigImage before = defaults();
-        QVERIFY(SettingsReport::differences(before, before).empty());
+        QVERIFY(NamedSettings::differences(before, before).empty());
 
         ConfigImage after = before;
         after.CamData[2][4] = 'D';
         after.SysData[16] = 19; // PAL
-        const auto changes = SettingsReport::differences(before, after);
+        const auto changes = NamedSettings::differences(before, after);
         QCOMPARE(changes.size(), std::size_t(2));
         QCOMPARE(changes[0].name, std::string("system.video-mode"));
         QCOMPARE(changes[0].before, std::string("NTSC"));
@@ -249,5 +249,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestSettingsReport)
-#include "tst_settingsreport.moc"
+QTEST_APPLESS_MAIN(TestNamedSettings)
+#include "tst_namedsettings.moc"
