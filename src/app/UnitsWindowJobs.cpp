@@ -168,8 +168,17 @@ UnitsWindowJobs::writeEach(const std::vector<SiteUnit>& units, bool verify, Repl
                                .arg(modelName(unit.model), modelName(model))
                                .toStdString()};
             const ChangePlan& plan = plans[std::size_t(&unit - units.data())];
-            if (plan.empty())
-                return SiteOutcome{true, "holds the configuration already; nothing was sent", true};
+            if (plan.empty()) {
+                // A camera the firmware does not take may still differ: the unit does not hold
+                // the configuration then, and the line says which camera.
+                SiteOutcome outcome{true, "holds the configuration already; nothing was sent",
+                                    true};
+                if (!plan.camerasNotWritten.empty())
+                    outcome.text = "nothing was sent";
+                for (const std::string& text : plan.notWrittenTexts(revision))
+                    outcome.text += "; " + text;
+                return outcome;
+            }
             backUp(image, false, unit.address);
             SiteOutcome outcome = SiteTransfers::write(m_line.link, m_line.mode, image, plan,
                                                        verify, wait, progress, "the configuration");

@@ -439,7 +439,20 @@ private slots:
 
     // Firmware 337 never takes camera 14's block: the unit's line says so in the words the main
     // window and qorzul-cli use.
+    // A camera the firmware does not take is named, whether or not anything else was sent.
+    void writeToEachSaysWhichCameraTheFirmwareDoesNotTake_data() {
+        QTest::addColumn<bool>("otherChange");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("with camera 1 changed")
+            << true << "; camera 14 differs, but a unit with firmware 337 does not take its block";
+        QTest::newRow("camera 14 alone")
+            << false
+            << "nothing was sent; camera 14 differs, but a unit with firmware 337 does not take "
+               "its block";
+    }
     void writeToEachSaysWhichCameraTheFirmwareDoesNotTake() {
+        QFETCH(bool, otherChange);
+        QFETCH(QString, result);
         UnitsFixture f(true, ReplyStart::Header, false, false);
         f.choose({"001"});
         QTemporaryDir folder;
@@ -447,12 +460,12 @@ private slots:
         f.click("cmdReadEach"); // what the unit holds is known: only what differs is written
         f.h.prompts.openNames.push_back(fileIn(folder.path(), "unit-001.txt"));
         f.window->findChild<QAction*>(QStringLiteral("mnuOpen"))->trigger();
-        f.window->image().SetCamData(Byte('Y'), 0, 5);
+        if (otherChange)
+            f.window->image().SetCamData(Byte('Y'), 0, 5);
         f.window->image().SetCamData(Byte('Z'), 13, 5);
         f.click("cmdWriteEach");
-        QVERIFY2(f.result("001").contains(
-                     "; camera 14 differs, but a unit with firmware 337 does not take its block"),
-                 qPrintable(f.result("001")));
+        QVERIFY2(f.result("001").contains(result), qPrintable(f.result("001")));
+        QVERIFY2(otherChange || f.result("001").startsWith(result), qPrintable(f.result("001")));
     }
 
     // Where this run knows what a unit holds (read here), only what differs is written: the same
