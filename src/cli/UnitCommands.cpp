@@ -477,12 +477,26 @@ private:
     std::optional<CliObserver> m_observer;
 };
 
+SerialLink& UnitCommands::link() {
+    return m_session->link();
+}
+
+const std::string& UnitCommands::device() const {
+    return m_session->device();
+}
+
+std::vector<SiteJob::UnitResult>
+UnitCommands::siteJob(const std::vector<UnitAddress>& addresses,
+                      const std::function<SiteOutcome(SiteProgress& progress)>& job) {
+    return SiteJob::eachUnit(m_mode, m_session->link().clock(), addresses,
+                             [&](const UnitAddress& address) {
+                                 SiteSteps steps(*this, "unit " + SiteJob::addressText(address));
+                                 return job(steps);
+                             });
+}
+
 int UnitCommands::eachUnit(const std::function<SiteOutcome(SiteProgress& progress)>& job) {
-    const auto results = SiteJob::eachUnit(
-        m_mode, m_session->link().clock(), m_arguments.units, [&](const UnitAddress& address) {
-            SiteSteps steps(*this, "unit " + SiteJob::addressText(address));
-            return job(steps);
-        });
+    const auto results = siteJob(m_arguments.units, job);
     bool all = true;
     for (const SiteJob::UnitResult& result : results) {
         all = all && result.outcome.ok;

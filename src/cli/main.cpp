@@ -2,6 +2,7 @@
 #include "cli/FileCommands.h"
 #include "cli/PortCommands.h"
 #include "cli/ReportCommand.h"
+#include "cli/SiteCommands.h"
 #include "cli/UnitCommands.h"
 #include "link/qt/QtPortList.h"
 
@@ -68,6 +69,11 @@ int main(int argc, char* argv[]) {
         return ReportCommand::run(arguments, std::cout, std::cerr);
     if (command == "ports")
         return PortCommands::ports(QtPortList::system(), std::cout);
+
+    if (command.rfind("site ", 0) == 0)
+        return SiteCommands(arguments, std::string("qorzul-cli ") + QORZUL_VERSION, std::cout,
+                            std::cerr)
+            .run();
 
     UnitCommands unit(arguments, std::cout, std::cerr);
     if (command == "key") {
