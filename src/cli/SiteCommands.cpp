@@ -170,11 +170,11 @@ std::string metricsOf(const SiteFile& site, const std::vector<CheckedUnit>& chec
                 std::to_string(c.check.rows.size()) + "\n";
     metric("qorzul_site_unit_check_seconds", "How long the unit's check took.");
     for (const CheckedUnit& c : checked)
-        text += "qorzul_site_unit_check_seconds{" + labels(c) + "} " + std::to_string(secondsOf(c.took)) +
-                "\n";
+        text += "qorzul_site_unit_check_seconds{" + labels(c) + "} " +
+                std::to_string(secondsOf(c.took)) + "\n";
     metric("qorzul_site_check_seconds", "How long the check of the whole site took.");
-    text += "qorzul_site_check_seconds{" + siteLabel + "} " + std::to_string(secondsOf(total)) +
-            "\n";
+    text +=
+        "qorzul_site_check_seconds{" + siteLabel + "} " + std::to_string(secondsOf(total)) + "\n";
     metric("qorzul_site_check_timestamp_seconds", "When the check ended, in Unix time.");
     text += "qorzul_site_check_timestamp_seconds{" + siteLabel + "} " +
             std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
@@ -228,8 +228,7 @@ CliArguments SiteCommands::lineArguments(const SiteFile& site) const {
 
 int SiteCommands::makeSite() {
     std::error_code ec;
-    if (!m_arguments.force &&
-        std::filesystem::exists(m_folder / SiteFile::kFileName, ec)) {
+    if (!m_arguments.force && std::filesystem::exists(m_folder / SiteFile::kFileName, ec)) {
         m_err << "qorzul-cli: " << displayName(m_folder / SiteFile::kFileName)
               << " exists already; nothing was asked (--force replaces it).\n";
         return 1;
@@ -244,9 +243,9 @@ int SiteCommands::makeSite() {
     if (!line.openLine())
         return 1;
     TransferObserver quiet;
-    const ScanResult scanned = SiteScan::scan(
-        line.link(), line.mode(), m_arguments.units, SiteScan::kPresenceWait, quiet,
-        [this](const ScanFinding& finding) { m_out << finding.text << std::endl; });
+    const ScanResult scanned =
+        SiteScan::scan(line.link(), line.mode(), m_arguments.units, SiteScan::kPresenceWait, quiet,
+                       [this](const ScanFinding& finding) { m_out << finding.text << std::endl; });
     if (!scanned.result.ok) {
         m_err << "qorzul-cli: " << scanned.result.message << "\n";
         return 1;
@@ -269,14 +268,14 @@ int SiteCommands::makeSite() {
     std::vector<UnitAddress> addresses;
     for (const ScanFinding& finding : found)
         addresses.push_back(finding.address);
+    SiteChecks record;
     std::size_t next = 0;
     const auto results = line.siteJob(addresses, [&](SiteProgress& progress) -> SiteOutcome {
         const ScanFinding& finding = found[next++];
         ConfigImage image = factoryDefaultsImage(finding.model, finding.isNtsc, clockFieldsNow());
-        const SiteOutcome read = SiteJob::read(line.link(), line.mode(), image,
-                                               m_arguments.quick ? ReplyWait::Quick
-                                                                 : ReplyWait::Standard,
-                                               progress);
+        const SiteOutcome read =
+            SiteJob::read(line.link(), line.mode(), image,
+                          m_arguments.quick ? ReplyWait::Quick : ReplyWait::Standard, progress);
         if (!read.ok)
             return read;
         backups.save(image, Backups::Direction::Upload, finding.addressText());
@@ -284,8 +283,10 @@ int SiteCommands::makeSite() {
         const FileResult written = writeSettingsFileInFolder(m_folder, name, image);
         if (!written.ok)
             return {false, "read, but " + written.message};
-        site.units.push_back({finding.addressText(), {}, SiteCheck::modelOf(image),
-                              SiteCheck::isNtsc(image), name});
+        // The read proves what the unit holds: a later apply sends it only what differs.
+        record.units[finding.addressText()] = {utcNow(), "holds"};
+        site.units.push_back(
+            {finding.addressText(), {}, SiteCheck::modelOf(image), SiteCheck::isNtsc(image), name});
         return {true, "read into " + displayName(m_folder / name)};
     });
     bool all = !faults;
@@ -301,10 +302,11 @@ int SiteCommands::makeSite() {
         m_err << "qorzul-cli: " << written.message << "\n";
         return 1;
     }
+    if (const FileResult kept = record.write(m_folder); !kept.ok)
+        m_err << "qorzul-cli: When each unit was read was not kept: " << kept.message << "\n";
     m_out << "Wrote the site of " << site.units.size()
           << (site.units.size() == 1 ? " unit" : " units") << " to "
-          << displayName(m_folder / SiteFile::kFileName)
-          << "; give each unit its name there.\n";
+          << displayName(m_folder / SiteFile::kFileName) << "; give each unit its name there.\n";
     return all ? 0 : 1;
 }
 
@@ -338,6 +340,11 @@ int SiteCommands::apply() {
             return 1;
         }
     }
+    SiteChecks record = SiteChecks::read(m_folder);
+    const auto proven = [&record](const SiteUnit& unit) {
+        const auto found = record.units.find(unit.address);
+        return found != record.units.end() && found->second.outcome == "holds";
+    };
     const std::string& revision = m_arguments.firmware;
     const std::string configModel = SiteCheck::modelOf(configuration);
     const bool configNtsc = SiteCheck::isNtsc(configuration);
@@ -345,7 +352,11 @@ int SiteCommands::apply() {
         if (unit.model != configModel || unit.isNtsc != configNtsc)
             return std::nullopt;
         target = SiteKeep::forUnit(configuration, held[unit.address], keep);
-        // The unit's file holds what the unit was last read, checked or verified to hold.
+        // The unit's file proves what the unit holds when the last check (or the read of site
+        // new, or a verified apply) found the unit holding it; otherwise nothing is known and
+        // the whole configuration goes.
+        if (!proven(unit))
+            return ChangePlan::whole(target, revision);
         return ChangePlan::between(held[unit.address], target, revision);
     };
     const auto otherModel = [&](const SiteUnit& unit) {
@@ -365,9 +376,12 @@ int SiteCommands::apply() {
             else if (frames->empty())
                 m_out << "holds it already; nothing would go\n";
             else
-                m_out << frames->frames.size() << (frames->frames.size() == 1 ? " frame" : " frames")
-                      << " (" << frames->framesText() << "), "
-                      << secondsText(SiteJob::writeDuration(*frames, true))
+                m_out << frames->frames.size()
+                      << (frames->frames.size() == 1 ? " frame" : " frames") << " ("
+                      << (proven(unit) ? frames->framesText()
+                                       : "the whole configuration: "
+                                         "no check proved what it holds")
+                      << "), " << secondsText(SiteJob::writeDuration(*frames, true))
                       << " with the read-back\n";
         }
         m_out << "Nothing was sent.\n";
@@ -381,6 +395,7 @@ int SiteCommands::apply() {
     std::size_t next = 0;
     const auto results = line.siteJob(arguments.units, [&](SiteProgress& progress) -> SiteOutcome {
         const SiteUnit& unit = site.units[next++];
+        const bool known = proven(unit);
         ConfigImage target;
         const std::optional<ChangePlan> frames = plan(unit, target);
         if (!frames)
@@ -392,17 +407,21 @@ int SiteCommands::apply() {
         if (frames->empty())
             return {true, "holds it already; nothing was sent", true};
         backups.save(target, Backups::Direction::Download, unit.address);
-        const SiteOutcome written =
-            SiteJob::write(line.link(), line.mode(), target, *frames, true, ReplyWait::Quick,
-                           progress, file);
+        const SiteOutcome written = SiteJob::write(line.link(), line.mode(), target, *frames, true,
+                                                   ReplyWait::Quick, progress, file);
         if (!written.ok)
             return written;
         // Only a unit read back to hold it has its file updated.
         const FileResult saved = writeSettingsFileInFolder(m_folder, unit.file, target);
         if (!saved.ok)
             return {false, written.text + ", but its file was not updated: " + saved.message};
-        return {true, written.text + " (" + frames->framesText() + ")"};
+        record.units[unit.address] = {utcNow(), "holds"};
+        return {true, written.text + " (" +
+                          (known ? frames->framesText() : "the whole configuration") + ")"};
     });
+    if (const FileResult kept = record.write(m_folder); !kept.ok)
+        m_err << "qorzul-cli: What each unit was verified to hold was not kept: " << kept.message
+              << "\n";
     bool all = true;
     for (std::size_t i = 0; i < results.size(); ++i) {
         all = all && results[i].outcome.ok;
@@ -445,8 +464,7 @@ int SiteCommands::check() {
     const std::string now = utcNow();
     for (std::size_t i = 0; i < checked.size(); ++i) {
         checked[i].took = results[i].took;
-        record.units[checked[i].unit->address] = {now,
-                                                  std::string(checked[i].check.outcomeName())};
+        record.units[checked[i].unit->address] = {now, std::string(checked[i].check.outcomeName())};
     }
     std::vector<UnitCheck> checks;
     for (const CheckedUnit& c : checked)
@@ -458,8 +476,8 @@ int SiteCommands::check() {
                      .toStdString();
     } else {
         for (const CheckedUnit& c : checked)
-            m_out << unitLabel(*c.unit) << ": " << c.check.text() << " ("
-                  << secondsText(c.took) << ")\n";
+            m_out << unitLabel(*c.unit) << ": " << c.check.text() << " (" << secondsText(c.took)
+                  << ")\n";
     }
     if (const FileResult kept = record.write(m_folder); !kept.ok)
         m_err << "qorzul-cli: When each unit was checked was not kept: " << kept.message << "\n";

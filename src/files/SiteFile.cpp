@@ -112,13 +112,13 @@ private:
         } else if (key == "model") {
             m_unit.model = modelOf(value);
             if (m_unit.model.empty())
-                fail(m_line, "the model is QOR-16VK or QOR-9VK, not \"" + std::string(value) +
-                                 "\".");
+                fail(m_line,
+                     "the model is QOR-16VK or QOR-9VK, not \"" + std::string(value) + "\".");
         } else if (key == "video") {
             const std::string video = upper(value);
             if (video != "NTSC" && video != "PAL")
-                fail(m_line, "the video standard is NTSC or PAL, not \"" + std::string(value) +
-                                 "\".");
+                fail(m_line,
+                     "the video standard is NTSC or PAL, not \"" + std::string(value) + "\".");
             m_unit.isNtsc = video == "NTSC";
         } else if (key == "file") {
             const std::filesystem::path file(value);
@@ -130,7 +130,8 @@ private:
                                  std::string(value) + "\".");
             m_unit.file = value;
         } else {
-            fail(m_line, "a unit has no key \"" + key + "\": it takes name, model, video and file.");
+            fail(m_line,
+                 "a unit has no key \"" + key + "\": it takes name, model, video and file.");
         }
     }
 
@@ -139,8 +140,8 @@ private:
         if (!m_read.ok())
             return;
         const std::string_view kOpen = "[unit ";
-        const bool shaped = line.size() == kOpen.size() + 4 && line.substr(0, 6) == kOpen &&
-                            line.back() == ']';
+        const bool shaped =
+            line.size() == kOpen.size() + 4 && line.substr(0, 6) == kOpen && line.back() == ']';
         const std::string address = shaped ? std::string(line.substr(6, 3)) : std::string();
         if (!shaped || address.find_first_not_of(kAddressCharacters) != std::string::npos) {
             fail(m_line, "\"" + std::string(line) +

@@ -65,8 +65,8 @@ std::string UnitCheck::text() const {
 }
 
 void SiteCheck::takeClock(const ConfigImage& from, ConfigImage& image) {
-    for (int at : {sys::kTimeMinute, sys::kTimeHour, sys::kDayOfWeek, sys::kDay, sys::kMonth,
-                   sys::kYear})
+    for (int at :
+         {sys::kTimeMinute, sys::kTimeHour, sys::kDayOfWeek, sys::kDay, sys::kMonth, sys::kYear})
         image.SysData[at] = from.SysData[at];
 }
 
@@ -112,8 +112,8 @@ UnitCheck SiteCheck::check(SerialLink& link, ModeSettings& mode, const ConfigIma
         return check;
     // Replies that do not fit one unit's: the scan names two units answering at once.
     TransferObserver quiet;
-    const ScanResult scanned = SiteScan::scan(link, mode, {mode.UnitId}, SiteScan::kPresenceWait,
-                                              quiet);
+    const ScanResult scanned =
+        SiteScan::scan(link, mode, {mode.UnitId}, SiteScan::kPresenceWait, quiet);
     for (const ScanFinding& finding : scanned.findings)
         if (finding.kind == ScanFinding::Kind::Shared)
             check.outcome = UnitCheck::Outcome::SharedAddress;
