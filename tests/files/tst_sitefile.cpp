@@ -64,9 +64,9 @@ private slots:
         QVERIFY2(again.ok(), again.message.c_str());
         QCOMPARE(again.site.text(), text);
         // A site without a keep line keeps the camera titles.
-        QCOMPARE(parseSiteText("[unit 001]\nmodel = QOR-16VK\nvideo = NTSC\nfile = a.txt\n")
-                     .site.keep,
-                 std::vector<std::string>{"title"});
+        QCOMPARE(
+            parseSiteText("[unit 001]\nmodel = QOR-16VK\nvideo = NTSC\nfile = a.txt\n").site.keep,
+            std::vector<std::string>{"title"});
     }
 
     // A malformed site file is refused with the line at fault and a message that says why.
@@ -77,13 +77,13 @@ private slots:
         const QByteArray unit = "[unit 001]\nmodel = QOR-16VK\nvideo = NTSC\nfile = a.txt\n";
         QTest::addRow("no key") << QByteArray("site = A\nport /dev/ttyS0\n") + unit << 2
                                 << "neither \"key = value\"";
-        QTest::addRow("unknown site key") << QByteArray("colour = red\n") + unit << 1
-                                          << "the site has no key \"colour\"";
-        QTest::addRow("unknown unit key") << unit + "speed = 1200\n" << 5
-                                          << "a unit has no key \"speed\"";
+        QTest::addRow("unknown site key")
+            << QByteArray("colour = red\n") + unit << 1 << "the site has no key \"colour\"";
+        QTest::addRow("unknown unit key") << unit + "speed = 1200\n"
+                                          << 5 << "a unit has no key \"speed\"";
         QTest::addRow("key twice") << unit + "file = b.txt\n" << 5 << "file is given twice";
-        QTest::addRow("site key twice") << QByteArray("port = a\n# x\nport = b\n") + unit << 3
-                                        << "port is given twice";
+        QTest::addRow("site key twice")
+            << QByteArray("port = a\n# x\nport = b\n") + unit << 3 << "port is given twice";
         QTest::addRow("model") << QByteArray("[unit 001]\nmodel = QOR-12VK\n") << 2
                                << "QOR-16VK or QOR-9VK";
         QTest::addRow("video") << QByteArray("[unit 001]\nmodel = QOR-9VK\nvideo = SECAM\n") << 3
@@ -92,15 +92,15 @@ private slots:
             << QByteArray("[unit 001]\nmodel = QOR-9VK\nfile = ../x.txt\n") << 3
             << "a name in the site's folder";
         QTest::addRow("section") << QByteArray("[unit 01]\n") << 1 << "no unit's section";
-        QTest::addRow("address character") << QByteArray("[unit 0#1]\n") << 1
-                                           << "no unit's section";
+        QTest::addRow("address character")
+            << QByteArray("[unit 0#1]\n") << 1 << "no unit's section";
         QTest::addRow("unit twice") << unit + "\n[unit 001]\n" << 6 << "has a section already";
         QTest::addRow("unit without file")
             << QByteArray("# a\n[unit 001]\nmodel = QOR-16VK\nvideo = NTSC\n[unit 002]\n") << 2
             << "unit 001 has no file";
         QTest::addRow("same file")
-            << unit + "[unit 002]\nmodel = QOR-16VK\nvideo = NTSC\nfile = a.txt\n" << 5
-            << "name the same file, a.txt";
+            << unit + "[unit 002]\nmodel = QOR-16VK\nvideo = NTSC\nfile = a.txt\n"
+            << 5 << "name the same file, a.txt";
         QTest::addRow("no unit") << QByteArray("site = A\n") << 0 << "names no unit";
     }
     void refusesWithItsLine() {

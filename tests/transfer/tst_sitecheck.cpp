@@ -40,8 +40,10 @@ private slots:
         later.SysData[sys::kTimeMinute] = 41;
         later.SysData[sys::kTimeHour] = 3;
         later.SysData[sys::kDay] = 9;
-        QTest::addRow("the same") << defaults() << "holds" << "holds its configuration";
-        QTest::addRow("its clock ran") << later << "holds" << "holds its configuration";
+        QTest::addRow("the same") << defaults() << "holds"
+                                  << "holds its configuration";
+        QTest::addRow("its clock ran") << later << "holds"
+                                       << "holds its configuration";
         ConfigImage door = later;
         setTitle(door, 2, "DOOR");
         QTest::addRow("a title") << door << "differs"
@@ -118,7 +120,8 @@ private slots:
 
         const ConfigImage made = SiteKeep::forUnit(configuration, unit, names);
         QCOMPARE(made.CamData[2][cam::kTitle], Byte(keepsTitle3 ? 'G' : 'F'));
-        QCOMPARE(made.CamData[3][cam::kTitle], Byte(names[0] == "title" || names[0] == "camera04.title" ? 'Y' : 'C'));
+        QCOMPARE(made.CamData[3][cam::kTitle],
+                 Byte(names[0] == "title" || names[0] == "camera04.title" ? 'Y' : 'C'));
         QCOMPARE(made.SysData[sys::kLanguage], Byte(keepsLanguage ? 0 : 2));
         QCOMPARE(made.CamData[2][cam::kHTitlePosition],
                  keepsCamera3Position ? unit.CamData[2][cam::kHTitlePosition] : Byte(3));
