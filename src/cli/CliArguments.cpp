@@ -133,6 +133,14 @@ const std::vector<CliCommand>& commands() {
          "address. A unit that differs is kept in the backups. Exit status 0 all hold, 1 some "
          "differ and all were read, 3 some could not be read, 2 usage or a site that cannot be "
          "used"},
+        {"site report",
+         {"--paper", "-o"},
+         {"-o"},
+         {"FOLDER"},
+         1,
+         "the site's record as one PDF in OUT: a first page listing the units (address, name, "
+         "model, standard, when each was last checked and what the check found), then each "
+         "unit's configuration record with its name in the header"},
         {"ports",
          {},
          {},
@@ -354,8 +362,8 @@ constexpr CliOption kCliOptions[] = {
      [](CliArguments& out, const std::string&, const std::string& value) {
          return setName(out.output, value, "-o takes a file name.");
      },
-     "the file written: the settings (defaults, read) or the PDF (report); read of each unit: "
-     "the folder"},
+     "the file written: the settings (defaults, read) or the PDF (report, site report); read of "
+     "each unit: the folder"},
     {"--model", "16VK|9VK", setModel,
      "defaults: the unit's model (default 16VK); test-line: the model the unit should be, "
      "said when it differs"},
@@ -405,7 +413,7 @@ constexpr CliOption kCliOptions[] = {
     {"--json", "", setFlag<&CliArguments::json>,
      "show: the settings as one JSON object; test-line: the findings as one JSON object; site "
      "check: each unit's outcome and the site's totals as one JSON object"},
-    {"--paper", "a4|letter", setPaper, "report: the paper size (default a4)"},
+    {"--paper", "a4|letter", setPaper, "report, site report: the paper size (default a4)"},
     {"--title", "TEXT",
      [](CliArguments& out, const std::string&, const std::string& value) {
          out.title = value;

@@ -6,6 +6,8 @@
 #include "files/SettingsFile.h"
 #include "files/SiteChecks.h"
 #include "image/FactoryDefaults.h"
+#include "report/ConfigReport.h"
+#include "report/SiteRecord.h"
 #include "transfer/ChangePlan.h"
 #include "transfer/SiteCheck.h"
 #include "transfer/SiteJob.h"
@@ -199,6 +201,8 @@ int SiteCommands::run() {
         return makeSite();
     if (m_arguments.command == "site apply")
         return apply();
+    if (m_arguments.command == "site report")
+        return report();
     return check();
 }
 
@@ -492,6 +496,31 @@ int SiteCommands::check() {
         }
     }
     return line.keepTrace(status, m_program);
+}
+
+int SiteCommands::report() {
+    SiteFile site;
+    if (!loadSite(site))
+        return 1;
+    std::vector<SiteRecord::Unit> units;
+    for (const SiteUnit& unit : site.units) {
+        units.push_back({unit, {}});
+        if (!FileCommands::load(displayName(m_folder / unit.file), units.back().image, m_err))
+            return 1;
+    }
+    const SiteRecord record(site, std::move(units), SiteChecks::read(m_folder),
+                            ConfigReport::pageSizeOf(m_arguments.paper == "letter"
+                                                         ? ConfigReport::Paper::Letter
+                                                         : ConfigReport::Paper::A4));
+    const FileResult written = record.writePdf(m_arguments.output);
+    if (!written.ok) {
+        m_err << "qorzul-cli: " << written.message << "\n";
+        return 1;
+    }
+    m_out << "Wrote the record of the site's " << site.units.size()
+          << (site.units.size() == 1 ? " unit" : " units") << " (" << record.pageCount()
+          << " pages) to " << m_arguments.output << ".\n";
+    return 0;
 }
 
 } // namespace qorzul

@@ -10,7 +10,8 @@
 namespace qorzul {
 
 // qorzul-cli's commands for a site kept over time, a folder holding the site file and one
-// settings file per unit: site new, site apply and site check. Each returns the exit status.
+// settings file per unit: site new, site apply, site check and site report. Each returns the exit
+// status.
 class SiteCommands {
 public:
     // `program`: the program and its version, for the line trace (--trace-file).
@@ -21,6 +22,7 @@ public:
     int makeSite();
     int apply();
     int check();
+    int report();
 
 private:
     // Reads the site file of the folder; on failure writes why.

@@ -617,11 +617,22 @@ bool ConfigReport::paint(QPagedPaintDevice& device) const {
     for (std::size_t page = 0; page < m_pages.size(); ++page) {
         if (page > 0)
             device.newPage();
-        paintHeader(painter, int(page));
-        for (const Placed& placed : m_pages[page])
-            m_blocks[placed.block].draw(painter, placed.top);
+        paintPage(painter, page);
     }
     return painter.end();
+}
+
+void ConfigReport::paintAfter(QPainter& painter, QPagedPaintDevice& device) const {
+    for (std::size_t page = 0; page < m_pages.size(); ++page) {
+        device.newPage();
+        paintPage(painter, page);
+    }
+}
+
+void ConfigReport::paintPage(QPainter& painter, std::size_t page) const {
+    paintHeader(painter, int(page));
+    for (const Placed& placed : m_pages[page])
+        m_blocks[placed.block].draw(painter, placed.top);
 }
 
 QByteArray ConfigReport::pdf() const {

@@ -38,6 +38,9 @@ public:
     // origin the paper's corner (no margins: the record keeps its own). False when the device
     // cannot be painted on.
     bool paint(QPagedPaintDevice& device) const;
+    // Paints every page with a painter already on the device and scaled to points, each page
+    // after the device's current one: for a record that is one part of a longer document.
+    void paintAfter(QPainter& painter, QPagedPaintDevice& device) const;
     // The record as a PDF file, replacing the file only once it is whole; on failure the message
     // names the file and gives the system's reason.
     FileResult writePdf(const std::filesystem::path& path) const;
@@ -77,6 +80,7 @@ private:
     void addLines(const QStringList& lines);
     void paginate();
     void paintHeader(QPainter& painter, int page) const;
+    void paintPage(QPainter& painter, std::size_t page) const;
     // A setting's value as the record shows it, and one byte of it; each marks the setting as
     // placed, so that a system setting no row names is still listed.
     QString setting(const CatalogEntry& entry, const Instance& at = {});

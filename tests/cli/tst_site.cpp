@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,8 +53,8 @@ ConfigImage loadWithClock(const QString& path, const ConfigImage& clockOf) {
     ConfigImage image;
     if (!read.ok() || !ApplySettingsValues(read.values, image))
         qFatal("cannot read %s", qPrintable(path));
-    for (int at : {sys::kTimeMinute, sys::kTimeHour, sys::kDayOfWeek, sys::kDay, sys::kMonth,
-                   sys::kYear})
+    for (int at :
+         {sys::kTimeMinute, sys::kTimeHour, sys::kDayOfWeek, sys::kDay, sys::kMonth, sys::kYear})
         image.SysData[at] = clockOf.SysData[at];
     return image;
 }
@@ -99,14 +100,14 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("says");
-        QTest::addRow("site alone") << QStringList{"site"} << 2
-                                    << "The command site takes new, apply, check or report.";
-        QTest::addRow("no such command") << QStringList{"site", "frob", "S"} << 2
-                                         << "Unknown command \"site frob\".";
+        QTest::addRow("site alone")
+            << QStringList{"site"} << 2 << "The command site takes new, apply, check or report.";
+        QTest::addRow("no such command")
+            << QStringList{"site", "frob", "S"} << 2 << "Unknown command \"site frob\".";
         QTest::addRow("no folder") << QStringList{"site", "check"} << 2 << "FOLDER is missing";
         QTest::addRow("no file") << QStringList{"site", "apply", "S"} << 2 << "FILE is missing";
-        QTest::addRow("new without a port") << QStringList{"site", "new", "S"} << 2
-                                            << "needs --port PORT";
+        QTest::addRow("new without a port")
+            << QStringList{"site", "new", "S"} << 2 << "needs --port PORT";
         QTest::addRow("an option of another command")
             << QStringList{"site", "check", "S", "--keep", "title"} << 2
             << "The command site check takes no option --keep.";
@@ -158,14 +159,13 @@ private slots:
         const QString site = file("site");
 
         // site new: each unit's file holds what the unit holds, and the site file names them.
-        auto run = runCli({"site", "new", site, "--port", port, "--units", "001,002,003,004",
-                           "--quick"},
-                          kSiteTimeoutMs);
+        auto run =
+            runCli({"site", "new", site, "--port", port, "--units", "001,002,003,004", "--quick"},
+                   kSiteTimeoutMs);
         QVERIFY2(run.exitCode == 0, run.out + run.err);
         QVERIFY2(run.out.contains("Wrote the site of 3 units to " + site.toUtf8() + "/site.txt"),
                  run.out.constData());
-        const QList<QPair<QString, QString>> units{
-            {"001", gate}, {"002", bay}, {"003", yard}};
+        const QList<QPair<QString, QString>> units{{"001", gate}, {"002", bay}, {"003", yard}};
         for (const auto& [address, held] : units) {
             QCOMPARE(settingsText(load(site + "/unit-" + address + ".txt")),
                      settingsText(load(held)));
@@ -190,7 +190,8 @@ private slots:
         const QByteArray yardBefore = contentsOf(site + "/unit-003.txt");
         run = runCli({"site", "apply", site, conf, "--dry-run"});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.out.contains("unit 001 (Gate): 1 frame (system block), "), run.out.constData());
+        QVERIFY2(run.out.contains("unit 001 (Gate): 1 frame (system block), "),
+                 run.out.constData());
         QVERIFY2(run.out.endsWith("Nothing was sent.\n"), run.out.constData());
         run = runCli({"site", "apply", site, conf}, kSiteTimeoutMs);
         QCOMPARE(run.exitCode, 1);
@@ -222,6 +223,29 @@ private slots:
                  contentsOf(metrics).constData());
         QVERIFY(contentsOf(site + "/last-check.txt").contains(" holds\n003 "));
 
+        // The site's record: the list of units with their last check, then each unit's record
+        // with its name in the header.
+        const QString pdf = file("site.pdf");
+        run = runCli({"site", "report", site, "-o", pdf});
+        QVERIFY2(run.exitCode == 0, run.out + run.err);
+        const auto pdfText = [&pdf](int page) {
+            QProcess text;
+            text.start("pdftotext", {"-layout", "-f", QString::number(page), "-l",
+                                     QString::number(page), pdf, "-"});
+            text.waitForFinished();
+            return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        };
+        const QString list = pdfText(1);
+        QVERIFY2(list.contains(QRegularExpression(
+                     "002 Loading bay QOR-16VK NTSC \\d{4}-\\d\\d-\\d\\dT[\\d:]+Z holds")),
+                 qPrintable(list));
+        QVERIFY2(list.contains(QRegularExpression("003 Yard QOR-9VK PAL \\S+ holds")),
+                 qPrintable(list));
+        const QString firstUnit = pdfText(2);
+        QVERIFY2(firstUnit.startsWith("Configuration record: Gate Page 1 of "),
+                 qPrintable(firstUnit));
+        QVERIFY2(firstUnit.contains("Unit address \"001\""), qPrintable(firstUnit));
+
         // A unit changed behind the site's back: the check names the setting, exits 1 and keeps
         // what the unit holds in the backups.
         ConfigImage door = load(site + "/unit-002.txt");
@@ -235,8 +259,7 @@ private slots:
             "unit 002 (Loading bay): differs in 1 setting: Camera 3 Title: CAMERA-03 / DOOR (";
         QVERIFY2(run.out.contains(differs), run.out.constData());
         const QStringList kept = QDir(file("data/qorzul/backups"))
-                                     .entryList({"*_unit-002_upload.txt"}, QDir::Files,
-                                                QDir::Name);
+                                     .entryList({"*_unit-002_upload.txt"}, QDir::Files, QDir::Name);
         QVERIFY(!kept.isEmpty());
         QCOMPARE(titleOf(load(file("data/qorzul/backups/") + kept.last()), 2), QByteArray("DOOR"));
 
@@ -257,25 +280,25 @@ private slots:
         QVERIFY(looks > 100);
         QCOMPARE(check.exitCode(), 1);
         QJsonParseError error;
-        const QJsonObject json = QJsonDocument::fromJson(check.readAllStandardOutput(), &error)
-                                     .object();
+        const QJsonObject json =
+            QJsonDocument::fromJson(check.readAllStandardOutput(), &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(json["status"].toInt(), 1);
         QCOMPARE(json["totals"]["differs"].toInt(), 1);
         QCOMPARE(json["totals"]["holds"].toInt(), 2);
         QCOMPARE(json["totals"]["unreachable"].toInt(), 0);
-        const QJsonObject second = json["units"][1].toObject();
-        QCOMPARE(second["address"].toString(), QString("002"));
-        QCOMPARE(second["name"].toString(), QString("Loading bay"));
-        QCOMPARE(second["outcome"].toString(), QString("differs"));
-        QVERIFY(differs.startsWith("unit 002 (Loading bay): " +
-                                   second["text"].toString().toUtf8() + " ("));
-        const QJsonObject setting = second["differences"][0].toObject();
+        const QJsonObject bayUnit = json["units"][1].toObject();
+        QCOMPARE(bayUnit["address"].toString(), QString("002"));
+        QCOMPARE(bayUnit["name"].toString(), QString("Loading bay"));
+        QCOMPARE(bayUnit["outcome"].toString(), QString("differs"));
+        QVERIFY(differs.startsWith(
+            "unit 002 (Loading bay): " + bayUnit["text"].toString().toUtf8() + " ("));
+        const QJsonObject setting = bayUnit["differences"][0].toObject();
         QCOMPARE(setting["setting"].toString(), QString("Camera 3 Title"));
         QCOMPARE(setting["name"].toString(), QString("camera03.title"));
         QCOMPARE(setting["file"].toString().trimmed(), QString("CAMERA-03"));
         QCOMPARE(setting["unit"].toString().trimmed(), QString("DOOR"));
-        QVERIFY(second["seconds"].toDouble() > 0);
+        QVERIFY(bayUnit["seconds"].toDouble() > 0);
         QVERIFY(contentsOf(metrics).contains(
             "qorzul_site_unit_outcome{site=\"\",address=\"002\",name=\"Loading bay\","
             "outcome=\"differs\"} 1\n"));
@@ -284,16 +307,17 @@ private slots:
         run = runCli({"site", "apply", site, conf, "--dry-run"});
         QVERIFY2(run.out.contains("unit 001 (Gate): holds it already; nothing would go\n"),
                  run.out.constData());
-        QVERIFY2(run.out.contains("unit 002 (Loading bay): 27 frames (the whole configuration: no check proved "
-                                  "what it holds)"),
+        QVERIFY2(run.out.contains(
+                     "unit 002 (Loading bay): 27 frames (the whole configuration: no check proved "
+                     "what it holds)"),
                  run.out.constData());
 
         // A unit gone silent: the check exits 3 whatever the others hold, and a write that
         // cannot be read back leaves the unit's file as it was.
         test::stopProcess(sim);
-        QVERIFY(test::startSim(sim, {"--link", port, "--unit", "001=" + gate, "--unit",
-                                     "003=" + yard})
-                    .startsWith("/dev/"));
+        QVERIFY(
+            test::startSim(sim, {"--link", port, "--unit", "001=" + gate, "--unit", "003=" + yard})
+                .startsWith("/dev/"));
         run = runCli({"site", "check", site, "--metrics", metrics}, kSiteTimeoutMs);
         QCOMPARE(run.exitCode, 3);
         QVERIFY2(run.out.contains("unit 002 (Loading bay): no reply ("), run.out.constData());
