@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
         status |= read.ok ? 0 : 1;
         readsAlone += read.seconds;
     }
-    const Run made = runCli(cli, {"site", "new", site, "--port", device, "--units",
-                                  "012,047,083", "--quick"});
+    const Run made =
+        runCli(cli, {"site", "new", site, "--port", device, "--units", "012,047,083", "--quick"});
     status |= made.ok ? 0 : 1;
     std::printf("%-40s %7.2f s  (a scan of 3 addresses and 3 quick reads)\n", "site new",
                 made.seconds);

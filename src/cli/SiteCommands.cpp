@@ -2,6 +2,7 @@
 
 #include "backups/Backups.h"
 #include "cli/FileCommands.h"
+#include "cli/SiteBackups.h"
 #include "cli/UnitCommands.h"
 #include "files/SettingsFile.h"
 #include "files/SiteChecks.h"
@@ -15,7 +16,6 @@
 #include "transfer/SiteScan.h"
 #include "transfer/TransferDuration.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -33,8 +33,6 @@ namespace {
 
 // site check's own exit status for a site that cannot be used, as for a usage error.
 constexpr int kSiteUnusable = 2;
-// site check: at least one unit could not be read.
-constexpr int kUnitsUnread = 3;
 
 std::string secondsText(Clock::Duration length) {
     char text[32];
@@ -76,29 +74,6 @@ std::string labelValue(const std::string& text) {
     }
     return out;
 }
-
-// The automatic backups the program keeps, named by the unit's address; one that cannot be kept
-// is said once and stops nothing.
-class UnitBackups {
-public:
-    explicit UnitBackups(std::ostream& err)
-        : m_err(err) {
-        QCoreApplication::setApplicationName(QStringLiteral("qorzul"));
-        m_backups.emplace();
-    }
-    std::string save(const ConfigImage& image, Backups::Direction direction,
-                     const std::string& address) {
-        const QString failed =
-            m_backups->saveForTransfer(image, direction, QString::fromStdString(address));
-        if (!failed.isEmpty())
-            m_err << "qorzul-cli: " << failed.toStdString() << "\n";
-        return m_backups->lastSaved().toStdString();
-    }
-
-private:
-    std::ostream& m_err;
-    std::optional<Backups> m_backups;
-};
 
 struct CheckedUnit {
     const SiteUnit* unit = nullptr;
@@ -268,7 +243,7 @@ int SiteCommands::makeSite() {
     }
     SiteFile site;
     site.port = m_arguments.port;
-    UnitBackups backups(m_err);
+    SiteBackups backups(m_err);
     std::vector<UnitAddress> addresses;
     for (const ScanFinding& finding : found)
         addresses.push_back(finding.address);
@@ -282,7 +257,7 @@ int SiteCommands::makeSite() {
                           m_arguments.quick ? ReplyWait::Quick : ReplyWait::Standard, progress);
         if (!read.ok)
             return read;
-        backups.save(image, Backups::Direction::Upload, finding.addressText());
+        backups.save(image, Backups::Direction::Upload, finding.address);
         const std::string name = SiteJob::unitFileName(finding.address);
         const FileResult written = writeSettingsFileInFolder(m_folder, name, image);
         if (!written.ok)
@@ -395,7 +370,7 @@ int SiteCommands::apply() {
     UnitCommands line(arguments, m_out, m_err);
     if (!line.openLine())
         return 1;
-    UnitBackups backups(m_err);
+    SiteBackups backups(m_err);
     std::size_t next = 0;
     const auto results = line.siteJob(arguments.units, [&](SiteProgress& progress) -> SiteOutcome {
         const SiteUnit& unit = site.units[next++];
@@ -410,7 +385,7 @@ int SiteCommands::apply() {
                   << " does not take its block: it is not written.\n";
         if (frames->empty())
             return {true, "holds it already; nothing was sent", true};
-        backups.save(target, Backups::Direction::Download, unit.address);
+        backups.save(target, Backups::Direction::Download, addressOf(unit.address));
         const SiteOutcome written = SiteJob::write(line.link(), line.mode(), target, *frames, true,
                                                    ReplyWait::Quick, progress, file);
         if (!written.ok)
@@ -445,31 +420,38 @@ int SiteCommands::check() {
             return kSiteUnusable;
     CliArguments arguments = lineArguments(site);
     UnitCommands line(arguments, m_out, m_err);
-    if (!line.openLine())
-        return kUnitsUnread;
-    UnitBackups backups(m_err);
     std::vector<CheckedUnit> checked;
     const auto started = std::chrono::steady_clock::now();
-    std::size_t next = 0;
-    const auto results = line.siteJob(arguments.units, [&](SiteProgress& progress) -> SiteOutcome {
-        const SiteUnit& unit = site.units[next++];
-        ConfigImage held;
-        const UnitCheck check =
-            SiteCheck::check(line.link(), line.mode(), expected[unit.address], progress, held);
-        // What a changed unit holds is kept, so the change can be looked at and undone.
-        if (check.outcome == UnitCheck::Outcome::Differs ||
-            check.outcome == UnitCheck::Outcome::OtherModel)
-            backups.save(held, Backups::Direction::Upload, unit.address);
-        checked.push_back({&unit, check, {}});
-        return {check.outcome == UnitCheck::Outcome::Holds, check.text()};
-    });
+    if (line.openLine()) {
+        SiteBackups backups(m_err);
+        std::size_t next = 0;
+        const auto results =
+            line.siteJob(arguments.units, [&](SiteProgress& progress) -> SiteOutcome {
+                const SiteUnit& unit = site.units[next++];
+                ConfigImage held;
+                const UnitCheck check = SiteCheck::check(line.link(), line.mode(),
+                                                         expected[unit.address], progress, held);
+                // What a changed unit holds is kept, so the change can be looked at and undone.
+                if (check.outcome == UnitCheck::Outcome::Differs ||
+                    check.outcome == UnitCheck::Outcome::OtherModel)
+                    backups.save(held, Backups::Direction::Upload, addressOf(unit.address));
+                checked.push_back({&unit, check, {}});
+                return {check.outcome == UnitCheck::Outcome::Holds, check.text()};
+            });
+        for (std::size_t i = 0; i < checked.size(); ++i)
+            checked[i].took = results[i].took;
+    } else {
+        // A port that does not open leaves every unit unread; the outcome, the record and the
+        // metrics say so as they say any other.
+        for (const SiteUnit& unit : site.units)
+            checked.push_back(
+                {&unit, {UnitCheck::Outcome::NotRead, {}, "the port did not open"}, {}});
+    }
     const Clock::Duration total = std::chrono::steady_clock::now() - started;
     SiteChecks record = SiteChecks::read(m_folder);
     const std::string now = utcNow();
-    for (std::size_t i = 0; i < checked.size(); ++i) {
-        checked[i].took = results[i].took;
-        record.units[checked[i].unit->address] = {now, std::string(checked[i].check.outcomeName())};
-    }
+    for (const CheckedUnit& c : checked)
+        record.units[c.unit->address] = {now, std::string(c.check.outcomeName())};
     std::vector<UnitCheck> checks;
     for (const CheckedUnit& c : checked)
         checks.push_back(c.check);

@@ -5,6 +5,7 @@
 #include "cli/LineTestJson.h"
 #include "cli/ProgressBar.h"
 #include "cli/ProgressClock.h"
+#include "cli/SiteBackups.h"
 #include "cli/TracingPort.h"
 #include "files/FileIo.h"
 #include "files/SettingsFile.h"
@@ -31,8 +32,6 @@
 #include "transfer/TransferDuration.h"
 #include "transfer/UnitBlocks.h"
 #include "transfer/WriteConfiguration.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -70,32 +69,6 @@ std::string secondsText(Clock::Duration length) {
     std::snprintf(text, sizeof text, "%.2f s", std::chrono::duration<double>(length).count());
     return text;
 }
-
-// The program's automatic backups, which every unit of a site command also goes to, named by its
-// address, and a read whose own file could not be saved. A backup that cannot be kept is said
-// once and never stops a transfer.
-class SiteBackups {
-public:
-    explicit SiteBackups(std::ostream& err)
-        : m_err(err) {
-        // The program's folder is the application "qorzul"'s.
-        QCoreApplication::setApplicationName(QStringLiteral("qorzul"));
-        m_backups.emplace();
-    }
-    // The backup's file; empty when none could be kept.
-    std::string save(const ConfigImage& image, Backups::Direction direction,
-                     const UnitAddress& address) {
-        const QString failed = m_backups->saveForTransfer(
-            image, direction, QString::fromStdString(SiteJob::addressText(address)));
-        if (!failed.isEmpty())
-            m_err << "qorzul-cli: " << failed.toStdString() << "\n";
-        return m_backups->lastSaved().toStdString();
-    }
-
-private:
-    std::ostream& m_err;
-    std::optional<Backups> m_backups;
-};
 
 ReplyWait waitOf(const CliArguments& arguments) {
     return arguments.quick ? ReplyWait::Quick : ReplyWait::Standard;

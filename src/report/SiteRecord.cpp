@@ -71,12 +71,11 @@ QByteArray SiteRecord::pdf() const {
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
-        const QString title =
-            QStringLiteral("Site record") + (m_site.name.empty() ? QString() : ": " + qs(m_site.name));
+        const QString title = QStringLiteral("Site record") +
+                              (m_site.name.empty() ? QString() : ": " + qs(m_site.name));
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("qorzul"));
-        writer.setPageLayout(
-            QPageLayout(m_pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setPageLayout(QPageLayout(m_pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         QPainter p;
         if (!p.begin(&writer))
             return {};

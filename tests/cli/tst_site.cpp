@@ -3,6 +3,7 @@
 #include "image/FactoryDefaults.h"
 #include "image/SystemLayout.h"
 #include "support/CliProcess.h"
+#include "support/TitledImage.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,14 +26,10 @@ namespace {
 // A quick read of one unit of the simulator takes about 6.5 s; three with a scan about 40 s.
 constexpr int kSiteTimeoutMs = 120000;
 
-ConfigImage defaults(const char* model = "16VK", bool ntsc = true) {
-    return factoryDefaultsImage(model, ntsc, clockFieldsFrom(2024, 3, 5, 23, 5));
-}
+using test::setTitle;
 
-void setTitle(ConfigImage& image, int camera, const char* title) {
-    auto& record = image.CamData[camera];
-    std::memset(&record[cam::kTitle], ' ', cam::kTitleLength);
-    std::memcpy(&record[cam::kTitle], title, std::strlen(title));
+ConfigImage defaults(const char* model = "16VK", bool ntsc = true) {
+    return test::fixedDefaults(model, ntsc);
 }
 
 ConfigImage titled(const char* model, bool ntsc, const char* title) {

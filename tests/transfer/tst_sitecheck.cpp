@@ -1,6 +1,7 @@
 #include "image/CameraLayout.h"
 #include "image/FactoryDefaults.h"
 #include "image/SystemLayout.h"
+#include "support/TitledImage.h"
 #include "transfer/SiteCheck.h"
 #include "transfer/SiteKeep.h"
 
@@ -14,14 +15,10 @@ Q_DECLARE_METATYPE(ConfigImage)
 
 namespace {
 
-ConfigImage defaults(const char* model = "16VK", bool ntsc = true) {
-    return factoryDefaultsImage(model, ntsc, clockFieldsFrom(2024, 3, 5, 23, 5));
-}
+using test::setTitle;
 
-void setTitle(ConfigImage& image, int camera, const char* title) {
-    auto& record = image.CamData[camera];
-    std::memset(&record[cam::kTitle], ' ', cam::kTitleLength);
-    std::memcpy(&record[cam::kTitle], title, std::strlen(title));
+ConfigImage defaults(const char* model = "16VK", bool ntsc = true) {
+    return test::fixedDefaults(model, ntsc);
 }
 
 } // namespace
