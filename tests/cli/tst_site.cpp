@@ -140,6 +140,25 @@ private slots:
         QCOMPARE(contentsOf(file("broken/site.txt")), broken);
     }
 
+    // A port that does not open leaves every unit unread: exit 3, and the line, the record and
+    // the metrics say so.
+    void aPortThatDoesNotOpen() {
+        QVERIFY(QDir().mkpath(file("noport")));
+        writeText("noport/site.txt", "port = /dev/ttyQORZULNONE\n[unit 001]\nname = Gate\n"
+                                     "model = QOR-16VK\nvideo = NTSC\nfile = unit-001.txt\n");
+        writeImage("noport/unit-001.txt", defaults());
+        const QString metrics = file("noport.prom");
+        const auto run = runCli({"site", "check", file("noport"), "--metrics", metrics});
+        QCOMPARE(run.exitCode, 3);
+        QVERIFY2(run.out.startsWith("unit 001 (Gate): not read: the port did not open ("),
+                 run.out.constData());
+        QVERIFY2(run.err.contains("There is no serial port /dev/ttyQORZULNONE."),
+                 run.err.constData());
+        QVERIFY(contentsOf(metrics).contains(
+            "qorzul_site_unit_reachable{site=\"\",address=\"001\",name=\"Gate\"} 0\n"));
+        QVERIFY(contentsOf(file("noport/last-check.txt")).contains(" not-read\n"));
+    }
+
     // A site of three units, one of them a QOR-9VK in PAL, kept over time: made from a scan,
     // one configuration applied to all with each keeping its titles, checked after a unit was
     // changed and after a unit went silent.
