@@ -159,6 +159,24 @@ private slots:
         QVERIFY(contentsOf(file("noport/last-check.txt")).contains(" not-read\n"));
     }
 
+    // Two units answering at one address are named as such, not as a unit that differs: the
+    // read fails, and the address asked as a scan asks it shows both answers.
+    void aSharedAddress() {
+        QProcess sim;
+        const auto stopSim = qScopeGuard([&sim] { test::stopProcess(sim); });
+        const QString device = test::startSim(sim, {"--unit", "004", "--unit", "004"});
+        QVERIFY(device.startsWith("/dev/"));
+        QVERIFY(QDir().mkpath(file("twins")));
+        writeText("twins/site.txt", "[unit 004]\nname = Twins\nmodel = QOR-16VK\nvideo = NTSC\n"
+                                    "file = unit-004.txt\n");
+        writeImage("twins/unit-004.txt", defaults());
+        const auto run = runCli({"site", "check", file("twins"), "--port", device, "--json"});
+        QCOMPARE(run.exitCode, 3);
+        const QJsonObject unit = QJsonDocument::fromJson(run.out).object()["units"][0].toObject();
+        QCOMPARE(unit["outcome"].toString(), QString("shared-address"));
+        QCOMPARE(unit["reachable"].toBool(), false);
+    }
+
     // A site of three units, one of them a QOR-9VK in PAL, kept over time: made from a scan,
     // one configuration applied to all with each keeping its titles, checked after a unit was
     // changed and after a unit went silent.
