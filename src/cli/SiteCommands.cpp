@@ -10,6 +10,7 @@
 #include "report/ConfigReport.h"
 #include "report/SiteRecord.h"
 #include "transfer/ChangePlan.h"
+#include "transfer/SiteApply.h"
 #include "transfer/SiteCheck.h"
 #include "transfer/SiteJob.h"
 #include "transfer/SiteKeep.h"
@@ -325,42 +326,26 @@ int SiteCommands::apply() {
         return found != record.units.end() && found->second.outcome == "holds";
     };
     const std::string& revision = m_arguments.firmware;
-    const std::string configModel = SiteCheck::modelOf(configuration);
-    const bool configNtsc = SiteCheck::isNtsc(configuration);
-    const auto plan = [&](const SiteUnit& unit, ConfigImage& target) -> std::optional<ChangePlan> {
-        if (unit.model != configModel || unit.isNtsc != configNtsc)
-            return std::nullopt;
-        target = SiteKeep::forUnit(configuration, held[unit.address], keep);
-        // The unit's file proves what the unit holds when the last check (or the read of site
-        // new, or a verified apply) found the unit holding it; otherwise nothing is known and
-        // the whole configuration goes.
-        if (!proven(unit))
-            return ChangePlan::whole(target, revision);
-        return ChangePlan::between(held[unit.address], target, revision);
-    };
-    const auto otherModel = [&](const SiteUnit& unit) {
-        return "refused: the unit is a QOR-" + unit.model + " in " +
-               (unit.isNtsc ? "NTSC" : "PAL") + ", " + file + " is for a QOR-" + configModel +
-               " in " + (configNtsc ? "NTSC" : "PAL") + "; nothing was sent to it";
+    const auto plan = [&](const SiteUnit& unit) {
+        return SiteApply::plan(configuration, file, held[unit.address], keep, proven(unit),
+                               revision);
     };
     if (m_arguments.dryRun) {
         bool all = true;
         for (const SiteUnit& unit : site.units) {
-            ConfigImage target;
-            const std::optional<ChangePlan> frames = plan(unit, target);
-            all = all && frames;
+            const UnitApply apply = plan(unit);
+            all = all && !apply.refused;
             m_out << unitLabel(unit) << ": ";
-            if (!frames)
-                m_out << otherModel(unit) << "\n";
-            else if (frames->empty())
+            if (apply.refused)
+                m_out << "refused: " << apply.refusal << "; nothing would be sent to it\n";
+            else if (apply.plan.empty())
                 m_out << "holds it already; nothing would go\n";
             else
-                m_out << frames->frames.size()
-                      << (frames->frames.size() == 1 ? " frame" : " frames") << " ("
-                      << (proven(unit) ? frames->framesText()
-                                       : "the whole configuration: "
-                                         "no check proved what it holds")
-                      << "), " << secondsText(SiteJob::writeDuration(*frames, true))
+                m_out << apply.plan.frames.size()
+                      << (apply.plan.frames.size() == 1 ? " frame" : " frames") << " ("
+                      << apply.framesText()
+                      << (apply.whole ? ": no check proved what it holds" : "") << "), "
+                      << secondsText(SiteJob::writeDuration(apply.plan, true))
                       << " with the read-back\n";
         }
         m_out << "Nothing was sent.\n";
@@ -374,29 +359,27 @@ int SiteCommands::apply() {
     std::size_t next = 0;
     const auto results = line.siteJob(arguments.units, [&](SiteProgress& progress) -> SiteOutcome {
         const SiteUnit& unit = site.units[next++];
-        const bool known = proven(unit);
-        ConfigImage target;
-        const std::optional<ChangePlan> frames = plan(unit, target);
-        if (!frames)
-            return {false, otherModel(unit)};
-        for (int c : frames->camerasNotWritten)
+        const UnitApply apply = plan(unit);
+        if (apply.refused)
+            return {false, "refused: " + apply.refusal + "; nothing was sent to it"};
+        for (int c : apply.plan.camerasNotWritten)
             m_err << "qorzul-cli: " << unitLabel(unit) << ": camera " << c + 1
                   << " differs, but a unit with firmware " << revision
                   << " does not take its block: it is not written.\n";
-        if (frames->empty())
+        if (apply.plan.empty())
             return {true, "holds it already; nothing was sent", true};
-        backups.save(target, Backups::Direction::Download, addressOf(unit.address));
-        const SiteOutcome written = SiteJob::write(line.link(), line.mode(), target, *frames, true,
-                                                   ReplyWait::Quick, progress, file);
+        backups.save(apply.target, Backups::Direction::Download, addressOf(unit.address));
+        const SiteOutcome written =
+            SiteJob::write(line.link(), line.mode(), apply.target, apply.plan, true,
+                           ReplyWait::Quick, progress, file);
         if (!written.ok)
             return written;
         // Only a unit read back to hold it has its file updated.
-        const FileResult saved = writeSettingsFileInFolder(m_folder, unit.file, target);
+        const FileResult saved = writeSettingsFileInFolder(m_folder, unit.file, apply.target);
         if (!saved.ok)
             return {false, written.text + ", but its file was not updated: " + saved.message};
         record.units[unit.address] = {utcNow(), "holds"};
-        return {true, written.text + " (" +
-                          (known ? frames->framesText() : "the whole configuration") + ")"};
+        return {true, written.text + " (" + apply.framesText() + ")"};
     });
     if (const FileResult kept = record.write(m_folder); !kept.ok)
         m_err << "qorzul-cli: What each unit was verified to hold was not kept: " << kept.message

@@ -2,6 +2,7 @@
 #include "image/FactoryDefaults.h"
 #include "image/SystemLayout.h"
 #include "support/TitledImage.h"
+#include "transfer/SiteApply.h"
 #include "transfer/SiteCheck.h"
 #include "transfer/SiteKeep.h"
 
@@ -123,6 +124,38 @@ private slots:
         QCOMPARE(made.CamData[2][cam::kHTitlePosition],
                  keepsCamera3Position ? unit.CamData[2][cam::kHTitlePosition] : Byte(3));
         QCOMPARE(made.SysData[sys::kTimeMinute], Byte(17));
+    }
+
+    // What goes to a unit: only the frames that differ from its file where the file is proved to
+    // be what it holds, every frame otherwise, nothing to a unit of another model or standard.
+    void whatGoesToEachUnit() {
+        ConfigImage configuration = defaults();
+        configuration.SysData[sys::kLanguage] = 1;
+        setTitle(configuration, 0, "CONF");
+        ConfigImage unit = defaults();
+        setTitle(unit, 0, "GATE");
+
+        const UnitApply proven =
+            SiteApply::plan(configuration, "conf.txt", unit, {"title"}, true, "338");
+        QVERIFY(!proven.refused);
+        QCOMPARE(proven.framesText(), std::string("system block"));
+        QCOMPARE(proven.target.CamData[0][cam::kTitle], Byte('G'));
+        const UnitApply unknown =
+            SiteApply::plan(configuration, "conf.txt", unit, {"title"}, false, "338");
+        QCOMPARE(unknown.framesText(), std::string("the whole configuration"));
+        QCOMPARE(unknown.plan.frames.size(),
+                 ChangePlan::whole(unknown.target, "338").frames.size());
+        QVERIFY(SiteApply::plan(unit, "conf.txt", unit, {"title"}, true, "338").plan.empty());
+
+        const UnitApply nine = SiteApply::plan(configuration, "conf.txt", defaults("9VK", false),
+                                               {"title"}, true, "338");
+        QVERIFY(nine.refused);
+        QCOMPARE(nine.refusal,
+                 std::string("the unit is a QOR-9VK in PAL, conf.txt is for a QOR-16VK in NTSC"));
+        QVERIFY(nine.plan.empty());
+        QVERIFY(SiteApply::plan(configuration, "conf.txt", defaults("16VK", false), {"title"}, true,
+                                "338")
+                    .refused);
     }
 
     void refusesNamesOfNoSetting() {
