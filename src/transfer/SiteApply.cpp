@@ -9,7 +9,8 @@ namespace {
 
 // "a QOR-16VK in NTSC".
 std::string modelText(const ConfigImage& image) {
-    return "a QOR-" + SiteCheck::modelOf(image) + " in " + (SiteCheck::isNtsc(image) ? "NTSC" : "PAL");
+    return "a QOR-" + SiteCheck::modelOf(image) + " in " +
+           (SiteCheck::isNtsc(image) ? "NTSC" : "PAL");
 }
 
 } // namespace
