@@ -10,6 +10,7 @@
 //     cmake --build build-release --target site_bench && build-release/bench/site_bench
 //     [path/to/folder/with/qorzul-sim/and/qorzul-cli]
 
+#include "TimedCli.h"
 #include "files/SettingsFile.h"
 #include "image/FactoryDefaults.h"
 #include "transfer/ChangePlan.h"
@@ -17,7 +18,6 @@
 #include "transfer/TransferDuration.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,31 +36,10 @@ double secondsOf(Clock::Duration length) {
     return std::chrono::duration<double>(length).count();
 }
 
-struct Run {
-    bool ok = false;
-    double seconds = 0;
-    QByteArray out;
-};
+using Run = bench::TimedRun;
 
-// Runs qorzul-cli to its end (at most ten minutes) and times it.
-Run runCli(const QString& cli, const QStringList& args) {
-    QProcess process;
-    QElapsedTimer timer;
-    timer.start();
-    process.start(cli, args);
-    Run run;
-    if (!process.waitForFinished(600000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.seconds = double(timer.elapsed()) / 1000.0;
-    run.out = process.readAllStandardOutput();
-    run.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    if (!run.ok)
-        std::fprintf(stderr, "site_bench: qorzul-cli %s failed:\n%s%s\n",
-                     qPrintable(args.join(' ')), run.out.constData(),
-                     process.readAllStandardError().constData());
-    return run;
+bench::TimedRun runCli(const QString& cli, const QStringList& args, int expected = 0) {
+    return bench::runCli("site_bench", cli, args, expected);
 }
 
 void printBeside(const char* what, double seconds, Clock::Duration floor) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz/ and runs them, each for SECONDS
 # (default 60): ./scripts/fuzz.sh [TARGET|all] [SECONDS]
-# Targets: settings_file read_sequence sim_frames cli_arguments key_names.
+# Targets: settings_file read_sequence sim_frames cli_arguments key_names site_file.
 # Each starts from its committed seeds in fuzz/corpus/TARGET; what it learns is kept in
 # build-fuzz/corpus/TARGET, an input that breaks it in build-fuzz/findings/TARGET/. Exits 1 when
 # a target found something.
@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 
-all=(settings_file read_sequence sim_frames cli_arguments key_names)
+all=(settings_file read_sequence sim_frames cli_arguments key_names site_file)
 target=${1:-all}
 seconds=${2:-60}
 if [ "$target" = all ]; then

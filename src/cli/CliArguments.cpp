@@ -106,6 +106,41 @@ const std::vector<CliCommand>& commands() {
          {"FILE"},
          1,
          "the configuration record of FILE as a PDF in OUT, to print and hand over"},
+        {"site new",
+         {"--port", "--from", "--to", "--units", "--quick", "--force", "--trace", "--trace-file",
+          "--progress"},
+         {"--port"},
+         {"FOLDER"},
+         1,
+         "scan (default 000 to 099), read each unit found into FOLDER/unit-XYZ.txt and write the "
+         "site file FOLDER/site.txt: the port, and each unit's address, name (empty: yours to "
+         "give), model, video standard and file"},
+        {"site apply",
+         {"--port", "--keep", "--firmware", "--dry-run", "--trace", "--trace-file", "--progress"},
+         {},
+         {"FOLDER", "FILE"},
+         2,
+         "make FILE each unit's configuration, each keeping its own camera titles (or what --keep "
+         "names, remembered in the site file): write each unit only the frames that differ from "
+         "its file, read them back, and only then update its file; one line a unit"},
+        {"site check",
+         {"--port", "--json", "--metrics", "--trace", "--trace-file", "--progress"},
+         {},
+         {"FOLDER"},
+         1,
+         "read each unit (quick read) and compare it with its file, the unit's clock aside: "
+         "holds its configuration, differs (in which settings), no reply, other model, shared "
+         "address. A unit that differs is kept in the backups. Exit status 0 all hold, 1 some "
+         "differ and all were read, 3 some could not be read, 2 usage or a site that cannot be "
+         "used"},
+        {"site report",
+         {"--paper", "-o"},
+         {"-o"},
+         {"FOLDER"},
+         1,
+         "the site's record as one PDF in OUT: a first page listing the units (address, name, "
+         "model, standard, when each was last checked and what the check found), then each "
+         "unit's configuration record with its name in the header"},
         {"ports",
          {},
          {},
@@ -215,6 +250,23 @@ std::string setFirmware(CliArguments& out, const std::string&, const std::string
     return {};
 }
 
+// --keep: names joined by commas; each is checked against the settings when the site is applied.
+std::string setKeep(CliArguments& out, const std::string&, const std::string& value) {
+    std::size_t start = 0;
+    while (start <= value.size()) {
+        const std::size_t comma = std::min(value.find(',', start), value.size());
+        std::string item = value.substr(start, comma - start);
+        item.erase(0, item.find_first_not_of(' '));
+        item.erase(item.find_last_not_of(' ') + 1);
+        if (!item.empty())
+            out.keep.push_back(item);
+        start = comma + 1;
+    }
+    if (out.keep.empty())
+        return "--keep takes setting names joined by commas, such as title,system.language.";
+    return {};
+}
+
 std::string setUnitId(CliArguments& out, const std::string&, const std::string& value) {
     const bool valid = value.size() == 3 && std::all_of(value.begin(), value.end(), [](char c) {
                            return kUnitAddressCharacters.find(c) != std::string_view::npos;
@@ -293,12 +345,14 @@ constexpr CliOption kCliOptions[] = {
      "paced bytes: check a write with verify"},
     {"--unit-id", "XYZ", setUnitId, "the unit address, three characters (default 000)"},
     {"--units", "LIST", setUnits,
-     "scan, read, write: the unit addresses to ask, joined by commas (001,002,A07); any three "
+     "scan, read, write, site new: the unit addresses to ask, joined by commas (001,002,A07); any "
+     "three "
      "characters of the System page's address lists. An address given twice is taken once"},
     {"--from", "XYZ", setRangeEnd<&CliArguments::from>,
-     "scan, read, write: with --to, the addresses made of digits from XYZ (default 000)"},
+     "scan, read, write, site new: with --to, the addresses made of digits from XYZ (default 000)"},
     {"--to", "XYZ", setRangeEnd<&CliArguments::to>,
-     "scan, read, write: with --from, the addresses made of digits up to XYZ (default 099)"},
+     "scan, read, write, site new: with --from, the addresses made of digits up to XYZ (default "
+     "099)"},
     {"--wait", "MS", setWait,
      "scan: how long an address may take to start its answer before it is taken as empty "
      "(default 350; up to 2500, the whole reply wait, for units that answer late)"},
@@ -308,8 +362,8 @@ constexpr CliOption kCliOptions[] = {
      [](CliArguments& out, const std::string&, const std::string& value) {
          return setName(out.output, value, "-o takes a file name.");
      },
-     "the file written: the settings (defaults, read) or the PDF (report); read of each unit: "
-     "the folder"},
+     "the file written: the settings (defaults, read) or the PDF (report, site report); read of "
+     "each unit: the folder"},
     {"--model", "16VK|9VK", setModel,
      "defaults: the unit's model (default 16VK); test-line: the model the unit should be, "
      "said when it differs"},
@@ -318,7 +372,8 @@ constexpr CliOption kCliOptions[] = {
      "should use, said when it differs"},
     {"--clock", "YYYY-MM-DDTHH:MM", setClock,
      "defaults: the unit's clock (default: the computer's clock now)"},
-    {"--firmware", "338|337", setFirmware, "write: the unit's firmware revision (default 338)"},
+    {"--firmware", "338|337", setFirmware,
+     "write, site apply: the units' firmware revision (default 338)"},
     {"--quick", "", setFlag<&CliArguments::quick>,
      "take the first reply with the full wait, every later one as soon as it holds as many "
      "characters past its last position (a read then takes about two thirds of its time; the "
@@ -331,7 +386,19 @@ constexpr CliOption kCliOptions[] = {
      "the unit holds BASE: write only the frames whose data differ between BASE and FILE; "
      "verify reads back only the blocks that differ"},
     {"--dry-run", "", setFlag<&CliArguments::dryRun>,
-     "write: list the frames it would send and their time; sends nothing"},
+     "write, site apply: list the frames it would send and their time; sends nothing"},
+    {"--force", "", setFlag<&CliArguments::force>,
+     "site new: replace the site file of FOLDER when there is one"},
+    {"--keep", "LIST", setKeep,
+     "site apply: the settings each unit keeps as its own, joined by commas: names as show "
+     "prints them (camera03.title), a camera's setting for every camera (title), or the start of "
+     "names (camera03); default title, the sixteen camera titles"},
+    {"--metrics", "FILE",
+     [](CliArguments& out, const std::string&, const std::string& value) {
+         return setName(out.metrics, value, "--metrics takes a file name.");
+     },
+     "site check: write each unit's outcome, whether it answered and the check's time to FILE "
+     "in the node exporter's textfile format (written whole, then renamed)"},
     {"--trace", "", setFlag<&CliArguments::trace>,
      "each frame sent and each reply taken, in hex, on stderr"},
     {"--trace-file", "FILE",
@@ -344,8 +411,9 @@ constexpr CliOption kCliOptions[] = {
     {"--progress", "", setFlag<&CliArguments::progress>,
      "a progress bar with the time remaining, on stderr"},
     {"--json", "", setFlag<&CliArguments::json>,
-     "show: the settings as one JSON object; test-line: the findings as one JSON object"},
-    {"--paper", "a4|letter", setPaper, "report: the paper size (default a4)"},
+     "show: the settings as one JSON object; test-line: the findings as one JSON object; site "
+     "check: each unit's outcome and the site's totals as one JSON object"},
+    {"--paper", "a4|letter", setPaper, "report, site report: the paper size (default a4)"},
     {"--title", "TEXT",
      [](CliArguments& out, const std::string&, const std::string& value) {
          out.title = value;
@@ -373,13 +441,22 @@ const CliCommand* readCommand(const std::vector<std::string>& args, CliArguments
         out.version = true;
         return nullptr;
     }
+    // The site's commands are two words: "site check".
+    std::string name = args[0];
+    if (name == "site") {
+        if (args.size() < 2 || args[1].empty() || args[1][0] == '-') {
+            error = "The command site takes new, apply, check or report.";
+            return nullptr;
+        }
+        name += " " + args[1];
+    }
     const auto found = std::find_if(commands().begin(), commands().end(),
-                                    [&args](const CliCommand& c) { return c.name == args[0]; });
+                                    [&name](const CliCommand& c) { return c.name == name; });
     if (found == commands().end()) {
-        error = "Unknown command \"" + args[0] + "\".";
+        error = "Unknown command \"" + name + "\".";
         return nullptr;
     }
-    out.command = args[0];
+    out.command = name;
     return &*found;
 }
 
@@ -442,7 +519,8 @@ public:
 
 private:
     std::string readArguments() {
-        for (std::size_t next = 1; next < m_args.size(); ++next) {
+        const std::size_t words = m_out.command.find(' ') == std::string::npos ? 1 : 2;
+        for (std::size_t next = words; next < m_args.size(); ++next) {
             const std::string& arg = m_args[next];
             if (arg == "--help" || arg == "-h") {
                 m_out.help = true;
@@ -573,7 +651,10 @@ std::string makeUsageText() {
     return text + "\nExit status: 0 success (diff, verify: no difference; scan: every answer "
                   "was one unit's; test-line: one unit answered), 1 failure, a difference or a "
                   "fault seen on the line, 2 usage "
-                  "error.\n";
+                  "error. site check has its own, so that a scheduled check tells a changed unit "
+                  "from a line that is down: 0 every unit holds its configuration, 1 at least one "
+                  "differs and all were read, 3 at least one could not be read (no reply, the "
+                  "port), 2 usage or a site file that cannot be used.\n";
 }
 
 // An address given more than once is taken once, where it was first given; the notes say so.
@@ -610,7 +691,8 @@ CliArguments::Parsed CliArguments::parse(const std::vector<std::string>& args) {
     if (const CliCommand* shape = readCommand(args, parsed.arguments, parsed.error))
         parsed.error = ArgumentReader(args, *shape, parsed.arguments).read();
     CliArguments& out = parsed.arguments;
-    if (parsed.error.empty() && out.command == "scan" && out.units.empty() && !out.from)
+    if (parsed.error.empty() && (out.command == "scan" || out.command == "site new") &&
+        out.units.empty() && !out.from)
         out.from = 0, out.to = 99;
     if (parsed.error.empty() && out.from && out.to)
         out.units = SiteScan::numericRange(*out.from, *out.to);

@@ -41,6 +41,9 @@ struct CliArguments {
     std::optional<int> from, to;       // --from, --to before they become units
     std::optional<int> waitMs;         // scan: the presence wait (--wait)
     bool verify = false;               // write: read each unit back
+    bool force = false;                // site new: replace an existing site file
+    std::vector<std::string> keep;     // site apply: the settings each unit keeps (--keep)
+    std::string metrics;               // site check: the node exporter's textfile (--metrics)
     std::vector<std::string> operands; // files or keys
 
     // The arguments after the program name. On a usage error the message says what was wrong;

@@ -5,6 +5,7 @@
 #include "cli/LineTestJson.h"
 #include "cli/ProgressBar.h"
 #include "cli/ProgressClock.h"
+#include "cli/SiteBackups.h"
 #include "cli/TracingPort.h"
 #include "files/FileIo.h"
 #include "files/SettingsFile.h"
@@ -31,8 +32,6 @@
 #include "transfer/TransferDuration.h"
 #include "transfer/UnitBlocks.h"
 #include "transfer/WriteConfiguration.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <cctype>
@@ -71,32 +70,6 @@ std::string secondsText(Clock::Duration length) {
     std::snprintf(text, sizeof text, "%.2f s", std::chrono::duration<double>(length).count());
     return text;
 }
-
-// The program's automatic backups, which every unit of a site command also goes to, named by its
-// address, and a read whose own file could not be saved. A backup that cannot be kept is said
-// once and never stops a transfer.
-class SiteBackups {
-public:
-    explicit SiteBackups(std::ostream& err)
-        : m_err(err) {
-        // The program's folder is the application "qorzul"'s.
-        QCoreApplication::setApplicationName(QStringLiteral("qorzul"));
-        m_backups.emplace();
-    }
-    // The backup's file; empty when none could be kept.
-    std::string save(const ConfigImage& image, Backups::Direction direction,
-                     const UnitAddress& address) {
-        const QString failed = m_backups->saveForTransfer(
-            image, direction, QString::fromStdString(SiteTransfers::addressText(address)));
-        if (!failed.isEmpty())
-            m_err << "qorzul-cli: " << failed.toStdString() << "\n";
-        return m_backups->lastSaved().toStdString();
-    }
-
-private:
-    std::ostream& m_err;
-    std::optional<Backups> m_backups;
-};
 
 ReplyWait waitOf(const CliArguments& arguments) {
     return arguments.quick ? ReplyWait::Quick : ReplyWait::Standard;
@@ -479,12 +452,26 @@ private:
     std::optional<CliObserver> m_observer;
 };
 
+SerialLink& UnitCommands::link() {
+    return m_session->link();
+}
+
+const std::string& UnitCommands::device() const {
+    return m_session->device();
+}
+
+std::vector<SiteTransfers::UnitResult>
+UnitCommands::siteJob(const std::vector<UnitAddress>& addresses,
+                      const std::function<SiteOutcome(SiteProgress& progress)>& job) {
+    return SiteTransfers::eachUnit(m_mode, m_session->link().clock(), addresses,
+                             [&](const UnitAddress& address) {
+                                 SiteSteps steps(*this, "unit " + SiteTransfers::addressText(address));
+                                 return job(steps);
+                             });
+}
+
 int UnitCommands::eachUnit(const std::function<SiteOutcome(SiteProgress& progress)>& job) {
-    const auto results = SiteTransfers::eachUnit(
-        m_mode, m_session->link().clock(), m_arguments.units, [&](const UnitAddress& address) {
-            SiteSteps steps(*this, "unit " + SiteTransfers::addressText(address));
-            return job(steps);
-        });
+    const auto results = siteJob(m_arguments.units, job);
     bool all = true;
     for (const SiteTransfers::UnitResult& result : results) {
         all = all && result.outcome.ok;

@@ -43,6 +43,17 @@ public:
     // written (the message says why).
     int keepTrace(int status, const std::string& program);
 
+    // For the site commands: opens the line --port names (false: the message was written), and
+    // runs job for each address on it with the command line's progress display. The mode's
+    // UnitId is the address while its job runs.
+    bool openLine() { return open(); }
+    SerialLink& link();
+    ModeSettings& mode() { return m_mode; }
+    const std::string& device() const;
+    std::vector<SiteTransfers::UnitResult>
+    siteJob(const std::vector<UnitAddress>& addresses,
+            const std::function<SiteOutcome(SiteProgress& progress)>& job);
+
 private:
     class Session;
 

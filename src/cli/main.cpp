@@ -2,6 +2,7 @@
 #include "cli/FileCommands.h"
 #include "cli/PortCommands.h"
 #include "cli/ReportCommand.h"
+#include "cli/SiteCommands.h"
 #include "cli/UnitCommands.h"
 #include "link/qt/QtPortList.h"
 
@@ -30,7 +31,10 @@ int usageError(const std::string& message) {
 int main(int argc, char* argv[]) {
     // The serial port needs a core application; no window is ever made. The record is painted,
     // which takes a GUI application (on the offscreen platform when there is no display).
-    const bool painting = argc > 1 && std::strcmp(argv[1], "report") == 0;
+    const bool painting =
+        argc > 1 &&
+        (std::strcmp(argv[1], "report") == 0 ||
+         (argc > 2 && std::strcmp(argv[1], "site") == 0 && std::strcmp(argv[2], "report") == 0));
     const std::unique_ptr<QCoreApplication> application =
         painting ? ReportCommand::startApplication(argc, argv)
                  : std::make_unique<QCoreApplication>(argc, argv);
@@ -68,6 +72,11 @@ int main(int argc, char* argv[]) {
         return ReportCommand::run(arguments, std::cout, std::cerr);
     if (command == "ports")
         return PortCommands::ports(QtPortList::system(), std::cout);
+
+    if (command.rfind("site ", 0) == 0)
+        return SiteCommands(arguments, std::string("qorzul-cli ") + QORZUL_VERSION, std::cout,
+                            std::cerr)
+            .run();
 
     UnitCommands unit(arguments, std::cout, std::cerr);
     if (command == "key") {

@@ -78,6 +78,15 @@ bool PrintedRecord::paint(QPagedPaintDevice& device) const {
     });
 }
 
+void PrintedRecord::paintAfter(QPainter& painter, QPagedPaintDevice& device) const {
+    for (int page = 0; page < pageCount(); ++page) {
+        device.newPage();
+        m_layout.paintPage(painter, page, [this](QPainter& p, int shown, int pages) {
+            paintHeader(p, shown, pages);
+        });
+    }
+}
+
 bool PrintedRecord::print(const ConfigImage& image, const RecordHeader& header, QPrinter& printer) {
     // The record is laid out upright; the paper is the one chosen in the print dialog.
     printer.setFullPage(true);

@@ -38,6 +38,9 @@ public:
     // origin the paper's corner (no margins: the record keeps its own). False when the device
     // cannot be painted on.
     bool paint(QPagedPaintDevice& device) const;
+    // Paints every page with a painter already on the device and scaled to points, each page
+    // after the device's current one: for a record that is one part of a longer document.
+    void paintAfter(QPainter& painter, QPagedPaintDevice& device) const;
     // The record as a PDF file, replacing the file only once it is whole; on failure the message
     // names the file and gives the system's reason.
     FileResult writePdf(const std::filesystem::path& path) const;

@@ -146,14 +146,18 @@ bool RecordLayout::paint(QPagedPaintDevice& device, const PaintBand& band) const
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-    for (std::size_t page = 0; page < m_pages.size(); ++page) {
+    for (int page = 0; page < pageCount(); ++page) {
         if (page > 0)
             device.newPage();
-        band(painter, int(page), pageCount());
-        for (const Placed& placed : m_pages[page])
-            m_blocks[placed.block].draw(painter, placed.top);
+        paintPage(painter, page, band);
     }
     return painter.end();
+}
+
+void RecordLayout::paintPage(QPainter& painter, int page, const PaintBand& band) const {
+    band(painter, page, pageCount());
+    for (const Placed& placed : m_pages[std::size_t(page)])
+        m_blocks[placed.block].draw(painter, placed.top);
 }
 
 } // namespace qorzul

@@ -82,6 +82,8 @@ public:
     // Paints every page, the band first; the device's paper must be the one laid out for, and its
     // painting origin the paper's corner. False when the device cannot be painted on.
     bool paint(QPagedPaintDevice& device, const PaintBand& band) const;
+    // Paints page `page` (0-based) with a painter already on the device and scaled to points.
+    void paintPage(QPainter& painter, int page, const PaintBand& band) const;
 
 private:
     struct Block {

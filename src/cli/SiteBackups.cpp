@@ -1,0 +1,27 @@
+#include "cli/SiteBackups.h"
+
+#include "transfer/SiteTransfers.h"
+
+#include <QCoreApplication>
+
+#include <ostream>
+
+namespace qorzul {
+
+SiteBackups::SiteBackups(std::ostream& err)
+    : m_err(err) {
+    // The program's folder is the application "qorzul"'s.
+    QCoreApplication::setApplicationName(QStringLiteral("qorzul"));
+    m_backups.emplace();
+}
+
+std::string SiteBackups::save(const ConfigImage& image, Backups::Direction direction,
+                              const UnitAddress& address) {
+    const QString failed = m_backups->saveForTransfer(
+        image, direction, QString::fromStdString(SiteTransfers::addressText(address)));
+    if (!failed.isEmpty())
+        m_err << "qorzul-cli: " << failed.toStdString() << "\n";
+    return m_backups->lastSaved().toStdString();
+}
+
+} // namespace qorzul
