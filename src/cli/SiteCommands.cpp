@@ -12,9 +12,9 @@
 #include "transfer/ChangePlan.h"
 #include "transfer/SiteApply.h"
 #include "transfer/SiteCheck.h"
-#include "transfer/SiteTransfers.h"
 #include "transfer/SiteKeep.h"
 #include "transfer/SiteScan.h"
+#include "transfer/SiteTransfers.h"
 #include "transfer/TransferDuration.h"
 
 #include <QJsonArray>
@@ -253,9 +253,9 @@ int SiteCommands::makeSite() {
     const auto results = line.siteJob(addresses, [&](SiteProgress& progress) -> SiteOutcome {
         const ScanFinding& finding = found[next++];
         ConfigImage image = factoryDefaultsImage(finding.model, finding.isNtsc, clockFieldsNow());
-        const SiteOutcome read =
-            SiteTransfers::read(line.link(), line.mode(), image,
-                          m_arguments.quick ? ReplyWait::Quick : ReplyWait::Standard, progress);
+        const SiteOutcome read = SiteTransfers::read(
+            line.link(), line.mode(), image,
+            m_arguments.quick ? ReplyWait::Quick : ReplyWait::Standard, progress);
         if (!read.ok)
             return read;
         backups.save(image, Backups::Direction::Upload, finding.address);
@@ -272,8 +272,8 @@ int SiteCommands::makeSite() {
     bool all = !faults;
     for (const SiteTransfers::UnitResult& result : results) {
         all = all && result.outcome.ok;
-        m_out << "unit " << SiteTransfers::addressText(result.address) << ": " << result.outcome.text
-              << " (" << secondsText(result.took) << ")\n";
+        m_out << "unit " << SiteTransfers::addressText(result.address) << ": "
+              << result.outcome.text << " (" << secondsText(result.took) << ")\n";
     }
     if (site.units.empty())
         return 1;
@@ -371,7 +371,7 @@ int SiteCommands::apply() {
         backups.save(apply.target, Backups::Direction::Download, addressOf(unit.address));
         const SiteOutcome written =
             SiteTransfers::write(line.link(), line.mode(), apply.target, apply.plan, true,
-                           ReplyWait::Quick, progress, file);
+                                 ReplyWait::Quick, progress, file);
         if (!written.ok)
             return written;
         // Only a unit read back to hold it has its file updated.
@@ -475,8 +475,8 @@ int SiteCommands::report() {
     }
     const SiteRecord record(site, std::move(units), SiteChecks::read(m_folder),
                             PrintedRecord::pageSizeOf(m_arguments.paper == "letter"
-                                                         ? PrintedRecord::Paper::Letter
-                                                         : PrintedRecord::Paper::A4));
+                                                          ? PrintedRecord::Paper::Letter
+                                                          : PrintedRecord::Paper::A4));
     const FileResult written = record.writePdf(m_arguments.output);
     if (!written.ok) {
         m_err << "qorzul-cli: " << written.message << "\n";

@@ -463,11 +463,11 @@ const std::string& UnitCommands::device() const {
 std::vector<SiteTransfers::UnitResult>
 UnitCommands::siteJob(const std::vector<UnitAddress>& addresses,
                       const std::function<SiteOutcome(SiteProgress& progress)>& job) {
-    return SiteTransfers::eachUnit(m_mode, m_session->link().clock(), addresses,
-                             [&](const UnitAddress& address) {
-                                 SiteSteps steps(*this, "unit " + SiteTransfers::addressText(address));
-                                 return job(steps);
-                             });
+    return SiteTransfers::eachUnit(
+        m_mode, m_session->link().clock(), addresses, [&](const UnitAddress& address) {
+            SiteSteps steps(*this, "unit " + SiteTransfers::addressText(address));
+            return job(steps);
+        });
 }
 
 int UnitCommands::eachUnit(const std::function<SiteOutcome(SiteProgress& progress)>& job) {

@@ -26,7 +26,7 @@ QString qs(const std::string& text) {
 }
 
 std::unique_ptr<PrintedRecord> unitReport(const SiteRecord::Unit& unit, const QPageSize& size,
-                                         const QDateTime& printed) {
+                                          const QDateTime& printed) {
     RecordHeader header = RecordHeader::forFile(unit.image, qs(unit.unit.file));
     header.unitAddress = qs(unit.unit.address);
     header.printed = printed;

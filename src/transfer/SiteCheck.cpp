@@ -1,8 +1,8 @@
 #include "transfer/SiteCheck.h"
 
+#include "image/NamedSettings.h"
 #include "image/PageTexts.h"
 #include "image/SettingsCatalog.h"
-#include "image/NamedSettings.h"
 #include "image/SystemLayout.h"
 #include "transfer/SiteScan.h"
 
