@@ -264,7 +264,8 @@ int SiteCommands::makeSite() {
         if (!written.ok)
             return {false, "read, but " + written.message};
         // The read proves what the unit holds: a later apply sends it only what differs.
-        record.units[finding.addressText()] = {utcNow(), "holds"};
+        record.units[finding.addressText()] = {utcNow(), "holds",
+                                               SiteChecks::fingerprintOf(image)};
         site.units.push_back(
             {finding.addressText(), {}, SiteCheck::modelOf(image), SiteCheck::isNtsc(image), name});
         return {true, "read into " + displayName(m_folder / name)};
@@ -321,9 +322,9 @@ int SiteCommands::apply() {
         }
     }
     SiteChecks record = SiteChecks::read(m_folder);
-    const auto proven = [&record](const SiteUnit& unit) {
-        const auto found = record.units.find(unit.address);
-        return found != record.units.end() && found->second.outcome == "holds";
+    // A check proves what a unit holds only while its file is what was checked.
+    const auto proven = [&](const SiteUnit& unit) {
+        return record.proves(unit.address, held[unit.address]);
     };
     const std::string& revision = m_arguments.firmware;
     const auto plan = [&](const SiteUnit& unit) {
@@ -378,7 +379,8 @@ int SiteCommands::apply() {
         const FileResult saved = writeSettingsFileInFolder(m_folder, unit.file, apply.target);
         if (!saved.ok)
             return {false, written.text + ", but its file was not updated: " + saved.message};
-        record.units[unit.address] = {utcNow(), "holds"};
+        record.units[unit.address] = {utcNow(), "holds",
+                                      SiteChecks::fingerprintOf(apply.target)};
         return {true, written.text + " (" + apply.framesText() + ")"};
     });
     if (const FileResult kept = record.write(m_folder); !kept.ok)
@@ -434,7 +436,8 @@ int SiteCommands::check() {
     SiteChecks record = SiteChecks::read(m_folder);
     const std::string now = utcNow();
     for (const CheckedUnit& c : checked)
-        record.units[c.unit->address] = {now, std::string(c.check.outcomeName())};
+        record.units[c.unit->address] = {now, std::string(c.check.outcomeName()),
+                                         SiteChecks::fingerprintOf(expected[c.unit->address])};
     std::vector<UnitCheck> checks;
     for (const CheckedUnit& c : checked)
         checks.push_back(c.check);

@@ -160,6 +160,35 @@ private slots:
         QCOMPARE(read.units.at("A 7").outcome, std::string("no-reply"));
         QCOMPARE(read.units.at("001").time, std::string("2026-12-18T02:00:00Z"));
     }
+
+    // A check proves what a unit holds only while the unit's file is the one checked: an edit
+    // by hand afterwards, a unit that did not hold its file, or a record without a fingerprint
+    // make the next apply write the whole configuration.
+    void checkProvesOnlyTheFileChecked() {
+        QTemporaryDir dir;
+        const std::filesystem::path folder = dir.path().toStdString();
+        ConfigImage checked;
+        checked.SysData[20] = 3;
+        ConfigImage edited = checked;
+        edited.SetCamData(Byte('Q'), 2, 4);
+        SiteChecks checks;
+        checks.units["001"] = {"2026-12-18T02:00:00Z", "holds", SiteChecks::fingerprintOf(checked)};
+        checks.units["002"] = {"2026-12-18T02:00:03Z", "differs",
+                               SiteChecks::fingerprintOf(checked)};
+        QVERIFY(checks.write(folder).ok);
+        QFile file(dir.filePath(QString::fromUtf8(SiteChecks::kFileName.data())));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("003 2026-12-18T02:00:06Z holds\n");
+        file.close();
+
+        const SiteChecks read = SiteChecks::read(folder);
+        QVERIFY(read.proves("001", checked));
+        QVERIFY(!read.proves("001", edited));
+        QVERIFY(!read.proves("002", checked));
+        QVERIFY(!read.proves("003", checked));
+        QVERIFY(!read.proves("004", checked));
+        QCOMPARE(read.units.at("003").outcome, std::string("holds"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSiteFile)
