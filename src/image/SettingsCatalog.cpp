@@ -4,13 +4,14 @@
 
 namespace qorzul {
 
-// An entry listed twice would be shown, compared and printed twice.
+// An entry listed twice would be shown, compared and printed twice. Entries are told apart by
+// region and name (their addresses cannot be compared here in every build).
 static_assert(
     [] {
         const auto& list = catalog::kEntries;
         for (std::size_t i = 0; i < list.size(); ++i)
             for (std::size_t j = i + 1; j < list.size(); ++j)
-                if (list[i] == list[j])
+                if (list[i]->region == list[j]->region && list[i]->name == list[j]->name)
                     return false;
         return true;
     }(),
