@@ -264,8 +264,7 @@ int SiteCommands::makeSite() {
         if (!written.ok)
             return {false, "read, but " + written.message};
         // The read proves what the unit holds: a later apply sends it only what differs.
-        record.units[finding.addressText()] = {utcNow(), "holds",
-                                               SiteChecks::fingerprintOf(image)};
+        record.units[finding.addressText()] = {utcNow(), "holds", SiteChecks::fingerprintOf(image)};
         site.units.push_back(
             {finding.addressText(), {}, SiteCheck::modelOf(image), SiteCheck::isNtsc(image), name});
         return {true, "read into " + displayName(m_folder / name)};
@@ -379,8 +378,7 @@ int SiteCommands::apply() {
         const FileResult saved = writeSettingsFileInFolder(m_folder, unit.file, apply.target);
         if (!saved.ok)
             return {false, written.text + ", but its file was not updated: " + saved.message};
-        record.units[unit.address] = {utcNow(), "holds",
-                                      SiteChecks::fingerprintOf(apply.target)};
+        record.units[unit.address] = {utcNow(), "holds", SiteChecks::fingerprintOf(apply.target)};
         return {true, written.text + " (" + apply.framesText() + ")"};
     });
     if (const FileResult kept = record.write(m_folder); !kept.ok)

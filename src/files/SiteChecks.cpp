@@ -63,9 +63,9 @@ SiteChecks SiteChecks::read(const std::filesystem::path& folder) {
         // A record written before fingerprints were kept has none: it proves nothing.
         const std::string rest = line.substr(space + 1);
         const std::size_t blank = rest.find(' ');
-        checks.units[line.substr(0, 3)] = {
-            line.substr(4, space - 4), rest.substr(0, blank),
-            blank == std::string::npos ? std::string() : rest.substr(blank + 1)};
+        checks.units[line.substr(0, 3)] = {line.substr(4, space - 4), rest.substr(0, blank),
+                                           blank == std::string::npos ? std::string()
+                                                                      : rest.substr(blank + 1)};
     }
     return checks;
 }

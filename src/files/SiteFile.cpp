@@ -8,6 +8,15 @@ namespace qorzul {
 
 namespace {
 
+// Text between double quotes, appended piece by piece: GCC 12 at -O3 misjudges a chain of +
+// that starts with a one-character literal as overlapping copies.
+std::string inQuotes(std::string_view text) {
+    std::string out(1, '"');
+    out.append(text);
+    out.push_back('"');
+    return out;
+}
+
 // A site file is a page or two of text; anything far larger is not one.
 constexpr std::size_t kSiteFileSizeLimit = 1024 * 1024;
 // The characters of the unit address lists.
@@ -78,8 +87,8 @@ private:
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            fail(m_line, "\"" + std::string(line) +
-                             "\" is neither \"key = value\", a [unit XYZ] line nor a comment.");
+            fail(m_line,
+                 inQuotes(line) + " is neither \"key = value\", a [unit XYZ] line nor a comment.");
             return;
         }
         const std::string key(trimmed(line.substr(0, equals)));
@@ -144,8 +153,8 @@ private:
             line.size() == kOpen.size() + 4 && line.substr(0, 6) == kOpen && line.back() == ']';
         const std::string address = shaped ? std::string(line.substr(6, 3)) : std::string();
         if (!shaped || address.find_first_not_of(kAddressCharacters) != std::string::npos) {
-            fail(m_line, "\"" + std::string(line) +
-                             "\" is no unit's section: write [unit XYZ], XYZ the unit's three "
+            fail(m_line, inQuotes(line) +
+                             " is no unit's section: write [unit XYZ], XYZ the unit's three "
                              "address characters.");
             return;
         }
@@ -248,7 +257,7 @@ SiteFileRead readSiteFile(const std::filesystem::path& folder) {
     else
         read = parseSiteText(contents.bytes);
     if (!read.ok())
-        read.message = "\"" + displayName(path) + "\" is not a site file" +
+        read.message = inQuotes(displayName(path)) + " is not a site file" +
                        (read.line > 0 ? " (line " + std::to_string(read.line) + ")" : "") + ": " +
                        read.message;
     return read;
@@ -258,8 +267,8 @@ FileResult writeSiteFile(const std::filesystem::path& folder, const SiteFile& si
     const std::filesystem::path path = folder / SiteFile::kFileName;
     std::error_code ec;
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
-        return {false, "\"" + displayName(path) +
-                           "\" exists already; it was left as it is (--force replaces it)."};
+        return {false, inQuotes(displayName(path)) +
+                           " exists already; it was left as it is (--force replaces it)."};
     return replaceFileInFolder(folder, SiteFile::kFileName, site.text());
 }
 

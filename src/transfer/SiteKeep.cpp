@@ -1,5 +1,7 @@
 #include "transfer/SiteKeep.h"
 
+#include "link/PortNames.h"
+
 #include "image/CompareRows.h"
 #include "image/FactoryDefaults.h"
 #include "image/NamedSettings.h"
@@ -28,8 +30,8 @@ std::string SiteKeep::check(const std::vector<std::string>& keep) {
         for (const Setting& setting : all)
             named = named || keeps({item}, setting.name);
         if (!named)
-            return "\"" + item +
-                   "\" names no setting: give names as qorzul-cli show prints them "
+            return quotedText(item) +
+                   " names no setting: give names as qorzul-cli show prints them "
                    "(camera03.title, system.language), a camera's setting for every camera "
                    "(title), or the start of names up to a dot (camera03).";
     }
