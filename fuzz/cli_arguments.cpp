@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     // A command is one word, or two for the site commands ("site check").
-    FUZZ_REQUIRE(!out.command.empty() &&
-                     (out.command == args[0] ||
-                      (args.size() > 1 && out.command == args[0] + " " + args[1])),
-                 "a command was named first");
+    FUZZ_REQUIRE(
+        !out.command.empty() &&
+            (out.command == args[0] || (args.size() > 1 && out.command == args[0] + " " + args[1])),
+        "a command was named first");
     FUZZ_REQUIRE(out.model == "16VK" || out.model == "9VK", "a model the program knows");
     FUZZ_REQUIRE(out.firmware == "338" || out.firmware == "337", "a firmware revision it knows");
     FUZZ_REQUIRE(std::all_of(out.unitId.begin(), out.unitId.end(),
