@@ -3,12 +3,15 @@
 // Runs qorzul-cli to its end and times it, for the benchmarks that drive it.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 
 namespace qorzul::bench {
 
@@ -39,6 +42,25 @@ inline TimedRun runCli(const char* benchmark, const QString& cli, const QStringL
                      qPrintable(args.join(' ')), run.out.constData(),
                      process.readAllStandardError().constData());
     return run;
+}
+
+// qorzul-sim and qorzul-cli, in the folder the benchmark's first argument names or else in the
+// build tree's src/ beside it; none (said on stderr) when either is not built.
+struct Tools {
+    QString sim;
+    QString cli;
+};
+inline std::optional<Tools> findTools(const char* benchmark, int argc, char** argv) {
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                    : QCoreApplication::applicationDirPath() + "/../src";
+    Tools tools{folder + "/qorzul-sim", folder + "/qorzul-cli"};
+    if (!QFileInfo(tools.sim).isExecutable() || !QFileInfo(tools.cli).isExecutable()) {
+        std::fprintf(stderr,
+                     "%s: no qorzul-sim and qorzul-cli in %s; build them or name their folder.\n",
+                     benchmark, qPrintable(folder));
+        return std::nullopt;
+    }
+    return tools;
 }
 
 } // namespace qorzul::bench

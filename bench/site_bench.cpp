@@ -102,17 +102,11 @@ int runSite(const QString& sim, const QString& cli, const char* lineName,
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const QString tools = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                   : QCoreApplication::applicationDirPath() + "/../src";
-    const QString sim = tools + "/qorzul-sim";
-    const QString cli = tools + "/qorzul-cli";
-    if (!QFileInfo(sim).isExecutable() || !QFileInfo(cli).isExecutable()) {
-        std::fprintf(stderr,
-                     "site_bench: no qorzul-sim and qorzul-cli in %s; build them or name "
-                     "their folder.\n",
-                     qPrintable(tools));
+    const std::optional<bench::Tools> tools = bench::findTools("site_bench", argc, argv);
+    if (!tools)
         return 1;
-    }
+    const QString& sim = tools->sim;
+    const QString& cli = tools->cli;
     QTemporaryDir dir;
     // The automatic backups of the write go to a folder of the benchmark's own.
     qputenv("XDG_DATA_HOME", dir.filePath("data").toLocal8Bit());
