@@ -18,7 +18,6 @@
 #include "transfer/TransferDuration.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 

@@ -17,7 +17,6 @@
 #include "transfer/TransferDuration.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
