@@ -156,7 +156,8 @@ private slots:
                  run.err.constData());
         QVERIFY(contentsOf(metrics).contains(
             "qorzul_site_unit_reachable{site=\"\",address=\"001\",name=\"Gate\"} 0\n"));
-        QVERIFY(contentsOf(file("noport/last-check.txt")).contains(" not-read\n"));
+        QVERIFY(QString::fromUtf8(contentsOf(file("noport/last-check.txt")))
+                    .contains(QRegularExpression(" not-read [0-9a-f]{16}\n")));
     }
 
     // Two units answering at one address are named as such, not as a unit that differs: the
@@ -255,7 +256,9 @@ private slots:
         QVERIFY2(contentsOf(metrics).contains(
                      "qorzul_site_unit_holds{site=\"\",address=\"002\",name=\"Loading bay\"} 1\n"),
                  contentsOf(metrics).constData());
-        QVERIFY(contentsOf(site + "/last-check.txt").contains(" holds\n003 "));
+        // Each line ends with the fingerprint of the unit's file as it was checked.
+        QVERIFY(QString::fromUtf8(contentsOf(site + "/last-check.txt"))
+                    .contains(QRegularExpression(" holds [0-9a-f]{16}\n003 ")));
 
         // The site's record: the list of units with their last check, then each unit's record
         // with its name in the header.
