@@ -5,6 +5,8 @@
 
 #include "app/UnitTransfers.h"
 #include "files/SettingsFile.h"
+#include "files/SiteChecks.h"
+#include "files/SiteFile.h"
 #include "image/FactoryDefaults.h"
 #include "sim/UnitModel.h"
 
@@ -175,6 +177,29 @@ ConfigImage imageOfFile(const QString& path) {
     return image;
 }
 
+// A site's folder of units 001 ("Gate") and 003 ("Dock"), each file what the unit holds, on the
+// port given; 001 was last checked and held its file.
+void makeSiteFolder(const QString& folder, const Site& site, const std::string& port) {
+    SiteFile file;
+    file.name = "North";
+    file.port = port;
+    file.units = {{"001", "Gate", "16VK", true, "unit-001.txt"},
+                  {"003", "Dock", "16VK", true, "unit-003.txt"}};
+    if (!writeSiteFile(folder.toStdString(), file, false).ok)
+        qFatal("no site file");
+    SiteChecks checks;
+    for (const std::string address : {"001", "003"})
+        if (!WriteSettingsFile(
+                 (folder + "/unit-" + QString::fromStdString(address) + ".txt").toStdString(),
+                 site.first(address))
+                 .ok)
+            qFatal("no unit file");
+    checks.units["001"] = {"2026-12-01T02:00:00Z", "holds",
+                           SiteChecks::fingerprintOf(site.first("001"))};
+    if (!checks.write(folder.toStdString()).ok)
+        qFatal("no record of checks");
+}
+
 } // namespace
 
 class TestUnits : public QObject {
@@ -196,12 +221,14 @@ private slots:
         QCOMPARE(f.window->findChildren<QWidget*>(QStringLiteral("frmUnits")).size(), 1);
         QVERIFY(f.units->isVisible());
         // Every control is named for the tests and for a screen reader.
-        for (const char* name : {"udnScanFrom", "udnScanTo", "udnScanWait", "cmdScan", "prgUnits",
-                                 "lblTimeLeft", "tblUnits", "lblUnitsStatus", "cmdUseUnit",
-                                 "cmdReadEach", "cmdWriteEach", "cmdStop", "cmdClose"})
+        for (const char* name :
+             {"udnScanFrom", "udnScanTo", "udnScanWait", "cmdScan", "prgUnits", "lblTimeLeft",
+              "tblUnits", "lblUnitsStatus", "cmdUseUnit", "cmdReadEach", "cmdWriteEach", "cmdStop",
+              "cmdClose", "cmdOpenSite", "cmdSaveSite", "cmdCheckEach", "lblSitePort"})
             QVERIFY2(!f.control<QWidget>(name)->accessibleName().isEmpty(), name);
-        // Nothing to do to units before a scan found some; nothing to stop.
-        for (const char* name : {"cmdUseUnit", "cmdReadEach", "cmdWriteEach", "cmdStop"})
+        // Nothing to do to units before a scan found some or a site was opened; nothing to stop.
+        for (const char* name : {"cmdUseUnit", "cmdReadEach", "cmdWriteEach", "cmdStop",
+                                 "cmdSaveSite", "cmdCheckEach"})
             QVERIFY2(!f.control<QPushButton>(name)->isEnabled(), name);
     }
 
@@ -627,6 +654,96 @@ private slots:
             QVERIFY(f.site.holds(address).sameTables(f.window->image()));
         }
         QVERIFY2(f.status().contains("A unit confirms nothing it stores"), qPrintable(f.status()));
+    }
+
+    // An opened site shows its units, their names and when each was last checked; its port is
+    // said beside the Mode dialog's, which the jobs keep.
+    void openSiteShowsNamesAndLastChecks() {
+        UnitsFixture f(false);
+        QTemporaryDir folder;
+        makeSiteFolder(folder.path(), f.site, "/dev/ttyUSB7");
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        QCOMPARE(f.table()->rowCount(), 2);
+        QCOMPARE(f.cellText("001", 5), QStringLiteral("Gate"));
+        QCOMPARE(f.cellText("003", 5), QStringLiteral("Dock"));
+        QCOMPARE(f.cellText("001", 6), QStringLiteral("2026-12-01T02:00:00Z, holds"));
+        QCOMPARE(f.cellText("003", 6), QStringLiteral("never"));
+        QCOMPARE(f.control<QLabel>("lblSitePort")->text(),
+                 QStringLiteral("Site port: /dev/ttyUSB7; the Mode dialog's port is Com1, and the "
+                                "jobs use it."));
+        // A check no longer proves what the unit holds once its file was edited.
+        ConfigImage edited = f.site.first("001");
+        edited.CamData[2][4] = Byte('Z');
+        QVERIFY(WriteSettingsFile((folder.path() + "/unit-001.txt").toStdString(), edited).ok);
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        QCOMPARE(f.cellText("001", 6),
+                 QStringLiteral("2026-12-01T02:00:00Z, holds (its file has changed since)"));
+    }
+
+    // A name typed in the table is saved; a site file already there is replaced only when the
+    // user says so; the folder saved to opens again as it was saved, unit files and all.
+    void saveSiteAndReopen() {
+        UnitsFixture f(false);
+        QTemporaryDir from;
+        QTemporaryDir to;
+        makeSiteFolder(from.path(), f.site, "Com1");
+        f.h.prompts.folderNames.push_back(from.path());
+        f.click("cmdOpenSite");
+        f.table()->item(f.row("003"), 5)->setText("Loading dock");
+        f.h.prompts.folderNames.push_back(to.path());
+        f.click("cmdSaveSite");
+        const SiteFileRead saved = readSiteFile(to.path().toStdString());
+        QVERIFY2(saved.ok(), saved.message.c_str());
+        QCOMPARE(saved.site.units.size(), std::size_t(2));
+        QCOMPARE(saved.site.units[1].name, std::string("Loading dock"));
+        QVERIFY(imageOfFile(fileIn(to.path(), "unit-003.txt")).sameTables(f.site.first("003")));
+
+        // Over the first folder's site file: refused, then allowed.
+        f.h.prompts.folderNames.push_back(from.path());
+        f.h.prompts.answers.push_back(Prompts::Answer::No);
+        f.click("cmdSaveSite");
+        QCOMPARE(readSiteFile(from.path().toStdString()).site.units[1].name, std::string("Dock"));
+        f.h.prompts.folderNames.push_back(from.path());
+        f.h.prompts.answers.push_back(Prompts::Answer::Yes);
+        f.click("cmdSaveSite");
+        QCOMPARE(readSiteFile(from.path().toStdString()).site.units[1].name,
+                 std::string("Loading dock"));
+
+        f.h.prompts.folderNames.push_back(to.path());
+        f.click("cmdOpenSite");
+        QCOMPARE(f.cellText("003", 5), QStringLiteral("Loading dock"));
+        QCOMPARE(f.cellText("001", 5), QStringLiteral("Gate"));
+    }
+
+    // Check Each: a unit that holds its file says so, a unit whose file was changed says which
+    // setting differs and goes to the backups; last-check.txt and the table say when.
+    void checkEachNamesTheSettingThatDiffers() {
+        UnitsFixture f(false);
+        QTemporaryDir folder;
+        makeSiteFolder(folder.path(), f.site, "Com1");
+        ConfigImage edited = f.site.first("003");
+        edited.CamData[2][4] = Byte('Z');
+        QVERIFY(WriteSettingsFile((folder.path() + "/unit-003.txt").toStdString(), edited).ok);
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        f.click("cmdCheckEach");
+        QVERIFY2(f.result("001").startsWith("holds"), qPrintable(f.result("001")));
+        QVERIFY2(f.result("003").startsWith("differs in 1 setting: Camera 3 Title"),
+                 qPrintable(f.result("003")));
+        QCOMPARE(f.status(),
+                 QStringLiteral("2 of 2 checked: 1 hold their settings file, 1 differ, 0 could "
+                                "not be read."));
+        const SiteChecks checks = SiteChecks::read(folder.path().toStdString());
+        QCOMPARE(checks.units.at("003").outcome, std::string("differs"));
+        QCOMPARE(checks.units.at("001").outcome, std::string("holds"));
+        QVERIFY(checks.units.at("001").time != "2026-12-01T02:00:00Z");
+        QVERIFY(f.cellText("003", 6).endsWith(", differs"));
+        QCOMPARE(
+            QDir(f.h.backups.folder()).entryList({"*_unit-003_upload.txt"}, QDir::Files).size(), 1);
+        QCOMPARE(
+            QDir(f.h.backups.folder()).entryList({"*_unit-001_upload.txt"}, QDir::Files).size(), 0);
     }
 };
 

@@ -1,0 +1,328 @@
+#include "app/UnitsWindowSite.h"
+
+#include "app/EditorPages.h"
+#include "app/FilePath.h"
+#include "app/Prompts.h"
+#include "app/UnitTransfers.h"
+#include "app/UnitsWindow.h"
+#include "files/SettingsFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace qorzul {
+
+namespace {
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+UnitAddress addressOf(const std::string& address) {
+    UnitAddress out{};
+    std::copy_n(address.begin(), std::min<std::size_t>(address.size(), 3), out.begin());
+    return out;
+}
+
+QString portName(const ModeSettings& mode) {
+    if (mode.PortNumber > 0)
+        return QStringLiteral("Com%1").arg(mode.PortNumber);
+    return text(mode.PortDevice);
+}
+
+QPushButton* button(const char* name, const QString& caption, const QString& spoken) {
+    auto* made = new QPushButton(caption);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setAccessibleName(spoken);
+    return made;
+}
+
+} // namespace
+
+UnitsWindowSite::UnitsWindowSite(UnitsWindow& window)
+    : m_window(window) {}
+
+void UnitsWindowSite::addControls(QHBoxLayout& row) {
+    m_open = button("cmdOpenSite", QStringLiteral("&Open Site..."), QStringLiteral("Open Site"));
+    m_open->setToolTip(QStringLiteral("Show the units of a site's folder (its site.txt)."));
+    m_save = button("cmdSaveSite", QStringLiteral("Sa&ve Site..."), QStringLiteral("Save Site"));
+    m_save->setToolTip(
+        QStringLiteral("Write the units of the table, with their names, as a site's folder."));
+    m_checkEach =
+        button("cmdCheckEach", QStringLiteral("C&heck Each"), QStringLiteral("Check Each"));
+    m_checkEach->setToolTip(
+        QStringLiteral("Read each unit checked and say whether it still holds its settings file."));
+    m_compare = button("cmdCompareUnit", QStringLiteral("Co&mpare..."), QStringLiteral("Compare"));
+    m_compare->setToolTip(
+        QStringLiteral("Open the unit's settings file and compare it with what the unit holds."));
+    m_port = new QLabel;
+    m_port->setObjectName(QStringLiteral("lblSitePort"));
+    m_port->setAccessibleName(QStringLiteral("The site's port"));
+    m_port->setWordWrap(true);
+    row.addWidget(m_open);
+    row.addWidget(m_save);
+    row.addWidget(m_checkEach);
+    row.addWidget(m_compare);
+    row.addWidget(m_port, 1);
+    QObject::connect(m_open, &QPushButton::clicked, &m_window, [this] { open(); });
+    QObject::connect(m_save, &QPushButton::clicked, &m_window, [this] { save(); });
+    QObject::connect(m_checkEach, &QPushButton::clicked, &m_window, [this] { checkEach(); });
+    QObject::connect(m_compare, &QPushButton::clicked, &m_window, [this] { compareUnit(); });
+}
+
+void UnitsWindowSite::setEnabled(bool idle, bool chosen, int row) {
+    if (!m_open)
+        return;
+    m_open->setEnabled(idle);
+    m_save->setEnabled(idle && !m_window.m_rowUnits.empty());
+    m_checkEach->setEnabled(idle && chosen && m_site.has_value());
+    const auto& units = m_window.m_rowUnits;
+    m_compare->setEnabled(idle && row >= 0 && std::size_t(row) < units.size() &&
+                          units[std::size_t(row)] &&
+                          siteUnit(SiteTransfers::addressText(units[std::size_t(row)]->address)));
+}
+
+const SiteUnit* UnitsWindowSite::siteUnit(const std::string& address) const {
+    return m_site ? m_site->unit(address) : nullptr;
+}
+
+void UnitsWindowSite::open() {
+    const QString folder = m_window.prompts().folderName(&m_window);
+    if (folder.isEmpty())
+        return;
+    const SiteFileRead read = readSiteFile(toPath(folder));
+    if (!read.ok()) {
+        const QString where =
+            read.line > 0 ? QStringLiteral(", line %1").arg(read.line) : QString();
+        m_window.prompts().warning(
+            &m_window, QStringLiteral("The site was not opened: %1%2: %3")
+                           .arg(QDir(folder).filePath(text(std::string(SiteFile::kFileName))),
+                                where, text(read.message)));
+        return;
+    }
+    m_site = read.site;
+    m_folder = folder;
+    m_checks = SiteChecks::read(toPath(folder));
+    m_window.m_table->setRowCount(0);
+    m_window.m_rowUnits.clear();
+    for (const SiteUnit& unit : m_site->units) {
+        ScanFinding finding;
+        finding.address = addressOf(unit.address);
+        finding.model = unit.model;
+        finding.isNtsc = unit.isNtsc;
+        m_window.addRow(finding);
+        const int row = m_window.m_table->rowCount() - 1;
+        // Not asked on the line: no answer time to show.
+        m_window.m_table->item(row, UnitsWindow::AnswerTime)->setText(QString());
+        m_window.m_table->item(row, UnitsWindow::UnitName)->setText(text(unit.name));
+        showLastCheck(row, unit.address);
+    }
+    m_window.m_table->resizeRowsToContents();
+    showPort();
+    m_window.m_status->setText(
+        QStringLiteral("Site \"%1\": %2 %3 from %4.")
+            .arg(text(m_site->name))
+            .arg(m_site->units.size())
+            .arg(m_site->units.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units"))
+            .arg(QDir::toNativeSeparators(folder)));
+    m_window.showButtons();
+}
+
+void UnitsWindowSite::showPort() {
+    const QString mode = portName(m_window.m_services.mainTransfers.services().mode);
+    if (!m_site || m_site->port.empty()) {
+        m_port->clear();
+        return;
+    }
+    const QString site = text(m_site->port);
+    // The jobs go out on the Mode dialog's port: a site's other port is said, never switched to.
+    m_port->setText(site == mode ? QStringLiteral("Site port: %1").arg(site)
+                                 : QStringLiteral("Site port: %1; the Mode dialog's port is %2, "
+                                                  "and the jobs use it.")
+                                       .arg(site, mode));
+}
+
+void UnitsWindowSite::showLastCheck(int row, const std::string& address) {
+    QTableWidgetItem* item = m_window.m_table->item(row, UnitsWindow::LastCheck);
+    const auto found = m_checks.units.find(address);
+    if (found == m_checks.units.end()) {
+        item->setText(QStringLiteral("never"));
+        return;
+    }
+    const SiteChecks::Entry& entry = found->second;
+    QString shown = QStringLiteral("%1, %2").arg(text(entry.time), text(entry.outcome));
+    // A check proves what the unit holds only while its file is the one checked.
+    if (const SiteUnit* unit = siteUnit(address); unit && entry.outcome == "holds") {
+        const SettingsReadResult read = readSettingsFile(toPath(m_folder) / unit->file);
+        ConfigImage image = m_window.m_services.pages.factorySettings(unit->model, unit->isNtsc);
+        if (read.ok() && ApplySettingsValues(read.values, image) &&
+            !m_checks.proves(address, image))
+            shown += QStringLiteral(" (its file has changed since)");
+    }
+    item->setText(shown);
+}
+
+SiteFile UnitsWindowSite::siteOfTable() const {
+    SiteFile site = m_site.value_or(SiteFile{});
+    if (!m_site)
+        site.port = portName(m_window.m_services.mainTransfers.services().mode).toStdString();
+    site.units.clear();
+    for (std::size_t row = 0; row < m_window.m_rowUnits.size(); ++row) {
+        const auto& unit = m_window.m_rowUnits[row];
+        if (!unit)
+            continue;
+        const std::string address = SiteTransfers::addressText(unit->address);
+        const SiteUnit* before = siteUnit(address);
+        site.units.push_back({address,
+                              m_window.m_table->item(int(row), UnitsWindow::UnitName)
+                                  ->text()
+                                  .trimmed()
+                                  .toStdString(),
+                              unit->model, unit->isNtsc,
+                              before ? before->file : SiteTransfers::unitFileName(unit->address)});
+    }
+    return site;
+}
+
+void UnitsWindowSite::save() {
+    const QString folder = m_window.prompts().folderName(&m_window);
+    if (folder.isEmpty())
+        return;
+    const SiteFile site = siteOfTable();
+    FileResult written = writeSiteFile(toPath(folder), site, false);
+    if (!written.ok &&
+        QFileInfo::exists(QDir(folder).filePath(text(std::string(SiteFile::kFileName))))) {
+        if (m_window.prompts().ask(&m_window, QStringLiteral("Save Site"),
+                                   QStringLiteral("%1 holds a site file already. Replace it?")
+                                       .arg(QDir::toNativeSeparators(folder)),
+                                   Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
+            return;
+        written = writeSiteFile(toPath(folder), site, true);
+    }
+    if (!written.ok) {
+        m_window.prompts().warning(
+            &m_window, QStringLiteral("The site was not saved: %1").arg(text(written.message)));
+        return;
+    }
+    // Each unit's settings file: the opened site's, else what this run knows the unit holds. A
+    // file already in the folder is left as it is.
+    UnitTransfers& transfers = m_window.m_services.mainTransfers;
+    QStringList missing;
+    QStringList failed;
+    for (const SiteUnit& unit : site.units) {
+        const QString target = QDir(folder).filePath(text(unit.file));
+        if (QFileInfo::exists(target))
+            continue;
+        const QString source = m_site && m_site->unit(unit.address)
+                                   ? QDir(m_folder).filePath(text(unit.file))
+                                   : QString();
+        if (!source.isEmpty() && QFileInfo::exists(source)) {
+            if (!QFile::copy(source, target))
+                failed << text(unit.address);
+            continue;
+        }
+        if (const ConfigImage* held =
+                transfers.services().unitHolds.image(transfers.unitAt(addressOf(unit.address)))) {
+            const FileResult kept = writeSettingsFileInFolder(toPath(folder), unit.file, *held);
+            if (!kept.ok)
+                failed << text(unit.address);
+            continue;
+        }
+        missing << text(unit.address);
+    }
+    m_site = site;
+    m_folder = folder;
+    m_checks = SiteChecks::read(toPath(folder));
+    showPort();
+    QString said =
+        QStringLiteral("Saved the site's %1 %2 to %3.")
+            .arg(site.units.size())
+            .arg(site.units.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units"))
+            .arg(QDir::toNativeSeparators(folder));
+    if (!missing.isEmpty())
+        said += QStringLiteral(" No settings file yet for %1: Read Each to Folder makes it.")
+                    .arg(missing.join(QStringLiteral(", ")));
+    if (!failed.isEmpty())
+        said += QStringLiteral(" The settings file of %1 could not be written.")
+                    .arg(failed.join(QStringLiteral(", ")));
+    m_window.m_status->setText(said);
+    m_window.showButtons();
+}
+
+void UnitsWindowSite::checkEach() {
+    if (!m_site)
+        return;
+    std::vector<LineUnit> units;
+    std::vector<ConfigImage> expected;
+    std::vector<std::string> addresses;
+    for (const LineUnit& unit : m_window.chosenUnits()) {
+        const std::string address = SiteTransfers::addressText(unit.address);
+        const SiteUnit* kept = siteUnit(address);
+        if (!kept)
+            continue;
+        const QString file = QDir(m_folder).filePath(text(kept->file));
+        const SettingsReadResult read = readSettingsFile(toPath(file));
+        ConfigImage image = m_window.m_services.pages.factorySettings(kept->model, kept->isNtsc);
+        if (!read.ok() || !ApplySettingsValues(read.values, image)) {
+            m_window.prompts().warning(
+                &m_window, QStringLiteral("Nothing was checked: %1: %2")
+                               .arg(QDir::toNativeSeparators(file),
+                                    text(read.ok() ? "not a settings file" : read.message)));
+            return;
+        }
+        units.push_back(unit);
+        expected.push_back(image);
+        addresses.push_back(address);
+    }
+    if (units.empty())
+        return;
+    m_window.startJob(units, QStringLiteral("Checking"));
+    std::vector<UnitCheck> checks;
+    const auto results = m_window.m_jobs->checkEach(units, expected, checks, m_window);
+    m_window.setBusy(false);
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    int holds = 0;
+    int differs = 0;
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        m_checks.units[addresses[i]] = {now.toStdString(), std::string(checks[i].outcomeName()),
+                                        SiteChecks::fingerprintOf(expected[i])};
+        holds += checks[i].outcome == UnitCheck::Outcome::Holds ? 1 : 0;
+        differs += checks[i].reachable() && checks[i].outcome != UnitCheck::Outcome::Holds ? 1 : 0;
+        showLastCheck(m_window.rowOf(units[i].address), addresses[i]);
+    }
+    QString said = QStringLiteral("%1 of %2 checked: %3 hold their settings file, %4 differ, %5 "
+                                  "could not be read.")
+                       .arg(checks.size())
+                       .arg(units.size())
+                       .arg(holds)
+                       .arg(differs)
+                       .arg(int(checks.size()) - holds - differs);
+    if (checks.size() < results.size() || checks.size() < units.size())
+        said += QStringLiteral(" Stopped before the rest.");
+    if (const FileResult kept = m_checks.write(toPath(m_folder)); !kept.ok)
+        said +=
+            QStringLiteral(" When each unit was checked was not kept: %1").arg(text(kept.message));
+    m_window.m_status->setText(said);
+}
+
+void UnitsWindowSite::compareUnit() {
+    const int row = m_window.m_table->currentRow();
+    if (row < 0 || std::size_t(row) >= m_window.m_rowUnits.size() ||
+        !m_window.m_rowUnits[std::size_t(row)] || !m_window.m_services.compareUnit)
+        return;
+    const UnitAddress address = m_window.m_rowUnits[std::size_t(row)]->address;
+    const SiteUnit* unit = siteUnit(SiteTransfers::addressText(address));
+    if (!unit)
+        return;
+    m_window.m_services.compareUnit(QDir(m_folder).filePath(text(unit->file)), address);
+}
+
+} // namespace qorzul
