@@ -3,6 +3,7 @@
 
 #include "AppHarness.h"
 
+#include "app/CompareWindow.h"
 #include "app/UnitTransfers.h"
 #include "files/SettingsFile.h"
 #include "files/SiteChecks.h"
@@ -744,6 +745,43 @@ private slots:
             QDir(f.h.backups.folder()).entryList({"*_unit-003_upload.txt"}, QDir::Files).size(), 1);
         QCOMPARE(
             QDir(f.h.backups.folder()).entryList({"*_unit-001_upload.txt"}, QDir::Files).size(), 0);
+    }
+
+    // Compare on a unit's row: its settings file becomes the configuration being edited, the unit
+    // the one commands go to, and the compare window lists what the unit holds that the file does
+    // not; a unit this run has not read is read first.
+    void compareShowsTheUnitAgainstItsFile_data() {
+        QTest::addColumn<bool>("checkedFirst");
+        QTest::newRow("read by Check Each") << true;
+        QTest::newRow("not read yet") << false;
+    }
+    void compareShowsTheUnitAgainstItsFile() {
+        QFETCH(bool, checkedFirst);
+        UnitsFixture f(false);
+        QTemporaryDir folder;
+        makeSiteFolder(folder.path(), f.site, "Com1");
+        ConfigImage edited = f.site.first("003");
+        edited.CamData[2][4] = Byte('Z');
+        QVERIFY(WriteSettingsFile((folder.path() + "/unit-003.txt").toStdString(), edited).ok);
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        if (checkedFirst)
+            f.click("cmdCheckEach");
+        std::vector<std::string> asked;
+        f.site.onFrame = [&asked](const std::string& address) { asked.push_back(address); };
+        f.table()->setCurrentCell(f.row("003"), 0);
+        f.click("cmdCompareUnit");
+        auto* compare = f.window->findChild<CompareWindow*>(QStringLiteral("frmCompare"));
+        QVERIFY(compare);
+        QCOMPARE(compare->rows().size(), std::size_t(1));
+        QCOMPARE(compare->rows()[0].fullName, std::string("Camera 3 Title"));
+        QVERIFY(f.window->image().sameTables(edited));
+        QVERIFY2(f.window->windowTitle().contains("unit-003.txt"),
+                 qPrintable(f.window->windowTitle()));
+        // Only a unit not read in this run is asked, and only unit 003.
+        QCOMPARE(asked.empty(), checkedFirst);
+        for (const std::string& address : asked)
+            QCOMPARE(address, std::string("003"));
     }
 };
 
