@@ -226,6 +226,51 @@ UnitsWindowJobs::checkEach(const std::vector<LineUnit>& units,
 }
 
 std::vector<SiteTransfers::UnitResult>
+UnitsWindowJobs::applyEach(const std::vector<LineUnit>& units, const std::vector<UnitApply>& plans,
+                           const std::string& source,
+                           const std::function<std::string(std::size_t)>& verified,
+                           SiteView& view) {
+    std::vector<Clock::Duration> lengths;
+    for (const UnitApply& apply : plans)
+        lengths.push_back(apply.refused ? Clock::Duration{}
+                                        : SiteTransfers::writeDuration(apply.plan, true));
+    const std::string& revision = m_line.mode.FirmwareRevision;
+    return run([&] {
+        return eachUnit(units, lengths, view, [&](const LineUnit& unit, SiteProgress& progress) {
+            const std::size_t index = std::size_t(&unit - units.data());
+            const UnitApply& apply = plans[index];
+            if (apply.refused)
+                return SiteOutcome{false, "refused: " + apply.refusal + "; nothing was sent to it"};
+            if (apply.plan.empty()) {
+                SiteOutcome outcome{true, "holds it already; nothing was sent", true};
+                for (const std::string& text : apply.plan.notWrittenTexts(revision))
+                    outcome.text += "; " + text;
+                return outcome;
+            }
+            backUp(apply.target, false, unit.address);
+            SiteOutcome outcome =
+                SiteTransfers::write(m_line.link, m_line.mode, apply.target, apply.plan, true,
+                                     ReplyWait::Quick, progress, source);
+            if (!outcome.ok) {
+                forget(unit.address);
+                return outcome;
+            }
+            m_line.unitHolds.setWritten(m_services.mainTransfers.unitAt(unit.address), apply.target,
+                                        apply.plan.blocks());
+            m_services.mainTransfers.checkUnitKnown();
+            outcome.text += " (" + apply.framesText() + ")";
+            for (const std::string& text : apply.plan.notWrittenTexts(revision))
+                outcome.text += "; " + text;
+            // Only a unit read back to hold its target has its file updated.
+            if (const std::string failed = verified(index); !failed.empty())
+                return SiteOutcome{false,
+                                   outcome.text + ", but its file was not updated: " + failed};
+            return outcome;
+        });
+    });
+}
+
+std::vector<SiteTransfers::UnitResult>
 UnitsWindowJobs::eachUnit(const std::vector<LineUnit>& units,
                           const std::vector<Clock::Duration>& lengths, SiteView& view,
                           const std::function<SiteOutcome(const LineUnit&, SiteProgress&)>& job) {

@@ -4,6 +4,7 @@
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
 #include "link/Clock.h"
+#include "transfer/SiteApply.h"
 #include "transfer/SiteCheck.h"
 #include "transfer/SiteScan.h"
 #include "transfer/SiteTransfers.h"
@@ -81,6 +82,14 @@ public:
                                                      const std::vector<ConfigImage>& expected,
                                                      std::vector<UnitCheck>& checks,
                                                      SiteView& view);
+
+    // Each unit its plan's target (`plans`, one of each unit), read back to prove it: a unit
+    // refused is sent nothing. `verified` is told the index of each unit read back to hold its
+    // target and says what went wrong keeping it, or nothing.
+    std::vector<SiteTransfers::UnitResult>
+    applyEach(const std::vector<LineUnit>& units, const std::vector<UnitApply>& plans,
+              const std::string& source, const std::function<std::string(std::size_t)>& verified,
+              SiteView& view);
 
     // Asked by the stop button: the job ends after the unit (or address) it is at.
     void requestStop() { m_stopRequested = true; }

@@ -6,6 +6,7 @@
 #include "app/UnitTransfers.h"
 #include "app/UnitsWindow.h"
 #include "files/SettingsFile.h"
+#include "transfer/SiteKeep.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -36,6 +38,13 @@ QString portName(const ModeSettings& mode) {
     if (mode.PortNumber > 0)
         return QStringLiteral("Com%1").arg(mode.PortNumber);
     return text(mode.PortDevice);
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items)
+        out += (out.empty() ? "" : ", ") + item;
+    return out;
 }
 
 QPushButton* button(const char* name, const QString& caption, const QString& spoken) {
@@ -63,6 +72,19 @@ void UnitsWindowSite::addControls(QHBoxLayout& row) {
     m_compare = button("cmdCompareUnit", QStringLiteral("Co&mpare..."), QStringLiteral("Compare"));
     m_compare->setToolTip(
         QStringLiteral("Open the unit's settings file and compare it with what the unit holds."));
+    m_apply = button("cmdApplyEach", QStringLiteral("&Apply to Each..."),
+                     QStringLiteral("Apply to Each"));
+    m_apply->setToolTip(QStringLiteral(
+        "Write a settings file to each unit checked, each keeping the settings named beside it; "
+        "a unit's file is updated once it is read back to hold it."));
+    m_keep = new QLineEdit;
+    m_keep->setObjectName(QStringLiteral("txtSiteKeep"));
+    m_keep->setAccessibleName(QStringLiteral("Settings each unit keeps"));
+    m_keep->setToolTip(QStringLiteral(
+        "The settings each unit keeps as its own, by name, joined by commas: \"title\" keeps "
+        "each camera's title."));
+    m_keep->setText(QString::fromLatin1(SiteFile::kDefaultKeep.data(),
+                                        qsizetype(SiteFile::kDefaultKeep.size())));
     m_port = new QLabel;
     m_port->setObjectName(QStringLiteral("lblSitePort"));
     m_port->setAccessibleName(QStringLiteral("The site's port"));
@@ -71,11 +93,14 @@ void UnitsWindowSite::addControls(QHBoxLayout& row) {
     row.addWidget(m_save);
     row.addWidget(m_checkEach);
     row.addWidget(m_compare);
+    row.addWidget(m_apply);
+    row.addWidget(m_keep);
     row.addWidget(m_port, 1);
     QObject::connect(m_open, &QPushButton::clicked, &m_window, [this] { open(); });
     QObject::connect(m_save, &QPushButton::clicked, &m_window, [this] { save(); });
     QObject::connect(m_checkEach, &QPushButton::clicked, &m_window, [this] { checkEach(); });
     QObject::connect(m_compare, &QPushButton::clicked, &m_window, [this] { compareUnit(); });
+    QObject::connect(m_apply, &QPushButton::clicked, &m_window, [this] { applyEach(); });
 }
 
 void UnitsWindowSite::setEnabled(bool idle, bool chosen, int row) {
@@ -84,6 +109,7 @@ void UnitsWindowSite::setEnabled(bool idle, bool chosen, int row) {
     m_open->setEnabled(idle);
     m_save->setEnabled(idle && !m_window.m_rowUnits.empty());
     m_checkEach->setEnabled(idle && chosen && m_site.has_value());
+    m_apply->setEnabled(idle && chosen && m_site.has_value());
     const auto& units = m_window.m_rowUnits;
     m_compare->setEnabled(idle && row >= 0 && std::size_t(row) < units.size() &&
                           units[std::size_t(row)] &&
@@ -111,6 +137,7 @@ void UnitsWindowSite::open() {
     m_site = read.site;
     m_folder = folder;
     m_checks = SiteChecks::read(toPath(folder));
+    m_keep->setText(text(joined(m_site->keep)));
     m_window.m_table->setRowCount(0);
     m_window.m_rowUnits.clear();
     for (const SiteUnit& unit : m_site->units) {
@@ -257,31 +284,47 @@ void UnitsWindowSite::save() {
     m_window.showButtons();
 }
 
+QString UnitsWindowSite::loadUnitFile(const SiteUnit& unit, ConfigImage& image) const {
+    const QString file = QDir(m_folder).filePath(text(unit.file));
+    const SettingsReadResult read = readSettingsFile(toPath(file));
+    image = m_window.m_services.pages.factorySettings(unit.model, unit.isNtsc);
+    if (!read.ok() || !ApplySettingsValues(read.values, image))
+        return QStringLiteral("%1: %2").arg(
+            QDir::toNativeSeparators(file),
+            text(read.ok() ? std::string("not a settings file") : read.message));
+    return {};
+}
+
+bool UnitsWindowSite::chosenSiteUnits(const QString& refused, std::vector<LineUnit>& units,
+                                      std::vector<ConfigImage>& files,
+                                      std::vector<const SiteUnit*>& kept) {
+    for (const LineUnit& unit : m_window.chosenUnits()) {
+        const SiteUnit* site = siteUnit(SiteTransfers::addressText(unit.address));
+        if (!site)
+            continue;
+        ConfigImage image;
+        if (const QString failed = loadUnitFile(*site, image); !failed.isEmpty()) {
+            m_window.prompts().warning(&m_window, QStringLiteral("%1: %2").arg(refused, failed));
+            return false;
+        }
+        units.push_back(unit);
+        files.push_back(image);
+        kept.push_back(site);
+    }
+    return true;
+}
+
 void UnitsWindowSite::checkEach() {
     if (!m_site)
         return;
     std::vector<LineUnit> units;
     std::vector<ConfigImage> expected;
+    std::vector<const SiteUnit*> kept;
+    if (!chosenSiteUnits(QStringLiteral("Nothing was checked"), units, expected, kept))
+        return;
     std::vector<std::string> addresses;
-    for (const LineUnit& unit : m_window.chosenUnits()) {
-        const std::string address = SiteTransfers::addressText(unit.address);
-        const SiteUnit* kept = siteUnit(address);
-        if (!kept)
-            continue;
-        const QString file = QDir(m_folder).filePath(text(kept->file));
-        const SettingsReadResult read = readSettingsFile(toPath(file));
-        ConfigImage image = m_window.m_services.pages.factorySettings(kept->model, kept->isNtsc);
-        if (!read.ok() || !ApplySettingsValues(read.values, image)) {
-            m_window.prompts().warning(
-                &m_window, QStringLiteral("Nothing was checked: %1: %2")
-                               .arg(QDir::toNativeSeparators(file),
-                                    text(read.ok() ? "not a settings file" : read.message)));
-            return;
-        }
-        units.push_back(unit);
-        expected.push_back(image);
-        addresses.push_back(address);
-    }
+    for (const SiteUnit* unit : kept)
+        addresses.push_back(unit->address);
     if (units.empty())
         return;
     m_window.startJob(units, QStringLiteral("Checking"));
@@ -311,6 +354,81 @@ void UnitsWindowSite::checkEach() {
         said +=
             QStringLiteral(" When each unit was checked was not kept: %1").arg(text(kept.message));
     m_window.m_status->setText(said);
+}
+
+void UnitsWindowSite::applyEach() {
+    if (!m_site)
+        return;
+    std::vector<std::string> keep;
+    for (const QString& item : m_keep->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!item.trimmed().isEmpty())
+            keep.push_back(item.trimmed().toStdString());
+    if (const std::string refused = SiteKeep::check(keep); !refused.empty()) {
+        m_window.prompts().warning(
+            &m_window, QStringLiteral("%1 Nothing was sent to the units.").arg(text(refused)));
+        return;
+    }
+    const QString name =
+        m_window.prompts().openFileName(&m_window, QStringLiteral("Settings files (*.txt)"));
+    if (name.isEmpty())
+        return;
+    const SettingsReadResult read = readSettingsFile(toPath(name));
+    ConfigImage configuration = m_window.m_services.image;
+    if (!read.ok() || !ApplySettingsValues(read.values, configuration)) {
+        m_window.prompts().warning(
+            &m_window,
+            QStringLiteral("Nothing was sent to the units: %1: %2")
+                .arg(QDir::toNativeSeparators(name),
+                     text(read.ok() ? std::string("not a settings file") : read.message)));
+        return;
+    }
+    std::vector<LineUnit> units;
+    std::vector<ConfigImage> files;
+    std::vector<const SiteUnit*> kept;
+    if (!chosenSiteUnits(QStringLiteral("Nothing was sent to the units"), units, files, kept) ||
+        units.empty())
+        return;
+    // The choice of what each unit keeps is remembered in the site file.
+    if (keep != m_site->keep) {
+        SiteFile site = *m_site;
+        site.keep = keep;
+        if (const FileResult written = writeSiteFile(toPath(m_folder), site, true); !written.ok) {
+            m_window.prompts().warning(
+                &m_window,
+                QStringLiteral("%1 Nothing was sent to the units.").arg(text(written.message)));
+            return;
+        }
+        m_site = site;
+    }
+    const std::string source = QFileInfo(name).fileName().toStdString();
+    const std::string& revision =
+        m_window.m_services.mainTransfers.services().mode.FirmwareRevision;
+    std::vector<UnitApply> plans;
+    for (std::size_t i = 0; i < units.size(); ++i)
+        plans.push_back(SiteApply::plan(configuration, source, files[i], keep,
+                                        m_checks.proves(kept[i]->address, files[i]), revision));
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    m_window.startJob(units, QStringLiteral("Applying %1 to").arg(QFileInfo(name).fileName()));
+    const auto results = m_window.m_jobs->applyEach(
+        units, plans, source,
+        [&](std::size_t i) -> std::string {
+            const FileResult saved =
+                writeSettingsFileInFolder(toPath(m_folder), kept[i]->file, plans[i].target);
+            if (!saved.ok)
+                return saved.message;
+            m_checks.units[kept[i]->address] = {now.toStdString(), "holds",
+                                                SiteChecks::fingerprintOf(plans[i].target)};
+            return {};
+        },
+        m_window);
+    m_window.endJob(results, QStringLiteral("given it"));
+    for (std::size_t i = 0; i < results.size(); ++i)
+        showLastCheck(m_window.rowOf(units[i].address), kept[i]->address);
+    if (const FileResult written = m_checks.write(toPath(m_folder)); !written.ok)
+        m_window.m_status->setText(
+            m_window.m_status->text() +
+            QStringLiteral(" What each unit was read back to hold was not kept: %1")
+                .arg(text(written.message)));
 }
 
 void UnitsWindowSite::compareUnit() {

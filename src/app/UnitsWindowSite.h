@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UnitsWindowJobs.h"
 #include "files/SiteChecks.h"
 #include "files/SiteFile.h"
 
@@ -9,6 +10,7 @@
 
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace qorzul {
@@ -31,6 +33,8 @@ public:
     void checkEach();
     // The unit of the current row against its settings file, in the compare window.
     void compareUnit();
+    // A settings file to each unit checked, each keeping the settings the keep box names.
+    void applyEach();
 
 private:
     // The site as the table shows it: its units in the table's order, with the names typed.
@@ -38,6 +42,12 @@ private:
     void showPort();
     void showLastCheck(int row, const std::string& address);
     const SiteUnit* siteUnit(const std::string& address) const;
+    // The unit's settings file; empty, or why it could not be read.
+    QString loadUnitFile(const SiteUnit& unit, ConfigImage& image) const;
+    // Each unit checked that the site has, with its settings file; false when a file could not
+    // be read, said after `refused` ("Nothing was checked").
+    bool chosenSiteUnits(const QString& refused, std::vector<LineUnit>& units,
+                         std::vector<ConfigImage>& files, std::vector<const SiteUnit*>& kept);
 
     UnitsWindow& m_window;
     std::optional<SiteFile> m_site;
@@ -48,6 +58,8 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_checkEach = nullptr;
     QPushButton* m_compare = nullptr;
+    QPushButton* m_apply = nullptr;
+    QLineEdit* m_keep = nullptr;
     QLabel* m_port = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -782,6 +783,57 @@ private slots:
         QCOMPARE(asked.empty(), checkedFirst);
         for (const std::string& address : asked)
             QCOMPARE(address, std::string("003"));
+    }
+
+    // Apply to Each: each unit keeps its own titles and takes the rest of the file; a unit a check
+    // proved sends only the frames that differ, one never proved the whole configuration; a unit
+    // read back to hold it has its file updated and its check kept, a silent one neither.
+    void applyToEachKeepsTitlesAndUpdatesFilesAfterVerify_data() {
+        QTest::addColumn<bool>("silent003");
+        QTest::newRow("every unit answers") << false;
+        QTest::newRow("unit 003 silent") << true;
+    }
+    void applyToEachKeepsTitlesAndUpdatesFilesAfterVerify() {
+        QFETCH(bool, silent003);
+        UnitsFixture f(false);
+        QTemporaryDir folder;
+        makeSiteFolder(folder.path(), f.site, "Com1");
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        QCOMPARE(f.control<QLineEdit>("txtSiteKeep")->text(), QStringLiteral("title"));
+        ConfigImage configuration = f.site.first("001");
+        configuration.CamData[2][4] = Byte('X');
+        configuration.SeqTable[1][3] = Byte(9);
+        QTemporaryDir elsewhere;
+        const QString source = fileIn(elsewhere.path(), "applied.txt");
+        QVERIFY(WriteSettingsFile(source.toStdString(), configuration).ok);
+        if (silent003)
+            f.site.switchOff("003");
+        f.h.prompts.openNames.push_back(source);
+        f.click("cmdApplyEach");
+
+        for (const std::string address : {"001", "003"}) {
+            const QString shown = QString::fromStdString(address);
+            const bool silent = silent003 && address == "003";
+            const ConfigImage file = imageOfFile(fileIn(folder.path(), "unit-" + shown + ".txt"));
+            if (silent) {
+                // Its frames go out unanswered; the read-back finds no unit.
+                QVERIFY2(f.result(shown).startsWith("written, but not read back: No reply"),
+                         qPrintable(f.result(shown)));
+                QVERIFY(file.sameTables(f.site.first(address)));
+                QVERIFY(!SiteChecks::read(folder.path().toStdString()).units.count(address));
+                continue;
+            }
+            const ConfigImage& held = f.site.holds(address);
+            QCOMPARE(held.SeqTable[1][3], Byte(9));
+            QCOMPARE(held.CamData[2][4], f.site.first(address).CamData[2][4]);
+            QVERIFY2(file.sameTables(held), qPrintable(shown));
+            QVERIFY2(f.result(shown).startsWith("written and verified ("),
+                     qPrintable(f.result(shown)));
+            QCOMPARE(f.result(shown).contains("the whole configuration"), address == "003");
+            QCOMPARE(SiteChecks::read(folder.path().toStdString()).units.at(address).outcome,
+                     std::string("holds"));
+        }
     }
 };
 
