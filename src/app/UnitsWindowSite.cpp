@@ -3,9 +3,12 @@
 #include "app/EditorPages.h"
 #include "app/FilePath.h"
 #include "app/Prompts.h"
+#include "app/RecentFiles.h"
 #include "app/UnitTransfers.h"
 #include "app/UnitsWindow.h"
 #include "files/SettingsFile.h"
+#include "record/PrintedRecord.h"
+#include "record/SiteRecord.h"
 #include "transfer/SiteKeep.h"
 
 #include <QDateTime>
@@ -15,8 +18,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -85,22 +91,43 @@ void UnitsWindowSite::addControls(QHBoxLayout& row) {
         "each camera's title."));
     m_keep->setText(QString::fromLatin1(SiteFile::kDefaultKeep.data(),
                                         qsizetype(SiteFile::kDefaultKeep.size())));
+    m_export =
+        button("cmdExportSitePdf", QStringLiteral("&Export PDF..."), QStringLiteral("Export PDF"));
+    m_export->setToolTip(QStringLiteral(
+        "The site's record to hand over: its units, when each was last checked, and each unit's "
+        "settings file."));
+    m_recent =
+        new RecentFiles(m_window.prompts(), m_window,
+                        {QStringLiteral("recent/sites"), QStringLiteral("Recent Sites"),
+                         QStringLiteral("mnuRecentSites"), QStringLiteral("mnuRecentSite(%1)"),
+                         QStringLiteral("the recent sites")});
+    m_recentButton = new QToolButton;
+    m_recentButton->setObjectName(QStringLiteral("cmdRecentSites"));
+    m_recentButton->setAccessibleName(QStringLiteral("Recent Sites"));
+    m_recentButton->setText(QStringLiteral("Recent Sites"));
+    m_recentButton->setPopupMode(QToolButton::InstantPopup);
+    m_recentButton->setMenu(m_recent->menu());
+    QObject::connect(m_recent, &RecentFiles::openRequested, &m_window,
+                     [this](const QString& folder) { openFolder(folder); });
     m_port = new QLabel;
     m_port->setObjectName(QStringLiteral("lblSitePort"));
     m_port->setAccessibleName(QStringLiteral("The site's port"));
     m_port->setWordWrap(true);
     row.addWidget(m_open);
+    row.addWidget(m_recentButton);
     row.addWidget(m_save);
     row.addWidget(m_checkEach);
     row.addWidget(m_compare);
     row.addWidget(m_apply);
     row.addWidget(m_keep);
+    row.addWidget(m_export);
     row.addWidget(m_port, 1);
     QObject::connect(m_open, &QPushButton::clicked, &m_window, [this] { open(); });
     QObject::connect(m_save, &QPushButton::clicked, &m_window, [this] { save(); });
     QObject::connect(m_checkEach, &QPushButton::clicked, &m_window, [this] { checkEach(); });
     QObject::connect(m_compare, &QPushButton::clicked, &m_window, [this] { compareUnit(); });
     QObject::connect(m_apply, &QPushButton::clicked, &m_window, [this] { applyEach(); });
+    QObject::connect(m_export, &QPushButton::clicked, &m_window, [this] { exportPdf(); });
 }
 
 void UnitsWindowSite::setEnabled(bool idle, bool chosen, int row) {
@@ -110,6 +137,8 @@ void UnitsWindowSite::setEnabled(bool idle, bool chosen, int row) {
     m_save->setEnabled(idle && !m_window.m_rowUnits.empty());
     m_checkEach->setEnabled(idle && chosen && m_site.has_value());
     m_apply->setEnabled(idle && chosen && m_site.has_value());
+    m_export->setEnabled(idle && m_site.has_value());
+    m_recentButton->setEnabled(idle && !m_recent->files().isEmpty());
     const auto& units = m_window.m_rowUnits;
     m_compare->setEnabled(idle && row >= 0 && std::size_t(row) < units.size() &&
                           units[std::size_t(row)] &&
@@ -122,8 +151,11 @@ const SiteUnit* UnitsWindowSite::siteUnit(const std::string& address) const {
 
 void UnitsWindowSite::open() {
     const QString folder = m_window.prompts().folderName(&m_window);
-    if (folder.isEmpty())
-        return;
+    if (!folder.isEmpty())
+        openFolder(folder);
+}
+
+bool UnitsWindowSite::openFolder(const QString& folder) {
     const SiteFileRead read = readSiteFile(toPath(folder));
     if (!read.ok()) {
         const QString where =
@@ -132,7 +164,7 @@ void UnitsWindowSite::open() {
             &m_window, QStringLiteral("The site was not opened: %1%2: %3")
                            .arg(QDir(folder).filePath(text(std::string(SiteFile::kFileName))),
                                 where, text(read.message)));
-        return;
+        return false;
     }
     m_site = read.site;
     m_folder = folder;
@@ -160,7 +192,9 @@ void UnitsWindowSite::open() {
             .arg(m_site->units.size())
             .arg(m_site->units.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units"))
             .arg(QDir::toNativeSeparators(folder)));
+    m_recent->add(folder);
     m_window.showButtons();
+    return true;
 }
 
 void UnitsWindowSite::showPort() {
@@ -268,6 +302,7 @@ void UnitsWindowSite::save() {
     m_site = site;
     m_folder = folder;
     m_checks = SiteChecks::read(toPath(folder));
+    m_recent->add(folder);
     showPort();
     QString said =
         QStringLiteral("Saved the site's %1 %2 to %3.")
@@ -429,6 +464,45 @@ void UnitsWindowSite::applyEach() {
             m_window.m_status->text() +
             QStringLiteral(" What each unit was read back to hold was not kept: %1")
                 .arg(text(written.message)));
+}
+
+void UnitsWindowSite::exportPdf() {
+    if (!m_site)
+        return;
+    std::vector<SiteRecord::Unit> units;
+    for (const SiteUnit& unit : m_site->units) {
+        units.push_back({unit, {}});
+        if (const QString failed = loadUnitFile(unit, units.back().image); !failed.isEmpty()) {
+            m_window.prompts().warning(
+                &m_window, QStringLiteral("The record was not exported: %1").arg(failed));
+            return;
+        }
+    }
+    QString name = m_window.prompts().saveFileName(&m_window, QStringLiteral("PDF files (*.pdf)"),
+                                                   QStringLiteral("pdf"));
+    if (name.isEmpty())
+        return;
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".pdf");
+    // Letter where the system measures in inches, A4 elsewhere, as the record of one unit.
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    const SiteRecord record(*m_site, std::move(units), m_checks,
+                            PrintedRecord::pageSizeOf(letter ? PrintedRecord::Paper::Letter
+                                                             : PrintedRecord::Paper::A4));
+    const FileResult written = record.writePdf(toPath(name));
+    if (!written.ok) {
+        m_window.prompts().warning(
+            &m_window,
+            QStringLiteral("The record was not exported. %1").arg(text(written.message)));
+        return;
+    }
+    m_window.m_status->setText(
+        QStringLiteral("Exported the record of the site's %1 %2 (%3 pages) "
+                       "to %4.")
+            .arg(m_site->units.size())
+            .arg(m_site->units.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units"))
+            .arg(record.pageCount())
+            .arg(QDir::toNativeSeparators(name)));
 }
 
 void UnitsWindowSite::compareUnit() {

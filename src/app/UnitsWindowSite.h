@@ -11,10 +11,12 @@
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 class QPushButton;
 
 namespace qorzul {
 
+class RecentFiles;
 class UnitsWindow;
 
 // The Units window's site kept over time: a folder holding the site file and one settings file per
@@ -29,12 +31,16 @@ public:
     void setEnabled(bool idle, bool chosen, int row);
 
     void open();
+    // The site in the folder, as Open Site opens it; false (and said) when it could not be read.
+    bool openFolder(const QString& folder);
     void save();
     void checkEach();
     // The unit of the current row against its settings file, in the compare window.
     void compareUnit();
     // A settings file to each unit checked, each keeping the settings the keep box names.
     void applyEach();
+    // The site's record: the list of units and each unit's settings file, as a PDF.
+    void exportPdf();
 
 private:
     // The site as the table shows it: its units in the table's order, with the names typed.
@@ -60,6 +66,9 @@ private:
     QPushButton* m_compare = nullptr;
     QPushButton* m_apply = nullptr;
     QLineEdit* m_keep = nullptr;
+    QPushButton* m_export = nullptr;
+    QToolButton* m_recentButton = nullptr;
+    RecentFiles* m_recent = nullptr;
     QLabel* m_port = nullptr;
 };
 

@@ -835,6 +835,60 @@ private slots:
                      std::string("holds"));
         }
     }
+
+    // Export PDF: the site's record, its units and each unit's settings file, in one file.
+    void exportPdfWritesTheSiteRecord() {
+        UnitsFixture f(false);
+        QTemporaryDir folder;
+        makeSiteFolder(folder.path(), f.site, "Com1");
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        QTemporaryDir out;
+        f.h.prompts.saveNames.push_back(fileIn(out.path(), "north"));
+        f.click("cmdExportSitePdf");
+        QFile pdf(fileIn(out.path(), "north.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY2(f.status().startsWith("Exported the record of the site's 2 units ("),
+                 qPrintable(f.status()));
+    }
+
+    // Sites opened or saved are offered again, newest first; one gone is taken off the list.
+    void recentSitesAreRemembered() {
+        UnitsFixture f(false);
+        QTemporaryDir first;
+        QTemporaryDir second;
+        makeSiteFolder(first.path(), f.site, "Com1");
+        f.h.prompts.folderNames.push_back(first.path());
+        f.click("cmdOpenSite");
+        f.table()->item(f.row("001"), 5)->setText("Front gate");
+        f.h.prompts.folderNames.push_back(second.path());
+        f.click("cmdSaveSite");
+        auto* menu = f.control<QMenu>("mnuRecentSites");
+        // The menu's items as it shows them now (those it took off are deleted later).
+        const auto item = [&](int i) {
+            const QList<QAction*> actions = menu->actions();
+            QAction* shown = i < actions.size() ? actions[i] : nullptr;
+            if (shown)
+                [&] {
+                    QCOMPARE(shown->objectName(), QStringLiteral("mnuRecentSite(%1)").arg(i));
+                }();
+            return shown;
+        };
+        QVERIFY(item(0) && item(1) && !item(2));
+        QCOMPARE(item(0)->statusTip() + "/" + item(0)->text().mid(3),
+                 QDir::toNativeSeparators(QFileInfo(second.path()).absoluteFilePath()));
+        item(1)->trigger();
+        QCOMPARE(f.cellText("001", 5), QStringLiteral("Gate"));
+        // Opened again, the first site is the newest.
+        QCOMPARE(item(1)->text().mid(3), QFileInfo(second.path()).fileName());
+        QVERIFY(QDir(second.path()).removeRecursively());
+        item(1)->trigger();
+        QVERIFY(!f.h.prompts.asked.empty());
+        QVERIFY(f.h.prompts.asked.back().text.contains("taken off the recent sites"));
+        QVERIFY(!item(1));
+        QCOMPARE(f.cellText("001", 5), QStringLiteral("Gate"));
+    }
 };
 
 QTEST_MAIN(TestUnits)
