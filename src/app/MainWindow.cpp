@@ -288,7 +288,19 @@ void MainWindow::showRemoteKeyboard() {
 
 void MainWindow::showUnits() {
     if (!m_units)
-        m_units = UnitsWindow::create({*m_transfers, *m_pages, m_image}, this);
+        m_units = UnitsWindow::create({*m_transfers, *m_pages, m_image,
+                                       [this](const QString& file, const UnitAddress& address) {
+                                           if (!m_document->offerSaveBeforeRead())
+                                               return;
+                                           m_document->openNamed(file);
+                                           // A file that could not be read leaves the configuration
+                                           // as it was.
+                                           if (m_document->CurrentFileName() != file)
+                                               return;
+                                           m_pages->chooseUnitAddress(address);
+                                           m_compares->withUnit();
+                                       }},
+                                      this);
     bringUp(*m_units);
 }
 

@@ -9,26 +9,27 @@
 
 namespace qorzul {
 
-namespace {
-
-const QString kRecentKey = QStringLiteral("recent/files");
-
-} // namespace
-
 RecentFiles::RecentFiles(Prompts& prompts, QWidget& window)
+    : RecentFiles(prompts, window,
+                  {QStringLiteral("recent/files"), QStringLiteral("Recent &Files"),
+                   QStringLiteral("mnuRecent"), QStringLiteral("mnuRecentFile(%1)"),
+                   QStringLiteral("the recent files")}) {}
+
+RecentFiles::RecentFiles(Prompts& prompts, QWidget& window, Names names)
     : QObject(&window)
+    , m_names(std::move(names))
     , m_prompts(prompts)
     , m_window(window)
-    , m_menu(new QMenu(QStringLiteral("Recent &Files"), &window)) {
-    m_menu->setObjectName(QStringLiteral("mnuRecent"));
-    m_menu->menuAction()->setObjectName(QStringLiteral("mnuRecent"));
+    , m_menu(new QMenu(m_names.caption, &window)) {
+    m_menu->setObjectName(m_names.menu);
+    m_menu->menuAction()->setObjectName(m_names.menu);
     // Another copy of the program may have opened or saved files since: show the stored list.
     connect(m_menu, &QMenu::aboutToShow, this, &RecentFiles::rebuild);
     rebuild();
 }
 
 QStringList RecentFiles::files() const {
-    return programOptions().value(kRecentKey).toStringList();
+    return programOptions().value(m_names.key).toStringList();
 }
 
 void RecentFiles::add(const QString& path) {
@@ -40,7 +41,7 @@ void RecentFiles::add(const QString& path) {
 }
 
 void RecentFiles::store(const QStringList& list) {
-    programOptions().setValue(kRecentKey, list);
+    programOptions().setValue(m_names.key, list);
     rebuild();
 }
 
@@ -55,7 +56,7 @@ void RecentFiles::rebuild() {
         const QFileInfo file(list[i]);
         QAction* action =
             m_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file.fileName()));
-        action->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(i));
+        action->setObjectName(m_names.item.arg(i));
         action->setStatusTip(QDir::toNativeSeparators(file.absolutePath()));
         const QString path = list[i];
         connect(action, &QAction::triggered, this, [this, path] { choose(path); });
@@ -72,9 +73,8 @@ void RecentFiles::choose(const QString& path) {
     list.removeAll(path);
     store(list);
     m_prompts.warning(&m_window,
-                      QStringLiteral("\"%1\" is no longer there, so it was taken off the recent "
-                                     "files.")
-                          .arg(QDir::toNativeSeparators(path)));
+                      QStringLiteral("\"%1\" is no longer there, so it was taken off %2.")
+                          .arg(QDir::toNativeSeparators(path), m_names.listName));
 }
 
 } // namespace qorzul

@@ -4,6 +4,7 @@
 #include "app/ProgramOptions.h"
 #include "app/Prompts.h"
 #include "app/UnitTransfers.h"
+#include "app/UnitsWindowSite.h"
 #include "app/WindowPlace.h"
 #include "link/SerialLink.h"
 
@@ -108,6 +109,7 @@ UnitsWindow::UnitsWindow(UnitsWindowJobs::Services services, QWidget* parent)
     , m_services(services) {
     setObjectName(QStringLiteral("frmUnits"));
     setWindowTitle(QStringLiteral("Units on the Line"));
+    m_site = std::make_unique<UnitsWindowSite>(*this);
     buildControls();
     m_jobs = std::make_unique<UnitsWindowJobs>(services, *this, *m_stop);
     setBusy(false);
@@ -165,10 +167,13 @@ void UnitsWindow::buildControls() {
     m_table = named(new QTableWidget(0, ColumnCount), "tblUnits", QStringLiteral("Units found"));
     m_table->setHorizontalHeaderLabels({QStringLiteral("Address"), QStringLiteral("Model"),
                                         QStringLiteral("Video standard"), QStringLiteral("Answer"),
-                                        QStringLiteral("Result")});
+                                        QStringLiteral("Result"), QStringLiteral("Name"),
+                                        QStringLiteral("Last checked")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only a unit's name is typed in the table.
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -208,6 +213,9 @@ void UnitsWindow::buildControls() {
     layout->addWidget(m_table, 1);
     layout->addWidget(m_status);
     layout->addLayout(buttons);
+    auto* siteRow = new QHBoxLayout;
+    m_site->addControls(*siteRow);
+    layout->addLayout(siteRow);
 
     connect(m_scan, &QPushButton::clicked, this, &UnitsWindow::scan);
     connect(m_useUnit, &QPushButton::clicked, this, &UnitsWindow::useThisUnit);
@@ -315,7 +323,7 @@ void UnitsWindow::addRow(const ScanFinding& finding) {
         m_table->setSpan(row, Model, 1, ColumnCount - Model);
         return;
     }
-    const SiteUnit unit{finding.address, finding.model, finding.isNtsc};
+    const LineUnit unit{finding.address, finding.model, finding.isNtsc};
     m_rowUnits.emplace_back(unit);
     // Every unit found is chosen for the jobs on each unit until it is unchecked.
     address->setFlags(address->flags() | Qt::ItemIsUserCheckable);
@@ -335,14 +343,18 @@ void UnitsWindow::addRow(const ScanFinding& finding) {
     }
     m_table->setItem(row, AnswerTime, answer);
     m_table->setItem(row, Result, cell(QString()));
+    auto* name = new QTableWidgetItem;
+    name->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable);
+    m_table->setItem(row, UnitName, name);
+    m_table->setItem(row, LastCheck, cell(QString()));
     if (m_table->currentRow() < 0)
         m_table->setCurrentCell(row, Address);
 }
 
 // ---- the jobs ----------------------------------------------------------------------------
 
-std::vector<SiteUnit> UnitsWindow::chosenUnits() const {
-    std::vector<SiteUnit> units;
+std::vector<LineUnit> UnitsWindow::chosenUnits() const {
+    std::vector<LineUnit> units;
     for (std::size_t row = 0; row < m_rowUnits.size(); ++row)
         if (m_rowUnits[row] && m_table->item(int(row), Address)->checkState() == Qt::Checked)
             units.push_back(*m_rowUnits[row]);
@@ -369,7 +381,7 @@ void UnitsWindow::useThisUnit() {
 }
 
 void UnitsWindow::readEach() {
-    const std::vector<SiteUnit> units = chosenUnits();
+    const std::vector<LineUnit> units = chosenUnits();
     if (units.empty())
         return;
     const QString folder = prompts().folderName(this);
@@ -381,7 +393,7 @@ void UnitsWindow::readEach() {
 }
 
 void UnitsWindow::writeEach() {
-    const std::vector<SiteUnit> units = chosenUnits();
+    const std::vector<LineUnit> units = chosenUnits();
     if (units.empty())
         return;
     const bool verify = rememberedItem("mnuVerifyAfterDownload");
@@ -399,11 +411,11 @@ void UnitsWindow::writeEach() {
                                          "Download checked each one is read back."));
 }
 
-void UnitsWindow::startJob(const std::vector<SiteUnit>& units, const QString& what) {
+void UnitsWindow::startJob(const std::vector<LineUnit>& units, const QString& what) {
     for (int row = 0; row < m_table->rowCount(); ++row)
         if (QTableWidgetItem* result = m_table->item(row, Result))
             result->setText(QString());
-    for (const SiteUnit& unit : units)
+    for (const LineUnit& unit : units)
         m_table->item(rowOf(unit.address), Result)->setText(QStringLiteral("waiting"));
     m_status->setText(
         QStringLiteral("%1 %2 %3...")
@@ -499,6 +511,7 @@ void UnitsWindow::showButtons() {
     const bool chosen = !chosenUnits().empty();
     m_readEach->setEnabled(idle && chosen);
     m_writeEach->setEnabled(idle && chosen);
+    m_site->setEnabled(idle, chosen, row);
 }
 
 void UnitsWindow::hideEvent(QHideEvent* event) {

@@ -16,6 +16,8 @@ class QTableWidgetItem;
 
 namespace qorzul {
 
+class UnitsWindowSite;
+
 // frmUnits, "Units on the Line": finds the units on the line (a scan of a range of addresses),
 // makes one of them the unit every later command goes to, reads each chosen unit into a folder and
 // writes the configuration being edited to each, with one result a unit. A job stops between two
@@ -25,7 +27,16 @@ class UnitsWindow : public QWidget, private SiteView {
 
 public:
     // The table's columns.
-    enum Column { Address, Model, VideoStandard, AnswerTime, Result, ColumnCount };
+    enum Column {
+        Address,
+        Model,
+        VideoStandard,
+        AnswerTime,
+        Result,
+        UnitName,
+        LastCheck,
+        ColumnCount
+    };
 
     UnitsWindow(UnitsWindowJobs::Services services, QWidget* parent);
     ~UnitsWindow() override;
@@ -41,16 +52,18 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    friend class UnitsWindowSite;
+
     void buildControls();
     void scan();
     void useThisUnit();
     void readEach();
     void writeEach();
     // The units whose rows are checked, in the table's order.
-    std::vector<SiteUnit> chosenUnits() const;
+    std::vector<LineUnit> chosenUnits() const;
     int rowOf(const UnitAddress& address) const;
     // A job on each chosen unit: every chosen row says "waiting", then each its result.
-    void startJob(const std::vector<SiteUnit>& units, const QString& what);
+    void startJob(const std::vector<LineUnit>& units, const QString& what);
     void endJob(const std::vector<SiteTransfers::UnitResult>& results, const QString& what);
     void showButtons();
     void setBusy(bool busy);
@@ -65,8 +78,9 @@ private:
 
     UnitsWindowJobs::Services m_services;
     std::unique_ptr<UnitsWindowJobs> m_jobs;
+    std::unique_ptr<UnitsWindowSite> m_site;
     // The unit of each table row; a row that shows no unit (a shared address, a fault) has none.
-    std::vector<std::optional<SiteUnit>> m_rowUnits;
+    std::vector<std::optional<LineUnit>> m_rowUnits;
 
     QSpinBox* m_from = nullptr;
     QSpinBox* m_to = nullptr;

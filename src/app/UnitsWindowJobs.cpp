@@ -112,12 +112,12 @@ ScanResult UnitsWindowJobs::scan(const std::vector<UnitAddress>& addresses,
     });
 }
 
-std::vector<SiteTransfers::UnitResult> UnitsWindowJobs::readEach(const std::vector<SiteUnit>& units,
+std::vector<SiteTransfers::UnitResult> UnitsWindowJobs::readEach(const std::vector<LineUnit>& units,
                                                                  const QString& folder,
                                                                  ReplyWait wait, SiteView& view) {
     const std::vector<Clock::Duration> lengths(units.size(), TransferDuration::read());
     return run([&] {
-        return eachUnit(units, lengths, view, [&](const SiteUnit& unit, SiteProgress& progress) {
+        return eachUnit(units, lengths, view, [&](const LineUnit& unit, SiteProgress& progress) {
             // The bytes no reply carries keep a new unit's settings of its model.
             ConfigImage image = m_services.pages.factorySettings(unit.model, unit.isNtsc);
             const SiteOutcome read =
@@ -143,7 +143,7 @@ std::vector<SiteTransfers::UnitResult> UnitsWindowJobs::readEach(const std::vect
 }
 
 std::vector<SiteTransfers::UnitResult>
-UnitsWindowJobs::writeEach(const std::vector<SiteUnit>& units, bool verify, ReplyWait wait,
+UnitsWindowJobs::writeEach(const std::vector<LineUnit>& units, bool verify, ReplyWait wait,
                            SiteView& view) {
     const ConfigImage& image = m_services.image;
     const std::string model = modelOf(image);
@@ -151,7 +151,7 @@ UnitsWindowJobs::writeEach(const std::vector<SiteUnit>& units, bool verify, Repl
     // Each unit's plan, made before the first frame: the configuration does not change meanwhile.
     std::vector<ChangePlan> plans;
     std::vector<Clock::Duration> lengths;
-    for (const SiteUnit& unit : units) {
+    for (const LineUnit& unit : units) {
         const ConfigImage* held =
             m_line.unitHolds.image(m_services.mainTransfers.unitAt(unit.address));
         plans.push_back(unit.model != model ? ChangePlan{}
@@ -160,7 +160,7 @@ UnitsWindowJobs::writeEach(const std::vector<SiteUnit>& units, bool verify, Repl
         lengths.push_back(SiteTransfers::writeDuration(plans.back(), verify));
     }
     return run([&] {
-        return eachUnit(units, lengths, view, [&](const SiteUnit& unit, SiteProgress& progress) {
+        return eachUnit(units, lengths, view, [&](const LineUnit& unit, SiteProgress& progress) {
             if (unit.model != model)
                 return SiteOutcome{
                     false, QStringLiteral("refused: this is %1 and the configuration is for %2; "
@@ -199,13 +199,85 @@ UnitsWindowJobs::writeEach(const std::vector<SiteUnit>& units, bool verify, Repl
 }
 
 std::vector<SiteTransfers::UnitResult>
-UnitsWindowJobs::eachUnit(const std::vector<SiteUnit>& units,
+UnitsWindowJobs::checkEach(const std::vector<LineUnit>& units,
+                           const std::vector<ConfigImage>& expected, std::vector<UnitCheck>& checks,
+                           SiteView& view) {
+    checks.clear();
+    const std::vector<Clock::Duration> lengths(units.size(), TransferDuration::read());
+    return run([&] {
+        return eachUnit(units, lengths, view, [&](const LineUnit& unit, SiteProgress& progress) {
+            ConfigImage held;
+            const UnitCheck check =
+                SiteCheck::check(m_line.link, m_line.mode,
+                                 expected[std::size_t(&unit - units.data())], progress, held);
+            if (check.outcome == UnitCheck::Outcome::Holds ||
+                check.outcome == UnitCheck::Outcome::Differs) {
+                m_line.unitHolds.set(m_services.mainTransfers.unitAt(unit.address), held);
+                m_services.mainTransfers.checkUnitKnown();
+            }
+            // What a changed unit holds is kept, so the change can be looked at and undone.
+            if (check.outcome == UnitCheck::Outcome::Differs ||
+                check.outcome == UnitCheck::Outcome::OtherModel)
+                backUp(held, true, unit.address);
+            checks.push_back(check);
+            return SiteOutcome{check.outcome == UnitCheck::Outcome::Holds, check.text()};
+        });
+    });
+}
+
+std::vector<SiteTransfers::UnitResult>
+UnitsWindowJobs::applyEach(const std::vector<LineUnit>& units, const std::vector<UnitApply>& plans,
+                           const std::string& source,
+                           const std::function<std::string(std::size_t)>& verified,
+                           SiteView& view) {
+    std::vector<Clock::Duration> lengths;
+    for (const UnitApply& apply : plans)
+        lengths.push_back(apply.refused ? Clock::Duration{}
+                                        : SiteTransfers::writeDuration(apply.plan, true));
+    const std::string& revision = m_line.mode.FirmwareRevision;
+    return run([&] {
+        return eachUnit(units, lengths, view, [&](const LineUnit& unit, SiteProgress& progress) {
+            const std::size_t index = std::size_t(&unit - units.data());
+            const UnitApply& apply = plans[index];
+            if (apply.refused)
+                return SiteOutcome{false, "refused: " + apply.refusal + "; nothing was sent to it"};
+            if (apply.plan.empty()) {
+                SiteOutcome outcome{true, "holds it already; nothing was sent", true};
+                for (const std::string& text : apply.plan.notWrittenTexts(revision))
+                    outcome.text += "; " + text;
+                return outcome;
+            }
+            backUp(apply.target, false, unit.address);
+            SiteOutcome outcome =
+                SiteTransfers::write(m_line.link, m_line.mode, apply.target, apply.plan, true,
+                                     ReplyWait::Quick, progress, source);
+            if (!outcome.ok) {
+                forget(unit.address);
+                return outcome;
+            }
+            m_line.unitHolds.setWritten(m_services.mainTransfers.unitAt(unit.address), apply.target,
+                                        apply.plan.blocks());
+            m_services.mainTransfers.checkUnitKnown();
+            outcome.text += " (" + apply.framesText() + ")";
+            for (const std::string& text : apply.plan.notWrittenTexts(revision))
+                outcome.text += "; " + text;
+            // Only a unit read back to hold its target has its file updated.
+            if (const std::string failed = verified(index); !failed.empty())
+                return SiteOutcome{false,
+                                   outcome.text + ", but its file was not updated: " + failed};
+            return outcome;
+        });
+    });
+}
+
+std::vector<SiteTransfers::UnitResult>
+UnitsWindowJobs::eachUnit(const std::vector<LineUnit>& units,
                           const std::vector<Clock::Duration>& lengths, SiteView& view,
-                          const std::function<SiteOutcome(const SiteUnit&, SiteProgress&)>& job) {
+                          const std::function<SiteOutcome(const LineUnit&, SiteProgress&)>& job) {
     Progress progress(view, std::accumulate(lengths.begin(), lengths.end(), Clock::Duration{}));
     progress.unitEnded({});
     std::vector<UnitAddress> addresses;
-    for (const SiteUnit& unit : units)
+    for (const LineUnit& unit : units)
         addresses.push_back(unit.address);
     // The results come in the order of the units, each after its job.
     std::size_t next = 0;

@@ -4,6 +4,8 @@
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
 #include "link/Clock.h"
+#include "transfer/SiteApply.h"
+#include "transfer/SiteCheck.h"
 #include "transfer/SiteScan.h"
 #include "transfer/SiteTransfers.h"
 #include "transfer/UnitCommand.h"
@@ -22,7 +24,7 @@ namespace qorzul {
 class EditorPages;
 
 // A unit the scan found, as a job on each unit is given it.
-struct SiteUnit {
+struct LineUnit {
     UnitAddress address{};
     std::string model; // "9VK" or "16VK", as its system block says
     bool isNtsc = false;
@@ -52,6 +54,10 @@ public:
         UnitTransfers& mainTransfers; // its port, mode, dialogs, clock and backups are the jobs'
         EditorPages& pages;
         const ConfigImage& image; // the configuration being edited
+        // Opens a unit's settings file as the configuration being edited, makes the unit the one
+        // every command goes to and compares the two in the compare window, the unit read first
+        // when this run does not know what it holds.
+        std::function<void(const QString& file, const UnitAddress& address)> compareUnit;
     };
 
     UnitsWindowJobs(Services services, QWidget& window, QWidget& stopButton);
@@ -60,14 +66,30 @@ public:
                     SiteView& view);
     // Each unit into `folder`, one settings file each (SiteTransfers::unitFileName), written whole
     // or not at all, and to the automatic backups.
-    std::vector<SiteTransfers::UnitResult> readEach(const std::vector<SiteUnit>& units,
+    std::vector<SiteTransfers::UnitResult> readEach(const std::vector<LineUnit>& units,
                                                     const QString& folder, ReplyWait wait,
                                                     SiteView& view);
     // The configuration to each unit: what differs from what the unit is known to hold, else the
     // whole write; read back when `verify`. A unit of the other model than the configuration's
     // is refused and sent nothing.
-    std::vector<SiteTransfers::UnitResult> writeEach(const std::vector<SiteUnit>& units,
+    std::vector<SiteTransfers::UnitResult> writeEach(const std::vector<LineUnit>& units,
                                                      bool verify, ReplyWait wait, SiteView& view);
+
+    // Each unit read (quick read) and compared with `expected`, its settings file, one of each
+    // unit: `checks` gets each unit's check, in the units' order. What a unit read holds is known
+    // afterwards; a unit found changed goes to the automatic backups.
+    std::vector<SiteTransfers::UnitResult> checkEach(const std::vector<LineUnit>& units,
+                                                     const std::vector<ConfigImage>& expected,
+                                                     std::vector<UnitCheck>& checks,
+                                                     SiteView& view);
+
+    // Each unit its plan's target (`plans`, one of each unit), read back to prove it: a unit
+    // refused is sent nothing. `verified` is told the index of each unit read back to hold its
+    // target and says what went wrong keeping it, or nothing.
+    std::vector<SiteTransfers::UnitResult>
+    applyEach(const std::vector<LineUnit>& units, const std::vector<UnitApply>& plans,
+              const std::string& source, const std::function<std::string(std::size_t)>& verified,
+              SiteView& view);
 
     // Asked by the stop button: the job ends after the unit (or address) it is at.
     void requestStop() { m_stopRequested = true; }
@@ -85,8 +107,8 @@ private:
     void forget(const UnitAddress& address);
     void backUp(const ConfigImage& image, bool upload, const UnitAddress& address);
     std::vector<SiteTransfers::UnitResult>
-    eachUnit(const std::vector<SiteUnit>& units, const std::vector<Clock::Duration>& lengths,
-             SiteView& view, const std::function<SiteOutcome(const SiteUnit&, SiteProgress&)>& job);
+    eachUnit(const std::vector<LineUnit>& units, const std::vector<Clock::Duration>& lengths,
+             SiteView& view, const std::function<SiteOutcome(const LineUnit&, SiteProgress&)>& job);
 
     Services m_services;
     // The main window's port, mode, dialogs, clock, backups and what each unit holds.

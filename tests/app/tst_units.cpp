@@ -3,8 +3,11 @@
 
 #include "AppHarness.h"
 
+#include "app/CompareWindow.h"
 #include "app/UnitTransfers.h"
 #include "files/SettingsFile.h"
+#include "files/SiteChecks.h"
+#include "files/SiteFile.h"
 #include "image/FactoryDefaults.h"
 #include "sim/UnitModel.h"
 
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -175,6 +179,29 @@ ConfigImage imageOfFile(const QString& path) {
     return image;
 }
 
+// A site's folder of units 001 ("Gate") and 003 ("Dock"), each file what the unit holds, on the
+// port given; 001 was last checked and held its file.
+void makeSiteFolder(const QString& folder, const Site& site, const std::string& port) {
+    SiteFile file;
+    file.name = "North";
+    file.port = port;
+    file.units = {{"001", "Gate", "16VK", true, "unit-001.txt"},
+                  {"003", "Dock", "16VK", true, "unit-003.txt"}};
+    if (!writeSiteFile(folder.toStdString(), file, false).ok)
+        qFatal("no site file");
+    SiteChecks checks;
+    for (const std::string address : {"001", "003"})
+        if (!WriteSettingsFile(
+                 (folder + "/unit-" + QString::fromStdString(address) + ".txt").toStdString(),
+                 site.first(address))
+                 .ok)
+            qFatal("no unit file");
+    checks.units["001"] = {"2026-12-01T02:00:00Z", "holds",
+                           SiteChecks::fingerprintOf(site.first("001"))};
+    if (!checks.write(folder.toStdString()).ok)
+        qFatal("no record of checks");
+}
+
 } // namespace
 
 class TestUnits : public QObject {
@@ -196,12 +223,14 @@ private slots:
         QCOMPARE(f.window->findChildren<QWidget*>(QStringLiteral("frmUnits")).size(), 1);
         QVERIFY(f.units->isVisible());
         // Every control is named for the tests and for a screen reader.
-        for (const char* name : {"udnScanFrom", "udnScanTo", "udnScanWait", "cmdScan", "prgUnits",
-                                 "lblTimeLeft", "tblUnits", "lblUnitsStatus", "cmdUseUnit",
-                                 "cmdReadEach", "cmdWriteEach", "cmdStop", "cmdClose"})
+        for (const char* name :
+             {"udnScanFrom", "udnScanTo", "udnScanWait", "cmdScan", "prgUnits", "lblTimeLeft",
+              "tblUnits", "lblUnitsStatus", "cmdUseUnit", "cmdReadEach", "cmdWriteEach", "cmdStop",
+              "cmdClose", "cmdOpenSite", "cmdSaveSite", "cmdCheckEach", "lblSitePort"})
             QVERIFY2(!f.control<QWidget>(name)->accessibleName().isEmpty(), name);
-        // Nothing to do to units before a scan found some; nothing to stop.
-        for (const char* name : {"cmdUseUnit", "cmdReadEach", "cmdWriteEach", "cmdStop"})
+        // Nothing to do to units before a scan found some or a site was opened; nothing to stop.
+        for (const char* name : {"cmdUseUnit", "cmdReadEach", "cmdWriteEach", "cmdStop",
+                                 "cmdSaveSite", "cmdCheckEach"})
             QVERIFY2(!f.control<QPushButton>(name)->isEnabled(), name);
     }
 
@@ -627,6 +656,238 @@ private slots:
             QVERIFY(f.site.holds(address).sameTables(f.window->image()));
         }
         QVERIFY2(f.status().contains("A unit confirms nothing it stores"), qPrintable(f.status()));
+    }
+
+    // An opened site shows its units, their names and when each was last checked; its port is
+    // said beside the Mode dialog's, which the jobs keep.
+    void openSiteShowsNamesAndLastChecks() {
+        UnitsFixture f(false);
+        QTemporaryDir folder;
+        makeSiteFolder(folder.path(), f.site, "/dev/ttyUSB7");
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        QCOMPARE(f.table()->rowCount(), 2);
+        QCOMPARE(f.cellText("001", 5), QStringLiteral("Gate"));
+        QCOMPARE(f.cellText("003", 5), QStringLiteral("Dock"));
+        QCOMPARE(f.cellText("001", 6), QStringLiteral("2026-12-01T02:00:00Z, holds"));
+        QCOMPARE(f.cellText("003", 6), QStringLiteral("never"));
+        QCOMPARE(f.control<QLabel>("lblSitePort")->text(),
+                 QStringLiteral("Site port: /dev/ttyUSB7; the Mode dialog's port is Com1, and the "
+                                "jobs use it."));
+        // A check no longer proves what the unit holds once its file was edited.
+        ConfigImage edited = f.site.first("001");
+        edited.CamData[2][4] = Byte('Z');
+        QVERIFY(WriteSettingsFile((folder.path() + "/unit-001.txt").toStdString(), edited).ok);
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        QCOMPARE(f.cellText("001", 6),
+                 QStringLiteral("2026-12-01T02:00:00Z, holds (its file has changed since)"));
+    }
+
+    // A name typed in the table is saved; a site file already there is replaced only when the
+    // user says so; the folder saved to opens again as it was saved, unit files and all.
+    void saveSiteAndReopen() {
+        UnitsFixture f(false);
+        QTemporaryDir from;
+        QTemporaryDir to;
+        makeSiteFolder(from.path(), f.site, "Com1");
+        f.h.prompts.folderNames.push_back(from.path());
+        f.click("cmdOpenSite");
+        f.table()->item(f.row("003"), 5)->setText("Loading dock");
+        f.h.prompts.folderNames.push_back(to.path());
+        f.click("cmdSaveSite");
+        const SiteFileRead saved = readSiteFile(to.path().toStdString());
+        QVERIFY2(saved.ok(), saved.message.c_str());
+        QCOMPARE(saved.site.units.size(), std::size_t(2));
+        QCOMPARE(saved.site.units[1].name, std::string("Loading dock"));
+        QVERIFY(imageOfFile(fileIn(to.path(), "unit-003.txt")).sameTables(f.site.first("003")));
+
+        // Over the first folder's site file: refused, then allowed.
+        f.h.prompts.folderNames.push_back(from.path());
+        f.h.prompts.answers.push_back(Prompts::Answer::No);
+        f.click("cmdSaveSite");
+        QCOMPARE(readSiteFile(from.path().toStdString()).site.units[1].name, std::string("Dock"));
+        f.h.prompts.folderNames.push_back(from.path());
+        f.h.prompts.answers.push_back(Prompts::Answer::Yes);
+        f.click("cmdSaveSite");
+        QCOMPARE(readSiteFile(from.path().toStdString()).site.units[1].name,
+                 std::string("Loading dock"));
+
+        f.h.prompts.folderNames.push_back(to.path());
+        f.click("cmdOpenSite");
+        QCOMPARE(f.cellText("003", 5), QStringLiteral("Loading dock"));
+        QCOMPARE(f.cellText("001", 5), QStringLiteral("Gate"));
+    }
+
+    // Check Each: a unit that holds its file says so, a unit whose file was changed says which
+    // setting differs and goes to the backups; last-check.txt and the table say when.
+    void checkEachNamesTheSettingThatDiffers() {
+        UnitsFixture f(false);
+        QTemporaryDir folder;
+        makeSiteFolder(folder.path(), f.site, "Com1");
+        ConfigImage edited = f.site.first("003");
+        edited.CamData[2][4] = Byte('Z');
+        QVERIFY(WriteSettingsFile((folder.path() + "/unit-003.txt").toStdString(), edited).ok);
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        f.click("cmdCheckEach");
+        QVERIFY2(f.result("001").startsWith("holds"), qPrintable(f.result("001")));
+        QVERIFY2(f.result("003").startsWith("differs in 1 setting: Camera 3 Title"),
+                 qPrintable(f.result("003")));
+        QCOMPARE(f.status(),
+                 QStringLiteral("2 of 2 checked: 1 hold their settings file, 1 differ, 0 could "
+                                "not be read."));
+        const SiteChecks checks = SiteChecks::read(folder.path().toStdString());
+        QCOMPARE(checks.units.at("003").outcome, std::string("differs"));
+        QCOMPARE(checks.units.at("001").outcome, std::string("holds"));
+        QVERIFY(checks.units.at("001").time != "2026-12-01T02:00:00Z");
+        QVERIFY(f.cellText("003", 6).endsWith(", differs"));
+        QCOMPARE(
+            QDir(f.h.backups.folder()).entryList({"*_unit-003_upload.txt"}, QDir::Files).size(), 1);
+        QCOMPARE(
+            QDir(f.h.backups.folder()).entryList({"*_unit-001_upload.txt"}, QDir::Files).size(), 0);
+    }
+
+    // Compare on a unit's row: its settings file becomes the configuration being edited, the unit
+    // the one commands go to, and the compare window lists what the unit holds that the file does
+    // not; a unit this run has not read is read first.
+    void compareShowsTheUnitAgainstItsFile_data() {
+        QTest::addColumn<bool>("checkedFirst");
+        QTest::newRow("read by Check Each") << true;
+        QTest::newRow("not read yet") << false;
+    }
+    void compareShowsTheUnitAgainstItsFile() {
+        QFETCH(bool, checkedFirst);
+        UnitsFixture f(false);
+        QTemporaryDir folder;
+        makeSiteFolder(folder.path(), f.site, "Com1");
+        ConfigImage edited = f.site.first("003");
+        edited.CamData[2][4] = Byte('Z');
+        QVERIFY(WriteSettingsFile((folder.path() + "/unit-003.txt").toStdString(), edited).ok);
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        if (checkedFirst)
+            f.click("cmdCheckEach");
+        std::vector<std::string> asked;
+        f.site.onFrame = [&asked](const std::string& address) { asked.push_back(address); };
+        f.table()->setCurrentCell(f.row("003"), 0);
+        f.click("cmdCompareUnit");
+        auto* compare = f.window->findChild<CompareWindow*>(QStringLiteral("frmCompare"));
+        QVERIFY(compare);
+        QCOMPARE(compare->rows().size(), std::size_t(1));
+        QCOMPARE(compare->rows()[0].fullName, std::string("Camera 3 Title"));
+        QVERIFY(f.window->image().sameTables(edited));
+        QVERIFY2(f.window->windowTitle().contains("unit-003.txt"),
+                 qPrintable(f.window->windowTitle()));
+        // Only a unit not read in this run is asked, and only unit 003.
+        QCOMPARE(asked.empty(), checkedFirst);
+        for (const std::string& address : asked)
+            QCOMPARE(address, std::string("003"));
+    }
+
+    // Apply to Each: each unit keeps its own titles and takes the rest of the file; a unit a check
+    // proved sends only the frames that differ, one never proved the whole configuration; a unit
+    // read back to hold it has its file updated and its check kept, a silent one neither.
+    void applyToEachKeepsTitlesAndUpdatesFilesAfterVerify_data() {
+        QTest::addColumn<bool>("silent003");
+        QTest::newRow("every unit answers") << false;
+        QTest::newRow("unit 003 silent") << true;
+    }
+    void applyToEachKeepsTitlesAndUpdatesFilesAfterVerify() {
+        QFETCH(bool, silent003);
+        UnitsFixture f(false);
+        QTemporaryDir folder;
+        makeSiteFolder(folder.path(), f.site, "Com1");
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        QCOMPARE(f.control<QLineEdit>("txtSiteKeep")->text(), QStringLiteral("title"));
+        ConfigImage configuration = f.site.first("001");
+        configuration.CamData[2][4] = Byte('X');
+        configuration.SeqTable[1][3] = Byte(9);
+        QTemporaryDir elsewhere;
+        const QString source = fileIn(elsewhere.path(), "applied.txt");
+        QVERIFY(WriteSettingsFile(source.toStdString(), configuration).ok);
+        if (silent003)
+            f.site.switchOff("003");
+        f.h.prompts.openNames.push_back(source);
+        f.click("cmdApplyEach");
+
+        for (const std::string address : {"001", "003"}) {
+            const QString shown = QString::fromStdString(address);
+            const bool silent = silent003 && address == "003";
+            const ConfigImage file = imageOfFile(fileIn(folder.path(), "unit-" + shown + ".txt"));
+            if (silent) {
+                // Its frames go out unanswered; the read-back finds no unit.
+                QVERIFY2(f.result(shown).startsWith("written, but not read back: No reply"),
+                         qPrintable(f.result(shown)));
+                QVERIFY(file.sameTables(f.site.first(address)));
+                QVERIFY(!SiteChecks::read(folder.path().toStdString()).units.count(address));
+                continue;
+            }
+            const ConfigImage& held = f.site.holds(address);
+            QCOMPARE(held.SeqTable[1][3], Byte(9));
+            QCOMPARE(held.CamData[2][4], f.site.first(address).CamData[2][4]);
+            QVERIFY2(file.sameTables(held), qPrintable(shown));
+            QVERIFY2(f.result(shown).startsWith("written and verified ("),
+                     qPrintable(f.result(shown)));
+            QCOMPARE(f.result(shown).contains("the whole configuration"), address == "003");
+            QCOMPARE(SiteChecks::read(folder.path().toStdString()).units.at(address).outcome,
+                     std::string("holds"));
+        }
+    }
+
+    // Export PDF: the site's record, its units and each unit's settings file, in one file.
+    void exportPdfWritesTheSiteRecord() {
+        UnitsFixture f(false);
+        QTemporaryDir folder;
+        makeSiteFolder(folder.path(), f.site, "Com1");
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        QTemporaryDir out;
+        f.h.prompts.saveNames.push_back(fileIn(out.path(), "north"));
+        f.click("cmdExportSitePdf");
+        QFile pdf(fileIn(out.path(), "north.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY2(f.status().startsWith("Exported the record of the site's 2 units ("),
+                 qPrintable(f.status()));
+    }
+
+    // Sites opened or saved are offered again, newest first; one gone is taken off the list.
+    void recentSitesAreRemembered() {
+        UnitsFixture f(false);
+        QTemporaryDir first;
+        QTemporaryDir second;
+        makeSiteFolder(first.path(), f.site, "Com1");
+        f.h.prompts.folderNames.push_back(first.path());
+        f.click("cmdOpenSite");
+        f.table()->item(f.row("001"), 5)->setText("Front gate");
+        f.h.prompts.folderNames.push_back(second.path());
+        f.click("cmdSaveSite");
+        auto* menu = f.control<QMenu>("mnuRecentSites");
+        // The menu's items as it shows them now (those it took off are deleted later).
+        const auto item = [&](int i) {
+            const QList<QAction*> actions = menu->actions();
+            QAction* shown = i < actions.size() ? actions[i] : nullptr;
+            if (shown)
+                [&] {
+                    QCOMPARE(shown->objectName(), QStringLiteral("mnuRecentSite(%1)").arg(i));
+                }();
+            return shown;
+        };
+        QVERIFY(item(0) && item(1) && !item(2));
+        QCOMPARE(item(0)->statusTip() + "/" + item(0)->text().mid(3),
+                 QDir::toNativeSeparators(QFileInfo(second.path()).absoluteFilePath()));
+        item(1)->trigger();
+        QCOMPARE(f.cellText("001", 5), QStringLiteral("Gate"));
+        // Opened again, the first site is the newest.
+        QCOMPARE(item(1)->text().mid(3), QFileInfo(second.path()).fileName());
+        QVERIFY(QDir(second.path()).removeRecursively());
+        item(1)->trigger();
+        QVERIFY(!f.h.prompts.asked.empty());
+        QVERIFY(f.h.prompts.asked.back().text.contains("taken off the recent sites"));
+        QVERIFY(!item(1));
+        QCOMPARE(f.cellText("001", 5), QStringLiteral("Gate"));
     }
 };
 
