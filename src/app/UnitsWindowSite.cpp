@@ -119,6 +119,11 @@ void UnitsWindowSite::addControls(QHBoxLayout& row) {
     row.addWidget(m_checkEach);
     row.addWidget(m_compare);
     row.addWidget(m_apply);
+    // The box says what it holds, not only in its tooltip.
+    auto* keepLabel = new QLabel(QStringLiteral("&Keeping:"));
+    keepLabel->setObjectName(QStringLiteral("lblSiteKeep"));
+    keepLabel->setBuddy(m_keep);
+    row.addWidget(keepLabel);
     row.addWidget(m_keep);
     row.addWidget(m_export);
     row.addWidget(m_port, 1);
