@@ -46,13 +46,14 @@ void LineRecorder::sent(std::uint8_t byte) {
     if (!m_frameOpen || m_sent.pieces.empty()) {
         m_sent.pieces.push_back({Kind::Sent, m_clock.now(), {}, {}, {}, m_order++});
         m_frameOpen = true;
+        m_frameBody = false;
     }
-    Bytes& frame = m_sent.pieces.back().bytes;
-    frame.push_back(byte);
+    m_sent.pieces.back().bytes.push_back(byte);
     ++m_sent.kept;
-    const bool bodySeen =
-        std::any_of(frame.begin(), frame.end(), [](std::uint8_t b) { return b != kTerminator; });
-    if (byte == kTerminator && bodySeen)
+    // The carriage returns before a frame's body belong to it; the one after the body ends it.
+    if (byte != kTerminator)
+        m_frameBody = true;
+    else if (m_frameBody)
         m_frameOpen = false;
     trim(m_sent);
 }

@@ -72,6 +72,7 @@ private:
     Direction m_received;
     std::deque<Piece> m_opened;
     bool m_frameOpen = false; // the last sent piece takes the next byte sent
+    bool m_frameBody = false; // it holds a byte other than a carriage return
     std::uint64_t m_order = 0;
 };
 
