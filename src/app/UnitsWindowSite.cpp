@@ -227,10 +227,8 @@ void UnitsWindowSite::showLastCheck(int row, const std::string& address) {
     QString shown = QStringLiteral("%1, %2").arg(text(entry.time), text(entry.outcome));
     // A check proves what the unit holds only while its file is the one checked.
     if (const SiteUnit* unit = siteUnit(address); unit && entry.outcome == "holds") {
-        const SettingsReadResult read = readSettingsFile(toPath(m_folder) / unit->file);
-        ConfigImage image = m_window.m_services.pages.factorySettings(unit->model, unit->isNtsc);
-        if (read.ok() && ApplySettingsValues(read.values, image) &&
-            !m_checks.proves(address, image))
+        ConfigImage image;
+        if (loadUnitFile(*unit, image).isEmpty() && !m_checks.proves(address, image))
             shown += QStringLiteral(" (its file has changed since)");
     }
     item->setText(shown);
