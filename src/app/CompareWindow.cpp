@@ -67,14 +67,13 @@ CompareWindow::CompareWindow(const ConfigImage& image, EditorPages& pages, const
     , m_pages(pages)
     , m_mode(mode) {
     setObjectName(QStringLiteral("frmCompare"));
-    setWindowTitle(QStringLiteral("Compare"));
+    setWindowTitle(tr("Compare"));
     m_source = note("lblCompareSource");
     m_model = note("lblCompareModel");
     m_plan = note("lblChangePlan");
     m_tree = new QTreeWidget;
     m_tree->setObjectName(QStringLiteral("tvwCompare"));
-    m_tree->setHeaderLabels({QStringLiteral("Setting"), QStringLiteral("This configuration"),
-                             QStringLiteral("The other side")});
+    m_tree->setHeaderLabels({tr("Setting"), tr("This configuration"), tr("The other side")});
     // The values share the width left by the names and wrap in it: a sequence's sixteen steps
     // are read whole, never cut.
     m_tree->setWordWrap(true);
@@ -82,10 +81,10 @@ CompareWindow::CompareWindow(const ConfigImage& image, EditorPages& pages, const
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_tree->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_tree->header()->setSectionResizeMode(2, QHeaderView::Stretch);
-    m_takeValue = button("cmdTakeValue", QStringLiteral("Take This Value"));
-    m_takeAll = button("cmdTakeAll", QStringLiteral("Take All"));
-    m_downloadChanges = button("cmdDownloadChanges", QStringLiteral("Download &Changes"));
-    QPushButton* close = button("cmdClose", QStringLiteral("Close"));
+    m_takeValue = button("cmdTakeValue", tr("Take This Value"));
+    m_takeAll = button("cmdTakeAll", tr("Take All"));
+    m_downloadChanges = button("cmdDownloadChanges", tr("Download &Changes"));
+    QPushButton* close = button("cmdClose", tr("Close"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_takeValue);
@@ -113,12 +112,13 @@ CompareWindow::CompareWindow(const ConfigImage& image, EditorPages& pages, const
 
 void CompareWindow::compareWith(Side side) {
     m_side = std::move(side);
-    m_source->setText(QStringLiteral("Compared with %1.").arg(m_side.description));
+    //: %1 is the other side, as "what unit 000 over Com1 holds" or "the factory settings".
+    m_source->setText(tr("Compared with %1.").arg(m_side.description));
     m_tree->headerItem()->setText(2, m_side.heading);
     const std::string other = CompareRows::otherModel(m_side.image, m_mode);
+    //: %1 and %2 are configurations, as "a QOR-9VK configuration in PAL".
     m_model->setText(other.empty() ? QString()
-                                   : QStringLiteral("The other side is %1; this window is laid "
-                                                    "out for %2.")
+                                   : tr("The other side is %1; this window is laid out for %2.")
                                          .arg(text(other), text(CompareRows::modelOf(m_mode))));
     m_model->setVisible(!other.empty());
     m_downloadChanges->setVisible(m_side.isUnit);
@@ -142,13 +142,13 @@ void CompareWindow::showRows() {
         item->setToolTip(0, text(row.name));
         // The whole value, whatever room the column leaves it.
         const QString marks =
-            row.stepsMarked ? QStringLiteral("\nThe steps in brackets differ.") : QString();
+            row.stepsMarked ? QLatin1Char('\n') + tr("The steps in brackets differ.") : QString();
         item->setToolTip(1, text(row.ours) + marks);
         item->setToolTip(2, text(row.theirs) + marks);
         item->setData(0, kRowRole, int(i));
     }
     if (m_rows.empty())
-        new QTreeWidgetItem(m_tree, {QStringLiteral("No setting differs.")});
+        new QTreeWidgetItem(m_tree, {tr("No setting differs.")});
     m_takeValue->setEnabled(false);
     m_takeAll->setEnabled(!m_rows.empty());
     if (m_side.isUnit)
@@ -159,17 +159,18 @@ void CompareWindow::showChangePlan() {
     const ChangePlan plan = ChangePlan::between(m_side.image, m_image, m_mode.FirmwareRevision);
     m_downloadChanges->setEnabled(!plan.empty());
     if (plan.empty()) {
-        m_plan->setText(QStringLiteral("Download Changes would send nothing: the unit holds "
-                                       "every block as it is here."));
+        m_plan->setText(
+            tr("Download Changes would send nothing: the unit holds every block as it is here."));
         return;
     }
     const int blocks = plan.blocks().count();
     const auto seconds = std::chrono::ceil<std::chrono::seconds>(plan.duration()).count();
-    m_plan->setText(QStringLiteral("Download Changes would send %1 %2 (%3), about %4 s.")
-                        .arg(blocks)
-                        .arg(blocks == 1 ? QStringLiteral("block") : QStringLiteral("blocks"))
-                        .arg(text(plan.framesText()))
-                        .arg(seconds));
+    //: %2 names the blocks, as "camera 3, sequence 2 and system block"; %3 is seconds.
+    const QString sends = blocks == 1
+                              ? tr("Download Changes would send %1 block (%2), about %3 s.")
+                              : tr("Download Changes would send %1 blocks (%2), about %3 s.");
+    m_plan->setText(
+        sends.arg(QString::number(blocks), text(plan.framesText()), QString::number(seconds)));
 }
 
 void CompareWindow::takeSelected() {
@@ -177,12 +178,13 @@ void CompareWindow::takeSelected() {
     if (!current || !current->data(0, kRowRole).isValid())
         return;
     const CompareRow& row = m_rows[std::size_t(current->data(0, kRowRole).toInt())];
-    m_pages.applyBytes(row.take, QStringLiteral("Take %1").arg(text(row.fullName)));
+    //: A step of the undo history; %1 is the setting, as "Camera 3 Title".
+    m_pages.applyBytes(row.take, tr("Take %1").arg(text(row.fullName)));
     showRows();
 }
 
 void CompareWindow::takeAll() {
-    m_pages.applyBytes(CompareRows::takeAll(m_rows), QStringLiteral("Take All"));
+    m_pages.applyBytes(CompareRows::takeAll(m_rows), tr("Take All"));
     showRows();
 }
 

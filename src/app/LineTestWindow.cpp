@@ -48,25 +48,25 @@ LineTestWindow::LineTestWindow(Services services, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_services(std::move(services)) {
     setObjectName(QStringLiteral("frmTestLine"));
-    setWindowTitle(QStringLiteral("Test the Line"));
+    setWindowTitle(tr("Test the Line"));
     m_heading = new QLabel;
     m_heading->setObjectName(QStringLiteral("lblTestLine"));
     m_heading->setWordWrap(true);
     m_bar = new QProgressBar;
     m_bar->setObjectName(QStringLiteral("prgTestLine"));
-    m_bar->setAccessibleName(QStringLiteral("Progress of the test"));
+    m_bar->setAccessibleName(tr("Progress of the test"));
     m_bar->setRange(0, 100);
     m_text = new QPlainTextEdit;
     m_text->setObjectName(QStringLiteral("txtFindings"));
-    m_text->setAccessibleName(QStringLiteral("What the test found"));
+    m_text->setAccessibleName(tr("What the test found"));
     m_text->setReadOnly(true);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    m_again = new QPushButton(QStringLiteral("Test &Again"));
+    m_again = new QPushButton(tr("Test &Again"));
     m_again->setObjectName(QStringLiteral("cmdTestAgain"));
-    m_copy = new QPushButton(QStringLiteral("&Copy"));
+    m_copy = new QPushButton(tr("&Copy"));
     m_copy->setObjectName(QStringLiteral("cmdCopy"));
-    m_copy->setToolTip(QStringLiteral("Copy what the test found, to paste into a message"));
-    auto* close = new QPushButton(QStringLiteral("Close"));
+    m_copy->setToolTip(tr("Copy what the test found, to paste into a message"));
+    auto* close = new QPushButton(tr("Close"));
     close->setObjectName(QStringLiteral("cmdClose"));
     close->setDefault(true);
     connect(m_again, &QPushButton::clicked, this, &LineTestWindow::run);
@@ -96,13 +96,17 @@ void LineTestWindow::run() {
     mode.UnitId = m_services.address();
     const std::string address = addressText(mode.UnitId);
     const bool modelKnown = !mode.ModelCode.empty();
-    m_heading->setText(
-        QStringLiteral("%1, unit address %2; the Mode dialog gives %3, %4.")
-            .arg(portName(mode), QString::fromStdString(address),
-                 modelKnown ? QStringLiteral("QOR-") + QString::fromStdString(mode.ModelCode)
-                            : QStringLiteral("no model"),
-                 mode.IsNtsc ? QStringLiteral("NTSC") : QStringLiteral("PAL")));
-    m_text->setPlainText(QStringLiteral("Asking the unit..."));
+    const QString standard = mode.IsNtsc ? QStringLiteral("NTSC") : QStringLiteral("PAL");
+    if (modelKnown)
+        //: %1 is the port, %2 the unit address, %3 the model ("9VK"), %4 the video standard.
+        m_heading->setText(tr("%1, unit address %2; the Mode dialog gives QOR-%3, %4.")
+                               .arg(portName(mode), QString::fromStdString(address),
+                                    QString::fromStdString(mode.ModelCode), standard));
+    else
+        //: %1 is the port, %2 the unit address, %3 the video standard.
+        m_heading->setText(tr("%1, unit address %2; the Mode dialog gives no model, %3.")
+                               .arg(portName(mode), QString::fromStdString(address), standard));
+    m_text->setPlainText(tr("Asking the unit..."));
     m_bar->setValue(0);
 
     LineTestReport report(portName(mode).toStdString(), address, LineTestReport::Audience::Window);

@@ -113,7 +113,7 @@ ManualWindow::ManualWindow(QWidget* parent)
     , m_splitter(new QSplitter)
     , m_contents(new QListWidget) {
     setObjectName(QStringLiteral("frmManual"));
-    setWindowTitle(QStringLiteral("qorzul Manual"));
+    setWindowTitle(tr("qorzul Manual"));
     auto* text = new ManualText;
     text->pictureClicked = [this](const QString& name, const QString& caption) {
         showPicture(name, caption);
@@ -238,7 +238,7 @@ void ManualWindow::fitPictures() {
         const int width = std::min(natural.width(), room);
         picture.format.setWidth(width);
         picture.format.setHeight(double(natural.height()) * width / natural.width());
-        picture.format.setToolTip(QStringLiteral("Click to see the picture at its full size."));
+        picture.format.setToolTip(tr("Click to see the picture at its full size."));
         QTextCursor cursor(document);
         cursor.setPosition(picture.at);
         cursor.setPosition(picture.at + picture.length, QTextCursor::KeepAnchor);
@@ -262,8 +262,9 @@ void ManualWindow::showPicture(const QString& name, const QString& caption) {
     const QPixmap pixmap(QDir(m_folder).filePath(name));
     m_pictureShown->setPixmap(pixmap);
     m_pictureShown->resize(pixmap.size());
-    m_picture->setWindowTitle(QStringLiteral("qorzul Manual: %1")
-                                  .arg(caption.isEmpty() ? QFileInfo(name).fileName() : caption));
+    //: The window of a picture of the manual: %1 is its caption, or its file's name.
+    m_picture->setWindowTitle(
+        tr("qorzul Manual: %1").arg(caption.isEmpty() ? QFileInfo(name).fileName() : caption));
     QSize size = pixmap.size() + QSize(2, 2) * m_pictureArea->frameWidth();
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableSize() * kPictureScreenShare);

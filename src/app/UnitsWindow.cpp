@@ -67,7 +67,7 @@ QString addressOf(const UnitAddress& address) {
 }
 
 QString secondsLeft(Clock::Duration left) {
-    return QStringLiteral("about %1 s left")
+    return UnitsWindow::tr("about %1 s left")
         .arg(std::chrono::ceil<std::chrono::seconds>(left).count());
 }
 
@@ -81,12 +81,13 @@ QTableWidgetItem* cell(const QString& shown) {
 QTableWidgetItem* valueCell(const QString& unit, const QString& mode) {
     if (unit == mode)
         return cell(unit);
-    QTableWidgetItem* item = cell(QStringLiteral("%1 (Mode dialog: %2)").arg(unit, mode));
+    //: %1 is what the unit is, %2 what the Mode dialog is set for: a model or a video standard.
+    QTableWidgetItem* item = cell(UnitsWindow::tr("%1 (Mode dialog: %2)").arg(unit, mode));
     QFont font = item->font();
     font.setBold(true);
     item->setFont(font);
     item->setToolTip(
-        QStringLiteral("This unit is %1; the Mode dialog is set for %2.").arg(unit, mode));
+        UnitsWindow::tr("This unit is %1; the Mode dialog is set for %2.").arg(unit, mode));
     return item;
 }
 
@@ -108,7 +109,7 @@ UnitsWindow::UnitsWindow(UnitsWindowJobs::Services services, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_services(services) {
     setObjectName(QStringLiteral("frmUnits"));
-    setWindowTitle(QStringLiteral("Units on the Line"));
+    setWindowTitle(tr("Units on the Line"));
     m_site = std::make_unique<UnitsWindowSite>(*this);
     buildControls();
     m_jobs = std::make_unique<UnitsWindowJobs>(services, *this, *m_stop);
@@ -126,20 +127,21 @@ UnitsWindow* UnitsWindow::create(UnitsWindowJobs::Services services, QWidget* pa
 
 void UnitsWindow::buildControls() {
     const QSettings options = programOptions();
-    m_from = named(new AddressSpinBox, "udnScanFrom", QStringLiteral("First address to scan"));
+    m_from = named(new AddressSpinBox, "udnScanFrom", tr("First address to scan"));
     m_from->setValue(options.value(kFromKey, kDefaultFrom).toInt());
-    m_to = named(new AddressSpinBox, "udnScanTo", QStringLiteral("Last address to scan"));
+    m_to = named(new AddressSpinBox, "udnScanTo", tr("Last address to scan"));
     m_to->setValue(options.value(kToKey, kDefaultTo).toInt());
-    m_wait = named(new QSpinBox, "udnScanWait", QStringLiteral("Wait for an answer"));
+    m_wait = named(new QSpinBox, "udnScanWait", tr("Wait for an answer"));
     m_wait->setRange(int(kShortestWait.count()), int(kLongestWait.count()));
     m_wait->setSingleStep(int(kWaitStep.count()));
-    m_wait->setSuffix(QStringLiteral(" ms"));
+    //: The unit of the wait, after its number: "250 ms".
+    m_wait->setSuffix(tr(" ms"));
     m_wait->setValue(
         options.value(kWaitKey, int(std::chrono::milliseconds(SiteScan::kPresenceWait).count()))
             .toInt());
-    m_wait->setToolTip(QStringLiteral("How long an address is given to start its answer; units "
-                                      "that answer late need up to 2500 ms."));
-    m_scan = button("cmdScan", QStringLiteral("&Scan"), QStringLiteral("Scan"));
+    m_wait->setToolTip(tr("How long an address is given to start its answer; units that answer "
+                          "late need up to 2500 ms."));
+    m_scan = button("cmdScan", tr("&Scan"), tr("Scan"));
 
     auto* range = new QHBoxLayout;
     const auto label = [range](const char* name, const QString& caption, QWidget* buddy) {
@@ -148,27 +150,28 @@ void UnitsWindow::buildControls() {
         range->addWidget(shown);
         range->addWidget(buddy);
     };
-    label("lblScanFrom", QStringLiteral("Addresses &from"), m_from);
-    label("lblScanTo", QStringLiteral("&to"), m_to);
+    label("lblScanFrom", tr("Addresses &from"), m_from);
+    //: Between the first and the last address to scan: "Addresses from 000 to 099".
+    label("lblScanTo", tr("&to"), m_to);
     range->addSpacing(12);
-    label("lblScanWait", QStringLiteral("&Wait for an answer"), m_wait);
+    label("lblScanWait", tr("&Wait for an answer"), m_wait);
     range->addStretch();
     range->addWidget(m_scan);
 
-    m_bar = named(new QProgressBar, "prgUnits", QStringLiteral("Progress"));
+    m_bar = named(new QProgressBar, "prgUnits", tr("Progress"));
     m_bar->setRange(0, 100);
     m_bar->setValue(0);
-    m_left = named(new QLabel, "lblTimeLeft", QStringLiteral("Time remaining"));
+    m_left = named(new QLabel, "lblTimeLeft", tr("Time remaining"));
     m_left->setMinimumWidth(110);
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(m_bar, 1);
     progressRow->addWidget(m_left);
 
-    m_table = named(new QTableWidget(0, ColumnCount), "tblUnits", QStringLiteral("Units found"));
-    m_table->setHorizontalHeaderLabels({QStringLiteral("Address"), QStringLiteral("Model"),
-                                        QStringLiteral("Video standard"), QStringLiteral("Answer"),
-                                        QStringLiteral("Result"), QStringLiteral("Name"),
-                                        QStringLiteral("Last checked")});
+    m_table = named(new QTableWidget(0, ColumnCount), "tblUnits", tr("Units found"));
+    m_table->setHorizontalHeaderLabels({tr("Address"), tr("Model"), tr("Video standard"),
+                                        //: The column of how soon each unit answered the scan.
+                                        tr("Answer"), tr("Result"), tr("Name"),
+                                        tr("Last checked")});
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Only a unit's name is typed in the table.
@@ -178,27 +181,22 @@ void UnitsWindow::buildControls() {
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(Result, QHeaderView::Stretch);
-    m_table->setToolTip(QStringLiteral("Check the units that Read Each and Write to Each take."));
+    m_table->setToolTip(tr("Check the units that Read Each and Write to Each take."));
 
-    m_status = named(new QLabel, "lblUnitsStatus", QStringLiteral("What the last job did"));
+    m_status = named(new QLabel, "lblUnitsStatus", tr("What the last job did"));
     m_status->setWordWrap(true);
-    m_status->setText(QStringLiteral("Scan to find the units on the line."));
+    m_status->setText(tr("Scan to find the units on the line."));
 
-    m_useUnit =
-        button("cmdUseUnit", QStringLiteral("&Use This Unit"), QStringLiteral("Use This Unit"));
-    m_useUnit->setToolTip(
-        QStringLiteral("Every later command goes to the unit of the row chosen."));
-    m_readEach = button("cmdReadEach", QStringLiteral("&Read Each to Folder..."),
-                        QStringLiteral("Read Each to Folder"));
-    m_writeEach =
-        button("cmdWriteEach", QStringLiteral("Write to &Each"), QStringLiteral("Write to Each"));
+    m_useUnit = button("cmdUseUnit", tr("&Use This Unit"), tr("Use This Unit"));
+    m_useUnit->setToolTip(tr("Every later command goes to the unit of the row chosen."));
+    m_readEach = button("cmdReadEach", tr("&Read Each to Folder..."), tr("Read Each to Folder"));
+    m_writeEach = button("cmdWriteEach", tr("Write to &Each"), tr("Write to Each"));
     m_writeEach->setToolTip(
-        QStringLiteral("Write the configuration to each unit checked: only what differs where "
-                       "this run knows what the unit holds, read back when Verify After "
-                       "Download is checked."));
-    m_stop = button("cmdStop", QStringLiteral("Sto&p"), QStringLiteral("Stop"));
-    m_stop->setToolTip(QStringLiteral("Stop after the unit being done now."));
-    m_close = button("cmdClose", QStringLiteral("Close"), QStringLiteral("Close"));
+        tr("Write the configuration to each unit checked: only what differs where this run knows "
+           "what the unit holds, read back when Verify After Download is checked."));
+    m_stop = button("cmdStop", tr("Sto&p"), tr("Stop"));
+    m_stop->setToolTip(tr("Stop after the unit being done now."));
+    m_close = button("cmdClose", tr("Close"), tr("Close"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_useUnit);
     buttons->addWidget(m_readEach);
@@ -224,7 +222,7 @@ void UnitsWindow::buildControls() {
     connect(m_stop, &QPushButton::clicked, this, [this] {
         m_jobs->requestStop();
         m_stop->setEnabled(false);
-        m_status->setText(QStringLiteral("Stopping after the unit being done now..."));
+        m_status->setText(tr("Stopping after the unit being done now..."));
     });
     connect(m_close, &QPushButton::clicked, this, &QWidget::hide);
     connect(m_table, &QTableWidget::currentCellChanged, this, [this] { showButtons(); });
@@ -237,9 +235,9 @@ void UnitsWindow::scan() {
     const int from = m_from->value();
     const int to = m_to->value();
     if (from > to) {
-        prompts().warning(
-            this, QStringLiteral("The first address %1 comes after the last %2; nothing was sent.")
-                      .arg(m_from->text(), m_to->text()));
+        prompts().warning(this,
+                          tr("The first address %1 comes after the last %2; nothing was sent.")
+                              .arg(m_from->text(), m_to->text()));
         return;
     }
     QSettings options = programOptions();
@@ -255,8 +253,7 @@ void UnitsWindow::scan() {
         return std::chrono::round<std::chrono::seconds>(length).count();
     };
     m_status->setText(
-        QStringLiteral("Asking %1 addresses, about %2 s (about %3 s more for each unit "
-                       "that answers)...")
+        tr("Asking %1 addresses, about %2 s (about %3 s more for each unit that answers)...")
             .arg(addresses.size())
             .arg(seconds(SiteScan::duration(addresses.size(), wait)))
             .arg(seconds(SiteScan::unitExtra(wait))));
@@ -272,29 +269,33 @@ void UnitsWindow::scan() {
         if (finding.isFault() && !list.contains(text(finding.addressText())))
             list << text(finding.addressText());
     }
-    QString said =
-        QStringLiteral("%1 %2 found at %3 %4.")
-            .arg(units)
-            .arg(units == 1 ? QStringLiteral("unit") : QStringLiteral("units"))
-            .arg(scanned.asked)
-            .arg(scanned.asked == 1 ? QStringLiteral("address") : QStringLiteral("addresses"));
+    const QString foundAt = units == 1
+                                ? (scanned.asked == 1 ? tr("%1 unit found at %2 address.")
+                                                      : tr("%1 unit found at %2 addresses."))
+                                : (scanned.asked == 1 ? tr("%1 units found at %2 address.")
+                                                      : tr("%1 units found at %2 addresses."));
+    QString said = foundAt.arg(units).arg(scanned.asked);
+    // Each further sentence follows after a space.
     if (scanned.stopped)
-        said += QStringLiteral(" Stopped: %1 of %2 addresses were not asked.")
-                    .arg(addresses.size() - std::size_t(scanned.asked))
-                    .arg(addresses.size());
+        said += QLatin1Char(' ') + tr("Stopped: %1 of %2 addresses were not asked.")
+                                       .arg(addresses.size() - std::size_t(scanned.asked))
+                                       .arg(addresses.size());
     if (!shared.isEmpty())
-        said +=
-            QStringLiteral(" Two units may share %1 %2: give each its own address.")
-                .arg(shared.size() == 1 ? QStringLiteral("address") : QStringLiteral("addresses"),
-                     shared.join(QStringLiteral(", ")));
+        //: %1 lists addresses: "004, 017".
+        said += QLatin1Char(' ') + (shared.size() == 1
+                                        ? tr("Two units may share address %1: give each its own "
+                                             "address.")
+                                        : tr("Two units may share addresses %1: give each its own "
+                                             "address."))
+                                       .arg(shared.join(QStringLiteral(", ")));
     if (scanned.flooded)
-        said += QStringLiteral(" The scan ended at %1: something keeps sending on the line.")
-                    .arg(faults.constLast());
+        said += QLatin1Char(' ') + tr("The scan ended at %1: something keeps sending on the line.")
+                                       .arg(faults.constLast());
     else if (!faults.isEmpty())
-        said +=
-            QStringLiteral(" The line is at fault at %1 %2: see the table.")
-                .arg(faults.size() == 1 ? QStringLiteral("address") : QStringLiteral("addresses"),
-                     faults.join(QStringLiteral(", ")));
+        said += QLatin1Char(' ') +
+                (faults.size() == 1 ? tr("The line is at fault at address %1: see the table.")
+                                    : tr("The line is at fault at addresses %1: see the table."))
+                    .arg(faults.join(QStringLiteral(", ")));
     if (!scanned.result.ok)
         said = text(scanned.result.message) + QLatin1Char(' ') + said;
     m_status->setText(said);
@@ -334,13 +335,12 @@ void UnitsWindow::addRow(const ScanFinding& finding) {
                                modelShown(std::string(modelCode(isNineCameraModel(mode))))));
     m_table->setItem(row, VideoStandard,
                      valueCell(standardShown(unit.isNtsc), standardShown(mode.IsNtsc)));
-    QTableWidgetItem* answer = cell(QStringLiteral("%1 ms").arg(
+    // Found only when asked again with the whole reply wait: it answers, but late.
+    const QString answerTime = finding.answersLate ? tr("%1 ms, late") : tr("%1 ms");
+    QTableWidgetItem* answer = cell(answerTime.arg(
         std::chrono::duration_cast<std::chrono::milliseconds>(finding.answerStart).count()));
-    if (finding.answersLate) {
-        // Found only when asked again with the whole reply wait: it answers, but late.
-        answer->setText(answer->text() + QStringLiteral(", late"));
+    if (finding.answersLate)
         answer->setToolTip(text(finding.text));
-    }
     m_table->setItem(row, AnswerTime, answer);
     m_table->setItem(row, Result, cell(QString()));
     auto* name = new QTableWidgetItem;
@@ -375,8 +375,7 @@ void UnitsWindow::useThisUnit() {
     const UnitAddress address = m_rowUnits[std::size_t(row)]->address;
     m_services.pages.chooseUnitAddress(address);
     m_status->setText(
-        QStringLiteral("Every command now goes to unit %1: the System page's address lists show "
-                       "it.")
+        tr("Every command now goes to unit %1: the System page's address lists show it.")
             .arg(addressOf(address)));
 }
 
@@ -387,9 +386,10 @@ void UnitsWindow::readEach() {
     const QString folder = prompts().folderName(this);
     if (folder.isEmpty())
         return;
-    startJob(units, QStringLiteral("Reading"));
+    startJob(units, (units.size() == 1 ? tr("Reading %1 unit...") : tr("Reading %1 units..."))
+                        .arg(units.size()));
     const ReplyWait wait = rememberedItem("mnuQuickRead") ? ReplyWait::Quick : ReplyWait::Standard;
-    endJob(m_jobs->readEach(units, folder, wait, *this), QStringLiteral("read"));
+    endJob(m_jobs->readEach(units, folder, wait, *this), Job::Read);
 }
 
 void UnitsWindow::writeEach() {
@@ -397,36 +397,58 @@ void UnitsWindow::writeEach() {
     if (units.empty())
         return;
     const bool verify = rememberedItem("mnuVerifyAfterDownload");
-    startJob(units, QStringLiteral("Writing the configuration to"));
+    startJob(units, (units.size() == 1 ? tr("Writing the configuration to %1 unit...")
+                                       : tr("Writing the configuration to %1 units..."))
+                        .arg(units.size()));
     const ReplyWait wait = rememberedItem("mnuQuickRead") ? ReplyWait::Quick : ReplyWait::Standard;
     const std::vector<SiteTransfers::UnitResult> results =
         m_jobs->writeEach(units, verify, wait, *this);
-    endJob(results, QStringLiteral("written"));
+    endJob(results, Job::Write);
     const bool sent = std::any_of(results.begin(), results.end(), [](const auto& result) {
         return result.done && !result.outcome.heldAlready;
     });
     if (!verify && sent)
-        m_status->setText(m_status->text() +
-                          QStringLiteral(" A unit confirms nothing it stores: with Verify After "
-                                         "Download checked each one is read back."));
+        m_status->setText(m_status->text() + QLatin1Char(' ') +
+                          tr("A unit confirms nothing it stores: with Verify After Download "
+                             "checked each one is read back."));
 }
 
-void UnitsWindow::startJob(const std::vector<LineUnit>& units, const QString& what) {
+void UnitsWindow::startJob(const std::vector<LineUnit>& units, const QString& starting) {
     for (int row = 0; row < m_table->rowCount(); ++row)
         if (QTableWidgetItem* result = m_table->item(row, Result))
             result->setText(QString());
     for (const LineUnit& unit : units)
-        m_table->item(rowOf(unit.address), Result)->setText(QStringLiteral("waiting"));
-    m_status->setText(
-        QStringLiteral("%1 %2 %3...")
-            .arg(what)
-            .arg(units.size())
-            .arg(units.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units")));
+        m_table->item(rowOf(unit.address), Result)->setText(tr("waiting"));
+    m_status->setText(starting);
     setBusy(true);
 }
 
-void UnitsWindow::endJob(const std::vector<SiteTransfers::UnitResult>& results,
-                         const QString& what) {
+QString UnitsWindow::jobDone(Job job, int succeeded, std::size_t units, int heldAlready) {
+    // A read finds no unit that holds its configuration already, so only a write says so.
+    if (heldAlready > 0 && job != Job::Read) {
+        // Only a job on more than one unit comes here: a single unit held it or did not.
+        //: %1 of the %2 units took the configuration, %3 held it already.
+        const QString said = job == Job::Write ? tr("%1 of %2 units written; %3 already held it.")
+                                               : tr("%1 of %2 units given it; %3 already held it.");
+        return said.arg(succeeded).arg(units).arg(heldAlready);
+    }
+    QString said;
+    switch (job) {
+    case Job::Read:
+        said = units == 1 ? tr("%1 of %2 unit read.") : tr("%1 of %2 units read.");
+        break;
+    case Job::Write:
+        said = units == 1 ? tr("%1 of %2 unit written.") : tr("%1 of %2 units written.");
+        break;
+    case Job::Apply:
+        //: The settings file was given to %1 of %2 units.
+        said = units == 1 ? tr("%1 of %2 unit given it.") : tr("%1 of %2 units given it.");
+        break;
+    }
+    return said.arg(succeeded).arg(units);
+}
+
+void UnitsWindow::endJob(const std::vector<SiteTransfers::UnitResult>& results, Job job) {
     setBusy(false);
     int succeeded = 0;
     int notDone = 0;
@@ -437,42 +459,35 @@ void UnitsWindow::endJob(const std::vector<SiteTransfers::UnitResult>& results,
         notDone += result.done ? 0 : 1;
     }
     const int failed = int(results.size()) - succeeded - heldAlready - notDone;
-    const QString units = results.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units");
     QString said;
     if (heldAlready > 0 && heldAlready == int(results.size()))
         said = results.size() == 1
-                   ? QStringLiteral("The unit already held this configuration; nothing was sent.")
-                   : QStringLiteral("%1 units already held this configuration; nothing was sent.")
+                   ? tr("The unit already held this configuration; nothing was sent.")
+                   : tr("%1 units already held this configuration; nothing was sent.")
                          .arg(heldAlready);
-    else if (heldAlready > 0)
-        said = QStringLiteral("%1 of %2 %3 %4; %5 already held it.")
-                   .arg(succeeded)
-                   .arg(results.size())
-                   .arg(units, what)
-                   .arg(heldAlready);
     else
-        said =
-            QStringLiteral("%1 of %2 %3 %4.").arg(succeeded).arg(results.size()).arg(units, what);
+        said = jobDone(job, succeeded, results.size(), heldAlready);
+    // Each further sentence follows after a space.
     if (failed > 0)
-        said += QStringLiteral(" %1 failed: see its result.")
-                    .arg(failed == 1 ? QStringLiteral("One") : QString::number(failed));
+        said += QLatin1Char(' ') + (failed == 1 ? tr("One failed: see its result.")
+                                                : tr("%1 failed: see its result.").arg(failed));
     if (notDone > 0)
-        said += QStringLiteral(" Stopped: %1 not done.")
-                    .arg(notDone == 1 ? QStringLiteral("one unit was")
-                                      : QStringLiteral("%1 units were").arg(notDone));
+        said +=
+            QLatin1Char(' ') + (notDone == 1 ? tr("Stopped: one unit was not done.")
+                                             : tr("Stopped: %1 units were not done.").arg(notDone));
     m_status->setText(said);
 }
 
 void UnitsWindow::unitStarting(const UnitAddress& address) {
     const int row = rowOf(address);
-    m_table->item(row, Result)->setText(QStringLiteral("in progress..."));
+    m_table->item(row, Result)->setText(tr("in progress..."));
     m_table->scrollToItem(m_table->item(row, Address));
 }
 
 void UnitsWindow::unitEnded(const SiteTransfers::UnitResult& result) {
     QTableWidgetItem* item = m_table->item(rowOf(result.address), Result);
     if (!result.done) {
-        item->setText(QStringLiteral("not done: the job was stopped before this unit"));
+        item->setText(tr("not done: the job was stopped before this unit"));
         item->setForeground(palette().color(QPalette::PlaceholderText));
         return;
     }

@@ -62,9 +62,14 @@ private:
     // The units whose rows are checked, in the table's order.
     std::vector<LineUnit> chosenUnits() const;
     int rowOf(const UnitAddress& address) const;
-    // A job on each chosen unit: every chosen row says "waiting", then each its result.
-    void startJob(const std::vector<LineUnit>& units, const QString& what);
-    void endJob(const std::vector<SiteTransfers::UnitResult>& results, const QString& what);
+    // What a job on each unit does, for the sentence that tells how it ended.
+    enum class Job { Read, Write, Apply };
+    // A job on each chosen unit: every chosen row says "waiting", then each its result; the
+    // status line says `starting` meanwhile ("Reading 3 units...").
+    void startJob(const std::vector<LineUnit>& units, const QString& starting);
+    void endJob(const std::vector<SiteTransfers::UnitResult>& results, Job job);
+    // "3 of 4 units written.", with how many held it already where some did.
+    static QString jobDone(Job job, int succeeded, std::size_t units, int heldAlready);
     void showButtons();
     void setBusy(bool busy);
     void addRow(const ScanFinding& finding);

@@ -134,10 +134,15 @@ std::vector<SiteTransfers::UnitResult> UnitsWindowJobs::readEach(const std::vect
             // The settings file is written whole or not at all, and not through a link that
             // leads out of the folder.
             const FileResult written = writeSettingsFileInFolder(toPath(folder), name, image);
+            //: %1 says why the file was not written, %2 where the read is kept.
             if (!written.ok)
-                return SiteOutcome{false, "read, but " + written.message + ". " +
-                                              Backups::keptNote(backup).toStdString()};
-            return SiteOutcome{true, "read into " + name};
+                return SiteOutcome{false, tr("read, but %1. %2")
+                                              .arg(QString::fromStdString(written.message),
+                                                   Backups::keptNote(backup))
+                                              .toStdString()};
+            //: %1 is the file's name.
+            return SiteOutcome{true,
+                               tr("read into %1").arg(QString::fromStdString(name)).toStdString()};
         });
     });
 }
@@ -159,29 +164,34 @@ UnitsWindowJobs::writeEach(const std::vector<LineUnit>& units, bool verify, Repl
                                             : ChangePlan::whole(image, revision));
         lengths.push_back(SiteTransfers::writeDuration(plans.back(), verify));
     }
+    //: Named where a unit is read back: "written, but it holds 2 settings other than the
+    //: configuration".
+    const std::string source = tr("the configuration").toStdString();
     return run([&] {
         return eachUnit(units, lengths, view, [&](const LineUnit& unit, SiteProgress& progress) {
+            //: %1 and %2 are models: "9VK", "16VK".
             if (unit.model != model)
-                return SiteOutcome{
-                    false, QStringLiteral("refused: this is %1 and the configuration is for %2; "
-                                          "nothing was sent")
-                               .arg(modelName(unit.model), modelName(model))
-                               .toStdString()};
+                return SiteOutcome{false, tr("refused: this is the QOR-%1 and the configuration "
+                                             "is for the QOR-%2; nothing was sent")
+                                              .arg(QString::fromStdString(unit.model),
+                                                   QString::fromStdString(model))
+                                              .toStdString()};
             const ChangePlan& plan = plans[std::size_t(&unit - units.data())];
             if (plan.empty()) {
                 // A camera the firmware does not take may still differ: the unit does not hold
                 // the configuration then, and the line says which camera.
-                SiteOutcome outcome{true, "holds the configuration already; nothing was sent",
-                                    true};
+                SiteOutcome outcome{
+                    true, tr("holds the configuration already; nothing was sent").toStdString(),
+                    true};
                 if (!plan.camerasNotWritten.empty())
-                    outcome.text = "nothing was sent";
+                    outcome.text = tr("nothing was sent").toStdString();
                 for (const std::string& text : plan.notWrittenTexts(revision))
                     outcome.text += "; " + text;
                 return outcome;
             }
             backUp(image, false, unit.address);
             SiteOutcome outcome = SiteTransfers::write(m_line.link, m_line.mode, image, plan,
-                                                       verify, wait, progress, "the configuration");
+                                                       verify, wait, progress, source);
             if (!outcome.ok) {
                 // The write or its read-back went wrong: the unit may hold anything now.
                 forget(unit.address);
@@ -239,10 +249,14 @@ UnitsWindowJobs::applyEach(const std::vector<LineUnit>& units, const std::vector
         return eachUnit(units, lengths, view, [&](const LineUnit& unit, SiteProgress& progress) {
             const std::size_t index = std::size_t(&unit - units.data());
             const UnitApply& apply = plans[index];
+            //: %1 says why the unit was refused.
             if (apply.refused)
-                return SiteOutcome{false, "refused: " + apply.refusal + "; nothing was sent to it"};
+                return SiteOutcome{false, tr("refused: %1; nothing was sent to it")
+                                              .arg(QString::fromStdString(apply.refusal))
+                                              .toStdString()};
             if (apply.plan.empty()) {
-                SiteOutcome outcome{true, "holds it already; nothing was sent", true};
+                SiteOutcome outcome{true, tr("holds it already; nothing was sent").toStdString(),
+                                    true};
                 for (const std::string& text : apply.plan.notWrittenTexts(revision))
                     outcome.text += "; " + text;
                 return outcome;
@@ -262,9 +276,13 @@ UnitsWindowJobs::applyEach(const std::vector<LineUnit>& units, const std::vector
             for (const std::string& text : apply.plan.notWrittenTexts(revision))
                 outcome.text += "; " + text;
             // Only a unit read back to hold its target has its file updated.
-            if (const std::string failed = verified(index); !failed.empty())
-                return SiteOutcome{false,
-                                   outcome.text + ", but its file was not updated: " + failed};
+            if (const std::string failed = verified(index); !failed.empty()) {
+                //: %1 is what the unit was given, %2 why its file was not written.
+                return SiteOutcome{false, tr("%1, but its file was not updated: %2")
+                                              .arg(QString::fromStdString(outcome.text),
+                                                   QString::fromStdString(failed))
+                                              .toStdString()};
+            }
             return outcome;
         });
     });
@@ -307,10 +325,6 @@ void UnitsWindowJobs::backUp(const ConfigImage& image, bool upload, const UnitAd
         QString::fromStdString(SiteTransfers::addressText(address)));
     if (!failed.isEmpty())
         m_backupFailure = failed;
-}
-
-QString UnitsWindowJobs::modelName(const std::string& model) {
-    return QStringLiteral("the QOR-%1").arg(QString::fromStdString(model));
 }
 
 std::string UnitsWindowJobs::modelOf(const ConfigImage& image) {

@@ -11,6 +11,7 @@
 #include "transfer/UnitCommand.h"
 #include "transfer/UnitHolds.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -49,6 +50,8 @@ public:
 // it between two units. What each unit holds is kept in the store the main window's transfers
 // use, so that a unit read or written in either sends only what differs at the next write.
 class UnitsWindowJobs {
+    Q_DECLARE_TR_FUNCTIONS(UnitsWindowJobs)
+
 public:
     struct Services {
         UnitTransfers& mainTransfers; // its port, mode, dialogs, clock and backups are the jobs'
@@ -95,8 +98,6 @@ public:
     void requestStop() { m_stopRequested = true; }
     bool running() const { return m_services.mainTransfers.running(); }
 
-    // "the QOR-9VK" for "9VK".
-    static QString modelName(const std::string& model);
     // The configuration's own model, "9VK" or "16VK", as its system block says.
     static std::string modelOf(const ConfigImage& image);
 

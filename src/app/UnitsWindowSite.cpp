@@ -53,6 +53,24 @@ std::string joined(const std::vector<std::string>& items) {
     return out;
 }
 
+// The words the record of checks keeps a check's outcome in (UnitCheck::outcomeName): the file
+// keeps them as they are, the table shows them in the program's language.
+constexpr const char* kOutcomeWords[] = {
+    QT_TRANSLATE_NOOP("UnitsWindowSite", "holds"),
+    QT_TRANSLATE_NOOP("UnitsWindowSite", "differs"),
+    QT_TRANSLATE_NOOP("UnitsWindowSite", "other-model"),
+    QT_TRANSLATE_NOOP("UnitsWindowSite", "no-reply"),
+    QT_TRANSLATE_NOOP("UnitsWindowSite", "shared-address"),
+    QT_TRANSLATE_NOOP("UnitsWindowSite", "not-read"),
+};
+
+QString outcomeShown(const std::string& outcome) {
+    for (const char* word : kOutcomeWords)
+        if (outcome == word)
+            return UnitsWindowSite::tr(word);
+    return text(outcome); // a word of a later version: as the file has it
+}
+
 QPushButton* button(const char* name, const QString& caption, const QString& spoken) {
     auto* made = new QPushButton(caption);
     made->setObjectName(QString::fromLatin1(name));
@@ -66,52 +84,48 @@ UnitsWindowSite::UnitsWindowSite(UnitsWindow& window)
     : m_window(window) {}
 
 void UnitsWindowSite::addControls(QHBoxLayout& row) {
-    m_open = button("cmdOpenSite", QStringLiteral("&Open Site..."), QStringLiteral("Open Site"));
-    m_open->setToolTip(QStringLiteral("Show the units of a site's folder (its site.txt)."));
-    m_save = button("cmdSaveSite", QStringLiteral("Sa&ve Site..."), QStringLiteral("Save Site"));
-    m_save->setToolTip(
-        QStringLiteral("Write the units of the table, with their names, as a site's folder."));
-    m_checkEach =
-        button("cmdCheckEach", QStringLiteral("C&heck Each"), QStringLiteral("Check Each"));
+    m_open = button("cmdOpenSite", tr("&Open Site..."), tr("Open Site"));
+    m_open->setToolTip(tr("Show the units of a site's folder (its site.txt)."));
+    m_save = button("cmdSaveSite", tr("Sa&ve Site..."), tr("Save Site"));
+    m_save->setToolTip(tr("Write the units of the table, with their names, as a site's folder."));
+    m_checkEach = button("cmdCheckEach", tr("C&heck Each"), tr("Check Each"));
     m_checkEach->setToolTip(
-        QStringLiteral("Read each unit checked and say whether it still holds its settings file."));
-    m_compare = button("cmdCompareUnit", QStringLiteral("Co&mpare..."), QStringLiteral("Compare"));
+        tr("Read each unit checked and say whether it still holds its settings file."));
+    m_compare = button("cmdCompareUnit", tr("Co&mpare..."), tr("Compare"));
     m_compare->setToolTip(
-        QStringLiteral("Open the unit's settings file and compare it with what the unit holds."));
-    m_apply = button("cmdApplyEach", QStringLiteral("&Apply to Each..."),
-                     QStringLiteral("Apply to Each"));
-    m_apply->setToolTip(QStringLiteral(
-        "Write a settings file to each unit checked, each keeping the settings named beside it; "
-        "a unit's file is updated once it is read back to hold it."));
+        tr("Open the unit's settings file and compare it with what the unit holds."));
+    m_apply = button("cmdApplyEach", tr("&Apply to Each..."), tr("Apply to Each"));
+    m_apply->setToolTip(
+        tr("Write a settings file to each unit checked, each keeping the settings named beside "
+           "it; a unit's file is updated once it is read back to hold it."));
     m_keep = new QLineEdit;
     m_keep->setObjectName(QStringLiteral("txtSiteKeep"));
-    m_keep->setAccessibleName(QStringLiteral("Settings each unit keeps"));
-    m_keep->setToolTip(QStringLiteral(
-        "The settings each unit keeps as its own, by name, joined by commas: \"title\" keeps "
-        "each camera's title."));
+    m_keep->setAccessibleName(tr("Settings each unit keeps"));
+    //: "title" is the name of a setting as a settings file writes it: it stays as it is.
+    m_keep->setToolTip(tr("The settings each unit keeps as its own, by name, joined by commas: "
+                          "\"title\" keeps each camera's title."));
     m_keep->setText(QString::fromLatin1(SiteFile::kDefaultKeep.data(),
                                         qsizetype(SiteFile::kDefaultKeep.size())));
-    m_export =
-        button("cmdExportSitePdf", QStringLiteral("&Export PDF..."), QStringLiteral("Export PDF"));
-    m_export->setToolTip(QStringLiteral(
-        "The site's record to hand over: its units, when each was last checked, and each unit's "
-        "settings file."));
+    m_export = button("cmdExportSitePdf", tr("&Export PDF..."), tr("Export PDF"));
+    m_export->setToolTip(tr("The site's record to hand over: its units, when each was last "
+                            "checked, and each unit's settings file."));
     m_recent =
         new RecentFiles(m_window.prompts(), m_window,
-                        {QStringLiteral("recent/sites"), QStringLiteral("Recent Sites"),
+                        {QStringLiteral("recent/sites"), tr("Recent Sites"),
                          QStringLiteral("mnuRecentSites"), QStringLiteral("mnuRecentSite(%1)"),
-                         QStringLiteral("the recent sites")});
+                         //: Put in a sentence where a site is taken off its list.
+                         tr("the recent sites")});
     m_recentButton = new QToolButton;
     m_recentButton->setObjectName(QStringLiteral("cmdRecentSites"));
-    m_recentButton->setAccessibleName(QStringLiteral("Recent Sites"));
-    m_recentButton->setText(QStringLiteral("Recent Sites"));
+    m_recentButton->setAccessibleName(tr("Recent Sites"));
+    m_recentButton->setText(tr("Recent Sites"));
     m_recentButton->setPopupMode(QToolButton::InstantPopup);
     m_recentButton->setMenu(m_recent->menu());
     QObject::connect(m_recent, &RecentFiles::openRequested, &m_window,
                      [this](const QString& folder) { openFolder(folder); });
     m_port = new QLabel;
     m_port->setObjectName(QStringLiteral("lblSitePort"));
-    m_port->setAccessibleName(QStringLiteral("The site's port"));
+    m_port->setAccessibleName(tr("The site's port"));
     m_port->setWordWrap(true);
     row.addWidget(m_open);
     row.addWidget(m_recentButton);
@@ -120,7 +134,7 @@ void UnitsWindowSite::addControls(QHBoxLayout& row) {
     row.addWidget(m_compare);
     row.addWidget(m_apply);
     // The box says what it holds, not only in its tooltip.
-    auto* keepLabel = new QLabel(QStringLiteral("&Keeping:"));
+    auto* keepLabel = new QLabel(tr("&Keeping:"));
     keepLabel->setObjectName(QStringLiteral("lblSiteKeep"));
     keepLabel->setBuddy(m_keep);
     row.addWidget(keepLabel);
@@ -163,12 +177,12 @@ void UnitsWindowSite::open() {
 bool UnitsWindowSite::openFolder(const QString& folder) {
     const SiteFileRead read = readSiteFile(toPath(folder));
     if (!read.ok()) {
-        const QString where =
-            read.line > 0 ? QStringLiteral(", line %1").arg(read.line) : QString();
+        const QString file = QDir(folder).filePath(text(std::string(SiteFile::kFileName)));
         m_window.prompts().warning(
-            &m_window, QStringLiteral("The site was not opened: %1%2: %3")
-                           .arg(QDir(folder).filePath(text(std::string(SiteFile::kFileName))),
-                                where, text(read.message)));
+            &m_window, read.line > 0
+                           ? tr("The site was not opened: %1, line %2: %3")
+                                 .arg(file, QString::number(read.line), text(read.message))
+                           : tr("The site was not opened: %1: %2").arg(file, text(read.message)));
         return false;
     }
     m_site = read.site;
@@ -191,12 +205,11 @@ bool UnitsWindowSite::openFolder(const QString& folder) {
     }
     m_window.m_table->resizeRowsToContents();
     showPort();
-    m_window.m_status->setText(
-        QStringLiteral("Site \"%1\": %2 %3 from %4.")
-            .arg(text(m_site->name))
-            .arg(m_site->units.size())
-            .arg(m_site->units.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units"))
-            .arg(QDir::toNativeSeparators(folder)));
+    //: %1 is the site's name, %2 the number of its units, %3 its folder.
+    const QString opened = m_site->units.size() == 1 ? tr("Site \"%1\": %2 unit from %3.")
+                                                     : tr("Site \"%1\": %2 units from %3.");
+    m_window.m_status->setText(opened.arg(text(m_site->name), QString::number(m_site->units.size()),
+                                          QDir::toNativeSeparators(folder)));
     m_recent->add(folder);
     m_window.showButtons();
     return true;
@@ -210,28 +223,30 @@ void UnitsWindowSite::showPort() {
     }
     const QString site = text(m_site->port);
     // The jobs go out on the Mode dialog's port: a site's other port is said, never switched to.
-    m_port->setText(site == mode ? QStringLiteral("Site port: %1").arg(site)
-                                 : QStringLiteral("Site port: %1; the Mode dialog's port is %2, "
-                                                  "and the jobs use it.")
-                                       .arg(site, mode));
+    m_port->setText(site == mode
+                        ? tr("Site port: %1").arg(site)
+                        : tr("Site port: %1; the Mode dialog's port is %2, and the jobs use it.")
+                              .arg(site, mode));
 }
 
 void UnitsWindowSite::showLastCheck(int row, const std::string& address) {
     QTableWidgetItem* item = m_window.m_table->item(row, UnitsWindow::LastCheck);
     const auto found = m_checks.units.find(address);
     if (found == m_checks.units.end()) {
-        item->setText(QStringLiteral("never"));
+        //: When a unit was last checked: never.
+        item->setText(tr("never"));
         return;
     }
     const SiteChecks::Entry& entry = found->second;
-    QString shown = QStringLiteral("%1, %2").arg(text(entry.time), text(entry.outcome));
     // A check proves what the unit holds only while its file is the one checked.
+    bool changedSince = false;
     if (const SiteUnit* unit = siteUnit(address); unit && entry.outcome == "holds") {
         ConfigImage image;
-        if (loadUnitFile(*unit, image).isEmpty() && !m_checks.proves(address, image))
-            shown += QStringLiteral(" (its file has changed since)");
+        changedSince = loadUnitFile(*unit, image).isEmpty() && !m_checks.proves(address, image);
     }
-    item->setText(shown);
+    //: %1 is when the unit was last checked, %2 what the check found ("holds", "differs").
+    const QString shown = changedSince ? tr("%1, %2 (its file has changed since)") : tr("%1, %2");
+    item->setText(shown.arg(text(entry.time), outcomeShown(entry.outcome)));
 }
 
 SiteFile UnitsWindowSite::siteOfTable() const {
@@ -264,16 +279,16 @@ void UnitsWindowSite::save() {
     FileResult written = writeSiteFile(toPath(folder), site, false);
     if (!written.ok &&
         QFileInfo::exists(QDir(folder).filePath(text(std::string(SiteFile::kFileName))))) {
-        if (m_window.prompts().ask(&m_window, QStringLiteral("Save Site"),
-                                   QStringLiteral("%1 holds a site file already. Replace it?")
+        if (m_window.prompts().ask(&m_window, tr("Save Site"),
+                                   tr("%1 holds a site file already. Replace it?")
                                        .arg(QDir::toNativeSeparators(folder)),
                                    Prompts::Buttons::YesNo) != Prompts::Answer::Yes)
             return;
         written = writeSiteFile(toPath(folder), site, true);
     }
     if (!written.ok) {
-        m_window.prompts().warning(
-            &m_window, QStringLiteral("The site was not saved: %1").arg(text(written.message)));
+        m_window.prompts().warning(&m_window,
+                                   tr("The site was not saved: %1").arg(text(written.message)));
         return;
     }
     // Each unit's settings file: the opened site's, else what this run knows the unit holds. A
@@ -307,17 +322,16 @@ void UnitsWindowSite::save() {
     m_checks = SiteChecks::read(toPath(folder));
     m_recent->add(folder);
     showPort();
-    QString said =
-        QStringLiteral("Saved the site's %1 %2 to %3.")
-            .arg(site.units.size())
-            .arg(site.units.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units"))
-            .arg(QDir::toNativeSeparators(folder));
+    QString said = (site.units.size() == 1 ? tr("Saved the site's %1 unit to %2.")
+                                           : tr("Saved the site's %1 units to %2."))
+                       .arg(QString::number(site.units.size()), QDir::toNativeSeparators(folder));
+    // Each further sentence follows after a space; %1 lists unit addresses: "001, 004".
     if (!missing.isEmpty())
-        said += QStringLiteral(" No settings file yet for %1: Read Each to Folder makes it.")
-                    .arg(missing.join(QStringLiteral(", ")));
+        said += QLatin1Char(' ') + tr("No settings file yet for %1: Read Each to Folder makes it.")
+                                       .arg(missing.join(QStringLiteral(", ")));
     if (!failed.isEmpty())
-        said += QStringLiteral(" The settings file of %1 could not be written.")
-                    .arg(failed.join(QStringLiteral(", ")));
+        said += QLatin1Char(' ') + tr("The settings file of %1 could not be written.")
+                                       .arg(failed.join(QStringLiteral(", ")));
     m_window.m_status->setText(said);
     m_window.showButtons();
 }
@@ -327,9 +341,9 @@ QString UnitsWindowSite::loadUnitFile(const SiteUnit& unit, ConfigImage& image) 
     const SettingsReadResult read = readSettingsFile(toPath(file));
     image = m_window.m_services.pages.factorySettings(unit.model, unit.isNtsc);
     if (!read.ok() || !ApplySettingsValues(read.values, image))
-        return QStringLiteral("%1: %2").arg(
-            QDir::toNativeSeparators(file),
-            text(read.ok() ? std::string("not a settings file") : read.message));
+        //: %1 is a settings file, %2 why it could not be read.
+        return tr("%1: %2").arg(QDir::toNativeSeparators(file),
+                                read.ok() ? tr("not a settings file") : text(read.message));
     return {};
 }
 
@@ -342,7 +356,7 @@ bool UnitsWindowSite::chosenSiteUnits(const QString& refused, std::vector<LineUn
             continue;
         ConfigImage image;
         if (const QString failed = loadUnitFile(*site, image); !failed.isEmpty()) {
-            m_window.prompts().warning(&m_window, QStringLiteral("%1: %2").arg(refused, failed));
+            m_window.prompts().warning(&m_window, refused.arg(failed));
             return false;
         }
         units.push_back(unit);
@@ -358,14 +372,16 @@ void UnitsWindowSite::checkEach() {
     std::vector<LineUnit> units;
     std::vector<ConfigImage> expected;
     std::vector<const SiteUnit*> kept;
-    if (!chosenSiteUnits(QStringLiteral("Nothing was checked"), units, expected, kept))
+    if (!chosenSiteUnits(tr("Nothing was checked: %1"), units, expected, kept))
         return;
     std::vector<std::string> addresses;
     for (const SiteUnit* unit : kept)
         addresses.push_back(unit->address);
     if (units.empty())
         return;
-    m_window.startJob(units, QStringLiteral("Checking"));
+    m_window.startJob(units,
+                      (units.size() == 1 ? tr("Checking %1 unit...") : tr("Checking %1 units..."))
+                          .arg(units.size()));
     std::vector<UnitCheck> checks;
     const auto results = m_window.m_jobs->checkEach(units, expected, checks, m_window);
     m_window.setBusy(false);
@@ -379,18 +395,19 @@ void UnitsWindowSite::checkEach() {
         differs += checks[i].reachable() && checks[i].outcome != UnitCheck::Outcome::Holds ? 1 : 0;
         showLastCheck(m_window.rowOf(units[i].address), addresses[i]);
     }
-    QString said = QStringLiteral("%1 of %2 checked: %3 hold their settings file, %4 differ, %5 "
-                                  "could not be read.")
+    QString said = tr("%1 of %2 checked: %3 hold their settings file, %4 differ, %5 could not "
+                      "be read.")
                        .arg(checks.size())
                        .arg(units.size())
                        .arg(holds)
                        .arg(differs)
                        .arg(int(checks.size()) - holds - differs);
+    // Each further sentence follows after a space.
     if (checks.size() < results.size() || checks.size() < units.size())
-        said += QStringLiteral(" Stopped before the rest.");
+        said += QLatin1Char(' ') + tr("Stopped before the rest.");
     if (const FileResult kept = m_checks.write(toPath(m_folder)); !kept.ok)
-        said +=
-            QStringLiteral(" When each unit was checked was not kept: %1").arg(text(kept.message));
+        said += QLatin1Char(' ') +
+                tr("When each unit was checked was not kept: %1").arg(text(kept.message));
     m_window.m_status->setText(said);
 }
 
@@ -403,11 +420,11 @@ void UnitsWindowSite::applyEach() {
             keep.push_back(item.trimmed().toStdString());
     if (const std::string refused = SiteKeep::check(keep); !refused.empty()) {
         m_window.prompts().warning(
-            &m_window, QStringLiteral("%1 Nothing was sent to the units.").arg(text(refused)));
+            //: %1 says what went wrong, in a sentence of its own.
+            &m_window, tr("%1 Nothing was sent to the units.").arg(text(refused)));
         return;
     }
-    const QString name =
-        m_window.prompts().openFileName(&m_window, QStringLiteral("Settings files (*.txt)"));
+    const QString name = m_window.prompts().openFileName(&m_window, tr("Settings files (*.txt)"));
     if (name.isEmpty())
         return;
     const SettingsReadResult read = readSettingsFile(toPath(name));
@@ -415,15 +432,16 @@ void UnitsWindowSite::applyEach() {
     if (!read.ok() || !ApplySettingsValues(read.values, configuration)) {
         m_window.prompts().warning(
             &m_window,
-            QStringLiteral("Nothing was sent to the units: %1: %2")
+            //: %1 is a settings file, %2 why it could not be read.
+            tr("Nothing was sent to the units: %1: %2")
                 .arg(QDir::toNativeSeparators(name),
-                     text(read.ok() ? std::string("not a settings file") : read.message)));
+                     read.ok() ? tr("not a settings file") : text(read.message)));
         return;
     }
     std::vector<LineUnit> units;
     std::vector<ConfigImage> files;
     std::vector<const SiteUnit*> kept;
-    if (!chosenSiteUnits(QStringLiteral("Nothing was sent to the units"), units, files, kept) ||
+    if (!chosenSiteUnits(tr("Nothing was sent to the units: %1"), units, files, kept) ||
         units.empty())
         return;
     // The choice of what each unit keeps is remembered in the site file.
@@ -432,8 +450,7 @@ void UnitsWindowSite::applyEach() {
         site.keep = keep;
         if (const FileResult written = writeSiteFile(toPath(m_folder), site, true); !written.ok) {
             m_window.prompts().warning(
-                &m_window,
-                QStringLiteral("%1 Nothing was sent to the units.").arg(text(written.message)));
+                &m_window, tr("%1 Nothing was sent to the units.").arg(text(written.message)));
             return;
         }
         m_site = site;
@@ -446,7 +463,10 @@ void UnitsWindowSite::applyEach() {
         plans.push_back(SiteApply::plan(configuration, source, files[i], keep,
                                         m_checks.proves(kept[i]->address, files[i]), revision));
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    m_window.startJob(units, QStringLiteral("Applying %1 to").arg(QFileInfo(name).fileName()));
+    //: %1 is the settings file, %2 the number of units.
+    m_window.startJob(units, (units.size() == 1 ? tr("Applying %1 to %2 unit...")
+                                                : tr("Applying %1 to %2 units..."))
+                                 .arg(QFileInfo(name).fileName(), QString::number(units.size())));
     const auto results = m_window.m_jobs->applyEach(
         units, plans, source,
         [&](std::size_t i) -> std::string {
@@ -459,14 +479,13 @@ void UnitsWindowSite::applyEach() {
             return {};
         },
         m_window);
-    m_window.endJob(results, QStringLiteral("given it"));
+    m_window.endJob(results, UnitsWindow::Job::Apply);
     for (std::size_t i = 0; i < results.size(); ++i)
         showLastCheck(m_window.rowOf(units[i].address), kept[i]->address);
     if (const FileResult written = m_checks.write(toPath(m_folder)); !written.ok)
         m_window.m_status->setText(
-            m_window.m_status->text() +
-            QStringLiteral(" What each unit was read back to hold was not kept: %1")
-                .arg(text(written.message)));
+            m_window.m_status->text() + QLatin1Char(' ') +
+            tr("What each unit was read back to hold was not kept: %1").arg(text(written.message)));
 }
 
 void UnitsWindowSite::exportPdf() {
@@ -476,13 +495,13 @@ void UnitsWindowSite::exportPdf() {
     for (const SiteUnit& unit : m_site->units) {
         units.push_back({unit, {}});
         if (const QString failed = loadUnitFile(unit, units.back().image); !failed.isEmpty()) {
-            m_window.prompts().warning(
-                &m_window, QStringLiteral("The record was not exported: %1").arg(failed));
+            m_window.prompts().warning(&m_window,
+                                       tr("The record was not exported: %1").arg(failed));
             return;
         }
     }
-    QString name = m_window.prompts().saveFileName(&m_window, QStringLiteral("PDF files (*.pdf)"),
-                                                   QStringLiteral("pdf"));
+    QString name =
+        m_window.prompts().saveFileName(&m_window, tr("PDF files (*.pdf)"), QStringLiteral("pdf"));
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty())
@@ -495,17 +514,17 @@ void UnitsWindowSite::exportPdf() {
     const FileResult written = record.writePdf(toPath(name));
     if (!written.ok) {
         m_window.prompts().warning(
-            &m_window,
-            QStringLiteral("The record was not exported. %1").arg(text(written.message)));
+            &m_window, tr("The record was not exported. %1").arg(text(written.message)));
         return;
     }
-    m_window.m_status->setText(
-        QStringLiteral("Exported the record of the site's %1 %2 (%3 pages) "
-                       "to %4.")
-            .arg(m_site->units.size())
-            .arg(m_site->units.size() == 1 ? QStringLiteral("unit") : QStringLiteral("units"))
-            .arg(record.pageCount())
-            .arg(QDir::toNativeSeparators(name)));
+    //: %1 is the number of units, %2 of pages, %3 the PDF file.
+    const QString exported =
+        m_site->units.size() == 1
+            ? tr("Exported the record of the site's %1 unit (%2 pages) to %3.")
+            : tr("Exported the record of the site's %1 units (%2 pages) to %3.");
+    m_window.m_status->setText(exported.arg(QString::number(m_site->units.size()),
+                                            QString::number(record.pageCount()),
+                                            QDir::toNativeSeparators(name)));
 }
 
 void UnitsWindowSite::compareUnit() {

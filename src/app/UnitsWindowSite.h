@@ -4,6 +4,7 @@
 #include "files/SiteChecks.h"
 #include "files/SiteFile.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,8 @@ class UnitsWindow;
 // unit, opened into the table (each unit's name editable, when it was last checked), saved back
 // and checked unit by unit against the settings files.
 class UnitsWindowSite {
+    Q_DECLARE_TR_FUNCTIONS(UnitsWindowSite)
+
 public:
     explicit UnitsWindowSite(UnitsWindow& window);
 
@@ -51,7 +54,7 @@ private:
     // The unit's settings file; empty, or why it could not be read.
     QString loadUnitFile(const SiteUnit& unit, ConfigImage& image) const;
     // Each unit checked that the site has, with its settings file; false when a file could not
-    // be read, said after `refused` ("Nothing was checked").
+    // be read, said in `refused` ("Nothing was checked: %1", %1 the file and why).
     bool chosenSiteUnits(const QString& refused, std::vector<LineUnit>& units,
                          std::vector<ConfigImage>& files, std::vector<const SiteUnit*>& kept);
 

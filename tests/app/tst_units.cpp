@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTranslator>
 
 #include <map>
 
@@ -201,6 +202,18 @@ void makeSiteFolder(const QString& folder, const Site& site, const std::string& 
     if (!checks.write(folder.toStdString()).ok)
         qFatal("no record of checks");
 }
+
+// A language that brackets every text the program has marked, for as long as it is installed:
+// a text shown in it is "[...]", a value put into one is not.
+class BracketLanguage : public QTranslator {
+public:
+    BracketLanguage() { QCoreApplication::installTranslator(this); }
+    ~BracketLanguage() override { QCoreApplication::removeTranslator(this); }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -746,6 +759,35 @@ private slots:
             QDir(f.h.backups.folder()).entryList({"*_unit-003_upload.txt"}, QDir::Files).size(), 1);
         QCOMPARE(
             QDir(f.h.backups.folder()).entryList({"*_unit-001_upload.txt"}, QDir::Files).size(), 0);
+    }
+
+    // In another language the table words each check's outcome in it, while last-check.txt keeps
+    // the words it is read by: a site checked in one language opens in any other.
+    void checksAreKeptInTheFilesWordsWhateverTheLanguage() {
+        UnitsFixture f(false);
+        QTemporaryDir folder;
+        makeSiteFolder(folder.path(), f.site, "Com1");
+        ConfigImage edited = f.site.first("003");
+        edited.CamData[2][4] = Byte('Z');
+        QVERIFY(WriteSettingsFile((folder.path() + "/unit-003.txt").toStdString(), edited).ok);
+        const BracketLanguage language;
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        QCOMPARE(f.cellText("001", 6), QStringLiteral("[2026-12-01T02:00:00Z, [holds]]"));
+        QCOMPARE(f.cellText("003", 6), QStringLiteral("[never]"));
+        f.click("cmdCheckEach");
+        const SiteChecks checks = SiteChecks::read(folder.path().toStdString());
+        QCOMPARE(checks.units.at("001").outcome, std::string("holds"));
+        QCOMPARE(checks.units.at("003").outcome, std::string("differs"));
+        QVERIFY2(f.cellText("003", 6).endsWith(", [differs]]"), qPrintable(f.cellText("003", 6)));
+        // Its file edited since, unit 001's check proves nothing more, in this language too.
+        edited = f.site.first("001");
+        edited.CamData[2][4] = Byte('Z');
+        QVERIFY(WriteSettingsFile((folder.path() + "/unit-001.txt").toStdString(), edited).ok);
+        f.h.prompts.folderNames.push_back(folder.path());
+        f.click("cmdOpenSite");
+        QVERIFY2(f.cellText("001", 6).endsWith(", [holds] (its file has changed since)]"),
+                 qPrintable(f.cellText("001", 6)));
     }
 
     // Compare on a unit's row: its settings file becomes the configuration being edited, the unit
