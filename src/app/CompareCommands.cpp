@@ -43,7 +43,8 @@ void CompareCommands::withUnit() {
         return;
     QString unit = transfers.unitName();
     const QString heading = unit.left(1).toUpper() + unit.mid(1);
-    show(QStringLiteral("what %1 holds").arg(unit), heading, *held, true);
+    //: %1 is the unit and its port, as "unit 000 over Com1".
+    show(tr("what %1 holds").arg(unit), heading, *held, true);
 }
 
 void CompareCommands::withFile() {
@@ -61,9 +62,10 @@ void CompareCommands::withFile() {
 }
 
 void CompareCommands::withDefaults() {
-    show(QStringLiteral("the factory settings of %1")
+    //: %1 is the model, as "QOR-16VK".
+    show(tr("the factory settings of %1")
              .arg(QString::fromStdString(CompareRows::modelOf(m_services.mode))),
-         QStringLiteral("Factory settings"), m_services.pages.factorySettings(), false);
+         tr("Factory settings"), m_services.pages.factorySettings(), false);
 }
 
 } // namespace qorzul

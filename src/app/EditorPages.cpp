@@ -43,9 +43,8 @@ EditorPages::EditorPages(ConfigImage& image, ModeSettings& mode, const PcClock& 
         {m_timers, "Frame5"}, {m_cameraSetup, "Frame8"}, {m_cameraZones, "Frame9"},
     };
     const QString captions[] = {
-        QStringLiteral("System"),          QStringLiteral("Sequence"),
-        QStringLiteral("Digital Display"), QStringLiteral("Timers"),
-        QStringLiteral("Camera : Setup"),  QStringLiteral("Camera : Zones"),
+        tr("System"), tr("Sequence"),       tr("Digital Display"),
+        tr("Timers"), tr("Camera : Setup"), tr("Camera : Zones"),
     };
     for (int i = 0; i < 6; ++i) {
         tabs[i].first->setObjectName(QString::fromLatin1(tabs[i].second));

@@ -13,8 +13,8 @@ namespace qorzul {
 
 QString LineTraceCommand::save(QWidget& window, Prompts& prompts, const LineRecorder& recorder,
                                const ModeSettings& mode) {
-    QString name = prompts.saveFileName(
-        &window, QStringLiteral("Text Files(*.txt);;All Files(*.*)"), QStringLiteral("txt"));
+    QString name = prompts.saveFileName(&window, tr("Text Files(*.txt);;All Files(*.*)"),
+                                        QStringLiteral("txt"));
     if (name.isEmpty())
         return {};
     if (QFileInfo(name).suffix().isEmpty())
@@ -24,11 +24,13 @@ QString LineTraceCommand::save(QWidget& window, Prompts& prompts, const LineReco
     // Written whole or not at all: a save that fails leaves the file that was there.
     const FileResult written = replaceFileContents(toPath(name), text);
     if (!written.ok) {
-        prompts.warning(&window, QStringLiteral("The line trace was not saved. %1")
-                                     .arg(QString::fromStdString(written.message)));
+        //: %1 says why, in a sentence or more.
+        prompts.warning(
+            &window,
+            tr("The line trace was not saved. %1").arg(QString::fromStdString(written.message)));
         return {};
     }
-    return QStringLiteral("Line trace saved to %1; attach it when asking for help.")
+    return tr("Line trace saved to %1; attach it when asking for help.")
         .arg(QFileInfo(name).fileName());
 }
 

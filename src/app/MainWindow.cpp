@@ -84,7 +84,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::showTitle() {
     // As desktop programs do: what is open and the mark of unsaved changes, then the program.
-    setWindowTitle(QStringLiteral("%1[*] - QOR Upload/Download").arg(m_document->shownName()));
+    setWindowTitle(tr("%1[*] - QOR Upload/Download").arg(m_document->shownName()));
     setWindowModified(m_image.bDataChanged);
 }
 
@@ -100,57 +100,56 @@ void MainWindow::buildMenus() {
         connect(windowKey, &QAction::triggered, item, &QAction::trigger);
         return item;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    connect(withKey(addItem(file, "mnuOpen", QStringLiteral("&Open")), Qt::CTRL | Qt::Key_O),
+    connect(withKey(addItem(file, "mnuOpen", tr("&Open")), Qt::CTRL | Qt::Key_O),
             &QAction::triggered, this, &MainWindow::OpenSettingsFile);
-    connect(withKey(addItem(file, "mnuSave", QStringLiteral("&Save")), Qt::CTRL | Qt::Key_S),
+    connect(withKey(addItem(file, "mnuSave", tr("&Save")), Qt::CTRL | Qt::Key_S),
             &QAction::triggered, this, &MainWindow::SaveSettingsFile);
-    connect(withKey(addItem(file, "mnuSaveAs", QStringLiteral("Save &As")),
-                    Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    connect(withKey(addItem(file, "mnuSaveAs", tr("Save &As")), Qt::CTRL | Qt::SHIFT | Qt::Key_S),
             &QAction::triggered, this, &MainWindow::SaveSettingsFileAs);
-    QAction* print = addItem(file, "mnuPrint", QStringLiteral("&Print..."));
+    QAction* print = addItem(file, "mnuPrint", tr("&Print..."));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(print, &QAction::triggered, m_record, &RecordCommands::print);
-    connect(addItem(file, "mnuPrintPreview", QStringLiteral("Print Pre&view...")),
-            &QAction::triggered, m_record, &RecordCommands::preview);
-    connect(addItem(file, "mnuExportPdf", QStringLiteral("&Export PDF...")), &QAction::triggered,
-            m_record, &RecordCommands::exportPdf);
+    connect(addItem(file, "mnuPrintPreview", tr("Print Pre&view...")), &QAction::triggered,
+            m_record, &RecordCommands::preview);
+    connect(addItem(file, "mnuExportPdf", tr("&Export PDF...")), &QAction::triggered, m_record,
+            &RecordCommands::exportPdf);
     file->addMenu(m_document->recentMenu());
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileLine"));
-    connect(withKey(addItem(file, "mnuExit", QStringLiteral("E&xit")), Qt::CTRL | Qt::Key_Q),
+    connect(withKey(addItem(file, "mnuExit", tr("E&xit")), Qt::CTRL | Qt::Key_Q),
             &QAction::triggered, this, &MainWindow::exitProcedure);
 
     buildEditMenu();
 
-    QMenu* comm = menuBar()->addMenu(QStringLiteral("&Communication"));
+    QMenu* comm = menuBar()->addMenu(tr("&Communication"));
     comm->setObjectName(QStringLiteral("mnuComm"));
-    connect(addItem(comm, "mnuComPort", QStringLiteral("Setting")), &QAction::triggered, this,
+    connect(addItem(comm, "mnuComPort", tr("Setting")), &QAction::triggered, this,
             &MainWindow::showModeDialog);
-    connect(addItem(comm, "mnuRemote", QStringLiteral("&Remote Keyboard")), &QAction::triggered,
-            this, &MainWindow::showRemoteKeyboard);
+    connect(addItem(comm, "mnuRemote", tr("&Remote Keyboard")), &QAction::triggered, this,
+            &MainWindow::showRemoteKeyboard);
     // The names point the other way from the captions: "&Upload" reads from the unit.
-    connect(addItem(comm, "mnuDownload", QStringLiteral("&Upload")), &QAction::triggered, this,
+    connect(addItem(comm, "mnuDownload", tr("&Upload")), &QAction::triggered, this,
             &MainWindow::readFromUnit);
-    connect(addItem(comm, "mnuUpload", QStringLiteral("&Download")), &QAction::triggered, this,
+    connect(addItem(comm, "mnuUpload", tr("&Download")), &QAction::triggered, this,
             &MainWindow::writeToUnit);
     comm->addSeparator()->setObjectName(QStringLiteral("mnuCommLine"));
-    m_quickRead = addRememberedOption(comm, "mnuQuickRead", QStringLiteral("Quick Read"));
-    m_quickRead->setStatusTip(QStringLiteral(
-        "Upload and Verify take each reply as soon as it is whole instead of waiting 2.5 s."));
-    m_downloadChanges = addItem(comm, "mnuDownloadChanges", QStringLiteral("Download &Changes"));
+    m_quickRead = addRememberedOption(comm, "mnuQuickRead", tr("Quick Read"));
+    m_quickRead->setStatusTip(
+        tr("Upload and Verify take each reply as soon as it is whole instead of waiting 2.5 s."));
+    m_downloadChanges = addItem(comm, "mnuDownloadChanges", tr("Download &Changes"));
     connect(m_downloadChanges, &QAction::triggered, this, &MainWindow::writeChangesToUnit);
-    m_verify = addItem(comm, "mnuVerify", QStringLiteral("&Verify"));
+    m_verify = addItem(comm, "mnuVerify", tr("&Verify"));
     connect(m_verify, &QAction::triggered, this, &MainWindow::verifyUnit);
-    m_verifyAfterDownload = addRememberedOption(comm, "mnuVerifyAfterDownload",
-                                                QStringLiteral("Verify After Download"));
+    m_verifyAfterDownload =
+        addRememberedOption(comm, "mnuVerifyAfterDownload", tr("Verify After Download"));
     m_verifyAfterDownload->setStatusTip(
-        QStringLiteral("Read back what Download and Download Changes sent, every time."));
+        tr("Read back what Download and Download Changes sent, every time."));
     comm->addSeparator()->setObjectName(QStringLiteral("mnuUnitsLine"));
-    connect(addItem(comm, "mnuUnits", QStringLiteral("Units on the &Line...")), &QAction::triggered,
-            this, &MainWindow::showUnits);
-    connect(addItem(comm, "mnuTestLine", QStringLiteral("&Test the Line")), &QAction::triggered,
-            this, &MainWindow::testLine);
+    connect(addItem(comm, "mnuUnits", tr("Units on the &Line...")), &QAction::triggered, this,
+            &MainWindow::showUnits);
+    connect(addItem(comm, "mnuTestLine", tr("&Test the Line")), &QAction::triggered, this,
+            &MainWindow::testLine);
     DisabledItemTips::watch(*comm, *statusBar());
     const auto checkUnitKnown = [this] { m_transfers->checkUnitKnown(); };
     connect(comm, &QMenu::aboutToShow, this, checkUnitKnown);
@@ -158,9 +157,9 @@ void MainWindow::buildMenus() {
     connect(m_pages, &EditorPages::unitAddressChanged, this, checkUnitKnown);
     checkUnitKnown();
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    connect(addItem(help, "mnuManual", QStringLiteral("Manual")), &QAction::triggered, this,
+    connect(addItem(help, "mnuManual", tr("Manual")), &QAction::triggered, this,
             &MainWindow::showManual);
     // F1 opens the manual from every window of the program, as desktop programs do. The menu
     // items carry no shortcut keys, so the key is the window's own, beside the menu.
@@ -170,10 +169,10 @@ void MainWindow::buildMenus() {
     manualKey->setShortcutContext(Qt::ApplicationShortcut);
     addAction(manualKey);
     connect(manualKey, &QAction::triggered, this, &MainWindow::showManual);
-    connect(addItem(help, "mnuAbout", QStringLiteral("About")), &QAction::triggered, this,
+    connect(addItem(help, "mnuAbout", tr("About")), &QAction::triggered, this,
             &MainWindow::showAbout);
-    connect(addItem(help, "mnuSaveTrace", QStringLiteral("Save Line &Trace...")),
-            &QAction::triggered, this, [this] {
+    connect(addItem(help, "mnuSaveTrace", tr("Save Line &Trace...")), &QAction::triggered, this,
+            [this] {
                 const QString saved = LineTraceCommand::save(*this, m_services.prompts,
                                                              m_services.recorder, m_services.mode);
                 if (!saved.isEmpty())
@@ -183,21 +182,21 @@ void MainWindow::buildMenus() {
 
 // Past the original: "&Edit" takes back and brings again the edits on the pages.
 void MainWindow::buildEditMenu() {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
-    m_undo = addItem(edit, "mnuUndo", QStringLiteral("&Undo"));
+    m_undo = addItem(edit, "mnuUndo", tr("&Undo"));
     m_undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(m_undo, &QAction::triggered, m_pages, &EditorPages::undo);
-    m_redo = addItem(edit, "mnuRedo", QStringLiteral("&Redo"));
+    m_redo = addItem(edit, "mnuRedo", tr("&Redo"));
     m_redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(m_redo, &QAction::triggered, m_pages, &EditorPages::redo);
     edit->addSeparator()->setObjectName(QStringLiteral("mnuEditLine"));
-    connect(addItem(edit, "mnuCompareUnit", QStringLiteral("Compare with the &Unit")),
-            &QAction::triggered, m_compares, &CompareCommands::withUnit);
-    connect(addItem(edit, "mnuCompareFile", QStringLiteral("Compare with a &File...")),
-            &QAction::triggered, m_compares, &CompareCommands::withFile);
-    connect(addItem(edit, "mnuCompareDefaults", QStringLiteral("Compare with &Factory Settings")),
+    connect(addItem(edit, "mnuCompareUnit", tr("Compare with the &Unit")), &QAction::triggered,
+            m_compares, &CompareCommands::withUnit);
+    connect(addItem(edit, "mnuCompareFile", tr("Compare with a &File...")), &QAction::triggered,
+            m_compares, &CompareCommands::withFile);
+    connect(addItem(edit, "mnuCompareDefaults", tr("Compare with &Factory Settings")),
             &QAction::triggered, m_compares, &CompareCommands::withDefaults);
     // The edit of the event that opened the menu is a step by the time the items show.
     connect(edit, &QMenu::aboutToShow, m_pages, &EditorPages::recordEdits);
@@ -206,12 +205,18 @@ void MainWindow::buildEditMenu() {
 }
 
 void MainWindow::showHistoryItems() {
-    const auto show = [](QAction* item, const QString& caption, const QString& step) {
+    // With a step, the item names it: "&Undo Camera 3 Title".
+    const auto show = [](QAction* item, const QString& caption, const QString& withStep,
+                         const QString& step) {
         item->setEnabled(!step.isEmpty());
-        item->setText(step.isEmpty() ? caption : caption + QLatin1Char(' ') + step);
+        item->setText(step.isEmpty() ? caption : withStep.arg(step));
     };
-    show(m_undo, QStringLiteral("&Undo"), m_pages->undoName());
-    show(m_redo, QStringLiteral("&Redo"), m_pages->redoName());
+    show(m_undo, tr("&Undo"),
+         //: %1 is the step undone, as "Camera 3 Title".
+         tr("&Undo %1"), m_pages->undoName());
+    show(m_redo, tr("&Redo"),
+         //: %1 is the step done again, as "Camera 3 Title".
+         tr("&Redo %1"), m_pages->redoName());
 }
 
 void MainWindow::Load() {
@@ -225,9 +230,8 @@ ReplyWait MainWindow::replyWait() const {
 }
 
 void MainWindow::readFromUnit() {
-    const Prompts::Answer model =
-        m_services.prompts.ask(this, QStringLiteral("Download"),
-                               QStringLiteral("Do you use QOR-16VK"), Prompts::Buttons::YesNo);
+    const Prompts::Answer model = m_services.prompts.ask(
+        this, tr("Download"), tr("Do you use QOR-16VK"), Prompts::Buttons::YesNo);
     m_services.mode.ModelCode = modelCode(model != Prompts::Answer::Yes);
     if (!m_document->offerSaveBeforeRead())
         return;
@@ -265,11 +269,10 @@ void MainWindow::showTransferItems() {
         item->setToolTip(on ? QString() : reason);
     };
     show(m_downloadChanges, m_transfers->unitKnown(),
-         QStringLiteral("Write only what differs from what the unit holds."),
-         UnitTransfers::kUnitUnknownTip);
+         tr("Write only what differs from what the unit holds."), UnitTransfers::unitUnknownTip());
     show(m_verify, m_transfers->hasWritten(),
-         QStringLiteral("Read back the blocks the last write sent and compare them."),
-         QStringLiteral("Nothing was written in this run, so there is nothing to verify."));
+         tr("Read back the blocks the last write sent and compare them."),
+         tr("Nothing was written in this run, so there is nothing to verify."));
 }
 
 // ---- windows -----------------------------------------------------------------------------
@@ -329,9 +332,10 @@ void MainWindow::showManual() {
 
 void MainWindow::showAbout() {
     m_services.prompts.ask(
-        this, QStringLiteral("QOR"),
-        QStringLiteral("qorzul %1 - configuration for QOR-9VK and QOR-16VK multiplexers - MIT "
-                       "licence")
+        //: The title of the About box: the short name of the units qorzul configures.
+        this, tr("QOR"),
+        //: %1 is the program's version.
+        tr("qorzul %1 - configuration for QOR-9VK and QOR-16VK multiplexers - MIT licence")
             .arg(QStringLiteral(QORZUL_VERSION)),
         Prompts::Buttons::Ok);
 }

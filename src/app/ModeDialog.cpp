@@ -29,8 +29,6 @@ constexpr int kDeviceRole = Qt::UserRole;
 // Set on the "Network Port..." entry, which stands for no port of its own.
 constexpr int kAskRole = Qt::UserRole + 1;
 
-const QString kNetworkEntry = QStringLiteral("Network Port...");
-
 // The port opened last, for the next run: the entry's text and its device (empty for
 // Com1..Com4, which stand for whatever device they are on that run).
 const QString kPortKey = QStringLiteral("mode/port");
@@ -62,10 +60,10 @@ ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
     , m_mode(mode)
     , m_ports(std::move(ports)) {
     setObjectName(QStringLiteral("frmMode"));
-    setWindowTitle(QStringLiteral("Mode"));
+    setWindowTitle(tr("Mode"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("Please Select Comport"));
+    auto* label = new QLabel(tr("Please Select Comport"));
     label->setObjectName(QStringLiteral("Label"));
     layout->addWidget(label);
 
@@ -74,9 +72,9 @@ ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
     for (int port = 1; port <= kComEntries; ++port) {
         m_cmbSelect->addItem(QStringLiteral("Com%1").arg(port));
         // An installer with a USB adapter sees here where ComN leads on this machine.
+        //: %1 is the port's number, %2 the system's device, as "Com1 is /dev/ttyS0".
         m_cmbSelect->setItemData(
-            port - 1, QStringLiteral("Com%1 is %2").arg(port).arg(m_ports.deviceName(port)),
-            Qt::ToolTipRole);
+            port - 1, tr("Com%1 is %2").arg(port).arg(m_ports.deviceName(port)), Qt::ToolTipRole);
     }
     m_cmbSelect->setCurrentIndex(-1);
     label->setBuddy(m_cmbSelect);
@@ -85,7 +83,8 @@ ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
     devices->setObjectName(QStringLiteral("lblDevices"));
     QStringList lines;
     for (int port = 1; port <= kComEntries; ++port)
-        lines << QStringLiteral("Com%1 = %2").arg(port).arg(m_ports.deviceName(port));
+        //: %1 is the port's number, %2 the system's device, as "Com1 = /dev/ttyS0".
+        lines << tr("Com%1 = %2").arg(port).arg(m_ports.deviceName(port));
     devices->setText(lines.join(QLatin1Char('\n')));
     // Grey through the palette: a style sheet, even on this one label, would bring the whole
     // style-sheet engine into the program's memory.
@@ -94,7 +93,7 @@ ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
     devices->setPalette(grey);
     layout->addWidget(devices);
 
-    auto* frame = new QGroupBox(QStringLiteral("Mode"));
+    auto* frame = new QGroupBox(tr("Mode"));
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* options = new QVBoxLayout(frame);
     m_ntsc =
@@ -103,14 +102,14 @@ ModeDialog::ModeDialog(ModeSettings& mode, Ports ports, QWidget* parent)
     m_model16 =
         addOptionPair(options, QStringLiteral("Option3"), PageBase::text(texts::modelName(false)),
                       QStringLiteral("Option4"), PageBase::text(texts::modelName(true)));
-    m_rev338 = addOptionPair(options, QStringLiteral("Option5"), QStringLiteral("Rev 3.38"),
-                             QStringLiteral("Option6"), QStringLiteral("Rev 3.37"));
+    m_rev338 = addOptionPair(options, QStringLiteral("Option5"), tr("Rev 3.38"),
+                             QStringLiteral("Option6"), tr("Rev 3.37"));
     layout->addWidget(frame);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = new QPushButton(QStringLiteral("&OK"));
+    auto* ok = new QPushButton(tr("&OK"));
     ok->setObjectName(QStringLiteral("cmdOK"));
-    auto* exit = new QPushButton(QStringLiteral("E&xit"));
+    auto* exit = new QPushButton(tr("E&xit"));
     exit->setObjectName(QStringLiteral("cmdExit"));
     buttons->addWidget(ok);
     buttons->addWidget(exit);
@@ -168,14 +167,14 @@ void ModeDialog::refreshPorts() {
 
 void ModeDialog::addNetworkEntries() {
     const QString note = networkBunchingNote();
-    m_cmbSelect->addItem(kNetworkEntry);
+    m_cmbSelect->addItem(tr("Network Port..."));
     const int ask = m_cmbSelect->count() - 1;
     m_cmbSelect->setItemData(ask, true, kAskRole);
     m_cmbSelect->setItemData(
         ask,
-        QStringLiteral("A unit behind a serial device server (ser2net, or a device server in TCP "
-                       "server mode): asks for its address and connects.\n") +
-            note,
+        tr("A unit behind a serial device server (ser2net, or a device server in TCP server mode): "
+           "asks for its address and connects.") +
+            QLatin1Char('\n') + note,
         Qt::ToolTipRole);
     for (const QString& address : RecentNetworkPorts().list()) {
         m_cmbSelect->addItem(address, address);

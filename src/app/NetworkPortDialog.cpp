@@ -37,7 +37,7 @@ QString withoutSpaces(const QString& text) {
 } // namespace
 
 QString networkBunchingNote() {
-    return QStringLiteral(
+    return NetworkPortDialog::tr(
         "The program paces every byte 10 ms apart, but a slow or uneven network can bunch bytes "
         "before they reach the device server, and the unit may then miss some. Turn on "
         "\"Verify After Download\" (menu Communication) so that every write is read back and "
@@ -47,22 +47,22 @@ QString networkBunchingNote() {
 NetworkPortDialog::NetworkPortDialog(QWidget* parent, const QString& typed)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmNetworkPort"));
-    setWindowTitle(QStringLiteral("Network Port"));
+    setWindowTitle(tr("Network Port"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     m_kind = new QComboBox;
     m_kind->setObjectName(QStringLiteral("cmbNetKind"));
-    m_kind->addItem(QStringLiteral("Raw TCP (line set to 1200 8N1 on the server)"));
-    m_kind->addItem(QStringLiteral("RFC 2217 (Telnet; the program sets 1200 8N1)"));
+    m_kind->addItem(tr("Raw TCP (line set to 1200 8N1 on the server)"));
+    m_kind->addItem(tr("RFC 2217 (Telnet; the program sets 1200 8N1)"));
     m_host = new QLineEdit;
     m_host->setObjectName(QStringLiteral("txtNetHost"));
-    m_host->setPlaceholderText(QStringLiteral("devserver.example or 192.168.1.20"));
+    m_host->setPlaceholderText(tr("devserver.example or 192.168.1.20"));
     m_port = new QLineEdit;
     m_port->setObjectName(QStringLiteral("txtNetPort"));
     m_port->setValidator(new QIntValidator(1, kHighestPort, m_port));
-    form->addRow(QStringLiteral("Connection:"), m_kind);
-    form->addRow(QStringLiteral("Host:"), m_host);
-    form->addRow(QStringLiteral("Port:"), m_port);
+    form->addRow(tr("Connection:"), m_kind);
+    form->addRow(tr("Host:"), m_host);
+    form->addRow(tr("Port:"), m_port);
     layout->addLayout(form);
 
     m_problem = new QLabel;
@@ -76,10 +76,10 @@ NetworkPortDialog::NetworkPortDialog(QWidget* parent, const QString& typed)
     layout->addWidget(note);
 
     auto* buttons = new QHBoxLayout;
-    m_ok = new QPushButton(QStringLiteral("&OK"));
+    m_ok = new QPushButton(tr("&OK"));
     m_ok->setObjectName(QStringLiteral("cmdNetOK"));
     m_ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("&Cancel"));
+    auto* cancel = new QPushButton(tr("&Cancel"));
     cancel->setObjectName(QStringLiteral("cmdNetCancel"));
     buttons->addStretch();
     buttons->addWidget(m_ok);
@@ -120,18 +120,16 @@ QString NetworkPortDialog::problem() const {
     const QString host = m_host->text().trimmed();
     const QString port = m_port->text().trimmed();
     if (host.isEmpty())
-        return QStringLiteral("Give the device server's host name or IP address.");
+        return tr("Give the device server's host name or IP address.");
     if (port.isEmpty())
-        return QStringLiteral("Give the TCP port the device server listens on, 1 to %1.")
-            .arg(kHighestPort);
+        return tr("Give the TCP port the device server listens on, 1 to %1.").arg(kHighestPort);
     bool number = false;
     const int value = port.toInt(&number);
     if (!number || value < 1 || value > kHighestPort)
-        return QStringLiteral("The port is a number from 1 to %1, not %2.")
-            .arg(kHighestPort)
-            .arg(port);
+        //: %1 is the highest port, %2 what was typed.
+        return tr("The port is a number from 1 to %1, not %2.").arg(kHighestPort).arg(port);
     if (address().isEmpty())
-        return QStringLiteral("\"%1\" is not a host name or an IP address.").arg(host);
+        return tr("\"%1\" is not a host name or an IP address.").arg(host);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -29,7 +30,7 @@ public:
     virtual QString folderName(QWidget* /*parent*/) { return {}; }
 
     void warning(QWidget* parent, const QString& text) {
-        ask(parent, QStringLiteral("Warning"), text, Buttons::Ok);
+        ask(parent, QCoreApplication::translate("Prompts", "Warning"), text, Buttons::Ok);
     }
 };
 

@@ -11,9 +11,10 @@ namespace qorzul {
 
 RecentFiles::RecentFiles(Prompts& prompts, QWidget& window)
     : RecentFiles(prompts, window,
-                  {QStringLiteral("recent/files"), QStringLiteral("Recent &Files"),
-                   QStringLiteral("mnuRecent"), QStringLiteral("mnuRecentFile(%1)"),
-                   QStringLiteral("the recent files")}) {}
+                  {QStringLiteral("recent/files"), tr("Recent &Files"), QStringLiteral("mnuRecent"),
+                   QStringLiteral("mnuRecentFile(%1)"),
+                   //: The list a file that is gone is taken off.
+                   tr("the recent files")}) {}
 
 RecentFiles::RecentFiles(Prompts& prompts, QWidget& window, Names names)
     : QObject(&window)
@@ -54,8 +55,8 @@ void RecentFiles::rebuild() {
     const QStringList list = files();
     for (int i = 0; i < list.size(); ++i) {
         const QFileInfo file(list[i]);
-        QAction* action =
-            m_menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(file.fileName()));
+        //: %1 is the item's number, %2 the file's name.
+        QAction* action = m_menu->addAction(tr("&%1 %2").arg(i + 1).arg(file.fileName()));
         action->setObjectName(m_names.item.arg(i));
         action->setStatusTip(QDir::toNativeSeparators(file.absolutePath()));
         const QString path = list[i];
@@ -72,9 +73,9 @@ void RecentFiles::choose(const QString& path) {
     QStringList list = files();
     list.removeAll(path);
     store(list);
-    m_prompts.warning(&m_window,
-                      QStringLiteral("\"%1\" is no longer there, so it was taken off %2.")
-                          .arg(QDir::toNativeSeparators(path), m_names.listName));
+    //: %1 is the file or folder, %2 the list, as "the recent files".
+    m_prompts.warning(&m_window, tr("\"%1\" is no longer there, so it was taken off %2.")
+                                     .arg(QDir::toNativeSeparators(path), m_names.listName));
 }
 
 } // namespace qorzul

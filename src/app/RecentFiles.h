@@ -19,7 +19,8 @@ class RecentFiles : public QObject {
 public:
     static constexpr int kMaxFiles = 8;
 
-    // What a list is called: where it is remembered, its menu and items, and in a message.
+    // What a list is called: where it is remembered, its menu and items, and in a message. The
+    // caption and the list's name are shown, in the program's language; the rest is data.
     struct Names {
         QString key;      // "recent/files"
         QString caption;  // "Recent &Files"

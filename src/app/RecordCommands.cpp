@@ -15,12 +15,6 @@
 
 namespace qorzul {
 
-namespace {
-
-const QString kPdfFilter = QStringLiteral("PDF Files(*.pdf);;All Files(*.*)");
-
-} // namespace
-
 RecordCommands::RecordCommands(Sources sources, Prompts& prompts, QWidget& window)
     : QObject(&window)
     , m_sources(sources)
@@ -36,9 +30,11 @@ RecordHeader RecordCommands::header() const {
         header.source =
             RecordHeader::readFromUnit(document.readAt(), m_sources.transfers.portName());
     else
-        header.source = QStringLiteral("the factory defaults");
+        header.source = tr("the factory defaults");
     if (m_sources.image.bDataChanged)
-        header.source += QStringLiteral(", with changes not saved");
+        //: %1 is where the configuration comes from, as "the file site-a.txt" or "the factory
+        //: defaults".
+        header.source = tr("%1, with changes not saved").arg(header.source);
     return header;
 }
 
@@ -48,9 +44,9 @@ void RecordCommands::print() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (!PrintedRecord::print(m_sources.image, header(), printer))
-        m_prompts.warning(
-            &m_window,
-            QStringLiteral("The record could not be printed on %1.").arg(printer.printerName()));
+        m_prompts.warning(&m_window,
+                          //: %1 is the printer's name.
+                          tr("The record could not be printed on %1.").arg(printer.printerName()));
 }
 
 void RecordCommands::preview() {
@@ -64,7 +60,8 @@ void RecordCommands::preview() {
 }
 
 void RecordCommands::exportPdf() {
-    QString name = m_prompts.saveFileName(&m_window, kPdfFilter, QStringLiteral("pdf"));
+    QString name = m_prompts.saveFileName(&m_window, tr("PDF Files(*.pdf);;All Files(*.*)"),
+                                          QStringLiteral("pdf"));
     if (name.isEmpty())
         return;
     if (QFileInfo(name).suffix().isEmpty())
@@ -76,8 +73,10 @@ void RecordCommands::exportPdf() {
                                                                 : PrintedRecord::Paper::A4));
     const FileResult written = report.writePdf(toPath(name));
     if (!written.ok)
-        m_prompts.warning(&m_window, QStringLiteral("The record was not exported. %1")
-                                         .arg(QString::fromStdString(written.message)));
+        //: %1 says why, in a sentence or more.
+        m_prompts.warning(
+            &m_window,
+            tr("The record was not exported. %1").arg(QString::fromStdString(written.message)));
 }
 
 } // namespace qorzul

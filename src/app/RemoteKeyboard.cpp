@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 #include "app/WindowPlace.h"
+#include "text/qt/TranslatedText.h"
 #include "transfer/RemoteKeys.h"
 
 #include <QGridLayout>
@@ -18,26 +19,29 @@ RemoteKeyboard::RemoteKeyboard(SerialLink& link, ModeSettings& mode, Prompts& pr
     , m_mode(mode)
     , m_prompts(prompts) {
     setObjectName(QStringLiteral("frmRemote"));
-    setWindowTitle(QStringLiteral("Remote Keyboard"));
+    setWindowTitle(tr("Remote Keyboard"));
 
-    auto* functions = new QGroupBox(QStringLiteral("Varnholt"));
+    //: The name the unit's panel carries above these keys.
+    auto* functions = new QGroupBox(tr("Varnholt"));
     functions->setObjectName(QStringLiteral("Frame3"));
     auto* functionGrid = new QGridLayout(functions);
-    auto* cameras = new QGroupBox(QStringLiteral("Camera Button"));
+    auto* cameras = new QGroupBox(tr("Camera Button"));
     cameras->setObjectName(QStringLiteral("Frame1"));
     auto* cameraGrid = new QGridLayout(cameras);
 
     int functionCount = 0;
     for (const RemoteKey& key : kRemoteKeys) {
-        auto* button =
-            new QPushButton(QString::fromLatin1(key.caption.data(), qsizetype(key.caption.size())));
+        // The function keys' captions are marked where the keys are listed; the camera keys'
+        // numbers stay as they are in every language.
+        auto* button = new QPushButton(translatedNoop("RemoteKeys", key.caption));
         button->setObjectName(
             QString::fromLatin1(key.objectName.data(), qsizetype(key.objectName.size())));
         const std::uint8_t code = key.code;
         connect(button, &QPushButton::clicked, this, [this, code] { press(code); });
         if (key.group == KeyGroup::Camera) {
             // A key captioned "7" alone would be read out as a bare number.
-            button->setAccessibleName(QStringLiteral("Camera ") + button->text());
+            //: %1 is the camera's number.
+            button->setAccessibleName(tr("Camera %1").arg(button->text()));
             cameraGrid->addWidget(button, (key.code - 1) / 4, (key.code - 1) % 4);
         } else {
             functionGrid->addWidget(button, functionCount / 4, functionCount % 4);

@@ -18,7 +18,6 @@ namespace qorzul {
 
 namespace {
 
-const QString kFileFilter = QStringLiteral("Text Files(*.txt);;All Files(*.*)");
 // A settings file is a text file: a name given without a suffix gets this one, as the open
 // dialog's first filter shows only such files.
 const QString kFileSuffix = QStringLiteral("txt");
@@ -45,8 +44,12 @@ QMenu* SettingsDocument::recentMenu() const {
     return m_recent->menu();
 }
 
+QString SettingsDocument::fileFilter() {
+    return tr("Text Files(*.txt);;All Files(*.*)");
+}
+
 QString SettingsDocument::chooseFile() {
-    return m_prompts.openFileName(&m_window, kFileFilter);
+    return m_prompts.openFileName(&m_window, fileFilter());
 }
 
 void SettingsDocument::open() {
@@ -74,12 +77,13 @@ void SettingsDocument::openNamed(const QString& name) {
     ApplySettingsValues(*values, m_image);
     m_pages.refreshAfterOpen();
     m_pages.startHistory();
-    emit done(QStringLiteral("Opened %1").arg(QFileInfo(name).fileName()));
+    emit done(tr("Opened %1").arg(QFileInfo(name).fileName()));
     emit documentChanged();
     const std::string other = CompareRows::otherModel(m_image, m_mode);
     if (!other.empty())
+        //: %1 is the file, %2 and %3 models, as "QOR-9VK".
         m_window.statusBar()->showMessage(
-            QStringLiteral("%1 holds %2; the window is laid out for %3.")
+            tr("%1 holds %2; the window is laid out for %3.")
                 .arg(QFileInfo(name).fileName(), QString::fromStdString(other),
                      QString::fromStdString(CompareRows::modelOf(m_mode))));
     m_recent->add(name);
@@ -89,20 +93,22 @@ bool SettingsDocument::writeImageTo(const QString& path) {
     const FileResult result = WriteSettingsFile(toPath(path), m_image);
     if (!result.ok) {
         // The old file is still whole: the new one replaces it only once it is written.
-        m_prompts.warning(&m_window, QStringLiteral("The settings were not saved. %1")
-                                         .arg(QString::fromStdString(result.message)));
+        //: %1 says why, in a sentence or more.
+        m_prompts.warning(
+            &m_window,
+            tr("The settings were not saved. %1").arg(QString::fromStdString(result.message)));
         return false;
     }
     m_image.bDataChanged = false;
     m_pages.markSaved();
     m_recent->add(path);
-    emit done(QStringLiteral("Saved %1").arg(QFileInfo(path).fileName()));
+    emit done(tr("Saved %1").arg(QFileInfo(path).fileName()));
     emit documentChanged();
     return true;
 }
 
 SettingsDocument::SaveOutcome SettingsDocument::askAndSave() {
-    QString name = m_prompts.saveFileName(&m_window, kFileFilter, kFileSuffix);
+    QString name = m_prompts.saveFileName(&m_window, fileFilter(), kFileSuffix);
     if (name.isEmpty())
         return SaveOutcome::Cancelled;
     if (QFileInfo(name).suffix().isEmpty())
@@ -137,15 +143,14 @@ void SettingsDocument::replacedByRead(const QDateTime& readAt, const QString& un
 QString SettingsDocument::shownName() const {
     if (!m_currentFileName.isEmpty())
         return QFileInfo(m_currentFileName).fileName();
-    return m_readFrom.isEmpty() ? QStringLiteral("factory settings") : m_readFrom;
+    return m_readFrom.isEmpty() ? tr("factory settings") : m_readFrom;
 }
 
 bool SettingsDocument::mayEndWithChanges(bool stayAfterSave) {
     m_pages.recordEdits();
     if (!m_image.bDataChanged)
         return true;
-    switch (m_prompts.ask(&m_window, QStringLiteral("Warning"),
-                          QStringLiteral("Do you want to save the changes"),
+    switch (m_prompts.ask(&m_window, tr("Warning"), tr("Do you want to save the changes"),
                           Prompts::Buttons::YesNoCancel)) {
     case Prompts::Answer::Yes:
         // A save that was cancelled or failed keeps the window open: ending now would lose the

@@ -78,6 +78,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "Text Files(*.txt)" and all files, for the file dialogs.
+    static QString fileFilter();
     // The one local file a drag carries; empty for several files, a folder or anything else,
     // and while a transfer runs.
     QString droppedFile(const QMimeData* data) const;

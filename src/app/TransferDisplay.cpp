@@ -35,7 +35,7 @@ TransferDisplay::TransferDisplay(EditorPages& pages, QMainWindow& window,
     m_bar = new QProgressBar;
     m_bar->setObjectName(QStringLiteral("Pbr"));
     m_bar->setRange(0, 100);
-    m_bar->setAccessibleName(QStringLiteral("Progress"));
+    m_bar->setAccessibleName(tr("Progress"));
     row->addWidget(m_doingLabel);
     row->addWidget(m_bar, 1);
     // Hidden, the bar keeps its room: the status bar is as high with it as without.
@@ -83,7 +83,7 @@ void TransferDisplay::progress(int value) {
 }
 
 void TransferDisplay::blockStarts(const std::string& block) {
-    m_block = m_doing + QLatin1Char(' ') + QString::fromStdString(block);
+    m_block = m_doing.arg(QString::fromStdString(block));
     showProgress();
 }
 
@@ -91,9 +91,11 @@ void TransferDisplay::showProgress() {
     if (!m_clock)
         return;
     const Clock::Duration left = std::max(Clock::Duration{}, m_end - m_clock->now());
-    const QString time = QStringLiteral("about %1 s left")
-                             .arg(std::chrono::ceil<std::chrono::seconds>(left).count());
-    m_doingLabel->setText(m_block.isEmpty() ? time : QStringLiteral("%1 - %2").arg(m_block, time));
+    const QString time =
+        tr("about %1 s left").arg(std::chrono::ceil<std::chrono::seconds>(left).count());
+    //: %1 is what goes over the line, as "Reading camera 6"; %2 the time left, as "about 12 s
+    //: left".
+    m_doingLabel->setText(m_block.isEmpty() ? time : tr("%1 - %2").arg(m_block, time));
     m_bar->setValue(m_value);
     m_running->repaint();
 }

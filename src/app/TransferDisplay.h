@@ -3,6 +3,7 @@
 #include "link/Clock.h"
 #include "transfer/TransferObserver.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -26,16 +27,18 @@ class ElidedLabel;
 // points a read reports. Also the pages' clock, held still while any transfer on the line runs,
 // and the menu items that follow what is known of the unit.
 class TransferDisplay : public TransferObserver {
+    Q_DECLARE_TR_FUNCTIONS(TransferDisplay)
+
 public:
     TransferDisplay(EditorPages& pages, QMainWindow& window, std::function<void()> itemsChanged);
 
     // A transfer on the line, this window's or another's, starts or ends: the System page's clock
     // does not write the image meanwhile.
     void holdPages(bool hold);
-    // This window's transfer: the bar shows 0 and then what `doing` ("Reading") does to each
-    // block; the time left is `length` less the time gone on `clock`, the link's: at the line's
-    // pace the plan is exact, and a quick transfer ends sooner. The pages show the blocks a read
-    // puts into the image when `showRead`.
+    // This window's transfer: the bar shows 0 and then what `doing` ("Reading %1", %1 the
+    // block) does to each block; the time left is `length` less the time gone on `clock`, the
+    // link's: at the line's pace the plan is exact, and a quick transfer ends sooner. The pages
+    // show the blocks a read puts into the image when `showRead`.
     void transferStarting(const QString& doing, Clock::Duration length, const Clock& clock,
                           bool showRead);
     void transferEnded();
@@ -56,7 +59,7 @@ private:
     QMainWindow& m_window;
     std::function<void()> m_itemsChanged;
     // The transfer running now.
-    QString m_doing;
+    QString m_doing; // "Reading %1"
     QString m_block; // "Reading camera 6"; empty before the first block
     const Clock* m_clock = nullptr;
     Clock::TimePoint m_end{};

@@ -11,12 +11,16 @@
 #include "transfer/VerifyOutcome.h"
 #include "transfer/WriteConfiguration.h"
 
+#include <QCoreApplication>
+
 namespace qorzul {
 
 namespace {
 
-const QString kTitleChanges = QStringLiteral("Download Changes");
-const QString kTitleVerify = QStringLiteral("Verify");
+const char* const kUnitUnknown = QT_TRANSLATE_NOOP(
+    "UnitTransfers", "What this unit holds is not known: read it (Upload) or write it (Download) "
+                     "first, here or in Units on the Line, on this port and in this mode; a failed "
+                     "transfer forgets it.");
 
 QString addressText(const UnitAddress& id) {
     return QString::fromLatin1(reinterpret_cast<const char*>(id.data()), int(id.size()));
@@ -27,14 +31,17 @@ QString addressText(const UnitAddress& id) {
 QString UnitTransfers::durationText(std::chrono::milliseconds took) {
     using namespace std::chrono;
     if (took >= seconds(10))
-        return QStringLiteral("%1 s").arg(duration_cast<seconds>(took + milliseconds(500)).count());
-    return QStringLiteral("%1 s").arg(duration<double>(took).count(), 0, 'f', 1);
+        //: A duration in seconds, as "49 s".
+        return tr("%1 s").arg(duration_cast<seconds>(took + milliseconds(500)).count());
+    //: A duration in seconds with one decimal, as "1.6 s".
+    return tr("%1 s").arg(duration<double>(took).count(), 0, 'f', 1);
 }
 
-const QString UnitTransfers::kUnitUnknownTip =
-    QStringLiteral("What this unit holds is not known: read it (Upload) or write it (Download) "
-                   "first, here or in Units on the Line, on this port and in this mode; a failed "
-                   "transfer forgets it.");
+const QString UnitTransfers::kUnitUnknownTip = QString::fromUtf8(kUnitUnknown);
+
+QString UnitTransfers::unitUnknownTip() {
+    return QCoreApplication::translate("UnitTransfers", kUnitUnknown);
+}
 
 UnitTransfers::UnitTransfers(Services services, ConfigImage& image, UnitAddressSource shownAddress,
                              TransferDisplay& display, QWidget& window)
@@ -84,18 +91,20 @@ UnitTransfers::ReadOutcome UnitTransfers::read(ReplyWait wait) {
             return readConfiguration(m_services.link, m_services.mode, m_image, m_shownAddress,
                                      observer, wait);
         },
-        {QStringLiteral("Reading"), TransferDuration::read()});
+        //: %1 is the block going over the line, as "camera 6" or "the system block".
+        {tr("Reading %1"), TransferDuration::read()});
     // The image no longer comes from the file it was opened from.
     ReadOutcome outcome;
     if (result.ok || !m_image.sameTables(before))
         outcome = {true, result.ok ? started.at : QDateTime()};
     if (!result.ok) {
-        failed(QStringLiteral("Read from %1 failed").arg(unitAndPort()), started, result);
+        failed(tr("Read from %1 failed").arg(unitAndPort()), started, result);
         return outcome;
     }
     m_services.unitHolds.set(currentUnit(), m_image);
     checkUnitKnown();
-    showLine(QStringLiteral("Read %1").arg(unitAndPort()), started);
+    //: %1 is the unit and its port, as "unit 000 over Com1".
+    showLine(tr("Read %1").arg(unitAndPort()), started);
     backUp(Backups::Direction::Upload);
     return outcome;
 }
@@ -113,14 +122,14 @@ const ConfigImage* UnitTransfers::readHeld(ReplyWait wait) {
             return readConfiguration(m_services.link, m_services.mode, held, m_shownAddress,
                                      observer, wait);
         },
-        {QStringLiteral("Reading"), TransferDuration::read()}, Pages::Keep);
+        {tr("Reading %1"), TransferDuration::read()}, Pages::Keep);
     if (!result.ok) {
-        failed(QStringLiteral("Read from %1 failed").arg(unitAndPort()), started, result);
+        failed(tr("Read from %1 failed").arg(unitAndPort()), started, result);
         return nullptr;
     }
     m_services.unitHolds.set(currentUnit(), held);
     checkUnitKnown();
-    showLine(QStringLiteral("Read %1 to compare").arg(unitAndPort()), started);
+    showLine(tr("Read %1 to compare").arg(unitAndPort()), started);
     return heldImage();
 }
 
@@ -133,14 +142,13 @@ bool UnitTransfers::write() {
             return writeConfiguration(m_services.link, m_services.mode, m_image, m_shownAddress,
                                       observer);
         },
-        {QStringLiteral("Writing"),
-         TransferDuration::write(m_image, m_services.mode.FirmwareRevision)});
+        {tr("Writing %1"), TransferDuration::write(m_image, m_services.mode.FirmwareRevision)});
     if (!result.ok) {
-        failed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
+        failed(tr("Write to %1 failed").arg(unitAndPort()), started, result);
         return false;
     }
     rememberWrite(ChangePlan::whole(m_image, m_services.mode.FirmwareRevision).blocks());
-    showLine(QStringLiteral("Wrote the whole configuration to %1").arg(unitAndPort()), started);
+    showLine(tr("Wrote the whole configuration to %1").arg(unitAndPort()), started);
     return true;
 }
 
@@ -148,7 +156,7 @@ bool UnitTransfers::writeChanges() {
     checkUnitKnown();
     const ConfigImage* held = m_services.unitHolds.image(currentUnit());
     if (!held) {
-        m_services.prompts.warning(&m_window, kUnitUnknownTip);
+        m_services.prompts.warning(&m_window, unitUnknownTip());
         return false;
     }
     const std::string& revision = m_services.mode.FirmwareRevision;
@@ -157,17 +165,18 @@ bool UnitTransfers::writeChanges() {
     for (const std::string& text : plan.notWrittenTexts(revision)) {
         QString line = QString::fromStdString(text);
         line[0] = line[0].toUpper();
-        notWritten += QLatin1Char('\n') + line + QStringLiteral(": it was not written.");
+        //: %1 is a camera the unit's firmware does not take, as "Camera 14 differs, but a unit
+        //: with firmware 337 does not take its block".
+        notWritten += QLatin1Char('\n') + tr("%1: it was not written.").arg(line);
     }
     if (plan.empty()) {
-        m_display.showStatus(
-            QStringLiteral("Nothing differs from what %1 holds; nothing was sent (%2)")
-                .arg(unitAndPort(), start().at.toString(QStringLiteral("HH:mm"))));
-        m_services.prompts.ask(
-            &m_window, kTitleChanges,
-            QStringLiteral("Nothing differs from what the unit holds; nothing was sent.") +
-                notWritten,
-            Prompts::Buttons::Ok);
+        //: %1 is the unit and its port, %2 the time of day.
+        m_display.showStatus(tr("Nothing differs from what %1 holds; nothing was sent (%2)")
+                                 .arg(unitAndPort(), start().at.toString(QStringLiteral("HH:mm"))));
+        m_services.prompts.ask(&m_window, tr("Download Changes"),
+                               tr("Nothing differs from what the unit holds; nothing was sent.") +
+                                   notWritten,
+                               Prompts::Buttons::Ok);
         return false;
     }
     backUp(Backups::Direction::Download);
@@ -177,9 +186,9 @@ bool UnitTransfers::writeChanges() {
             return writeFrames(m_services.link, m_services.mode, m_image, plan.frames,
                                m_shownAddress, observer);
         },
-        {QStringLiteral("Writing"), plan.duration()});
+        {tr("Writing %1"), plan.duration()});
     if (!result.ok) {
-        failed(QStringLiteral("Write to %1 failed").arg(unitAndPort()), started, result);
+        failed(tr("Write to %1 failed").arg(unitAndPort()), started, result);
         return false;
     }
     const UnitBlocks blocks = plan.blocks();
@@ -188,12 +197,14 @@ bool UnitTransfers::writeChanges() {
     QString written = what;
     if (!written.isEmpty())
         written[0] = written[0].toLower();
-    showLine(QStringLiteral("Wrote %1 to %2").arg(written, unitAndPort()), started);
-    m_services.prompts.ask(&m_window, kTitleChanges,
-                           what +
-                               (blocks.count() == 1 ? QStringLiteral(" was written.")
-                                                    : QStringLiteral(" were written.")) +
-                               notWritten,
+    //: %1 is what was written, as "cameras 3 and 5 and the tables"; %2 the unit and its port.
+    showLine(tr("Wrote %1 to %2").arg(written, unitAndPort()), started);
+    //: %1 is one block, as "Camera 3" or "The system block".
+    const QString one = tr("%1 was written.");
+    //: %1 is several blocks, as "Cameras 3 and 5, the tables and the system block".
+    const QString several = tr("%1 were written.");
+    m_services.prompts.ask(&m_window, tr("Download Changes"),
+                           (blocks.count() == 1 ? one : several).arg(what) + notWritten,
                            Prompts::Buttons::Ok);
     return true;
 }
@@ -209,9 +220,8 @@ void UnitTransfers::verify(ReplyWait wait) {
     checkUnitKnown();
     if (!m_lastWrite) {
         m_services.prompts.warning(
-            &m_window, QStringLiteral("Nothing was written to the unit in this run, so there is "
-                                      "nothing to verify: use &Download or Download &Changes "
-                                      "first."));
+            &m_window, tr("Nothing was written to the unit in this run, so there is nothing to "
+                          "verify: use &Download or Download &Changes first."));
         return;
     }
     // Read over a copy of what was written, so that only what the unit holds can differ; the
@@ -224,26 +234,25 @@ void UnitTransfers::verify(ReplyWait wait) {
             return readBlocks(m_services.link, m_services.mode, held, m_shownAddress, observer,
                               written.blocks, wait);
         },
-        {QStringLiteral("Reading back"), TransferDuration::read(written.blocks)});
+        {tr("Reading back %1"), TransferDuration::read(written.blocks)});
     if (!result.ok) {
-        failed(QStringLiteral("Verify of %1 failed").arg(unitAndPort()), started, result);
+        failed(tr("Verify of %1 failed").arg(unitAndPort()), started, result);
         return;
     }
     const VerifyOutcome outcome =
         VerifyOutcome::compare(written.image, held, written.blocks.count());
     if (outcome.holds()) {
-        showLine(QStringLiteral("Verify: the unit holds what was written"), started);
+        showLine(tr("Verify: the unit holds what was written"), started);
     } else {
         // The unit is not what the write left: what it holds now is not known.
         m_services.unitHolds.forget(currentUnit());
         checkUnitKnown();
-        showLine(QStringLiteral("Verify: the unit differs in %1 %2")
-                     .arg(outcome.differences.size())
-                     .arg(outcome.differences.size() == 1 ? QStringLiteral("setting")
-                                                          : QStringLiteral("settings")),
+        const auto count = outcome.differences.size();
+        showLine(count == 1 ? tr("Verify: the unit differs in 1 setting")
+                            : tr("Verify: the unit differs in %1 settings").arg(count),
                  started);
     }
-    m_services.prompts.ask(&m_window, kTitleVerify, QString::fromStdString(outcome.text()),
+    m_services.prompts.ask(&m_window, tr("Verify"), QString::fromStdString(outcome.text()),
                            Prompts::Buttons::Ok);
 }
 
@@ -267,7 +276,8 @@ void UnitTransfers::checkUnitKnown() {
 }
 
 QString UnitTransfers::unitAndPort() const {
-    return QStringLiteral("unit %1 over %2").arg(addressText(m_shownAddress()), portName());
+    //: %1 is the unit address, as "000"; %2 the port, as "Com1".
+    return tr("unit %1 over %2").arg(addressText(m_shownAddress()), portName());
 }
 
 UnitTransfers::Start UnitTransfers::start() const {
@@ -278,8 +288,10 @@ void UnitTransfers::showLine(const QString& what, const Start& started) {
     // Timed on the link's clock, which the transfer's pauses run on.
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
         m_services.link.clock().now() - started.link);
+    //: %1 is what was done, as "Read unit 000 over Com1"; %2 the time of day; %3 how long it
+    //: took, as "49 s".
     m_display.showStatus(
-        QStringLiteral("%1 at %2 in %3")
+        tr("%1 at %2 in %3")
             .arg(what, started.at.toString(QStringLiteral("HH:mm")), durationText(took)));
 }
 

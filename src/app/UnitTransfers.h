@@ -12,6 +12,7 @@
 #include "transfer/UnitCommand.h"
 #include "transfer/UnitHolds.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -32,6 +33,8 @@ class TransferDisplay;
 // what was last written to it, a backup of each image read or about to be written, and shows
 // them on the window's TransferDisplay; questions and warnings go to `window`.
 class UnitTransfers {
+    Q_DECLARE_TR_FUNCTIONS(UnitTransfers)
+
 public:
     struct Services {
         SerialLink& link;
@@ -99,14 +102,17 @@ public:
     // How long a transfer took, as the status line says it: "49 s" from ten seconds on, "1.6 s"
     // below.
     static QString durationText(std::chrono::milliseconds took);
-    // The tip of the changes-only write while the unit is not known.
+    // The tip of the changes-only write while the unit is not known, in the program's language.
+    static QString unitUnknownTip();
+    // The same tip in English.
     static const QString kUnitUnknownTip;
 
 private:
     // The pages show the blocks a read puts into the image being edited; not those of a read
     // into another one.
     enum class Pages { Refresh, Keep };
-    // What a transfer does to each block ("Reading") and how long it takes at the line's pace.
+    // What a transfer does to each block ("Reading %1", %1 the block) and how long it takes at
+    // the line's pace.
     struct Plan {
         QString doing;
         Clock::Duration length{};

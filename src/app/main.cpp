@@ -18,11 +18,12 @@ namespace {
 
 void describe(QCommandLineParser& arguments) {
     arguments.setApplicationDescription(
-        QStringLiteral("Configures QOR-9VK and QOR-16VK video multiplexers."));
+        QCoreApplication::translate("main", "Configures QOR-9VK and QOR-16VK video multiplexers."));
     arguments.addHelpOption();
     arguments.addVersionOption();
     arguments.addPositionalArgument(
-        QStringLiteral("FILE"), QStringLiteral("A settings file to open after the Mode dialog."),
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("main", "A settings file to open after the Mode dialog."),
         QStringLiteral("[FILE]"));
 }
 
@@ -57,11 +58,13 @@ int main(int argc, char* argv[]) {
     describe(arguments);
     arguments.process(app);
     if (const QStringList files = arguments.positionalArguments(); files.size() > 1) {
-        std::fprintf(stderr,
-                     "qorzul: qorzul opens one settings file at a time, and %d were given. "
-                     "Start it with one FILE and open the others with \"Open\" in the \"File\" "
-                     "menu.\n",
-                     int(files.size()));
+        //: %1 is how many files were given. FILE is the name the help gives the argument.
+        const QString text = QCoreApplication::translate(
+                                 "main", "qorzul opens one settings file at a time, and %1 were "
+                                         "given. Start it with one FILE and open the others with "
+                                         "\"Open\" in the \"File\" menu.")
+                                 .arg(files.size());
+        std::fprintf(stderr, "qorzul: %s\n", qPrintable(text));
         return 1;
     }
 

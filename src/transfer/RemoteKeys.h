@@ -2,6 +2,7 @@
 
 #include "image/ModeSettings.h"
 #include "link/SerialLink.h"
+#include "text/Message.h"
 #include "transfer/TransferResult.h"
 
 #include <array>
@@ -25,7 +26,9 @@ struct RemoteKey {
 };
 
 // The unit's front-panel keys. Camera keys send the camera number 1..16 itself. "Mon A" sits on
-// cmdMovA and "Mov B" on cmdMonB, as the unit's keyboard is labelled.
+// cmdMovA and "Mov B" on cmdMonB, as the unit's keyboard is labelled. A caption is also the name a
+// command line gives a key. The program's window shows each through its language, which keeps the
+// words printed on the unit's panel.
 inline constexpr std::array<RemoteKey, 36> kRemoteKeys{{
     {"cmdCam1", "1", 0x01, KeyGroup::Camera},
     {"cmdCam2", "2", 0x02, KeyGroup::Camera},
@@ -43,26 +46,26 @@ inline constexpr std::array<RemoteKey, 36> kRemoteKeys{{
     {"cmdCam14", "14", 0x0E, KeyGroup::Camera},
     {"cmdCam15", "15", 0x0F, KeyGroup::Camera},
     {"cmdCam16", "16", 0x10, KeyGroup::Camera},
-    {"cmdMovA", "Mon A", 0x20, KeyGroup::Function},
-    {"cmdMonB", "Mov B", 0x21, KeyGroup::Function},
-    {"cmdProgram", "Program", 0x40, KeyGroup::Function},
-    {"cmdZoom", "Zoom", 0x41, KeyGroup::Function},
-    {"cmdVcrLive", "VCR/LIVE", 0x42, KeyGroup::Function},
-    {"cmdFull", "Full", 0x43, KeyGroup::Function},
-    {"cmd4X", "4X", 0x44, KeyGroup::Function},
-    {"cmd9X", "9X", 0x45, KeyGroup::Function},
-    {"cmd16X", "16X", 0x46, KeyGroup::Function},
-    {"cmdUp", "Up", 0x60, KeyGroup::Function},
-    {"cmdDown", "Down", 0x61, KeyGroup::Function},
-    {"cmdLeft", "Left", 0x62, KeyGroup::Function},
-    {"cmdRight", "Right", 0x63, KeyGroup::Function},
-    {"cmdPrnPic", "Print Picture", 0xF5, KeyGroup::Function},
-    {"cmdSetup", "Setup", 0xF8, KeyGroup::Function},
-    {"cmdPgmMonB", "PGM Mon B", 0xF9, KeyGroup::Function},
-    {"cmdPgmMonA", "PGM Mon A", 0xFA, KeyGroup::Function},
-    {"cmdFlushLog", "Flush Log", 0xFB, KeyGroup::Function},
-    {"cmdDisLog", "Display Log", 0xFC, KeyGroup::Function},
-    {"cmdPrnLog", "Print Log", 0xFD, KeyGroup::Function},
+    {"cmdMovA", QORZUL_NOOP("RemoteKeys", "Mon A"), 0x20, KeyGroup::Function},
+    {"cmdMonB", QORZUL_NOOP("RemoteKeys", "Mov B"), 0x21, KeyGroup::Function},
+    {"cmdProgram", QORZUL_NOOP("RemoteKeys", "Program"), 0x40, KeyGroup::Function},
+    {"cmdZoom", QORZUL_NOOP("RemoteKeys", "Zoom"), 0x41, KeyGroup::Function},
+    {"cmdVcrLive", QORZUL_NOOP("RemoteKeys", "VCR/LIVE"), 0x42, KeyGroup::Function},
+    {"cmdFull", QORZUL_NOOP("RemoteKeys", "Full"), 0x43, KeyGroup::Function},
+    {"cmd4X", QORZUL_NOOP("RemoteKeys", "4X"), 0x44, KeyGroup::Function},
+    {"cmd9X", QORZUL_NOOP("RemoteKeys", "9X"), 0x45, KeyGroup::Function},
+    {"cmd16X", QORZUL_NOOP("RemoteKeys", "16X"), 0x46, KeyGroup::Function},
+    {"cmdUp", QORZUL_NOOP("RemoteKeys", "Up"), 0x60, KeyGroup::Function},
+    {"cmdDown", QORZUL_NOOP("RemoteKeys", "Down"), 0x61, KeyGroup::Function},
+    {"cmdLeft", QORZUL_NOOP("RemoteKeys", "Left"), 0x62, KeyGroup::Function},
+    {"cmdRight", QORZUL_NOOP("RemoteKeys", "Right"), 0x63, KeyGroup::Function},
+    {"cmdPrnPic", QORZUL_NOOP("RemoteKeys", "Print Picture"), 0xF5, KeyGroup::Function},
+    {"cmdSetup", QORZUL_NOOP("RemoteKeys", "Setup"), 0xF8, KeyGroup::Function},
+    {"cmdPgmMonB", QORZUL_NOOP("RemoteKeys", "PGM Mon B"), 0xF9, KeyGroup::Function},
+    {"cmdPgmMonA", QORZUL_NOOP("RemoteKeys", "PGM Mon A"), 0xFA, KeyGroup::Function},
+    {"cmdFlushLog", QORZUL_NOOP("RemoteKeys", "Flush Log"), 0xFB, KeyGroup::Function},
+    {"cmdDisLog", QORZUL_NOOP("RemoteKeys", "Display Log"), 0xFC, KeyGroup::Function},
+    {"cmdPrnLog", QORZUL_NOOP("RemoteKeys", "Print Log"), 0xFD, KeyGroup::Function},
 }};
 
 // A key named on a command line: a caption in any case ("mov b", "10") or a code "0xNN".
