@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/ConfigImage.h"
+#include "image/PageTexts.h"
 
 #include <array>
 #include <optional>
@@ -16,8 +17,7 @@ public:
     static constexpr Byte kOnFlag = 128;
 
     // The list items in the order the day lists show them, and the code of each.
-    static constexpr auto kItems = std::to_array<std::string_view>(
-        {"OFF", "SU", "M", "TU", "WED", "TH", "FR", "SA", "D", "M-F", "SS"});
+    static constexpr auto kItems = texts::kDayCodes;
     static constexpr auto kCodes = std::to_array<Byte>({0, 1, 2, 4, 8, 16, 32, 64, 127, 62, 65});
     static_assert(kCodes.size() == kItems.size(), "one code for each list item");
     static constexpr int kCount = static_cast<int>(kItems.size());

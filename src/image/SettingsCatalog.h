@@ -89,11 +89,13 @@ struct CatalogEntry {
     Encoding encoding = Encoding::Number;
     Byte mask = 0xFF; // Bits, TimerBit and Zones
     int length = 1;   // Run
+    // The words of a setting (its items, the remark below and its caption) are the pages' shared
+    // texts (PageTexts.h), which the program translates where it shows them.
     std::span<const std::string_view> items{};
     int listOffset = 0; // ListIndex: the stored value of the first item
     int setItem = 1;    // Flag: the item shown while the bits are set
     // A value no item stands for: "<value> (not an item of the list)".
-    std::string_view notAnItem = "(not an item of the list)";
+    std::string_view notAnItem = texts::kNotAnItem;
     // Empty for a setting no page shows (the printed record leaves those out).
     std::string_view caption{};
     tab::Page page = tab::System;
@@ -144,8 +146,6 @@ struct CatalogEntry {
 
 namespace catalog {
 
-inline constexpr std::array<std::string_view, 2> kOnOff{"off", "on"};
-
 // The page a region's settings are on unless a row says otherwise.
 constexpr tab::Page pageOf(Region region) {
     switch (region) {
@@ -179,7 +179,7 @@ constexpr CatalogEntry onOff(std::string_view name, Region region, int offset, B
             .width = Width::Bits,
             .encoding = Encoding::Flag,
             .mask = mask,
-            .items = kOnOff,
+            .items = texts::kOnOff,
             .caption = caption,
             .page = pageOf(region)};
 }
@@ -248,7 +248,7 @@ inline constexpr CatalogEntry kModel{.name = "system.model",
                                      .encoding = Encoding::ListIndex,
                                      .items = texts::kModelNames,
                                      .listOffset = sys::kModelNineCamera,
-                                     .notAnItem = "(unknown)",
+                                     .notAnItem = texts::kUnknownModel,
                                      .caption = texts::kModel};
 inline constexpr CatalogEntry kVideoMode =
     flag("system.video-mode", Region::System, sys::kFlagsA, sys::kNtscBit, texts::kVideoModes, 0,
@@ -328,20 +328,21 @@ inline constexpr CatalogEntry kRecRateAlarm = number(
 
 // One sequence timer and one frame switcher timer; the day byte carries the on flag.
 inline constexpr CatalogEntry kSeqTimerOn =
-    onOff("on", Region::SequenceTimer, sys::kTimerDays, DayCode::kOnFlag, "Timer On");
+    onOff("on", Region::SequenceTimer, sys::kTimerDays, DayCode::kOnFlag, texts::kSequenceTimerOn);
 inline constexpr CatalogEntry kSeqTimerDays{.name = "days",
                                             .region = Region::SequenceTimer,
                                             .offset = sys::kTimerDays,
                                             .width = Width::Bits,
                                             .encoding = Encoding::DayCode,
                                             .mask = Byte(~DayCode::kOnFlag),
-                                            .caption = "Day",
+                                            .caption = texts::kDayCaption,
                                             .page = tab::Timers};
 inline constexpr CatalogEntry kSeqTimerStart =
-    run("start", Region::SequenceTimer, sys::kTimerStartMinute, 2, Encoding::Time, "Start Time")
+    run("start", Region::SequenceTimer, sys::kTimerStartMinute, 2, Encoding::Time,
+        texts::kStartTime)
         .within(kMinuteHour);
 inline constexpr CatalogEntry kSeqTimerStop =
-    run("stop", Region::SequenceTimer, sys::kTimerStopMinute, 2, Encoding::Time, "Stop Time")
+    run("stop", Region::SequenceTimer, sys::kTimerStopMinute, 2, Encoding::Time, texts::kStopTime)
         .within(kMinuteHour);
 inline constexpr CatalogEntry kSeqTimerMonitor =
     list("monitor", Region::SequenceTimer, sys::kTimerMonitor, texts::kMonitors, texts::kMonitor,
@@ -352,8 +353,8 @@ inline constexpr CatalogEntry kSeqTimerSequence =
         .within(1, kSeqTableCount)
         .startsAs(1);
 
-inline constexpr CatalogEntry kFstOn =
-    onOff("on", Region::FrameSwitcherTimer, sys::kTimerDays, DayCode::kOnFlag, "Timer ON");
+inline constexpr CatalogEntry kFstOn = onOff("on", Region::FrameSwitcherTimer, sys::kTimerDays,
+                                             DayCode::kOnFlag, texts::kFrameSwitcherTimerOn);
 inline constexpr CatalogEntry kFstDays = [] {
     CatalogEntry days = kSeqTimerDays;
     days.region = Region::FrameSwitcherTimer;
@@ -361,10 +362,11 @@ inline constexpr CatalogEntry kFstDays = [] {
 }();
 inline constexpr CatalogEntry kFstStart =
     run("start", Region::FrameSwitcherTimer, sys::kTimerStartMinute, 2, Encoding::Time,
-        "Start Time")
+        texts::kStartTime)
         .within(kMinuteHour);
 inline constexpr CatalogEntry kFstStop =
-    run("stop", Region::FrameSwitcherTimer, sys::kTimerStopMinute, 2, Encoding::Time, "Stop Time")
+    run("stop", Region::FrameSwitcherTimer, sys::kTimerStopMinute, 2, Encoding::Time,
+        texts::kStopTime)
         .within(kMinuteHour);
 inline constexpr CatalogEntry kFstRate =
     number("rate", Region::FrameSwitcherTimer, sys::kTimerRateLow, texts::kRate, Width::Word)
@@ -491,7 +493,7 @@ inline constexpr CatalogEntry kAlarmTimerDays{
     .region = Region::AlarmTimer,
     .offset = cam::kTimerDays,
     .encoding = Encoding::DayCode,
-    .caption = "Days",
+    .caption = texts::kDaysCaption,
     .page = tab::CameraSetup,
     .factory = {.firstCopy = DayCode::kCodes[8]}}; // "D", every day
 inline constexpr CatalogEntry kAlarmTimerType{.name = "use-settings",
@@ -502,14 +504,14 @@ inline constexpr CatalogEntry kAlarmTimerType{.name = "use-settings",
                                               .mask = cam::kFirstAlarmTimerDayBit,
                                               .items = texts::kUseSettings,
                                               .setItem = 0,
-                                              .caption = "Use Settings",
+                                              .caption = texts::kUseSettingsCaption,
                                               .page = tab::CameraSetup,
                                               .factory = {.value = cam::kFirstAlarmTimerDayBit}};
 inline constexpr CatalogEntry kAlarmTimerStart =
-    run("start", Region::AlarmTimer, cam::kTimerStartMinute, 2, Encoding::Time, "Start Time")
+    run("start", Region::AlarmTimer, cam::kTimerStartMinute, 2, Encoding::Time, texts::kStartTime)
         .within(kMinuteHour);
 inline constexpr CatalogEntry kAlarmTimerStop =
-    run("stop", Region::AlarmTimer, cam::kTimerStopMinute, 2, Encoding::Time, "Stop Time")
+    run("stop", Region::AlarmTimer, cam::kTimerStopMinute, 2, Encoding::Time, texts::kStopTime)
         .within(kMinuteHour)
         .startsAsBytes({59, 23});
 inline constexpr CatalogEntry kAlarmTimerSpareBits =

@@ -181,7 +181,7 @@ QWidget* CameraSetupPage::buildRightColumn() {
 
     auto* times = new QWidget(column);
     auto* grid = columnGrid(times);
-    const Heads hourMin{QStringLiteral("Hour"), QStringLiteral("Min")};
+    const Heads hourMin{tr("Hour"), text(texts::kMin)};
     addHeads(grid, 0, hourMin);
     addRow(grid, 1, text(kAlarmTimerStart.caption), hourMin,
            m_timerStartHour = makePair(pairFor("AlarmTimerStartHour", kAlarmTimerStart, 1)),

@@ -57,8 +57,7 @@ void CameraZonesPage::buildGrid(ZoneGrid grid, const char* frameName, const QStr
     auto* frame = new QGroupBox(caption, this);
     frame->setObjectName(QLatin1String(frameName));
     frame->setFocusPolicy(Qt::StrongFocus);
-    frame->setAccessibleDescription(
-        QStringLiteral("Arrow keys move the cell; Space marks or clears it"));
+    frame->setAccessibleDescription(tr("Arrow keys move the cell; Space marks or clears it"));
     frame->installEventFilter(this);
     m_frames[slot(grid)] = frame;
     frame->setGeometry(twips(leftTwips), twips(kFrameTop), twips(kFrameWidth), twips(kFrameHeight));
@@ -100,21 +99,19 @@ bool CameraZonesPage::shadeCell(ZoneGrid grid, int index) {
 
 void CameraZonesPage::describeCamera() {
     if (!isCamera(m_camera)) {
-        m_cameraShown->setText(QStringLiteral("No camera is chosen on the %1 page.")
-                                   .arg(QStringLiteral("Camera : Setup")));
+        m_cameraShown->setText(tr("No camera is chosen on the Camera : Setup page."));
         return;
     }
     std::u32string title = decodeTitle(titleOf(image().CamData[std::size_t(m_camera)]));
     while (!title.empty() && title.back() == U' ')
         title.pop_back();
-    const QString camera = QStringLiteral("Camera %1").arg(m_camera + 1);
+    const QString camera = tr("Camera %1").arg(m_camera + 1);
     m_cameraShown->setText(
-        QStringLiteral("%1, as chosen on the %2 page")
+        tr("%1, as chosen on the Camera : Setup page", "%1 is the camera, with its title")
             .arg(title.empty()
                      ? camera
-                     : QStringLiteral("%1 (%2)").arg(
-                           camera, QString::fromUcs4(title.data(), qsizetype(title.size()))),
-                 QStringLiteral("Camera : Setup")));
+                     : tr("%1 (%2)", "a camera and its title")
+                           .arg(camera, QString::fromUcs4(title.data(), qsizetype(title.size())))));
 }
 
 void CameraZonesPage::showEvent(QShowEvent* event) {
@@ -238,11 +235,11 @@ void CameraZonesPage::describeFocusCell(ZoneGrid grid) {
     const int index = focusCell(grid);
     const bool marked = cellsOf(grid)[index] == kZoneMarked;
     QGroupBox* frame = m_frames[slot(grid)];
-    frame->setAccessibleName(QStringLiteral("%1, row %2, column %3, %4")
-                                 .arg(frame->title())
-                                 .arg(index / kZoneColumns + 1)
-                                 .arg(index % kZoneColumns + 1)
-                                 .arg(marked ? QStringLiteral("marked") : QStringLiteral("clear")));
+    // The grid's caption, the cell's place and its state: "Activity Zone, row 3, column 5, marked".
+    const QString cellName =
+        marked ? tr("%1, row %2, column %3, marked") : tr("%1, row %2, column %3, clear");
+    frame->setAccessibleName(
+        cellName.arg(frame->title()).arg(index / kZoneColumns + 1).arg(index % kZoneColumns + 1));
 }
 
 } // namespace qorzul

@@ -55,17 +55,16 @@ QButtonGroup* DisplayPage::makeOptions(const QString& base, const QStringList& c
 }
 
 void DisplayPage::buildControls() {
-    auto* setBox = new QGroupBox(QStringLiteral("Set Display"), this);
+    auto* setBox = new QGroupBox(tr("Set Display"), this);
     m_modeGroup = makeOptions(QStringLiteral("optSetDisp"), itemsOf(texts::kDisplayModes), setBox,
                               m_modeOptions);
-    auto* selectBox = new QGroupBox(QStringLiteral("Select Display"), this);
+    auto* selectBox = new QGroupBox(tr("Select Display"), this);
     QStringList pages;
     for (int p = 1; p <= kPageCount; ++p)
         pages << QString::number(p);
     m_pageGroup = makeOptions(QStringLiteral("optSelectDisp"), pages, selectBox, m_pageOptions);
 
-    QGridLayout* grid =
-        makeCameraGrid(QStringLiteral("cmbDigiCam"), QStringLiteral("Picture"), m_cells);
+    QGridLayout* grid = makeCameraGrid(QStringLiteral("cmbDigiCam"), tr("Picture"), m_cells);
     for (int i = 0; i < LayoutGrid::kListCount; ++i)
         connect(m_cells[std::size_t(i)], &QComboBox::currentIndexChanged, this,
                 [this, i] { SetLayoutCell(i); });
@@ -104,17 +103,19 @@ QGridLayout* DisplayPage::buildFields() {
         const char* name;
         const CatalogEntry& setting;
         int part;
-        std::string_view partCaption;
-        bool picture; // a wider box for five digits, under a gap after the dwell time
+        const char* partCaption; // the page's own words, translated where shown
+        bool picture;            // a wider box for five digits, under a gap after the dwell time
     };
     using namespace catalog;
     const FieldRow rows[] = {
-        {&DisplayPage::m_dwellMinute, "DWellDigiMinute", kDisplayDwellTime, 1, "Minute", false},
-        {&DisplayPage::m_dwellSecond, "DWellDigiSecond", kDisplayDwellTime, 0, "Second", false},
-        {&DisplayPage::m_hue, "Hue", kHue, 0, {}, true},
-        {&DisplayPage::m_contrast, "Contrast", kContrast, 0, {}, true},
-        {&DisplayPage::m_saturation, "Saturation", kSaturation, 0, {}, true},
-        {&DisplayPage::m_brightness, "Brightness", kBrightness, 0, {}, true},
+        {&DisplayPage::m_dwellMinute, "DWellDigiMinute", kDisplayDwellTime, 1, QT_TR_NOOP("Minute"),
+         false},
+        {&DisplayPage::m_dwellSecond, "DWellDigiSecond", kDisplayDwellTime, 0, QT_TR_NOOP("Second"),
+         false},
+        {&DisplayPage::m_hue, "Hue", kHue, 0, nullptr, true},
+        {&DisplayPage::m_contrast, "Contrast", kContrast, 0, nullptr, true},
+        {&DisplayPage::m_saturation, "Saturation", kSaturation, 0, nullptr, true},
+        {&DisplayPage::m_brightness, "Brightness", kBrightness, 0, nullptr, true},
     };
     auto* fields = new QGridLayout;
     fields->setVerticalSpacing(8);
@@ -128,7 +129,7 @@ QGridLayout* DisplayPage::buildFields() {
         }
         SpinTextPair* pair = makePair(pairFor(row.name, row.setting, row.part));
         pair->setTextWidth(row.picture ? 40 : 24);
-        QLabel* caption = makeLabel(text(row.picture ? row.setting.caption : row.partCaption));
+        QLabel* caption = makeLabel(row.picture ? text(row.setting.caption) : tr(row.partCaption));
         // The dwell time's two fields stand under its head.
         if (row.picture)
             captionBy(caption, pair);

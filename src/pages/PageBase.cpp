@@ -5,6 +5,7 @@
 #include "image/DayCode.h"
 #include "image/LayoutGrid.h"
 #include "pages/SpinTextPair.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,10 +60,21 @@ int PageBase::indexOfName(const QString& name) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+QString PageBase::text(std::string_view caption) {
+    return translatedNoop("PageTexts", caption);
+}
+
+QStringList PageBase::itemsOf(std::span<const std::string_view> items) {
+    QStringList list;
+    for (std::string_view item : items)
+        list << text(item);
+    return list;
+}
+
 QStringList PageBase::cameraItems(int count) {
     QStringList items;
     for (int k = 1; k <= count; ++k)
-        items << QStringLiteral("CAM-") + numberText(k);
+        items << tr("CAM-%1", "a camera as the camera lists name it: CAM-01").arg(numberText(k));
     return items;
 }
 
@@ -358,9 +370,7 @@ QGridLayout* PageBase::makeCameraGrid(const QString& base, const QString& captio
         list->setFixedWidth(kListWidth);
         const int row = i / LayoutGrid::kColumns;
         const int column = i % LayoutGrid::kColumns;
-        nameControl(
-            list,
-            partName(caption, QStringLiteral("row %1, column %2").arg(row + 1).arg(column + 1)));
+        nameControl(list, partName(caption, tr("row %1, column %2").arg(row + 1).arg(column + 1)));
         grid->addWidget(list, row, column);
         lists[std::size_t(i)] = list;
     }

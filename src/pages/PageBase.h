@@ -65,16 +65,10 @@ public:
     // Empties a list and adds the items in order, leaving it without a selection and running no
     // handler.
     static void fillList(QComboBox* list, const QStringList& items);
-    // A caption or list of items of the shared page texts, as Qt text.
-    static QString text(std::string_view caption) {
-        return QString::fromLatin1(caption.data(), qsizetype(caption.size()));
-    }
-    static QStringList itemsOf(std::span<const std::string_view> items) {
-        QStringList list;
-        for (std::string_view item : items)
-            list << text(item);
-        return list;
-    }
+    // A caption or list of items of the shared page texts (a setting's caption and items in the
+    // catalog are those too), in the program's language.
+    static QString text(std::string_view caption);
+    static QStringList itemsOf(std::span<const std::string_view> items);
     // Items "CAM-01" .. "CAM-<count>".
     static QStringList cameraItems(int count);
     // The eleven day codes' items of every timer's day list.
@@ -93,7 +87,8 @@ public:
     static void nameControl(QWidget* control, const QString& name);
     // "Time", "hour" -> "Time, hour": a control named by a shared caption and its own part.
     static QString partName(const QString& caption, const QString& part) {
-        return caption.trimmed() + QStringLiteral(", ") + part;
+        return tr("%1, %2", "a control's name: the caption it shares, then its own part")
+            .arg(caption.trimmed(), part);
     }
 
     // Sets the order in which Tab visits the page's controls to the order the page reads: by

@@ -18,14 +18,13 @@ SequencePage::SequencePage(ConfigImage& image, ModeSettings& mode, QWidget* pare
 
     m_seqNo = makePair({"SeqNo", 1, kSeqTableCount, 1});
     auto* number = new QHBoxLayout;
-    QLabel* caption = makeLabel(QStringLiteral("Sequence No."));
+    QLabel* caption = makeLabel(tr("Sequence No."));
     captionBy(caption, m_seqNo);
     number->addWidget(caption);
     number->addWidget(m_seqNo);
     number->addStretch(1);
 
-    QGridLayout* grid =
-        makeCameraGrid(QStringLiteral("cmbSeqCam"), QStringLiteral("Sequence step"), m_steps);
+    QGridLayout* grid = makeCameraGrid(QStringLiteral("cmbSeqCam"), tr("Sequence step"), m_steps);
     for (int i = 0; i < LayoutGrid::kListCount; ++i)
         connect(m_steps[std::size_t(i)], &QComboBox::currentIndexChanged, this,
                 [this, i](int position) { onStepChosen(i, position); });

@@ -133,7 +133,7 @@ SpinTextPair::SpinTextPair(const QString& name, int minimum, int maximum, int in
     placeParts();
 
     m_text->installEventFilter(this);
-    m_text->setAccessibleDescription(QStringLiteral("Up and Down change the value"));
+    m_text->setAccessibleDescription(tr("Up and Down change the value"));
 
     connect(m_text, &QLineEdit::textChanged, this, &SpinTextPair::textChanged);
     connect(m_spinner, &QSpinBox::valueChanged, this, &SpinTextPair::spinnerValueChanged);

@@ -139,8 +139,13 @@ void SystemPage::buildLabels() {
 // The controls that share a caption: the caption and each one's part.
 void SystemPage::nameSharedCaptions() {
     using namespace texts;
-    const QString hour = QStringLiteral("hour");
-    const QString minute = QStringLiteral("minute");
+    // "Normal Fields": a record rate and the unit it counts in.
+    const auto rateName = [](std::string_view caption) {
+        return tr("%1 %2", "a record rate's caption and its unit: Normal Fields")
+            .arg(text(caption), text(kFields));
+    };
+    const QString hour = tr("hour");
+    const QString minute = tr("minute");
     const std::tuple<QWidget*, std::string_view, QString> parts[] = {
         {m_timeHour, catalog::kClock.caption, hour},
         {m_timeMinute, catalog::kClock.caption, minute},
@@ -148,22 +153,20 @@ void SystemPage::nameSharedCaptions() {
         {m_prnMinute, catalog::kPrintTime.caption, minute},
         {m_hAlarmPosition, catalog::kAlarmPosition.caption, text(kHoriz)},
         {m_vAlarmPosition, catalog::kAlarmPosition.caption, text(kVert)},
-        {m_recRateNormal, kRecordRates,
-         text(catalog::kRecRateNormal.caption) + QLatin1Char(' ') + text(kFields)},
-        {m_recRateAlarm, kRecordRates,
-         text(catalog::kRecRateAlarm.caption) + QLatin1Char(' ') + text(kFields)},
+        {m_recRateNormal, kRecordRates, rateName(catalog::kRecRateNormal.caption)},
+        {m_recRateAlarm, kRecordRates, rateName(catalog::kRecRateAlarm.caption)},
     };
     for (const auto& [control, caption, part] : parts)
         nameControl(control, partName(text(caption), part));
     for (std::size_t i = 0; i < m_uid.size(); ++i)
-        nameControl(m_uid[i], partName(text(kUnitId), QStringLiteral("character %1").arg(i + 1)));
+        nameControl(m_uid[i], partName(text(kUnitId), tr("character %1").arg(i + 1)));
     for (std::size_t i = 0; i < m_code.size(); ++i)
         nameControl(m_code[i],
                     partName(text(catalog::kAccessCode.caption), QString::number(i + 1)));
     // The date fields stand under one label that shows their order ("MM:DD:YY").
-    nameControl(m_day, QStringLiteral("Day"));
-    nameControl(m_month, QStringLiteral("Month"));
-    nameControl(m_year, QStringLiteral("Year"));
+    nameControl(m_day, tr("Day"));
+    nameControl(m_month, tr("Month"));
+    nameControl(m_year, tr("Year"));
 }
 
 void SystemPage::buildLists() {
@@ -303,22 +306,22 @@ void SystemPage::buildPairs() {
 
 void SystemPage::buildChecks() {
     using namespace catalog;
-    // A check box's caption is its setting's.
+    // A check box's caption is its setting's; the clock's switch is the page's own.
     struct CheckRow {
         QCheckBox* SystemPage::*member;
         const char* name;
-        std::string_view caption;
+        QString caption;
         int top;
     };
     const CheckRow checks[] = {
-        {&SystemPage::m_alarmDisp, "chkAlarmDisp", kAlarmDisplay.caption, 3720},
-        {&SystemPage::m_annotateAlarm, "chkAnnotateAlarm", kAnnotateAlarm.caption, 3960},
-        {&SystemPage::m_prnLog, "chkPrnLog", kPrintLog.caption, 4200},
-        {&SystemPage::m_prnPic, "chkPrnPic", kPrintPicture.caption, 4440},
-        {&SystemPage::m_timeOnCom, "chkTimeOnCom", "Current Time", 4680},
+        {&SystemPage::m_alarmDisp, "chkAlarmDisp", text(kAlarmDisplay.caption), 3720},
+        {&SystemPage::m_annotateAlarm, "chkAnnotateAlarm", text(kAnnotateAlarm.caption), 3960},
+        {&SystemPage::m_prnLog, "chkPrnLog", text(kPrintLog.caption), 4200},
+        {&SystemPage::m_prnPic, "chkPrnPic", text(kPrintPicture.caption), 4440},
+        {&SystemPage::m_timeOnCom, "chkTimeOnCom", tr("Current Time"), 4680},
     };
     for (const CheckRow& row : checks) {
-        auto* check = new QCheckBox(text(row.caption), this);
+        auto* check = new QCheckBox(row.caption, this);
         check->setObjectName(QString::fromLatin1(row.name));
         placeAt(check, 240, row.top);
         this->*row.member = check;
@@ -396,7 +399,8 @@ BitGroup SystemPage::flagsB() const {
 }
 
 void SystemPage::placeDateFields(bool europe) {
-    m_dmy->setText(europe ? QStringLiteral("DD:MM:YY") : QStringLiteral("MM:DD:YY"));
+    m_dmy->setText(europe ? tr("DD:MM:YY", "the order of the date fields below: day, month, year")
+                          : tr("MM:DD:YY", "the order of the date fields below: month, day, year"));
     placeAt(europe ? m_day : m_month, 1080, 3120);
     placeAt(europe ? m_month : m_day, 1560, 3120);
     // Tab follows the fields to their new places.

@@ -38,11 +38,10 @@ TimersPage::TimersPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     m_rate = makePair(pairFor("FSTRecRate", kFstRate));
     m_rate->setTextWidth(40);
 
-    const TimerNames seqNames{
-        texts::kSequenceTimers.data(), "SeqTimerNo",          "cmbSeqTimerDay",
-        "SeqTimerStartHour",           "SeqTimerStartMinute", "SeqTimerStopHour",
-        "SeqTimerStopMinute",          "chkSeqTimerOn",       kSeqTimerOn.caption.data()};
-    const TimerNames fstNames{texts::kFrameSwitcherTimers.data(),
+    const TimerNames seqNames{texts::kSequenceTimers, "SeqTimerNo",          "cmbSeqTimerDay",
+                              "SeqTimerStartHour",    "SeqTimerStartMinute", "SeqTimerStopHour",
+                              "SeqTimerStopMinute",   "chkSeqTimerOn",       kSeqTimerOn.caption};
+    const TimerNames fstNames{texts::kFrameSwitcherTimers,
                               "FSTTimerNo",
                               "cmbFSTDay",
                               "FSTStartHour",
@@ -50,11 +49,11 @@ TimersPage::TimersPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
                               "FSTStopHour",
                               "FSTStopMinute",
                               "chkFSTOn",
-                              kFstOn.caption.data()};
-    QGroupBox* seqBox = buildTimer(seqNames, m_seq,
-                                   {{kSeqTimerMonitor.caption.data(), m_monitor},
-                                    {kSeqTimerSequence.caption.data(), m_seqSeq}});
-    QGroupBox* fstBox = buildTimer(fstNames, m_fst, {{kFstRate.caption.data(), m_rate}});
+                              kFstOn.caption};
+    QGroupBox* seqBox =
+        buildTimer(seqNames, m_seq,
+                   {{kSeqTimerMonitor.caption, m_monitor}, {kSeqTimerSequence.caption, m_seqSeq}});
+    QGroupBox* fstBox = buildTimer(fstNames, m_fst, {{kFstRate.caption, m_rate}});
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(seqBox);
@@ -68,9 +67,10 @@ TimersPage::TimersPage(ConfigImage& image, ModeSettings& mode, QWidget* parent)
                  &TimersPage::StoreFrameSwitcherTimer);
 }
 
-QGroupBox* TimersPage::buildTimer(const TimerNames& names, TimerControls& controls,
-                                  const std::vector<std::pair<const char*, QWidget*>>& extras) {
-    auto* box = new QGroupBox(QString::fromLatin1(names.title), this);
+QGroupBox*
+TimersPage::buildTimer(const TimerNames& names, TimerControls& controls,
+                       const std::vector<std::pair<std::string_view, QWidget*>>& extras) {
+    auto* box = new QGroupBox(text(names.title), this);
     controls.number = makePair({names.number, 1, sys::kTimerCount, 1}, box);
     controls.day = makeList(QString::fromLatin1(names.day), dayItems(), box);
     const bool sequence = controls.region == Region::SequenceTimer;
@@ -80,7 +80,7 @@ QGroupBox* TimersPage::buildTimer(const TimerNames& names, TimerControls& contro
     controls.startMinute = makePair(pairFor(names.startMinute, start, 0), box);
     controls.stopHour = makePair(pairFor(names.stopHour, stop, 1), box);
     controls.stopMinute = makePair(pairFor(names.stopMinute, stop, 0), box);
-    controls.on = new QCheckBox(QString::fromLatin1(names.onCaption), box);
+    controls.on = new QCheckBox(text(names.onCaption), box);
     controls.on->setObjectName(QString::fromLatin1(names.on));
 
     // Timer No. and Day on top, the two times in rows under "Hour" and "Minute", the kind's own
@@ -88,29 +88,28 @@ QGroupBox* TimersPage::buildTimer(const TimerNames& names, TimerControls& contro
     auto* grid = new QGridLayout(box);
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(6);
-    const auto label = [&](const char* caption) {
-        return makeLabel(QString::fromLatin1(caption), box);
-    };
+    const auto label = [&](const QString& caption) { return makeLabel(caption, box); };
     // A label beside one control captions it.
-    const auto captioned = [&](const char* caption, QWidget* control) {
+    const auto captioned = [&](const QString& caption, QWidget* control) {
         QLabel* beside = label(caption);
         captionBy(beside, control);
         return beside;
     };
-    grid->addWidget(captioned("Timer No.", controls.number), 0, 0);
+    const CatalogEntry& days = sequence ? catalog::kSeqTimerDays : catalog::kFstDays;
+    grid->addWidget(captioned(tr("Timer No."), controls.number), 0, 0);
     grid->addWidget(controls.number, 0, 1);
-    grid->addWidget(captioned("Day", controls.day), 0, 4);
+    grid->addWidget(captioned(text(days.caption), controls.day), 0, 4);
     grid->addWidget(controls.day, 0, 5);
-    QLabel* hour = label("Hour");
-    QLabel* minute = label("Minute");
+    QLabel* hour = label(tr("Hour"));
+    QLabel* minute = label(tr("Minute"));
     grid->addWidget(hour, 1, 1);
     grid->addWidget(minute, 1, 2);
-    const std::tuple<int, const char*, SpinTextPair*, SpinTextPair*> times[] = {
-        {2, "Start Time", controls.startHour, controls.startMinute},
-        {3, "Stop Time", controls.stopHour, controls.stopMinute},
+    const std::tuple<int, std::string_view, SpinTextPair*, SpinTextPair*> times[] = {
+        {2, start.caption, controls.startHour, controls.startMinute},
+        {3, stop.caption, controls.stopHour, controls.stopMinute},
     };
     for (const auto& [row, caption, inHours, inMinutes] : times) {
-        QLabel* time = label(caption);
+        QLabel* time = label(text(caption));
         nameControl(inHours, partName(time->text(), hour->text()));
         nameControl(inMinutes, partName(time->text(), minute->text()));
         grid->addWidget(time, row, 0);
@@ -120,7 +119,7 @@ QGroupBox* TimersPage::buildTimer(const TimerNames& names, TimerControls& contro
     int row = 2;
     for (const auto& [caption, control] : extras) {
         control->setParent(box);
-        grid->addWidget(captioned(caption, control), row, 4);
+        grid->addWidget(captioned(text(caption), control), row, 4);
         grid->addWidget(control, row, 5, Qt::AlignLeft);
         ++row;
     }

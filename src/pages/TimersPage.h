@@ -2,6 +2,7 @@
 
 #include "pages/PageBase.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,8 +47,10 @@ private:
         QCheckBox* on = nullptr;
         Bindings bindings{};
     };
+    // The objectNames of a timer set's controls, and the set's title and switch caption (shared
+    // page texts).
     struct TimerNames {
-        const char* title;
+        std::string_view title;
         const char* number;
         const char* day;
         const char* startHour;
@@ -55,13 +58,13 @@ private:
         const char* stopHour;
         const char* stopMinute;
         const char* on;
-        const char* onCaption;
+        std::string_view onCaption;
     };
 
     // The group of one timer kind; `extras` are the kind's own fields (caption, control) shown
     // beside the start and stop times.
     QGroupBox* buildTimer(const TimerNames& names, TimerControls& controls,
-                          const std::vector<std::pair<const char*, QWidget*>>& extras);
+                          const std::vector<std::pair<std::string_view, QWidget*>>& extras);
     // The settings both timer kinds share.
     struct TimerSettings {
         const CatalogEntry& on;

@@ -50,22 +50,24 @@ void PrintedRecord::paintHeader(QPainter& p, int page, int pages) const {
                m_header.shownTitle());
     p.setFont(font(kBodySize));
     p.drawText(QRectF(left, kMargin, width, 18), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+               tr("Page %1 of %2").arg(page + 1).arg(pages));
 
-    const QString unknown = QStringLiteral("not known");
-    const QString unit = QStringLiteral("%1   ·   %2   ·   Firmware %3   ·   Unit address %4")
-                             .arg(m_header.model, m_header.videoStandard,
-                                  m_header.firmware.isEmpty() ? unknown : m_header.firmware,
-                                  m_header.unitAddress.isEmpty()
-                                      ? unknown
-                                      : QStringLiteral("\"%1\"").arg(m_header.unitAddress));
+    const QString unknown = tr("not known", "a firmware revision or unit address");
+    const QString unit =
+        tr("%1   ·   %2   ·   Firmware %3   ·   Unit address %4",
+           "the model, the video standard, the firmware revision, the address")
+            .arg(m_header.model, m_header.videoStandard,
+                 m_header.firmware.isEmpty() ? unknown : m_header.firmware,
+                 m_header.unitAddress.isEmpty()
+                     ? unknown
+                     : tr("\"%1\"", "a unit address in quotes").arg(m_header.unitAddress));
     p.setFont(font(kBodySize, true));
     p.drawText(QRectF(left, kMargin + 19, width, 12), Qt::AlignLeft | Qt::AlignVCenter, unit);
     p.setFont(font(kBodySize));
     p.drawText(QRectF(left, kMargin + 31, width * 0.7, 12), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Settings: %1").arg(m_header.source));
+               tr("Settings: %1", "where the settings came from").arg(m_header.source));
     p.drawText(QRectF(left, kMargin + 31, width, 12), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("Printed %1")
+               tr("Printed %1", "a date and time")
                    .arg(m_header.printed.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
     p.setPen(QPen(kInk, 1.0));
     p.drawLine(QPointF(left, kMargin + kHeaderHeight - 5),

@@ -7,6 +7,7 @@
 #include "record/RecordLayout.h"
 #include "record/RecordSections.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
@@ -24,6 +25,8 @@ namespace qorzul {
 // then the record's sections (RecordSections) laid out (RecordLayout) on paper of a given size.
 // All geometry is in points (1/72 inch) from the paper's top left corner.
 class PrintedRecord {
+    Q_DECLARE_TR_FUNCTIONS(PrintedRecord)
+
 public:
     enum class Paper { A4, Letter };
     static QPageSize pageSizeOf(Paper paper);

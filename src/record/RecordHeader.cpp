@@ -4,14 +4,17 @@
 #include "image/SystemFlags.h"
 #include "image/SystemLayout.h"
 
+#include "text/qt/TranslatedText.h"
+
 #include <QFileInfo>
 
 namespace qorzul {
 
 namespace {
 
+// The model's and the video standard's names as the pages show them.
 QString textOf(std::string_view text) {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return translatedNoop("PageTexts", text);
 }
 
 } // namespace
@@ -22,7 +25,7 @@ RecordHeader RecordHeader::forUnit(const ModeSettings& mode) {
     header.model = textOf(texts::modelName(header.nineCamera));
     header.videoStandard = textOf(texts::kVideoModes[mode.IsNtsc ? 0 : 1]);
     if (mode.FirmwareRevision.size() == 3)
-        header.firmware = QStringLiteral("Rev %1.%2")
+        header.firmware = tr("Rev %1.%2", "a firmware revision: Rev 3.38")
                               .arg(QChar::fromLatin1(mode.FirmwareRevision[0]))
                               .arg(QString::fromStdString(mode.FirmwareRevision.substr(1)));
     for (std::uint8_t c : mode.UnitId)
@@ -43,12 +46,12 @@ RecordHeader RecordHeader::forFile(const ConfigImage& image, const QString& file
 }
 
 QString RecordHeader::readFromUnit(const QDateTime& when, const QString& port) {
-    return QStringLiteral("read from the unit on %1 over %2")
+    return tr("read from the unit on %1 over %2", "the settings were: a date, a port")
         .arg(when.toString(QStringLiteral("yyyy-MM-dd HH:mm")), port);
 }
 
 QString RecordHeader::fromFile(const QString& fileName) {
-    return QStringLiteral("the file %1").arg(QFileInfo(fileName).fileName());
+    return tr("the file %1", "the settings came from").arg(QFileInfo(fileName).fileName());
 }
 
 } // namespace qorzul

@@ -3,6 +3,7 @@
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -10,8 +11,12 @@ namespace qorzul {
 
 // What the record says about the unit and the settings above every page. Fields that are not
 // known (the firmware revision and the unit address of a settings file) stay empty and are
-// printed as "not known".
+// printed as "not known". Its words are in the program's language; the values it is given are
+// shown as they are.
 struct RecordHeader {
+    Q_DECLARE_TR_FUNCTIONS(RecordHeader)
+
+public:
     QString title;         // the record's title; empty for the standard one
     QString model;         // "QOR-16VK"
     QString videoStandard; // "NTSC" or "PAL"
@@ -21,7 +26,7 @@ struct RecordHeader {
     QDateTime printed;
     bool nineCamera = false;
 
-    static QString standardTitle() { return QStringLiteral("Configuration record"); }
+    static QString standardTitle() { return tr("Configuration record"); }
     QString shownTitle() const { return title.isEmpty() ? standardTitle() : title; }
 
     // The program's view: the model, standard, revision and address of the mode dialog.

@@ -9,6 +9,7 @@
 #include "image/SystemLayout.h"
 #include "image/ZoneCells.h"
 #include "record/RecordLayout.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QPainter>
 
@@ -28,8 +29,9 @@ constexpr double kZoneCaption = 12;
 constexpr double kZoneBlockGap = 12;
 constexpr int kZoneCamerasPerPage = 4;
 
+// A caption or item of the pages' shared texts, as the pages show it.
 QString text(std::string_view s) {
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return translatedNoop("PageTexts", s);
 }
 
 // A caption as a row label: no trailing colon or blank.
@@ -45,12 +47,27 @@ QString twoDigits(int v) {
 }
 
 QString cameraName(int camera) {
-    return QStringLiteral("CAM-") + twoDigits(camera + 1);
+    return RecordSections::tr("CAM-%1", "a camera as the camera lists name it: CAM-01")
+        .arg(twoDigits(camera + 1));
 }
 
 // A camera number of a sequence step or display cell; 0 is no camera.
 QString cameraNumber(int value) {
     return value == 0 ? QStringLiteral("–") : twoDigits(value);
+}
+
+// A list item as the pages show it, or a value no item stands for with its remark
+// ("7 (not an item of the list)"), from the value as `show` gives it.
+QString wordOf(const std::string& value, std::span<const std::string_view> items,
+               std::string_view remark) {
+    for (std::string_view item : items)
+        if (value == item)
+            return text(item);
+    const std::string tail = " " + std::string(remark);
+    if (value.size() > tail.size() && value.ends_with(tail))
+        return QStringLiteral("%1 %2").arg(
+            QString::fromStdString(value.substr(0, value.size() - tail.size())), text(remark));
+    return QString::fromStdString(value);
 }
 
 } // namespace
@@ -64,10 +81,31 @@ RecordSections::RecordSections(const ConfigImage& image, bool nineCamera, Record
 QString RecordSections::setting(const CatalogEntry& entry, const Instance& at) {
     m_placed.insert(&entry);
     const Setting s = NamedSettings::settingOf(m_image, entry, at);
+    // Words as the pages show them; a duration and a place with their units.
+    switch (entry.encoding) {
+    case Encoding::ListIndex:
+    case Encoding::Flag:
+        return wordOf(s.value, entry.items, entry.notAnItem);
+    case Encoding::DayCode:
+        return wordOf(s.value, DayCode::items(), entry.notAnItem);
+    case Encoding::MinutesSeconds:
+        return tr("%1 min %2 s", "a duration: minutes, seconds")
+            .arg(twoDigits(byteOf(entry, 1, at)), twoDigits(byteOf(entry, 0, at)));
+    case Encoding::Position:
+        return tr("horizontal %1, vertical %2")
+            .arg(twoDigits(byteOf(entry, 0, at)), twoDigits(byteOf(entry, 1, at)));
+    default:
+        break;
+    }
     // Numbers are shown with at least two digits, as the pages show them; list items as they are
     // ("4" pictures).
     const QString text = QString::fromStdString(s.value);
     return s.kind == Setting::Kind::Number && text.size() == 1 ? QLatin1Char('0') + text : text;
+}
+
+std::string RecordSections::englishValue(const CatalogEntry& entry, const Instance& at) {
+    m_placed.insert(&entry);
+    return NamedSettings::settingOf(m_image, entry, at).value;
 }
 
 Byte RecordSections::byteOf(const CatalogEntry& entry, int part, const Instance& at) {
@@ -80,23 +118,30 @@ Byte RecordSections::byteOf(const CatalogEntry& entry, int part, const Instance&
 
 void RecordSections::addSystem() {
     using namespace texts;
-    const bool europe = setting(catalog::kDateFormat) == text(kDateFormats[1]);
+    const bool europe = englishValue(catalog::kDateFormat) == kDateFormats[1];
     const auto clock = [this](int part) { return twoDigits(byteOf(catalog::kClock, part)); };
     constexpr int kMinute = 0, kHour = 1, kWeekday = 2, kDay = 3, kMonth = 4, kYear = 5;
     const QString date =
         europe ? QStringLiteral("%1:%2:%3").arg(clock(kDay), clock(kMonth), clock(kYear))
                : QStringLiteral("%1:%2:%3").arg(clock(kMonth), clock(kDay), clock(kYear));
     const int dow = byteOf(catalog::kClock, kWeekday) - catalog::kClock.listOffset;
-    const QString weekday =
-        dow >= 0 && dow < int(catalog::kClock.items.size())
-            ? text(catalog::kClock.items[std::size_t(dow)])
-            : QStringLiteral("%1 (not an item)").arg(dow + catalog::kClock.listOffset);
+    const QString weekday = dow >= 0 && dow < int(catalog::kClock.items.size())
+                                ? text(catalog::kClock.items[std::size_t(dow)])
+                                : tr("%1 (not an item)", "a day of the week no item stands for")
+                                      .arg(dow + catalog::kClock.listOffset);
     const QString position = QStringLiteral("%1 %2, %3 %4")
                                  .arg(text(kHoriz), twoDigits(byteOf(catalog::kAlarmPosition, 0)),
                                       text(kVert), twoDigits(byteOf(catalog::kAlarmPosition, 1)));
     const QString fields = text(kFields);
     const auto row = [this](const CatalogEntry& entry) {
         return std::make_pair(label(entry.caption), setting(entry));
+    };
+    // "Record Rates, Normal" and "11 Fields".
+    const auto rateRow = [this, &fields](const CatalogEntry& entry) {
+        return std::make_pair(
+            tr("%1, %2", "a group's caption, then a setting's in it")
+                .arg(label(kRecordRates), label(entry.caption)),
+            tr("%1 %2", "a record rate and its unit").arg(setting(entry), fields));
     };
 
     const std::vector<std::pair<QString, QString>> left{
@@ -108,7 +153,9 @@ void RecordSections::addSystem() {
         row(catalog::kTimeFormat),
         {label(catalog::kClock.caption), QStringLiteral("%1:%2").arg(clock(kHour), clock(kMinute))},
         {label(kDayOfWeek), weekday},
-        {europe ? QStringLiteral("DD:MM:YY") : QStringLiteral("MM:DD:YY"), date},
+        {europe ? tr("DD:MM:YY", "the order of the date's fields: day, month, year")
+                : tr("MM:DD:YY", "the order of the date's fields: month, day, year"),
+         date},
         row(catalog::kAlarmDisplay),
         row(catalog::kAnnotateAlarm),
     };
@@ -122,17 +169,15 @@ void RecordSections::addSystem() {
         {label(catalog::kAlarmPosition.caption), position},
         row(catalog::kRecordType),
         row(catalog::kVcrType),
-        {label(kRecordRates) + QStringLiteral(", ") + label(catalog::kRecRateNormal.caption),
-         setting(catalog::kRecRateNormal) + QLatin1Char(' ') + fields},
-        {label(kRecordRates) + QStringLiteral(", ") + label(catalog::kRecRateAlarm.caption),
-         setting(catalog::kRecRateAlarm) + QLatin1Char(' ') + fields},
+        rateRow(catalog::kRecRateNormal),
+        rateRow(catalog::kRecRateAlarm),
     };
     // A system setting with a caption that no row above shows is listed after them.
     for (const CatalogEntry* entry : SettingsCatalog::entries())
         if (entry->page == tab::System && !entry->caption.empty() && !m_placed.contains(entry))
             right.push_back(row(*entry));
 
-    m_layout.addHeading(QStringLiteral("System"));
+    m_layout.addHeading(tr("System"));
     const std::size_t rows = std::max(left.size(), right.size());
     const QRectF area = m_layout.content();
     m_layout.addBlock(
@@ -159,7 +204,7 @@ void RecordSections::addSystem() {
 
 void RecordSections::addCameras() {
     using namespace texts;
-    m_layout.addHeading(QStringLiteral("Cameras"));
+    m_layout.addHeading(tr("Cameras"));
 
     std::vector<QStringList> first, second, timers;
     for (int c = 0; c < m_cameras; ++c) {
@@ -182,7 +227,7 @@ void RecordSections::addCameras() {
             const Instance timer{.camera = c, .timer = n};
             const QString days = setting(catalog::kAlarmTimerDays, timer);
             // A timer whose days are "OFF" never runs: its times do not matter.
-            row << (days == text(DayCode::items()[0])
+            row << (englishValue(catalog::kAlarmTimerDays, timer) == DayCode::items()[0]
                         ? days
                         : QStringLiteral("%1 %2-%3, %4")
                               .arg(days, setting(catalog::kAlarmTimerStart, timer),
@@ -192,7 +237,7 @@ void RecordSections::addCameras() {
         timers.push_back(row);
     }
     const QString cameraHead = label(kCamera);
-    m_layout.addTable({cameraHead, QStringLiteral("Title"), text(kVideoPresent), text(kDisplayTime),
+    m_layout.addTable({cameraHead, tr("Title"), text(kVideoPresent), text(kDisplayTime),
                        text(kDisplayTitle), text(kOutlineText), text(kBuzzerOn), text(kAlarmInput),
                        text(kAlarmType), text(kAlarmDuration), text(kDWellTime)},
                       {42, 100, 40, 40, 40, 40, 36, 36, 36, 56, 56}, first, 2);
@@ -213,7 +258,7 @@ void RecordSections::addCameras() {
 }
 
 void RecordSections::addZones() {
-    m_layout.addHeading(QStringLiteral("Zones"), true);
+    m_layout.addHeading(tr("Zones"), true);
     // The largest cells that fit two grids beside the labels and four cameras a page; a cell is
     // twice as tall as it is wide, as on the monitor.
     const double byWidth =
@@ -285,7 +330,7 @@ void RecordSections::addZones() {
 }
 
 void RecordSections::addSequences() {
-    m_layout.addHeading(QStringLiteral("Sequences"));
+    m_layout.addHeading(tr("Sequences"));
     const int steps = m_cameras; // nine steps on the nine-camera model
     QStringList heads{text(texts::kSequence)};
     std::vector<double> weights{56};
@@ -307,7 +352,7 @@ void RecordSections::addSequences() {
 
 void RecordSections::addDisplay() {
     using namespace texts;
-    m_layout.addHeading(QStringLiteral("Digital Display"));
+    m_layout.addHeading(tr("Digital Display"));
     struct Layout {
         QString name;
         int table;
@@ -318,9 +363,12 @@ void RecordSections::addDisplay() {
         if (m_nineCamera && !layout.nineCamera)
             continue;
         const QString mode = text(kDisplayModes[std::size_t(layout.mode)]);
-        layouts.push_back(
-            {modeHasPages(layout) ? QStringLiteral("%1 page %2").arg(mode).arg(layout.page) : mode,
-             layout.table, layout.width});
+        layouts.push_back({modeHasPages(layout)
+                               ? tr("%1 page %2", "a display mode and its page: 4X page 2")
+                                     .arg(mode)
+                                     .arg(layout.page)
+                               : mode,
+                           layout.table, layout.width});
     }
 
     const double screen = 80;
@@ -371,17 +419,19 @@ void RecordSections::addDisplay() {
 
 void RecordSections::addTimers() {
     using namespace texts;
-    m_layout.addHeading(QStringLiteral("Timers"));
+    m_layout.addHeading(tr("Timers"));
     using namespace catalog;
     // The four fields every timer has, then the kind's own.
     const auto timer = [this](const std::array<const CatalogEntry*, 4>& common, int n,
                               const QString& tail) {
         const Instance at{.timer = n};
         const auto& [on, days, start, stop] = common;
-        return QStringLiteral("    Timer %1: %2, %3 %4-%5, %6")
-            .arg(n)
-            .arg(setting(*on, at), setting(*days, at), setting(*start, at), setting(*stop, at),
-                 tail);
+        // Indented under the set's name.
+        return QStringLiteral("    ") + tr("Timer %1: %2, %3 %4-%5, %6",
+                                           "a timer: on, days, start-stop time, its own fields")
+                                            .arg(n)
+                                            .arg(setting(*on, at), setting(*days, at),
+                                                 setting(*start, at), setting(*stop, at), tail);
     };
     QStringList lines{text(kSequenceTimers)};
     for (int n = 1; n <= sys::kTimerCount; ++n) {

@@ -3,6 +3,7 @@
 #include "image/ConfigImage.h"
 #include "image/NamedSettings.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 
@@ -15,8 +16,11 @@ class RecordLayout;
 
 // The sections of the record, each added to a layout as headings, tables, lines and drawn
 // blocks: the system settings, the cameras, their zone grids, the sequences, the display layouts
-// and the timers. The blocks keep their own copies of what they show.
+// and the timers. The blocks keep their own copies of what they show. Its words are in the
+// program's language: the pages' captions and items as the pages show them, its own headings.
 class RecordSections {
+    Q_DECLARE_TR_FUNCTIONS(RecordSections)
+
 public:
     RecordSections(const ConfigImage& image, bool nineCamera, RecordLayout& layout);
 
@@ -42,6 +46,8 @@ private:
     // A setting's value as the record shows it, and one byte of it; each marks the setting as
     // placed, so that a system setting no row names is still listed.
     QString setting(const CatalogEntry& entry, const Instance& at = {});
+    // The value as `show` gives it, in English, for the record to tell values apart.
+    std::string englishValue(const CatalogEntry& entry, const Instance& at = {});
     Byte byteOf(const CatalogEntry& entry, int part, const Instance& at = {});
 
     const ConfigImage& m_image; // read while the sections are added only

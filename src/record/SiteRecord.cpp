@@ -1,8 +1,10 @@
 #include "record/SiteRecord.h"
 
+#include "image/PageTexts.h"
 #include "record/PrintedRecord.h"
 #include "record/RecordHeader.h"
 #include "record/RecordLayout.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -30,8 +32,10 @@ std::unique_ptr<PrintedRecord> unitReport(const SiteRecord::Unit& unit, const QP
     RecordHeader header = RecordHeader::forFile(unit.image, qs(unit.unit.file));
     header.unitAddress = qs(unit.unit.address);
     header.printed = printed;
-    header.title = RecordHeader::standardTitle() +
-                   (unit.unit.name.empty() ? QString() : QStringLiteral(": ") + qs(unit.unit.name));
+    header.title =
+        unit.unit.name.empty()
+            ? RecordHeader::standardTitle()
+            : SiteRecord::tr("Configuration record: %1", "a unit's name").arg(qs(unit.unit.name));
     return std::make_unique<PrintedRecord>(unit.image, header, size);
 }
 
@@ -63,8 +67,9 @@ QByteArray SiteRecord::pdf() const {
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(300);
-        const QString title = QStringLiteral("Site record") +
-                              (m_site.name.empty() ? QString() : ": " + qs(m_site.name));
+        const QString title = m_site.name.empty()
+                                  ? tr("Site record")
+                                  : tr("Site record: %1", "the site's name").arg(qs(m_site.name));
         writer.setTitle(title);
         writer.setCreator(QStringLiteral("qorzul"));
         writer.setPageLayout(QPageLayout(m_pageSize, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -77,13 +82,14 @@ QByteArray SiteRecord::pdf() const {
         p.setFont(font(kTitleSize, true));
         p.drawText(QRectF(kMargin, kMargin, width, 20), Qt::AlignLeft | Qt::AlignVCenter, title);
         p.setFont(font(kBodySize));
-        p.drawText(QRectF(kMargin, kMargin + 22, width, 12), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Port %1   ·   %2 units   ·   Printed %3")
-                       .arg(qs(m_site.port))
-                       .arg(m_units.size())
-                       .arg(m_printed.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
-        const QStringList heads{"Address", "Name", "Model", "Standard", "Last checked (UTC)",
-                                "Outcome"};
+        p.drawText(
+            QRectF(kMargin, kMargin + 22, width, 12), Qt::AlignLeft | Qt::AlignVCenter,
+            tr("Port %1   ·   %n units   ·   Printed %2", "a port, a date and time",
+               int(m_units.size()))
+                .arg(qs(m_site.port), m_printed.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+        const QStringList heads{
+            tr("Address"), tr("Name"), tr("Model"), tr("Standard"), tr("Last checked (UTC)"),
+            tr("Outcome")};
         const std::vector<double> columns{0, 0.10, 0.38, 0.52, 0.64, 0.84};
         double top = kMargin + 48;
         const auto row = [&](const QStringList& cells, bool bold) {
@@ -111,8 +117,8 @@ QByteArray SiteRecord::pdf() const {
             const auto checked = m_checks.units.find(unit.unit.address);
             const bool known = checked != m_checks.units.end();
             row({qs(unit.unit.address), qs(unit.unit.name), "QOR-" + qs(unit.unit.model),
-                 unit.unit.isNtsc ? "NTSC" : "PAL",
-                 known ? qs(checked->second.time) : QStringLiteral("never"),
+                 translatedNoop("PageTexts", texts::kVideoModes[unit.unit.isNtsc ? 0 : 1]),
+                 known ? qs(checked->second.time) : tr("never", "a unit was last checked"),
                  known ? qs(checked->second.outcome) : QString()},
                 false);
         }

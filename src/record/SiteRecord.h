@@ -5,6 +5,7 @@
 #include "files/SiteFile.h"
 #include "image/ConfigImage.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPageSize>
 
@@ -18,6 +19,8 @@ namespace qorzul {
 // configuration record as a single unit's is laid out, with the unit's name in its header.
 // qorzul-cli site report and the program's Units window both print it.
 class SiteRecord {
+    Q_DECLARE_TR_FUNCTIONS(SiteRecord)
+
 public:
     struct Unit {
         SiteUnit unit;
