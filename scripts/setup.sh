@@ -5,6 +5,10 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev libgl-dev
+    # The translations: lupdate and lrelease (with their CMake functions), Qt's own catalogs of
+    # standard buttons and dialogs, and Python for the scripts that check a translation is
+    # complete and make the pseudo-language the tests run in.
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n python3
     clang-format
     # The windows' face, and the pages' narrowed face (DejaVu Sans Condensed) that the caption
     # tests measure with; without the second, Qt narrows the regular face itself.

@@ -3,6 +3,7 @@
 #include "app/CompareCommands.h"
 #include "app/DisabledItemTips.h"
 #include "app/EditorPages.h"
+#include "app/LanguageMenu.h"
 #include "app/LineTestWindow.h"
 #include "app/LineTraceCommand.h"
 #include "app/ManualWindow.h"
@@ -178,6 +179,7 @@ void MainWindow::buildMenus() {
                 if (!saved.isEmpty())
                     m_display->showStatus(saved);
             });
+    help->addMenu(new LanguageMenu(m_services.prompts, this, help));
 }
 
 // Past the original: "&Edit" takes back and brings again the edits on the pages.

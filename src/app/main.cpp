@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/GuiClock.h"
+#include "app/ProgramLanguage.h"
 #include "app/Prompts.h"
 #include "app/StartupProbe.h"
 #include "app/UiScript.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
     if (asksForText(argc, argv)) {
         // The parser prints the text, or the error in the arguments, and ends the program.
         QCoreApplication text(argc, argv);
+        qorzul::useProgramLanguage();
         QCommandLineParser arguments;
         describe(arguments);
         arguments.process(text);
@@ -53,6 +55,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    qorzul::useProgramLanguage();
 
     QCommandLineParser arguments;
     describe(arguments);

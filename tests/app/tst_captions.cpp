@@ -1,9 +1,11 @@
 // Every caption, list item and button text of the program's windows shows whole: each label,
 // check box, option button, button, list, frame title and tab gets the room its text needs, and
 // no other control covers that room. Run once at scale 1 and once at 1.5 (QT_SCALE_FACTOR), where
-// fonts are hinted at another pixel size and widths round differently.
+// fonts are hinted at another pixel size and widths round differently, in English and in each
+// language the program ships (QORZUL_LANGUAGE), and in the pseudo-language, 40 % longer.
 
 #include "AppHarness.h"
+#include "TestLanguage.h"
 
 #include <QAction>
 #include <QApplication>

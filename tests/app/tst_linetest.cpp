@@ -84,14 +84,15 @@ class TestLineTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // "&Test the Line" right after "Units on the &Line...", "Save Line &Trace..." last in "&Help".
+    // "&Test the Line" right after "Units on the &Line...", "Save Line &Trace..." last in "&Help"
+    // before "&Language".
     void theMenuItems() {
         AppHarness h;
         MainWindow* window = h.startWith(0);
         const QStringList comm = itemsOf(window->findChild<QMenu*>(QStringLiteral("mnuComm")));
         QCOMPARE(comm.mid(comm.indexOf("mnuUnits"), 2), (QStringList{"mnuUnits", "mnuTestLine"}));
-        QCOMPARE(itemsOf(window->findChild<QMenu*>(QStringLiteral("mnuHelp"))).last(),
-                 QStringLiteral("mnuSaveTrace"));
+        QCOMPARE(itemsOf(window->findChild<QMenu*>(QStringLiteral("mnuHelp"))).mid(2),
+                 (QStringList{"mnuSaveTrace", "mnuLanguage"}));
         QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnuTestLine"))->text(),
                  QStringLiteral("&Test the Line"));
         QCOMPARE(window->findChild<QAction*>(QStringLiteral("mnuSaveTrace"))->text(),

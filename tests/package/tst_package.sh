@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree and checks what a user would get from it:
-# the files it installs, its dependencies, the desktop data, the manual pages, and that the
-# programs run from the unpacked package with no build tree around them.
-# tst_package.sh BUILD_DIR SOURCE_DIR [CPACK]
+# the files it installs, its dependencies, the desktop data, the manual pages, the languages
+# shipped, and that the programs run from the unpacked package with no build tree around them.
+# tst_package.sh BUILD_DIR SOURCE_DIR [CPACK [SHIPPED]]  (SHIPPED: the languages, "de,fr")
 set -uo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
 cpack=${3:-cpack}
+shipped=${4:-}
+shipped=${shipped//,/ }
 work=$(mktemp -d "${TMPDIR:-/tmp}/qorzul-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -34,7 +36,8 @@ pass "package built: $(basename "$deb")"
 
 # Exactly these files, nothing left out and nothing stray (libraries, headers, tests).
 app=org.example.qorzul
-expected=$(sort <<LIST
+expected=$({
+    cat <<LIST
 ./usr/bin/qorzul
 ./usr/bin/qorzul-cli
 ./usr/bin/qorzul-sim
@@ -58,7 +61,9 @@ expected=$(sort <<LIST
 ./usr/share/qorzul/manual/upload-in-progress.png
 ./usr/share/qorzul/manual/units-window.png
 LIST
-)
+    # The catalog of each shipped language, and of no other.
+    for language in $shipped; do echo "./usr/share/qorzul/translations/qorzul_$language.qm"; done
+} | sort)
 listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $NF}' | sort)
 if [ "$listed" == "$expected" ]; then
     pass "dpkg-deb -c lists the expected files"
@@ -78,6 +83,9 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6seri
     libqt6printsupport6; do
     grep -qFx "$library" <<<"$packages" || fail "Depends lacks $library: $depends"
 done
+if [ -n "$shipped" ] && ! grep -qw qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)"; then
+    fail "languages shipped ($shipped), but Qt's catalogs (qt6-translations-l10n) are not recommended"
+fi
 for field in Maintainer Section Description Homepage; do
     [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "control field $field is empty"
 done
@@ -187,6 +195,29 @@ else
     cat "$work/sim-help.txt" >&2
     fail "qorzul-sim --help"
 fi
+# The program finds its catalogs installed beside it: started in each shipped language it loads
+# its own and Qt's. It looks in no build tree, so a language that only a build tree holds (the
+# tests' pseudo-language) leaves it in English.
+language_log() {
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u QORZUL_LANGUAGE QT_LOGGING_RULES=qorzul.language.info=true \
+        "$@" "$bin/qorzul" --help 2>&1 >/dev/null
+}
+for language in $shipped; do
+    log=$(language_log LANG="${language}_${language^^}.UTF-8")
+    if grep -qF "$root/usr/share/qorzul/translations/qorzul_$language.qm" <<<"$log" &&
+        grep -q "qtbase_$language.qm" <<<"$log"; then
+        pass "qorzul runs in $language from the package"
+    else
+        fail "qorzul with LANG=${language}_${language^^}.UTF-8: $log"
+    fi
+done
+log=$(language_log LANG=C QORZUL_LANGUAGE=pseudo)
+if grep -q "No catalog qorzul_pseudo.qm" <<<"$log" && ! grep -qF "$build" <<<"$log"; then
+    pass "qorzul looks for its catalogs in the package only"
+else
+    fail "qorzul from the package, asked for the build tree's pseudo-language: $log"
+fi
+
 # The program shows the Mode dialog and, after OK, the main window, then ends.
 shown=$(QORZUL_BENCH_STARTUP=1 timeout 60 "$bin/qorzul" 2>"$work/qorzul.log" | tr '\n' ' ')
 if [ "$shown" == "mode-shown main-shown " ]; then
