@@ -2,6 +2,1786 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>LineTraceCommand</name>
+    <message>
+        <location filename="../src/app/LineTraceCommand.cpp" line="+16"/>
+        <source>Text Files(*.txt);;All Files(*.*)</source>
+        <translation>Archivos de texto(*.txt);;Todos los archivos(*.*)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The line trace was not saved. %1</source>
+        <extracomment>%1 says why, in a sentence or more.</extracomment>
+        <translation>La traza de la línea no se guardó. %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line trace saved to %1; attach it when asking for help.</source>
+        <translation>Traza de la línea guardada en %1; adjúntela al pedir ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>PageTexts</name>
+    <message>
+        <location filename="../src/image/PageTexts.h" line="+19"/>
+        <source>QOR-9VK</source>
+        <translation>QOR-9VK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QOR-16VK</source>
+        <translation>QOR-16VK</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USA</source>
+        <translation>EE. UU.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+67"/>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>Military</source>
+        <translation>24 horas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PCL5</source>
+        <translation>PCL5</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PCL5A</source>
+        <translation>PCL5A</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HOUR</source>
+        <translation>HOUR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FIELD</source>
+        <translation>FIELD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COMP</source>
+        <translation>COMP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVHS</source>
+        <translation>SVHS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <location line="+13"/>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>MD</source>
+        <translation>MD</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HC</source>
+        <translation>HC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BOTH</source>
+        <translation>BOTH</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OR</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N/C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>REC OFF</source>
+        <translation>REC OFF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ONLY</source>
+        <translation>ONLY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DAY</source>
+        <translation>DAY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NIGHT</source>
+        <translation>NIGHT</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4X</source>
+        <translation>4X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>9X</source>
+        <translation>9X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>16X</source>
+        <translation>16X</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>M-F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(not an item of the list)</source>
+        <translation>(no es un elemento de la lista)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(unknown)</source>
+        <translation>(desconocido)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Model :</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Mode</source>
+        <translation>Norma de vídeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unit ID</source>
+        <translation>Dirección del equipo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Access Code</source>
+        <translation>Código de acceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date Format</source>
+        <translation>Formato de fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Pics</source>
+        <translation>Imág. alarma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear Alarm</source>
+        <translation>Borrar alarma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time Format</source>
+        <translation>Formato de hora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Type</source>
+        <translation>Tipo de impresión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day of week</source>
+        <translation>Día de la semana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Time</source>
+        <translation>Hora de impresión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Position </source>
+        <translation>Posición alarma </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Type</source>
+        <translation>Tipo de grabación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VCR Type</source>
+        <translation>Tipo de vídeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Rates</source>
+        <translation>Velocidades de grabación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fields</source>
+        <translation>Campos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Display</source>
+        <translation>Mostrar alarma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Annotate Alarm</source>
+        <translation>Anotar alarma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Log Every 24 Hour</source>
+        <translation>Imprimir registro cada 24 horas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Picture</source>
+        <translation>Print Picture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horiz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Camera :</source>
+        <translation>Cámara:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title (20 Chars max)</source>
+        <translation>Título (máx. 20 caracteres)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Present</source>
+        <translation>Vídeo presente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Time</source>
+        <translation>Mostrar hora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Title</source>
+        <translation>Mostrar título</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outline Text</source>
+        <translation>Texto con contorno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Buzzer On</source>
+        <translation>Zumbador activo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Input</source>
+        <translation>Entrada de alarma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Type</source>
+        <translation>Tipo de alarma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Duration</source>
+        <translation>Duración de alarma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DWell Time</source>
+        <translation>Tiempo de permanencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Activity Det</source>
+        <translation>Det. actividad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Activity Sensitive</source>
+        <translation>Sensib. actividad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Day Motion Settings</source>
+        <translation>Movimiento de día</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Night Motion Settings</source>
+        <translation>Movimiento de noche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensitivity</source>
+        <translation>Sensibilidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trigger Level</source>
+        <translation>Nivel de disparo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Position Time</source>
+        <translation>Posición hora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Position Title</source>
+        <translation>Posición título</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Timer</source>
+        <translation>Temporizador de alarma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sec</source>
+        <translation>Seg</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Motion Detect Zone</source>
+        <translation>Zona de detección de movimiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Activity Zone</source>
+        <translation>Zona de actividad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness</source>
+        <translation>Brillo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sequence Timers</source>
+        <translation>Temporizadores de secuencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frame Switcher Timers</source>
+        <translation>Temporizadores del conmutador de imágenes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequence</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer On</source>
+        <translation>Temporizador activo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer ON</source>
+        <translation>Temporizador activo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Time</source>
+        <translation>Hora de fin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use Settings</source>
+        <translation>Usar ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedRecord</name>
+    <message>
+        <location filename="../src/record/PrintedRecord.cpp" line="+53"/>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not known</source>
+        <comment>a firmware revision or unit address</comment>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1   ·   %2   ·   Firmware %3   ·   Unit address %4</source>
+        <comment>the model, the video standard, the firmware revision, the address</comment>
+        <translation>%1   ·   %2   ·   Firmware %3   ·   Dirección del equipo %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot;</source>
+        <comment>a unit address in quotes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Settings: %1</source>
+        <comment>where the settings came from</comment>
+        <translation>Ajustes: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printed %1</source>
+        <comment>a date and time</comment>
+        <translation>Impreso %1</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <location filename="../src/app/Prompts.h" line="+33"/>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>RecordHeader</name>
+    <message>
+        <location filename="../src/record/RecordHeader.cpp" line="+28"/>
+        <source>Rev %1.%2</source>
+        <comment>a firmware revision: Rev 3.38</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>read from the unit on %1 over %2</source>
+        <comment>the settings were: a date, a port</comment>
+        <translation>leída del equipo el %1 por %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the file %1</source>
+        <comment>the settings came from</comment>
+        <translation>el archivo %1</translation>
+    </message>
+    <message>
+        <location filename="../src/record/RecordHeader.h" line="+29"/>
+        <source>Configuration record</source>
+        <translation>Informe de configuración</translation>
+    </message>
+</context>
+<context>
+    <name>RecordSections</name>
+    <message>
+        <location filename="../src/record/RecordSections.cpp" line="+50"/>
+        <source>CAM-%1</source>
+        <comment>a camera as the camera lists name it: CAM-01</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1 min %2 s</source>
+        <comment>a duration: minutes, seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>horizontal %1, vertical %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 (not an item)</source>
+        <comment>a day of the week no item stands for</comment>
+        <translation>%1 (no es un elemento)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1, %2</source>
+        <comment>a group&apos;s caption, then a setting&apos;s in it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2</source>
+        <comment>a record rate and its unit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>DD:MM:YY</source>
+        <comment>the order of the date&apos;s fields: day, month, year</comment>
+        <translation>DD:MM:AA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MM:DD:YY</source>
+        <comment>the order of the date&apos;s fields: month, day, year</comment>
+        <translation>MM:DD:AA</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Cameras</source>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Zones</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Sequences</source>
+        <translation>Secuencias</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Digital Display</source>
+        <translation>Pantalla digital</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 page %2</source>
+        <comment>a display mode and its page: 4X page 2</comment>
+        <translation>%1 página %2</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Timers</source>
+        <translation>Horarios</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Timer %1: %2, %3 %4-%5, %6</source>
+        <comment>a timer: on, days, start-stop time, its own fields</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeys</name>
+    <message>
+        <location filename="../src/transfer/RemoteKeys.h" line="+49"/>
+        <source>Mon A</source>
+        <translation>Mon A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mov B</source>
+        <translation>Mov B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VCR/LIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4X</source>
+        <translation>4X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>9X</source>
+        <translation>9X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>16X</source>
+        <translation>16X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Picture</source>
+        <translation>Print Picture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PGM Mon B</source>
+        <translation>PGM Mon B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PGM Mon A</source>
+        <translation>PGM Mon A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flush Log</source>
+        <translation>Flush Log</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Log</source>
+        <translation>Display Log</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Log</source>
+        <translation>Print Log</translation>
+    </message>
+</context>
+<context>
+    <name>SiteRecord</name>
+    <message>
+        <location filename="../src/record/SiteRecord.cpp" line="+38"/>
+        <source>Configuration record: %1</source>
+        <comment>a unit&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Site record</source>
+        <translation>Informe de la instalación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Site record: %1</source>
+        <comment>the site&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Port %1   ·   %n units   ·   Printed %2</source>
+        <comment>a port, a date and time</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Standard</source>
+        <translation>Norma</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last checked (UTC)</source>
+        <translation>Última comprobación (UTC)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>never</source>
+        <comment>a unit was last checked</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferDisplay</name>
+    <message>
+        <location filename="../src/app/TransferDisplay.cpp" line="+38"/>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>about %1 s left</source>
+        <translation>quedan unos %1 s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 - %2</source>
+        <extracomment>%1 is what goes over the line, as &quot;Reading camera 6&quot;; %2 the time left, as &quot;about 12 s left&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnitTransfers</name>
+    <message>
+        <location filename="../src/app/UnitTransfers.cpp" line="+20"/>
+        <source>What this unit holds is not known: read it (Upload) or write it (Download) first, here or in Units on the Line, on this port and in this mode; a failed transfer forgets it.</source>
+        <translation>No se sabe qué contiene este equipo: léalo (Leer el equipo) o escríbalo (Escribir en el equipo) primero, aquí o en Equipos de la línea, en este puerto y en este modo; una transferencia fallida lo olvida.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+2"/>
+        <source>%1 s</source>
+        <extracomment>A duration in seconds, as &quot;49 s&quot;.
+----------
+A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location line="+30"/>
+        <source>Reading %1</source>
+        <extracomment>%1 is the block going over the line, as &quot;camera 6&quot; or &quot;the system block&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+26"/>
+        <source>Read from %1 failed</source>
+        <translation>Falló la lectura de %1</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Read %1</source>
+        <extracomment>%1 is the unit and its port, as &quot;unit 000 over Com1&quot;.</extracomment>
+        <translation>Lectura de %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Read %1 to compare</source>
+        <translation>Lectura de %1 para comparar</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+44"/>
+        <source>Writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+44"/>
+        <source>Write to %1 failed</source>
+        <translation>Falló la escritura en %1</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>Wrote the whole configuration to %1</source>
+        <translation>Escrita toda la configuración en %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: it was not written.</source>
+        <extracomment>%1 is a camera the unit&apos;s firmware does not take, as &quot;Camera 14 differs, but a unit with firmware 337 does not take its block&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nothing differs from what %1 holds; nothing was sent (%2)</source>
+        <extracomment>%1 is the unit and its port, %2 the time of day.</extracomment>
+        <translation>Nada difiere de lo que contiene %1; no se envió nada (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+30"/>
+        <source>Download Changes</source>
+        <translation>Escribir los cambios</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Nothing differs from what the unit holds; nothing was sent.</source>
+        <translation>Nada difiere de lo que contiene el equipo; no se envió nada.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Wrote %1 to %2</source>
+        <extracomment>%1 is what was written, as &quot;cameras 3 and 5 and the tables&quot;; %2 the unit and its port.</extracomment>
+        <translation>Escrito %1 en %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was written.</source>
+        <extracomment>%1 is one block, as &quot;Camera 3&quot; or &quot;The system block&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 were written.</source>
+        <extracomment>%1 is several blocks, as &quot;Cameras 3 and 5, the tables and the system block&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Nothing was written to the unit in this run, so there is nothing to verify: use &amp;Download or Download &amp;Changes first.</source>
+        <translation>No se escribió nada en el equipo en esta sesión, así que no hay nada que verificar: use primero &amp;Escribir en el equipo o Escribir los &amp;cambios.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reading back %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verify of %1 failed</source>
+        <translation>Falló la verificación de %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Verify: the unit holds what was written</source>
+        <translation>Verificar: el equipo contiene lo escrito</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Verify: the unit differs in 1 setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verify: the unit differs in %1 settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Verify</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>unit %1 over %2</source>
+        <extracomment>%1 is the unit address, as &quot;000&quot;; %2 the port, as &quot;Com1&quot;.</extracomment>
+        <translation>equipo %1 por %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 at %2 in %3</source>
+        <extracomment>%1 is what was done, as &quot;Read unit 000 over Com1&quot;; %2 the time of day; %3 how long it took, as &quot;49 s&quot;.</extracomment>
+        <translation>%1 a las %2 en %3</translation>
+    </message>
+</context>
+<context>
+    <name>UnitsWindowJobs</name>
+    <message>
+        <location filename="../src/app/UnitsWindowJobs.cpp" line="+139"/>
+        <source>read, but %1. %2</source>
+        <extracomment>%1 says why the file was not written, %2 where the read is kept.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>read into %1</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the configuration</source>
+        <extracomment>Named where a unit is read back: &quot;written, but it holds 2 settings other than the configuration&quot;.</extracomment>
+        <translation>la configuración</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>refused: this is the QOR-%1 and the configuration is for the QOR-%2; nothing was sent</source>
+        <extracomment>%1 and %2 are models: &quot;9VK&quot;, &quot;16VK&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>holds the configuration already; nothing was sent</source>
+        <translation>ya contiene la configuración; no se envió nada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nothing was sent</source>
+        <translation>no se envió nada</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>refused: %1; nothing was sent to it</source>
+        <extracomment>%1 says why the unit was refused.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>holds it already; nothing was sent</source>
+        <translation>ya la contiene; no se envió nada</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1, but its file was not updated: %2</source>
+        <extracomment>%1 is what the unit was given, %2 why its file was not written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnitsWindowSite</name>
+    <message>
+        <location filename="../src/app/UnitsWindowSite.cpp" line="+59"/>
+        <source>holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>other-model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no-reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shared-address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not-read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Open Site...</source>
+        <translation>Abrir &amp;instalación...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open Site</source>
+        <translation>Abrir instalación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the units of a site&apos;s folder (its site.txt).</source>
+        <translation>Mostrar los equipos de la carpeta de una instalación (su site.txt).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sa&amp;ve Site...</source>
+        <translation>&amp;Guardar instalación...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+193"/>
+        <source>Save Site</source>
+        <translation>Guardar instalación</translation>
+    </message>
+    <message>
+        <location line="-192"/>
+        <source>Write the units of the table, with their names, as a site&apos;s folder.</source>
+        <translation>Escribir los equipos de la tabla, con sus nombres, como carpeta de una instalación.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;heck Each</source>
+        <translation>Compro&amp;bar cada uno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Check Each</source>
+        <translation>Comprobar cada uno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read each unit checked and say whether it still holds its settings file.</source>
+        <translation>Leer cada equipo marcado e indicar si aún contiene su archivo de ajustes.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Co&amp;mpare...</source>
+        <translation>Com&amp;parar...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the unit&apos;s settings file and compare it with what the unit holds.</source>
+        <translation>Abrir el archivo de ajustes del equipo y compararlo con lo que contiene el equipo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Apply to Each...</source>
+        <translation>&amp;Aplicar a cada uno...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apply to Each</source>
+        <translation>Aplicar a cada uno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write a settings file to each unit checked, each keeping the settings named beside it; a unit&apos;s file is updated once it is read back to hold it.</source>
+        <translation>Escribir un archivo de ajustes en cada equipo marcado, conservando cada uno los ajustes indicados al lado; el archivo de un equipo se actualiza cuando al releerlo se ve que lo contiene.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings each unit keeps</source>
+        <translation>Ajustes que conserva cada equipo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The settings each unit keeps as its own, by name, joined by commas: &quot;title&quot; keeps each camera&apos;s title.</source>
+        <extracomment>&quot;title&quot; is the name of a setting as a settings file writes it: it stays as it is.</extracomment>
+        <translation>Los ajustes que cada equipo conserva como propios, por nombre, separados por comas: &quot;title&quot; conserva el título de cada cámara.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Export PDF...</source>
+        <translation>E&amp;xportar PDF...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The site&apos;s record to hand over: its units, when each was last checked, and each unit&apos;s settings file.</source>
+        <translation>El informe de la instalación para entregar: sus equipos, cuándo se comprobó cada uno por última vez y el archivo de ajustes de cada equipo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>Recent Sites</source>
+        <translation>Instalaciones recientes</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>the recent sites</source>
+        <extracomment>Put in a sentence where a site is taken off its list.</extracomment>
+        <translation>las instalaciones recientes</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The site&apos;s port</source>
+        <translation>El puerto de la instalación</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Keeping:</source>
+        <translation>Con&amp;servar:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The site was not opened: %1, line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site was not opened: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Site &quot;%1&quot;: %2 unit from %3.</source>
+        <extracomment>%1 is the site&apos;s name, %2 the number of its units, %3 its folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Site &quot;%1&quot;: %2 units from %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Site port: %1</source>
+        <translation>Puerto de la instalación: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Site port: %1; the Mode dialog&apos;s port is %2, and the jobs use it.</source>
+        <translation>Puerto de la instalación: %1; el puerto del diálogo Modo es %2, y las tareas lo usan.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>never</source>
+        <extracomment>When a unit was last checked: never.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1, %2 (its file has changed since)</source>
+        <extracomment>%1 is when the unit was last checked, %2 what the check found (&quot;holds&quot;, &quot;differs&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 holds a site file already. Replace it?</source>
+        <translation>%1 ya contiene un archivo de instalación. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The site was not saved: %1</source>
+        <translation>La instalación no se guardó: %1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Saved the site&apos;s %1 unit to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saved the site&apos;s %1 units to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No settings file yet for %1: Read Each to Folder makes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The settings file of %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2</source>
+        <extracomment>%1 is a settings file, %2 why it could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+92"/>
+        <source>not a settings file</source>
+        <translation>no es un archivo de ajustes</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Nothing was checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Checking %1 unit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Checking %1 units...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 of %2 checked: %3 hold their settings file, %4 differ, %5 could not be read.</source>
+        <translation>%1 de %2 comprobados: %3 contienen su archivo de ajustes, %4 difieren, %5 no se pudieron leer.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Stopped before the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>When each unit was checked was not kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+29"/>
+        <source>%1 Nothing was sent to the units.</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own.</extracomment>
+        <translation>%1 No se envió nada a los equipos.</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Settings files (*.txt)</source>
+        <translation>Archivos de ajustes (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Nothing was sent to the units: %1: %2</source>
+        <extracomment>%1 is a settings file, %2 why it could not be read.</extracomment>
+        <translation>No se envió nada a los equipos: %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nothing was sent to the units: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Applying %1 to %2 unit...</source>
+        <extracomment>%1 is the settings file, %2 the number of units.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applying %1 to %2 units...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>What each unit was read back to hold was not kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The record was not exported: %1</source>
+        <translation>El informe no se exportó: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The record was not exported. %1</source>
+        <translation>El informe no se exportó. %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exported the record of the site&apos;s %1 unit (%2 pages) to %3.</source>
+        <extracomment>%1 is the number of units, %2 of pages, %3 the PDF file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exported the record of the site&apos;s %1 units (%2 pages) to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+22"/>
+        <source>Configures QOR-9VK and QOR-16VK video multiplexers.</source>
+        <translation>Configura multiplexores de vídeo QOR-9VK y QOR-16VK.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A settings file to open after the Mode dialog.</source>
+        <translation>Un archivo de ajustes que se abre tras el diálogo Modo.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>qorzul opens one settings file at a time, and %1 were given. Start it with one FILE and open the others with &quot;Open&quot; in the &quot;File&quot; menu.</source>
+        <extracomment>%1 is how many files were given. FILE is the name the help gives the argument.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::CameraSetupPage</name>
+    <message>
+        <location filename="../src/pages/CameraSetupPage.cpp" line="+184"/>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::CameraZonesPage</name>
+    <message>
+        <location filename="../src/pages/CameraZonesPage.cpp" line="+60"/>
+        <source>Arrow keys move the cell; Space marks or clears it</source>
+        <translation>Las flechas mueven la celda; Espacio la marca o la borra</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>No camera is chosen on the Camera : Setup page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Camera %1</source>
+        <translation>Cámara %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, as chosen on the Camera : Setup page</source>
+        <comment>%1 is the camera, with its title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2)</source>
+        <comment>a camera and its title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>%1, row %2, column %3, marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1, row %2, column %3, clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::CompareCommands</name>
+    <message>
+        <location filename="../src/app/CompareCommands.cpp" line="+47"/>
+        <source>what %1 holds</source>
+        <extracomment>%1 is the unit and its port, as &quot;unit 000 over Com1&quot;.</extracomment>
+        <translation>lo que contiene %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the factory settings of %1</source>
+        <extracomment>%1 is the model, as &quot;QOR-16VK&quot;.</extracomment>
+        <translation>los valores de fábrica de %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Factory settings</source>
+        <translation>Valores de fábrica</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::CompareWindow</name>
+    <message>
+        <location filename="../src/app/CompareWindow.cpp" line="+70"/>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This configuration</source>
+        <translation>Esta configuración</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The other side</source>
+        <translation>El otro lado</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Take This Value</source>
+        <translation>Tomar este valor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+102"/>
+        <source>Take All</source>
+        <translation>Tomar todo</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <source>Download &amp;Changes</source>
+        <translation>Escribir los &amp;cambios</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Compared with %1.</source>
+        <extracomment>%1 is the other side, as &quot;what unit 000 over Com1 holds&quot; or &quot;the factory settings&quot;.</extracomment>
+        <translation>Comparado con %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The other side is %1; this window is laid out for %2.</source>
+        <extracomment>%1 and %2 are configurations, as &quot;a QOR-9VK configuration in PAL&quot;.</extracomment>
+        <translation>El otro lado es %1; esta ventana está dispuesta para %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The steps in brackets differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No setting differs.</source>
+        <translation>Ningún ajuste difiere.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Download Changes would send nothing: the unit holds every block as it is here.</source>
+        <translation>Escribir los cambios no enviaría nada: el equipo contiene cada bloque tal como está aquí.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download Changes would send %1 block (%2), about %3 s.</source>
+        <extracomment>%2 names the blocks, as &quot;camera 3, sequence 2 and system block&quot;; %3 is seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download Changes would send %1 blocks (%2), about %3 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Take %1</source>
+        <extracomment>A step of the undo history; %1 is the setting, as &quot;Camera 3 Title&quot;.</extracomment>
+        <translation>Tomar %1</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::DisplayPage</name>
+    <message>
+        <location filename="../src/pages/DisplayPage.cpp" line="+58"/>
+        <source>Set Display</source>
+        <translation>Ajustar pantalla</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select Display</source>
+        <translation>Elegir pantalla</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Picture</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::EditorPages</name>
+    <message>
+        <location filename="../src/app/EditorPages.cpp" line="+46"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sequence</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Digital Display</source>
+        <translation>Pantalla digital</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timers</source>
+        <translation>Horarios</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Camera : Setup</source>
+        <translation>Cámara: Ajustes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Camera : Zones</source>
+        <translation>Cámara: Zonas</translation>
+    </message>
+</context>
+<context>
     <name>qorzul::LanguageMenu</name>
     <message>
         <location filename="../src/app/LanguageMenu.cpp" line="+27"/>
@@ -16,12 +1796,1067 @@
     <message>
         <location line="+7"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The language you chose takes effect when the program next starts.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::LineTestWindow</name>
+    <message>
+        <location filename="../src/app/LineTestWindow.cpp" line="+51"/>
+        <source>Test the Line</source>
+        <translation>Probar la línea</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Progress of the test</source>
+        <translation>Progreso de la prueba</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>What the test found</source>
+        <translation>Lo que halló la prueba</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test &amp;Again</source>
+        <translation>Probar de &amp;nuevo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy what the test found, to paste into a message</source>
+        <translation>Copiar lo que halló la prueba, para pegarlo en un mensaje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1, unit address %2; the Mode dialog gives QOR-%3, %4.</source>
+        <extracomment>%1 is the port, %2 the unit address, %3 the model (&quot;9VK&quot;), %4 the video standard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, unit address %2; the Mode dialog gives no model, %3.</source>
+        <extracomment>%1 is the port, %2 the unit address, %3 the video standard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Asking the unit...</source>
+        <translation>Consultando el equipo...</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::MainWindow</name>
+    <message>
+        <location filename="../src/app/MainWindow.cpp" line="+88"/>
+        <source>%1[*] - QOR Upload/Download</source>
+        <translation>%1[*] - QOR Lectura/Escritura</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save &amp;As</source>
+        <translation>Guardar &amp;como</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Vista previa de impresión...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export PDF...</source>
+        <translation>E&amp;xportar PDF...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Communication</source>
+        <translation>&amp;Comunicación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setting</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remote Keyboard</source>
+        <translation>&amp;Teclado remoto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Upload</source>
+        <translation>&amp;Leer el equipo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Download</source>
+        <translation>&amp;Escribir en el equipo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quick Read</source>
+        <translation>Lectura rápida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Upload and Verify take each reply as soon as it is whole instead of waiting 2.5 s.</source>
+        <translation>Leer el equipo y Verificar toman cada respuesta en cuanto está completa, en lugar de esperar 2,5 s.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download &amp;Changes</source>
+        <translation>Escribir los &amp;cambios</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Verify</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Verify After Download</source>
+        <translation>Verificar tras escribir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read back what Download and Download Changes sent, every time.</source>
+        <translation>Releer siempre lo que enviaron Escribir en el equipo y Escribir los cambios.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Units on the &amp;Line...</source>
+        <translation>E&amp;quipos de la línea...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Test the Line</source>
+        <translation>&amp;Probar la línea</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save Line &amp;Trace...</source>
+        <translation>Guardar la &amp;traza de la línea...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+27"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+27"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Compare with the &amp;Unit</source>
+        <translation>Comparar con el &amp;equipo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compare with a &amp;File...</source>
+        <translation>Comparar con un &amp;archivo...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compare with &amp;Factory Settings</source>
+        <translation>Comparar con los &amp;valores de fábrica</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Undo %1</source>
+        <extracomment>%1 is the step undone, as &quot;Camera 3 Title&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Redo %1</source>
+        <extracomment>%1 is the step done again, as &quot;Camera 3 Title&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Download</source>
+        <translation>Escribir en el equipo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Do you use QOR-16VK</source>
+        <translation>¿Usa un QOR-16VK?</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Write only what differs from what the unit holds.</source>
+        <translation>Escribir solo lo que difiere de lo que contiene el equipo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read back the blocks the last write sent and compare them.</source>
+        <translation>Releer los bloques que envió la última escritura y compararlos.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing was written in this run, so there is nothing to verify.</source>
+        <translation>No se escribió nada en esta sesión, así que no hay nada que verificar.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>QOR</source>
+        <extracomment>The title of the About box: the short name of the units qorzul configures.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>qorzul %1 - configuration for QOR-9VK and QOR-16VK multiplexers - MIT licence</source>
+        <extracomment>%1 is the program&apos;s version.</extracomment>
+        <translation>qorzul %1 - configuración para multiplexores QOR-9VK y QOR-16VK - licencia MIT</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::ManualWindow</name>
+    <message>
+        <location filename="../src/app/ManualWindow.cpp" line="+116"/>
+        <source>qorzul Manual</source>
+        <translation>Manual de qorzul</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>Click to see the picture at its full size.</source>
+        <translation>Haga clic para ver la imagen a tamaño completo.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>qorzul Manual: %1</source>
+        <extracomment>The window of a picture of the manual: %1 is its caption, or its file&apos;s name.</extracomment>
+        <translation>Manual de qorzul: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::ModeDialog</name>
+    <message>
+        <location filename="../src/app/ModeDialog.cpp" line="+63"/>
+        <location line="+33"/>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Please Select Comport</source>
+        <translation>Seleccione el puerto COM</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Com%1 is %2</source>
+        <extracomment>%1 is the port&apos;s number, %2 the system&apos;s device, as &quot;Com1 is /dev/ttyS0&quot;.</extracomment>
+        <translation>Com%1 es %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Com%1 = %2</source>
+        <extracomment>%1 is the port&apos;s number, %2 the system&apos;s device, as &quot;Com1 = /dev/ttyS0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rev 3.38</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rev 3.37</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Network Port...</source>
+        <translation>Puerto de red...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A unit behind a serial device server (ser2net, or a device server in TCP server mode): asks for its address and connects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::NetworkPortDialog</name>
+    <message>
+        <location filename="../src/app/NetworkPortDialog.cpp" line="+40"/>
+        <source>The program paces every byte 10 ms apart, but a slow or uneven network can bunch bytes before they reach the device server, and the unit may then miss some. Turn on &quot;Verify After Download&quot; (menu Communication) so that every write is read back and checked.</source>
+        <translation>El programa separa cada byte 10 ms, pero una red lenta o irregular puede agrupar bytes antes de que lleguen al servidor de dispositivos, y el equipo puede entonces perder alguno. Active &quot;Verificar tras escribir&quot; (menú Comunicación) para que cada escritura se relea y se compruebe.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Network Port</source>
+        <translation>Puerto de red</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Raw TCP (line set to 1200 8N1 on the server)</source>
+        <translation>TCP sin procesar (línea ajustada a 1200 8N1 en el servidor)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RFC 2217 (Telnet; the program sets 1200 8N1)</source>
+        <translation>RFC 2217 (Telnet; el programa ajusta 1200 8N1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>devserver.example or 192.168.1.20</source>
+        <translation>devserver.example o 192.168.1.20</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connection:</source>
+        <translation>Conexión:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Give the device server&apos;s host name or IP address.</source>
+        <translation>Indique el nombre de host o la dirección IP del servidor de dispositivos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the TCP port the device server listens on, 1 to %1.</source>
+        <translation>Indique el puerto TCP en que escucha el servidor de dispositivos, de 1 a %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port is a number from 1 to %1, not %2.</source>
+        <extracomment>%1 is the highest port, %2 what was typed.</extracomment>
+        <translation>El puerto es un número de 1 a %1, no %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is not a host name or an IP address.</source>
+        <translation>&quot;%1&quot; no es un nombre de host ni una dirección IP.</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::PageBase</name>
+    <message>
+        <location filename="../src/pages/PageBase.cpp" line="+77"/>
+        <source>CAM-%1</source>
+        <comment>a camera as the camera lists name it: CAM-01</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+296"/>
+        <source>row %1, column %2</source>
+        <translation>fila %1, columna %2</translation>
+    </message>
+    <message>
+        <location filename="../src/pages/PageBase.h" line="+90"/>
+        <source>%1, %2</source>
+        <comment>a control&apos;s name: the caption it shares, then its own part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::RecentFiles</name>
+    <message>
+        <location filename="../src/app/RecentFiles.cpp" line="+14"/>
+        <source>Recent &amp;Files</source>
+        <translation>Archivos &amp;recientes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the recent files</source>
+        <extracomment>The list a file that is gone is taken off.</extracomment>
+        <translation>los archivos recientes</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&amp;%1 %2</source>
+        <extracomment>%1 is the item&apos;s number, %2 the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&quot;%1&quot; is no longer there, so it was taken off %2.</source>
+        <extracomment>%1 is the file or folder, %2 the list, as &quot;the recent files&quot;.</extracomment>
+        <translation>&quot;%1&quot; ya no existe, así que se quitó de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::RecordCommands</name>
+    <message>
+        <location filename="../src/app/RecordCommands.cpp" line="+33"/>
+        <source>the factory defaults</source>
+        <translation>los valores de fábrica</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, with changes not saved</source>
+        <extracomment>%1 is where the configuration comes from, as &quot;the file site-a.txt&quot; or &quot;the factory defaults&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The record could not be printed on %1.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>El informe no se pudo imprimir en %1.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>PDF Files(*.pdf);;All Files(*.*)</source>
+        <translation>Archivos PDF(*.pdf);;Todos los archivos(*.*)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The record was not exported. %1</source>
+        <extracomment>%1 says why, in a sentence or more.</extracomment>
+        <translation>El informe no se exportó. %1</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::RemoteKeyboard</name>
+    <message>
+        <location filename="../src/app/RemoteKeyboard.cpp" line="+22"/>
+        <source>Remote Keyboard</source>
+        <translation>Teclado remoto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Varnholt</source>
+        <extracomment>The name the unit&apos;s panel carries above these keys.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Camera Button</source>
+        <translation>Teclas de cámara</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Camera %1</source>
+        <extracomment>%1 is the camera&apos;s number.</extracomment>
+        <translation>Cámara %1</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::SequencePage</name>
+    <message>
+        <location filename="../src/pages/SequencePage.cpp" line="+21"/>
+        <source>Sequence No.</source>
+        <translation>Secuencia núm.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sequence step</source>
+        <translation>Paso de secuencia</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::SettingsDocument</name>
+    <message>
+        <location filename="../src/app/SettingsDocument.cpp" line="+48"/>
+        <source>Text Files(*.txt);;All Files(*.*)</source>
+        <translation>Archivos de texto(*.txt);;Todos los archivos(*.*)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Opened %1</source>
+        <translation>Abierto %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 holds %2; the window is laid out for %3.</source>
+        <extracomment>%1 is the file, %2 and %3 models, as &quot;QOR-9VK&quot;.</extracomment>
+        <translation>%1 contiene %2; la ventana está dispuesta para %3.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The settings were not saved. %1</source>
+        <extracomment>%1 says why, in a sentence or more.</extracomment>
+        <translation>Los ajustes no se guardaron. %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Saved %1</source>
+        <translation>Guardado %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>factory settings</source>
+        <translation>valores de fábrica</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Do you want to save the changes</source>
+        <translation>¿Desea guardar los cambios?</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::SpinTextPair</name>
+    <message>
+        <location filename="../src/pages/SpinTextPair.cpp" line="+136"/>
+        <source>Up and Down change the value</source>
+        <translation>Arriba y Abajo cambian el valor</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::SystemPage</name>
+    <message>
+        <location filename="../src/pages/SystemPage.cpp" line="+144"/>
+        <source>%1 %2</source>
+        <comment>a record rate&apos;s caption and its unit: Normal Fields</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>character %1</source>
+        <translation>carácter %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>Current Time</source>
+        <translation>Hora actual</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>DD:MM:YY</source>
+        <comment>the order of the date fields below: day, month, year</comment>
+        <translation>DD:MM:AA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MM:DD:YY</source>
+        <comment>the order of the date fields below: month, day, year</comment>
+        <translation>MM:DD:AA</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::TimersPage</name>
+    <message>
+        <location filename="../src/pages/TimersPage.cpp" line="+99"/>
+        <source>Timer No.</source>
+        <translation>Temporizador núm.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::UnitsWindow</name>
+    <message>
+        <location filename="../src/app/UnitsWindow.cpp" line="+70"/>
+        <source>about %1 s left</source>
+        <translation>quedan unos %1 s</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 (Mode dialog: %2)</source>
+        <extracomment>%1 is what the unit is, %2 what the Mode dialog is set for: a model or a video standard.</extracomment>
+        <translation>%1 (diálogo Modo: %2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This unit is %1; the Mode dialog is set for %2.</source>
+        <translation>Este equipo es %1; el diálogo Modo está ajustado para %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Units on the Line</source>
+        <translation>Equipos de la línea</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>First address to scan</source>
+        <translation>Primera dirección a explorar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last address to scan</source>
+        <translation>Última dirección a explorar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait for an answer</source>
+        <translation>Esperar respuesta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> ms</source>
+        <extracomment>The unit of the wait, after its number: &quot;250 ms&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How long an address is given to start its answer; units that answer late need up to 2500 ms.</source>
+        <translation>Cuánto tiempo tiene una dirección para empezar a responder; los equipos que responden tarde necesitan hasta 2500 ms.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Scan</source>
+        <translation>&amp;Explorar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scan</source>
+        <translation>Explorar</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Addresses &amp;from</source>
+        <translation>Direcciones &amp;desde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;to</source>
+        <extracomment>Between the first and the last address to scan: &quot;Addresses from 000 to 099&quot;.</extracomment>
+        <translation>&amp;hasta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wait for an answer</source>
+        <translation>Esperar &amp;respuesta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time remaining</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Units found</source>
+        <translation>Equipos encontrados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Video standard</source>
+        <translation>Norma de vídeo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Answer</source>
+        <extracomment>The column of how soon each unit answered the scan.</extracomment>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last checked</source>
+        <translation>Última comprobación</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check the units that Read Each and Write to Each take.</source>
+        <translation>Marque los equipos a los que se aplican Leer cada uno y Escribir en cada uno.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What the last job did</source>
+        <translation>Lo que hizo la última tarea</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan to find the units on the line.</source>
+        <translation>Explore para encontrar los equipos de la línea.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Use This Unit</source>
+        <translation>&amp;Usar este equipo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use This Unit</source>
+        <translation>Usar este equipo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every later command goes to the unit of the row chosen.</source>
+        <translation>Cada orden posterior va al equipo de la fila elegida.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Read Each to Folder...</source>
+        <translation>&amp;Leer cada uno a carpeta...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read Each to Folder</source>
+        <translation>Leer cada uno a carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write to &amp;Each</source>
+        <translation>Escribir en &amp;cada uno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Write to Each</source>
+        <translation>Escribir en cada uno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write the configuration to each unit checked: only what differs where this run knows what the unit holds, read back when Verify After Download is checked.</source>
+        <translation>Escribir la configuración en cada equipo marcado: solo lo que difiere donde esta sesión sabe lo que contiene el equipo, y releído cuando Verificar tras escribir está marcado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sto&amp;p</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop after the unit being done now.</source>
+        <translation>Detener tras el equipo en curso.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Stopping after the unit being done now...</source>
+        <translation>Deteniendo tras el equipo en curso...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The first address %1 comes after the last %2; nothing was sent.</source>
+        <translation>La primera dirección %1 va después de la última %2; no se envió nada.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Asking %1 addresses, about %2 s (about %3 s more for each unit that answers)...</source>
+        <translation>Consultando %1 direcciones, unos %2 s (unos %3 s más por cada equipo que responda)...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 unit found at %2 address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 unit found at %2 addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 units found at %2 address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 units found at %2 addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stopped: %1 of %2 addresses were not asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Two units may share address %1: give each its own address.</source>
+        <extracomment>%1 lists addresses: &quot;004, 017&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two units may share addresses %1: give each its own address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scan ended at %1: something keeps sending on the line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line is at fault at address %1: see the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The line is at fault at addresses %1: see the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1 ms, late</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Every command now goes to unit %1: the System page&apos;s address lists show it.</source>
+        <translation>Cada orden va ahora al equipo %1: las listas de dirección de la página Sistema lo muestran.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading %1 unit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reading %1 units...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Writing the configuration to %1 unit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing the configuration to %1 units...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>A unit confirms nothing it stores: with Verify After Download checked each one is read back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of %2 units written; %3 already held it.</source>
+        <extracomment>%1 of the %2 units took the configuration, %3 held it already.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 units given it; %3 already held it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 of %2 unit read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 of %2 units read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of %2 unit written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 of %2 units written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 of %2 unit given it.</source>
+        <extracomment>The settings file was given to %1 of %2 units.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 of %2 units given it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The unit already held this configuration; nothing was sent.</source>
+        <translation>El equipo ya tenía esta configuración; no se envió nada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 units already held this configuration; nothing was sent.</source>
+        <translation>%1 equipos ya tenían esta configuración; no se envió nada.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>One failed: see its result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 failed: see its result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stopped: one unit was not done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped: %1 units were not done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>in progress...</source>
+        <translation>en curso...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>not done: the job was stopped before this unit</source>
+        <translation>sin hacer: la tarea se detuvo antes de este equipo</translation>
     </message>
 </context>
 </TS>

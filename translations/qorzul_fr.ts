@@ -2,6 +2,1786 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>LineTraceCommand</name>
+    <message>
+        <location filename="../src/app/LineTraceCommand.cpp" line="+16"/>
+        <source>Text Files(*.txt);;All Files(*.*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The line trace was not saved. %1</source>
+        <extracomment>%1 says why, in a sentence or more.</extracomment>
+        <translation>La trace de la ligne n&apos;a pas été enregistrée. %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line trace saved to %1; attach it when asking for help.</source>
+        <translation>Trace de la ligne enregistrée dans %1&#xa0;; joignez-la à toute demande d&apos;aide.</translation>
+    </message>
+</context>
+<context>
+    <name>PageTexts</name>
+    <message>
+        <location filename="../src/image/PageTexts.h" line="+19"/>
+        <source>QOR-9VK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QOR-16VK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>NTSC</source>
+        <translation>NTSC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PAL</source>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English</source>
+        <translation>anglais</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation>français</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation>allemand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Europe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+67"/>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>Military</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PCL5</source>
+        <translation>PCL5</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PCL5A</source>
+        <translation>PCL5A</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HOUR</source>
+        <translation>HOUR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FIELD</source>
+        <translation>FIELD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COMP</source>
+        <translation>COMP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVHS</source>
+        <translation>SVHS</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+5"/>
+        <location line="+13"/>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>MD</source>
+        <translation>MD</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>HC</source>
+        <translation>HC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BOTH</source>
+        <translation>BOTH</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>OR</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N/O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N/C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>REC OFF</source>
+        <translation>REC OFF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ON</source>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ONLY</source>
+        <translation>ONLY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DAY</source>
+        <translation>DAY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NIGHT</source>
+        <translation>NIGHT</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4X</source>
+        <translation>4X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>9X</source>
+        <translation>9X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>16X</source>
+        <translation>16X</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WED</source>
+        <translation>WED</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>M-F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(not an item of the list)</source>
+        <translation>(pas un élément de la liste)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(unknown)</source>
+        <translation>(inconnu)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Model :</source>
+        <translation>Modèle&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Mode</source>
+        <translation>Standard vidéo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unit ID</source>
+        <translation>Adresse de l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Access Code</source>
+        <translation>Code d&apos;accès</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date Format</source>
+        <translation>Format de date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Pics</source>
+        <translation>Images d&apos;alarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear Alarm</source>
+        <translation>Effacer l&apos;alarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time Format</source>
+        <translation>Format de l&apos;heure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Type</source>
+        <translation>Type d&apos;impression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day of week</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Time</source>
+        <translation>Heure d&apos;impression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Position </source>
+        <translation>Position d&apos;alarme </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Type</source>
+        <translation>Type d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VCR Type</source>
+        <translation>Type de magnétoscope</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Rates</source>
+        <translation>Cadences d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fields</source>
+        <translation>Trames</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Display</source>
+        <translation>Affichage d&apos;alarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Annotate Alarm</source>
+        <translation>Annoter l&apos;alarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Log Every 24 Hour</source>
+        <translation>Imprimer le journal toutes les 24 h</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Picture</source>
+        <translation>Print Picture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Horiz</source>
+        <translation>Horiz.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vert</source>
+        <translation>Vertic.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Camera :</source>
+        <translation>Caméra&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title (20 Chars max)</source>
+        <translation>Titre (20 caract. max)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Video Present</source>
+        <translation>Vidéo présente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Time</source>
+        <translation>Afficher l&apos;heure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Title</source>
+        <translation>Afficher le titre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outline Text</source>
+        <translation>Texte détouré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Buzzer On</source>
+        <translation>Buzzer actif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Input</source>
+        <translation>Entrée d&apos;alarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Type</source>
+        <translation>Type d&apos;alarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Duration</source>
+        <translation>Durée d&apos;alarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DWell Time</source>
+        <translation>Durée d&apos;affichage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Activity Det</source>
+        <translation>Détect. d&apos;activité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Activity Sensitive</source>
+        <translation>Sensibilité d&apos;activité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Day Motion Settings</source>
+        <translation>Réglages de mouvement (jour)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Night Motion Settings</source>
+        <translation>Réglages de mouvement (nuit)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensitivity</source>
+        <translation>Sensibilité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trigger Level</source>
+        <translation>Seuil de déclenchement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Position Time</source>
+        <translation>Position de l&apos;heure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Position Title</source>
+        <translation>Position du titre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm Timer</source>
+        <translation>Temporisation d&apos;alarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Motion Detect Zone</source>
+        <translation>Zone de détection de mouvement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Activity Zone</source>
+        <translation>Zone d&apos;activité</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contrast</source>
+        <translation>Contraste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sequence Timers</source>
+        <translation>Horaires de séquence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frame Switcher Timers</source>
+        <translation>Horaires du commutateur d&apos;images</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monitor</source>
+        <translation>Moniteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequence</source>
+        <translation>Séquence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer On</source>
+        <translation>Horaire actif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timer ON</source>
+        <translation>Horaire actif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start Time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Time</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use Settings</source>
+        <translation>Réglages utilisés</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedRecord</name>
+    <message>
+        <location filename="../src/record/PrintedRecord.cpp" line="+53"/>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not known</source>
+        <comment>a firmware revision or unit address</comment>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1   ·   %2   ·   Firmware %3   ·   Unit address %4</source>
+        <comment>the model, the video standard, the firmware revision, the address</comment>
+        <translation>%1   ·   %2   ·   Micrologiciel %3   ·   Adresse de l&apos;appareil %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot;</source>
+        <comment>a unit address in quotes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Settings: %1</source>
+        <comment>where the settings came from</comment>
+        <translation>Réglages&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printed %1</source>
+        <comment>a date and time</comment>
+        <translation>Imprimé le %1</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <location filename="../src/app/Prompts.h" line="+33"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+</context>
+<context>
+    <name>RecordHeader</name>
+    <message>
+        <location filename="../src/record/RecordHeader.cpp" line="+28"/>
+        <source>Rev %1.%2</source>
+        <comment>a firmware revision: Rev 3.38</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>read from the unit on %1 over %2</source>
+        <comment>the settings were: a date, a port</comment>
+        <translation>lu dans l&apos;appareil le %1 via %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the file %1</source>
+        <comment>the settings came from</comment>
+        <translation>le fichier %1</translation>
+    </message>
+    <message>
+        <location filename="../src/record/RecordHeader.h" line="+29"/>
+        <source>Configuration record</source>
+        <translation>Fiche de configuration</translation>
+    </message>
+</context>
+<context>
+    <name>RecordSections</name>
+    <message>
+        <location filename="../src/record/RecordSections.cpp" line="+50"/>
+        <source>CAM-%1</source>
+        <comment>a camera as the camera lists name it: CAM-01</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1 min %2 s</source>
+        <comment>a duration: minutes, seconds</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>horizontal %1, vertical %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 (not an item)</source>
+        <comment>a day of the week no item stands for</comment>
+        <translation>%1 (pas un élément)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1, %2</source>
+        <comment>a group&apos;s caption, then a setting&apos;s in it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 %2</source>
+        <comment>a record rate and its unit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>DD:MM:YY</source>
+        <comment>the order of the date&apos;s fields: day, month, year</comment>
+        <translation>JJ:MM:AA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MM:DD:YY</source>
+        <comment>the order of the date&apos;s fields: month, day, year</comment>
+        <translation>MM:JJ:AA</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Cameras</source>
+        <translation>Caméras</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Sequences</source>
+        <translation>Séquences</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Digital Display</source>
+        <translation>Affichage numérique</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 page %2</source>
+        <comment>a display mode and its page: 4X page 2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Timers</source>
+        <translation>Horaires</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Timer %1: %2, %3 %4-%5, %6</source>
+        <comment>a timer: on, days, start-stop time, its own fields</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteKeys</name>
+    <message>
+        <location filename="../src/transfer/RemoteKeys.h" line="+49"/>
+        <source>Mon A</source>
+        <translation>Mon A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mov B</source>
+        <translation>Mov B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>VCR/LIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4X</source>
+        <translation>4X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>9X</source>
+        <translation>9X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>16X</source>
+        <translation>16X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Picture</source>
+        <translation>Print Picture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setup</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PGM Mon B</source>
+        <translation>PGM Mon B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PGM Mon A</source>
+        <translation>PGM Mon A</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flush Log</source>
+        <translation>Flush Log</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Log</source>
+        <translation>Display Log</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Log</source>
+        <translation>Print Log</translation>
+    </message>
+</context>
+<context>
+    <name>SiteRecord</name>
+    <message>
+        <location filename="../src/record/SiteRecord.cpp" line="+38"/>
+        <source>Configuration record: %1</source>
+        <comment>a unit&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Site record</source>
+        <translation>Fiche du site</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Site record: %1</source>
+        <comment>the site&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Port %1   ·   %n units   ·   Printed %2</source>
+        <comment>a port, a date and time</comment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last checked (UTC)</source>
+        <translation>Dernier contrôle (UTC)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outcome</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>never</source>
+        <comment>a unit was last checked</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferDisplay</name>
+    <message>
+        <location filename="../src/app/TransferDisplay.cpp" line="+38"/>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>about %1 s left</source>
+        <translation>environ %1 s restantes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 - %2</source>
+        <extracomment>%1 is what goes over the line, as &quot;Reading camera 6&quot;; %2 the time left, as &quot;about 12 s left&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnitTransfers</name>
+    <message>
+        <location filename="../src/app/UnitTransfers.cpp" line="+20"/>
+        <source>What this unit holds is not known: read it (Upload) or write it (Download) first, here or in Units on the Line, on this port and in this mode; a failed transfer forgets it.</source>
+        <translation>Le contenu de cet appareil n&apos;est pas connu&#xa0;: lisez-le (Lire l&apos;appareil) ou écrivez-le (Écrire dans l&apos;appareil) d&apos;abord, ici ou dans Appareils sur la ligne, sur ce port et dans ce mode&#xa0;; un transfert échoué l&apos;oublie.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+2"/>
+        <source>%1 s</source>
+        <extracomment>A duration in seconds, as &quot;49 s&quot;.
+----------
+A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <location line="+30"/>
+        <source>Reading %1</source>
+        <extracomment>%1 is the block going over the line, as &quot;camera 6&quot; or &quot;the system block&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+26"/>
+        <source>Read from %1 failed</source>
+        <translation>Échec de la lecture de %1</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>Read %1</source>
+        <extracomment>%1 is the unit and its port, as &quot;unit 000 over Com1&quot;.</extracomment>
+        <translation>Lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Read %1 to compare</source>
+        <translation>Lu pour comparer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+44"/>
+        <source>Writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+44"/>
+        <source>Write to %1 failed</source>
+        <translation>Échec de l&apos;écriture dans %1</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>Wrote the whole configuration to %1</source>
+        <translation>Configuration complète écrite dans %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1: it was not written.</source>
+        <extracomment>%1 is a camera the unit&apos;s firmware does not take, as &quot;Camera 14 differs, but a unit with firmware 337 does not take its block&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nothing differs from what %1 holds; nothing was sent (%2)</source>
+        <extracomment>%1 is the unit and its port, %2 the time of day.</extracomment>
+        <translation>Rien ne diffère de ce que contient %1&#xa0;; rien n&apos;a été envoyé (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+30"/>
+        <source>Download Changes</source>
+        <translation>Écrire les modifications</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Nothing differs from what the unit holds; nothing was sent.</source>
+        <translation>Rien ne diffère de ce que contient l&apos;appareil&#xa0;; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Wrote %1 to %2</source>
+        <extracomment>%1 is what was written, as &quot;cameras 3 and 5 and the tables&quot;; %2 the unit and its port.</extracomment>
+        <translation>Écrit dans %2&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was written.</source>
+        <extracomment>%1 is one block, as &quot;Camera 3&quot; or &quot;The system block&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 were written.</source>
+        <extracomment>%1 is several blocks, as &quot;Cameras 3 and 5, the tables and the system block&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Nothing was written to the unit in this run, so there is nothing to verify: use &amp;Download or Download &amp;Changes first.</source>
+        <translation>Rien n&apos;a été écrit dans l&apos;appareil depuis le lancement, il n&apos;y a donc rien à vérifier&#xa0;: utilisez d&apos;abord É&amp;crire dans l&apos;appareil ou Écrire les &amp;modifications.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Reading back %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Verify of %1 failed</source>
+        <translation>Échec de la vérification de %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Verify: the unit holds what was written</source>
+        <translation>Vérifier&#xa0;: l&apos;appareil contient ce qui a été écrit</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Verify: the unit differs in 1 setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verify: the unit differs in %1 settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Verify</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>unit %1 over %2</source>
+        <extracomment>%1 is the unit address, as &quot;000&quot;; %2 the port, as &quot;Com1&quot;.</extracomment>
+        <translation>appareil %1 via %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 at %2 in %3</source>
+        <extracomment>%1 is what was done, as &quot;Read unit 000 over Com1&quot;; %2 the time of day; %3 how long it took, as &quot;49 s&quot;.</extracomment>
+        <translation>%1 à %2 en %3</translation>
+    </message>
+</context>
+<context>
+    <name>UnitsWindowJobs</name>
+    <message>
+        <location filename="../src/app/UnitsWindowJobs.cpp" line="+139"/>
+        <source>read, but %1. %2</source>
+        <extracomment>%1 says why the file was not written, %2 where the read is kept.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>read into %1</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>the configuration</source>
+        <extracomment>Named where a unit is read back: &quot;written, but it holds 2 settings other than the configuration&quot;.</extracomment>
+        <translation>la configuration</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>refused: this is the QOR-%1 and the configuration is for the QOR-%2; nothing was sent</source>
+        <extracomment>%1 and %2 are models: &quot;9VK&quot;, &quot;16VK&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>holds the configuration already; nothing was sent</source>
+        <translation>contient déjà la configuration&#xa0;; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nothing was sent</source>
+        <translation>rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>refused: %1; nothing was sent to it</source>
+        <extracomment>%1 says why the unit was refused.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>holds it already; nothing was sent</source>
+        <translation>la contient déjà&#xa0;; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1, but its file was not updated: %2</source>
+        <extracomment>%1 is what the unit was given, %2 why its file was not written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UnitsWindowSite</name>
+    <message>
+        <location filename="../src/app/UnitsWindowSite.cpp" line="+59"/>
+        <source>holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>differs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>other-model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no-reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>shared-address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not-read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&amp;Open Site...</source>
+        <translation>&amp;Ouvrir un site...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open Site</source>
+        <translation>Ouvrir un site</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the units of a site&apos;s folder (its site.txt).</source>
+        <translation>Afficher les appareils du dossier d&apos;un site (son site.txt).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sa&amp;ve Site...</source>
+        <translation>Enregistrer le &amp;site...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+193"/>
+        <source>Save Site</source>
+        <translation>Enregistrer le site</translation>
+    </message>
+    <message>
+        <location line="-192"/>
+        <source>Write the units of the table, with their names, as a site&apos;s folder.</source>
+        <translation>Écrire les appareils du tableau, avec leurs noms, comme dossier d&apos;un site.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>C&amp;heck Each</source>
+        <translation>&amp;Contrôler chacun</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Check Each</source>
+        <translation>Contrôler chacun</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read each unit checked and say whether it still holds its settings file.</source>
+        <translation>Lire chaque appareil coché et dire s&apos;il contient toujours son fichier de réglages.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Co&amp;mpare...</source>
+        <translation>Co&amp;mparer...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the unit&apos;s settings file and compare it with what the unit holds.</source>
+        <translation>Ouvrir le fichier de réglages de l&apos;appareil et le comparer à ce que contient l&apos;appareil.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Apply to Each...</source>
+        <translation>A&amp;ppliquer à chacun...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Apply to Each</source>
+        <translation>Appliquer à chacun</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write a settings file to each unit checked, each keeping the settings named beside it; a unit&apos;s file is updated once it is read back to hold it.</source>
+        <translation>Écrire un fichier de réglages dans chaque appareil coché, chacun gardant les réglages nommés à côté&#xa0;; le fichier d&apos;un appareil est mis à jour dès que la relecture confirme qu&apos;il le contient.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings each unit keeps</source>
+        <translation>Réglages que chaque appareil garde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The settings each unit keeps as its own, by name, joined by commas: &quot;title&quot; keeps each camera&apos;s title.</source>
+        <extracomment>&quot;title&quot; is the name of a setting as a settings file writes it: it stays as it is.</extracomment>
+        <translation>Les réglages que chaque appareil garde comme siens, par nom, séparés par des virgules&#xa0;: &quot;title&quot; garde le titre de chaque caméra.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Export PDF...</source>
+        <translation>E&amp;xporter en PDF...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The site&apos;s record to hand over: its units, when each was last checked, and each unit&apos;s settings file.</source>
+        <translation>La fiche du site à remettre&#xa0;: ses appareils, la date du dernier contrôle de chacun, et le fichier de réglages de chaque appareil.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>Recent Sites</source>
+        <translation>Sites récents</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>the recent sites</source>
+        <extracomment>Put in a sentence where a site is taken off its list.</extracomment>
+        <translation>les sites récents</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The site&apos;s port</source>
+        <translation>Le port du site</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Keeping:</source>
+        <translation>À &amp;garder&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The site was not opened: %1, line %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The site was not opened: %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Site &quot;%1&quot;: %2 unit from %3.</source>
+        <extracomment>%1 is the site&apos;s name, %2 the number of its units, %3 its folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Site &quot;%1&quot;: %2 units from %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Site port: %1</source>
+        <translation>Port du site&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Site port: %1; the Mode dialog&apos;s port is %2, and the jobs use it.</source>
+        <translation>Port du site&#xa0;: %1&#xa0;; le port de la fenêtre Mode est %2, et les tâches l&apos;utilisent.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>never</source>
+        <extracomment>When a unit was last checked: never.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1, %2 (its file has changed since)</source>
+        <extracomment>%1 is when the unit was last checked, %2 what the check found (&quot;holds&quot;, &quot;differs&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 holds a site file already. Replace it?</source>
+        <translation>%1 contient déjà un fichier de site. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The site was not saved: %1</source>
+        <translation>Le site n&apos;a pas été enregistré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Saved the site&apos;s %1 unit to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saved the site&apos;s %1 units to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No settings file yet for %1: Read Each to Folder makes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The settings file of %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1: %2</source>
+        <extracomment>%1 is a settings file, %2 why it could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+92"/>
+        <source>not a settings file</source>
+        <translation>pas un fichier de réglages</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Nothing was checked: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Checking %1 unit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Checking %1 units...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 of %2 checked: %3 hold their settings file, %4 differ, %5 could not be read.</source>
+        <translation>%1 sur %2 vérifiés&#xa0;: %3 contiennent leur fichier de réglages, %4 diffèrent, %5 n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Stopped before the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>When each unit was checked was not kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+29"/>
+        <source>%1 Nothing was sent to the units.</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own.</extracomment>
+        <translation>%1 Rien n&apos;a été envoyé aux appareils.</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Settings files (*.txt)</source>
+        <translation>Fichiers de réglages (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Nothing was sent to the units: %1: %2</source>
+        <extracomment>%1 is a settings file, %2 why it could not be read.</extracomment>
+        <translation>Rien n&apos;a été envoyé aux appareils&#xa0;: %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nothing was sent to the units: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Applying %1 to %2 unit...</source>
+        <extracomment>%1 is the settings file, %2 the number of units.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applying %1 to %2 units...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>What each unit was read back to hold was not kept: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The record was not exported: %1</source>
+        <translation>La fiche n&apos;a pas été exportée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The record was not exported. %1</source>
+        <translation>La fiche n&apos;a pas été exportée. %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Exported the record of the site&apos;s %1 unit (%2 pages) to %3.</source>
+        <extracomment>%1 is the number of units, %2 of pages, %3 the PDF file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exported the record of the site&apos;s %1 units (%2 pages) to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+22"/>
+        <source>Configures QOR-9VK and QOR-16VK video multiplexers.</source>
+        <translation>Configure les multiplexeurs vidéo QOR-9VK et QOR-16VK.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A settings file to open after the Mode dialog.</source>
+        <translation>Un fichier de réglages à ouvrir après la fenêtre Mode.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>qorzul opens one settings file at a time, and %1 were given. Start it with one FILE and open the others with &quot;Open&quot; in the &quot;File&quot; menu.</source>
+        <extracomment>%1 is how many files were given. FILE is the name the help gives the argument.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::CameraSetupPage</name>
+    <message>
+        <location filename="../src/pages/CameraSetupPage.cpp" line="+184"/>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::CameraZonesPage</name>
+    <message>
+        <location filename="../src/pages/CameraZonesPage.cpp" line="+60"/>
+        <source>Arrow keys move the cell; Space marks or clears it</source>
+        <translation>Les flèches déplacent la cellule&#xa0;; Espace la marque ou l&apos;efface</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>No camera is chosen on the Camera : Setup page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Camera %1</source>
+        <translation>Caméra %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, as chosen on the Camera : Setup page</source>
+        <comment>%1 is the camera, with its title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (%2)</source>
+        <comment>a camera and its title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+127"/>
+        <source>%1, row %2, column %3, marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1, row %2, column %3, clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::CompareCommands</name>
+    <message>
+        <location filename="../src/app/CompareCommands.cpp" line="+47"/>
+        <source>what %1 holds</source>
+        <extracomment>%1 is the unit and its port, as &quot;unit 000 over Com1&quot;.</extracomment>
+        <translation>ce que contient %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the factory settings of %1</source>
+        <extracomment>%1 is the model, as &quot;QOR-16VK&quot;.</extracomment>
+        <translation>les réglages d&apos;usine de %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Factory settings</source>
+        <translation>Réglages d&apos;usine</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::CompareWindow</name>
+    <message>
+        <location filename="../src/app/CompareWindow.cpp" line="+70"/>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>This configuration</source>
+        <translation>Cette configuration</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The other side</source>
+        <translation>L&apos;autre côté</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Take This Value</source>
+        <translation>Prendre cette valeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+102"/>
+        <source>Take All</source>
+        <translation>Tout prendre</translation>
+    </message>
+    <message>
+        <location line="-101"/>
+        <source>Download &amp;Changes</source>
+        <translation>Écrire les &amp;modifications</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Compared with %1.</source>
+        <extracomment>%1 is the other side, as &quot;what unit 000 over Com1 holds&quot; or &quot;the factory settings&quot;.</extracomment>
+        <translation>Comparé avec %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The other side is %1; this window is laid out for %2.</source>
+        <extracomment>%1 and %2 are configurations, as &quot;a QOR-9VK configuration in PAL&quot;.</extracomment>
+        <translation>L&apos;autre côté est %1&#xa0;; cette fenêtre est disposée pour %2.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The steps in brackets differ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No setting differs.</source>
+        <translation>Aucun réglage ne diffère.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Download Changes would send nothing: the unit holds every block as it is here.</source>
+        <translation>Écrire les modifications n&apos;enverrait rien&#xa0;: l&apos;appareil contient chaque bloc tel qu&apos;il est ici.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Download Changes would send %1 block (%2), about %3 s.</source>
+        <extracomment>%2 names the blocks, as &quot;camera 3, sequence 2 and system block&quot;; %3 is seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download Changes would send %1 blocks (%2), about %3 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Take %1</source>
+        <extracomment>A step of the undo history; %1 is the setting, as &quot;Camera 3 Title&quot;.</extracomment>
+        <translation>Prendre %1</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::DisplayPage</name>
+    <message>
+        <location filename="../src/pages/DisplayPage.cpp" line="+58"/>
+        <source>Set Display</source>
+        <translation>Réglage de l&apos;affichage</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select Display</source>
+        <translation>Choix de l&apos;affichage</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Second</source>
+        <translation>Seconde</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::EditorPages</name>
+    <message>
+        <location filename="../src/app/EditorPages.cpp" line="+46"/>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sequence</source>
+        <translation>Séquence</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Digital Display</source>
+        <translation>Affichage numérique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Timers</source>
+        <translation>Horaires</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Camera : Setup</source>
+        <translation>Caméra&#xa0;: Réglages</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Camera : Zones</source>
+        <translation>Caméra&#xa0;: Zones</translation>
+    </message>
+</context>
+<context>
     <name>qorzul::LanguageMenu</name>
     <message>
         <location filename="../src/app/LanguageMenu.cpp" line="+27"/>
@@ -16,12 +1796,1067 @@
     <message>
         <location line="+7"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The language you chose takes effect when the program next starts.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::LineTestWindow</name>
+    <message>
+        <location filename="../src/app/LineTestWindow.cpp" line="+51"/>
+        <source>Test the Line</source>
+        <translation>Tester la ligne</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Progress of the test</source>
+        <translation>Progression du test</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>What the test found</source>
+        <translation>Ce que le test a trouvé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test &amp;Again</source>
+        <translation>&amp;Relancer le test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy what the test found, to paste into a message</source>
+        <translation>Copier ce que le test a trouvé, pour le coller dans un message</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>%1, unit address %2; the Mode dialog gives QOR-%3, %4.</source>
+        <extracomment>%1 is the port, %2 the unit address, %3 the model (&quot;9VK&quot;), %4 the video standard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, unit address %2; the Mode dialog gives no model, %3.</source>
+        <extracomment>%1 is the port, %2 the unit address, %3 the video standard.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Asking the unit...</source>
+        <translation>Interrogation de l&apos;appareil...</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::MainWindow</name>
+    <message>
+        <location filename="../src/app/MainWindow.cpp" line="+88"/>
+        <source>%1[*] - QOR Upload/Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Export PDF...</source>
+        <translation>E&amp;xporter en PDF...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Communication</source>
+        <translation>&amp;Communication</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Setting</source>
+        <translation>Réglage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Remote Keyboard</source>
+        <translation>Clavier à &amp;distance</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Upload</source>
+        <translation>&amp;Lire l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Download</source>
+        <translation>É&amp;crire dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quick Read</source>
+        <translation>Lecture rapide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Upload and Verify take each reply as soon as it is whole instead of waiting 2.5 s.</source>
+        <translation>Lire l&apos;appareil et Vérifier prennent chaque réponse dès qu&apos;elle est complète au lieu d&apos;attendre 2,5 s.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Download &amp;Changes</source>
+        <translation>Écrire les &amp;modifications</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Verify</source>
+        <translation>&amp;Vérifier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Verify After Download</source>
+        <translation>Vérifier après l&apos;écriture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read back what Download and Download Changes sent, every time.</source>
+        <translation>Relire à chaque fois ce qu&apos;ont envoyé Écrire dans l&apos;appareil et Écrire les modifications.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Units on the &amp;Line...</source>
+        <translation>&amp;Appareils sur la ligne...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Test the Line</source>
+        <translation>&amp;Tester la ligne</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save Line &amp;Trace...</source>
+        <translation>Enregistrer la &amp;trace de la ligne...</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+27"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="-24"/>
+        <location line="+27"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Compare with the &amp;Unit</source>
+        <translation>Comparer avec l&apos;a&amp;ppareil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compare with a &amp;File...</source>
+        <translation>Comparer avec un &amp;fichier...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compare with &amp;Factory Settings</source>
+        <translation>Comparer aux réglages d&apos;&amp;usine</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&amp;Undo %1</source>
+        <extracomment>%1 is the step undone, as &quot;Camera 3 Title&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Redo %1</source>
+        <extracomment>%1 is the step done again, as &quot;Camera 3 Title&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Download</source>
+        <translation>Écrire dans l&apos;appareil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Do you use QOR-16VK</source>
+        <translation>Utilisez-vous un QOR-16VK</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Write only what differs from what the unit holds.</source>
+        <translation>N&apos;écrire que ce qui diffère de ce que contient l&apos;appareil.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read back the blocks the last write sent and compare them.</source>
+        <translation>Relire les blocs envoyés par la dernière écriture et les comparer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing was written in this run, so there is nothing to verify.</source>
+        <translation>Rien n&apos;a été écrit depuis le lancement, il n&apos;y a donc rien à vérifier.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>QOR</source>
+        <extracomment>The title of the About box: the short name of the units qorzul configures.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>qorzul %1 - configuration for QOR-9VK and QOR-16VK multiplexers - MIT licence</source>
+        <extracomment>%1 is the program&apos;s version.</extracomment>
+        <translation>qorzul %1 - configuration des multiplexeurs QOR-9VK et QOR-16VK - licence MIT</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::ManualWindow</name>
+    <message>
+        <location filename="../src/app/ManualWindow.cpp" line="+116"/>
+        <source>qorzul Manual</source>
+        <translation>Manuel de qorzul</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>Click to see the picture at its full size.</source>
+        <translation>Cliquez pour voir l&apos;image en taille réelle.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>qorzul Manual: %1</source>
+        <extracomment>The window of a picture of the manual: %1 is its caption, or its file&apos;s name.</extracomment>
+        <translation>Manuel de qorzul&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::ModeDialog</name>
+    <message>
+        <location filename="../src/app/ModeDialog.cpp" line="+63"/>
+        <location line="+33"/>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Please Select Comport</source>
+        <translation>Veuillez choisir le port COM</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Com%1 is %2</source>
+        <extracomment>%1 is the port&apos;s number, %2 the system&apos;s device, as &quot;Com1 is /dev/ttyS0&quot;.</extracomment>
+        <translation>Com%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Com%1 = %2</source>
+        <extracomment>%1 is the port&apos;s number, %2 the system&apos;s device, as &quot;Com1 = /dev/ttyS0&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Rev 3.38</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rev 3.37</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Network Port...</source>
+        <translation>Port réseau...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A unit behind a serial device server (ser2net, or a device server in TCP server mode): asks for its address and connects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::NetworkPortDialog</name>
+    <message>
+        <location filename="../src/app/NetworkPortDialog.cpp" line="+40"/>
+        <source>The program paces every byte 10 ms apart, but a slow or uneven network can bunch bytes before they reach the device server, and the unit may then miss some. Turn on &quot;Verify After Download&quot; (menu Communication) so that every write is read back and checked.</source>
+        <translation>Le programme espace chaque octet de 10 ms, mais un réseau lent ou irrégulier peut regrouper des octets avant qu&apos;ils n&apos;atteignent le serveur de port série, et l&apos;appareil risque alors d&apos;en manquer. Activez &quot;Vérifier après l&apos;écriture&quot; (menu Communication) pour que chaque écriture soit relue et vérifiée.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Network Port</source>
+        <translation>Port réseau</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Raw TCP (line set to 1200 8N1 on the server)</source>
+        <translation>TCP brut (ligne réglée à 1200 8N1 sur le serveur)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RFC 2217 (Telnet; the program sets 1200 8N1)</source>
+        <translation>RFC 2217 (Telnet&#xa0;; le programme règle 1200 8N1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>devserver.example or 192.168.1.20</source>
+        <translation>devserver.example ou 192.168.1.20</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connection:</source>
+        <translation>Connexion&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Host:</source>
+        <translation>Hôte&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port:</source>
+        <translation>Port&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Give the device server&apos;s host name or IP address.</source>
+        <translation>Indiquez le nom d&apos;hôte ou l&apos;adresse IP du serveur de port série.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give the TCP port the device server listens on, 1 to %1.</source>
+        <translation>Indiquez le port TCP sur lequel écoute le serveur de port série, de 1 à %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port is a number from 1 to %1, not %2.</source>
+        <extracomment>%1 is the highest port, %2 what was typed.</extracomment>
+        <translation>Le port est un nombre de 1 à %1, pas %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is not a host name or an IP address.</source>
+        <translation>&quot;%1&quot; n&apos;est ni un nom d&apos;hôte ni une adresse IP.</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::PageBase</name>
+    <message>
+        <location filename="../src/pages/PageBase.cpp" line="+77"/>
+        <source>CAM-%1</source>
+        <comment>a camera as the camera lists name it: CAM-01</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+296"/>
+        <source>row %1, column %2</source>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <location filename="../src/pages/PageBase.h" line="+90"/>
+        <source>%1, %2</source>
+        <comment>a control&apos;s name: the caption it shares, then its own part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::RecentFiles</name>
+    <message>
+        <location filename="../src/app/RecentFiles.cpp" line="+14"/>
+        <source>Recent &amp;Files</source>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the recent files</source>
+        <extracomment>The list a file that is gone is taken off.</extracomment>
+        <translation>les fichiers récents</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>&amp;%1 %2</source>
+        <extracomment>%1 is the item&apos;s number, %2 the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&quot;%1&quot; is no longer there, so it was taken off %2.</source>
+        <extracomment>%1 is the file or folder, %2 the list, as &quot;the recent files&quot;.</extracomment>
+        <translation>&quot;%1&quot; n&apos;existe plus&#xa0;; il a donc été retiré de %2.</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::RecordCommands</name>
+    <message>
+        <location filename="../src/app/RecordCommands.cpp" line="+33"/>
+        <source>the factory defaults</source>
+        <translation>les réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, with changes not saved</source>
+        <extracomment>%1 is where the configuration comes from, as &quot;the file site-a.txt&quot; or &quot;the factory defaults&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The record could not be printed on %1.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>La fiche n&apos;a pas pu être imprimée sur %1.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>PDF Files(*.pdf);;All Files(*.*)</source>
+        <translation>Fichiers PDF (*.pdf);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The record was not exported. %1</source>
+        <extracomment>%1 says why, in a sentence or more.</extracomment>
+        <translation>La fiche n&apos;a pas été exportée. %1</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::RemoteKeyboard</name>
+    <message>
+        <location filename="../src/app/RemoteKeyboard.cpp" line="+22"/>
+        <source>Remote Keyboard</source>
+        <translation>Clavier à distance</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Varnholt</source>
+        <extracomment>The name the unit&apos;s panel carries above these keys.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Camera Button</source>
+        <translation>Touches caméra</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Camera %1</source>
+        <extracomment>%1 is the camera&apos;s number.</extracomment>
+        <translation>Caméra %1</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::SequencePage</name>
+    <message>
+        <location filename="../src/pages/SequencePage.cpp" line="+21"/>
+        <source>Sequence No.</source>
+        <translation>N° de séquence</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sequence step</source>
+        <translation>Étape de séquence</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::SettingsDocument</name>
+    <message>
+        <location filename="../src/app/SettingsDocument.cpp" line="+48"/>
+        <source>Text Files(*.txt);;All Files(*.*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Opened %1</source>
+        <translation>%1 ouvert</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 holds %2; the window is laid out for %3.</source>
+        <extracomment>%1 is the file, %2 and %3 models, as &quot;QOR-9VK&quot;.</extracomment>
+        <translation>%1 contient %2&#xa0;; la fenêtre est disposée pour %3.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The settings were not saved. %1</source>
+        <extracomment>%1 says why, in a sentence or more.</extracomment>
+        <translation>Les réglages n&apos;ont pas été enregistrés. %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>factory settings</source>
+        <translation>réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Do you want to save the changes</source>
+        <translation>Voulez-vous enregistrer les modifications</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::SpinTextPair</name>
+    <message>
+        <location filename="../src/pages/SpinTextPair.cpp" line="+136"/>
+        <source>Up and Down change the value</source>
+        <translation>Les flèches Haut et Bas changent la valeur</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::SystemPage</name>
+    <message>
+        <location filename="../src/pages/SystemPage.cpp" line="+144"/>
+        <source>%1 %2</source>
+        <comment>a record rate&apos;s caption and its unit: Normal Fields</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>character %1</source>
+        <translation>caractère %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <location line="+152"/>
+        <source>Current Time</source>
+        <translation>Heure actuelle</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>DD:MM:YY</source>
+        <comment>the order of the date fields below: day, month, year</comment>
+        <translation>JJ:MM:AA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MM:DD:YY</source>
+        <comment>the order of the date fields below: month, day, year</comment>
+        <translation>MM:JJ:AA</translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::TimersPage</name>
+    <message>
+        <location filename="../src/pages/TimersPage.cpp" line="+99"/>
+        <source>Timer No.</source>
+        <translation>N° d&apos;horaire</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qorzul::UnitsWindow</name>
+    <message>
+        <location filename="../src/app/UnitsWindow.cpp" line="+70"/>
+        <source>about %1 s left</source>
+        <translation>environ %1 s restantes</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 (Mode dialog: %2)</source>
+        <extracomment>%1 is what the unit is, %2 what the Mode dialog is set for: a model or a video standard.</extracomment>
+        <translation>%1 (fenêtre Mode&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This unit is %1; the Mode dialog is set for %2.</source>
+        <translation>Cet appareil est %1&#xa0;; la fenêtre Mode est réglée pour %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Units on the Line</source>
+        <translation>Appareils sur la ligne</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>First address to scan</source>
+        <translation>Première adresse interrogée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last address to scan</source>
+        <translation>Dernière adresse interrogée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait for an answer</source>
+        <translation>Attente de réponse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> ms</source>
+        <extracomment>The unit of the wait, after its number: &quot;250 ms&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>How long an address is given to start its answer; units that answer late need up to 2500 ms.</source>
+        <translation>Le temps laissé à une adresse pour commencer sa réponse&#xa0;; les appareils qui répondent tard demandent jusqu&apos;à 2500 ms.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Scan</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scan</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Addresses &amp;from</source>
+        <translation>Adresses &amp;de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;to</source>
+        <extracomment>Between the first and the last address to scan: &quot;Addresses from 000 to 099&quot;.</extracomment>
+        <translation>&amp;jusqu&apos;à</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Wait for an answer</source>
+        <translation>&amp;Attente de réponse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time remaining</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Units found</source>
+        <translation>Appareils trouvés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Video standard</source>
+        <translation>Standard vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Answer</source>
+        <extracomment>The column of how soon each unit answered the scan.</extracomment>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last checked</source>
+        <translation>Dernier contrôle</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Check the units that Read Each and Write to Each take.</source>
+        <translation>Cochez les appareils que Lire chacun et Écrire dans chacun traitent.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What the last job did</source>
+        <translation>Ce qu&apos;a fait la dernière tâche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan to find the units on the line.</source>
+        <translation>Lancez la recherche pour trouver les appareils sur la ligne.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Use This Unit</source>
+        <translation>&amp;Utiliser cet appareil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Use This Unit</source>
+        <translation>Utiliser cet appareil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every later command goes to the unit of the row chosen.</source>
+        <translation>Chaque commande suivante ira à l&apos;appareil de la ligne choisie du tableau.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Read Each to Folder...</source>
+        <translation>&amp;Lire chacun dans le dossier...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Read Each to Folder</source>
+        <translation>Lire chacun dans le dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write to &amp;Each</source>
+        <translation>Écrire dans c&amp;hacun</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Write to Each</source>
+        <translation>Écrire dans chacun</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write the configuration to each unit checked: only what differs where this run knows what the unit holds, read back when Verify After Download is checked.</source>
+        <translation>Écrire la configuration dans chaque appareil coché&#xa0;: seulement ce qui diffère là où cette session sait ce que contient l&apos;appareil, avec relecture si Vérifier après l&apos;écriture est coché.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sto&amp;p</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop after the unit being done now.</source>
+        <translation>S&apos;arrêter après l&apos;appareil en cours.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Stopping after the unit being done now...</source>
+        <translation>Arrêt après l&apos;appareil en cours...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The first address %1 comes after the last %2; nothing was sent.</source>
+        <translation>La première adresse %1 vient après la dernière %2&#xa0;; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Asking %1 addresses, about %2 s (about %3 s more for each unit that answers)...</source>
+        <translation>Interrogation de %1 adresses, environ %2 s (environ %3 s de plus par appareil qui répond)...</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 unit found at %2 address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 unit found at %2 addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 units found at %2 address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 units found at %2 addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stopped: %1 of %2 addresses were not asked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Two units may share address %1: give each its own address.</source>
+        <extracomment>%1 lists addresses: &quot;004, 017&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Two units may share addresses %1: give each its own address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scan ended at %1: something keeps sending on the line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line is at fault at address %1: see the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The line is at fault at addresses %1: see the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>%1 ms, late</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Every command now goes to unit %1: the System page&apos;s address lists show it.</source>
+        <translation>Chaque commande va désormais à l&apos;appareil %1&#xa0;: les listes d&apos;adresse de la page Système l&apos;affichent.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Reading %1 unit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reading %1 units...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Writing the configuration to %1 unit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing the configuration to %1 units...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>A unit confirms nothing it stores: with Verify After Download checked each one is read back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of %2 units written; %3 already held it.</source>
+        <extracomment>%1 of the %2 units took the configuration, %3 held it already.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 of %2 units given it; %3 already held it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 of %2 unit read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 of %2 units read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of %2 unit written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 of %2 units written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 of %2 unit given it.</source>
+        <extracomment>The settings file was given to %1 of %2 units.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 of %2 units given it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The unit already held this configuration; nothing was sent.</source>
+        <translation>L&apos;appareil contenait déjà cette configuration&#xa0;; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 units already held this configuration; nothing was sent.</source>
+        <translation>%1 appareils contenaient déjà cette configuration&#xa0;; rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>One failed: see its result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 failed: see its result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stopped: one unit was not done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped: %1 units were not done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>in progress...</source>
+        <translation>en cours...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>not done: the job was stopped before this unit</source>
+        <translation>non traité&#xa0;: la tâche a été arrêtée avant cet appareil</translation>
     </message>
 </context>
 </TS>
