@@ -194,9 +194,9 @@ void MainWindow::buildEditMenu() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(m_redo, &QAction::triggered, m_pages, &EditorPages::redo);
     edit->addSeparator()->setObjectName(QStringLiteral("mnuEditLine"));
-    connect(addItem(edit, "mnuCompareUnit", tr("Compare with the &Unit")), &QAction::triggered,
+    connect(addItem(edit, "mnuCompareUnit", tr("Compare with the U&nit")), &QAction::triggered,
             m_compares, &CompareCommands::withUnit);
-    connect(addItem(edit, "mnuCompareFile", tr("Compare with a &File...")), &QAction::triggered,
+    connect(addItem(edit, "mnuCompareFile", tr("Compare with a F&ile...")), &QAction::triggered,
             m_compares, &CompareCommands::withFile);
     connect(addItem(edit, "mnuCompareDefaults", tr("Compare with &Factory Settings")),
             &QAction::triggered, m_compares, &CompareCommands::withDefaults);

@@ -106,7 +106,7 @@ void UnitsWindowSite::addControls(QHBoxLayout& row) {
                           "\"title\" keeps each camera's title."));
     m_keep->setText(QString::fromLatin1(SiteFile::kDefaultKeep.data(),
                                         qsizetype(SiteFile::kDefaultKeep.size())));
-    m_export = button("cmdExportSitePdf", tr("&Export PDF..."), tr("Export PDF"));
+    m_export = button("cmdExportSitePdf", tr("E&xport PDF..."), tr("Export PDF"));
     m_export->setToolTip(tr("The site's record to hand over: its units, when each was last "
                             "checked, and each unit's settings file."));
     m_recent =

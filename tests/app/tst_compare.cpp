@@ -91,8 +91,8 @@ private slots:
         QStringList last;
         for (QAction* action : items.mid(items.size() - 3))
             last << action->objectName() + QLatin1Char('=') + action->text();
-        QCOMPARE(last, (QStringList{"mnuCompareUnit=Compare with the &Unit",
-                                    "mnuCompareFile=Compare with a &File...",
+        QCOMPARE(last, (QStringList{"mnuCompareUnit=Compare with the U&nit",
+                                    "mnuCompareFile=Compare with a F&ile...",
                                     "mnuCompareDefaults=Compare with &Factory Settings"}));
     }
 
