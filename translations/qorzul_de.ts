@@ -193,12 +193,12 @@
     <message>
         <location line="+1"/>
         <source>N/O</source>
-        <translation type="unfinished"></translation>
+        <translation>N/O</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N/C</source>
-        <translation type="unfinished"></translation>
+        <translation>N/C</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -253,17 +253,17 @@
     <message>
         <location line="+4"/>
         <source>SU</source>
-        <translation type="unfinished"></translation>
+        <translation>SU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TU</source>
-        <translation type="unfinished"></translation>
+        <translation>TU</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -273,22 +273,22 @@
     <message>
         <location line="+0"/>
         <source>TH</source>
-        <translation type="unfinished"></translation>
+        <translation>TH</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FR</source>
-        <translation type="unfinished"></translation>
+        <translation>FR</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SA</source>
-        <translation type="unfinished"></translation>
+        <translation>SA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -298,17 +298,17 @@
     <message>
         <location line="+1"/>
         <source>SS</source>
-        <translation type="unfinished"></translation>
+        <translation>SS</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>ein</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -669,7 +669,7 @@
         <location line="+6"/>
         <source>&quot;%1&quot;</source>
         <comment>a unit address in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -698,7 +698,7 @@
         <location filename="../src/record/RecordHeader.cpp" line="+28"/>
         <source>Rev %1.%2</source>
         <comment>a firmware revision: Rev 3.38</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rev %1.%2</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -724,18 +724,18 @@
         <location filename="../src/record/RecordSections.cpp" line="+50"/>
         <source>CAM-%1</source>
         <comment>a camera as the camera lists name it: CAM-01</comment>
-        <translation type="unfinished"></translation>
+        <translation>CAM-%1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>%1 min %2 s</source>
         <comment>a duration: minutes, seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>horizontal %1, vertical %2</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal %1, vertikal %2</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -747,13 +747,13 @@
         <location line="+12"/>
         <source>%1, %2</source>
         <comment>a group&apos;s caption, then a setting&apos;s in it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 %2</source>
         <comment>a record rate and its unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -812,7 +812,7 @@
         <location line="+8"/>
         <source>Timer %1: %2, %3 %4-%5, %6</source>
         <comment>a timer: on, days, start-stop time, its own fields</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan %1: %2, %3 %4-%5, %6</translation>
     </message>
 </context>
 <context>
@@ -840,7 +840,7 @@
     <message>
         <location line="+1"/>
         <source>VCR/LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>VCR/LIVE</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -924,7 +924,7 @@
         <location filename="../src/record/SiteRecord.cpp" line="+38"/>
         <source>Configuration record: %1</source>
         <comment>a unit&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsbericht: %1</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -935,15 +935,15 @@
         <location line="+1"/>
         <source>Site record: %1</source>
         <comment>the site&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anlagenbericht: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>Port %1   ·   %n units   ·   Printed %2</source>
         <comment>a port, a date and time</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Anschluss %1   ·   %n Gerät   ·   Gedruckt %2</numerusform>
+            <numerusform>Anschluss %1   ·   %n Geräte   ·   Gedruckt %2</numerusform>
         </translation>
     </message>
     <message>
@@ -980,7 +980,7 @@
         <location line="+29"/>
         <source>never</source>
         <comment>a unit was last checked</comment>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
 </context>
 <context>
@@ -999,7 +999,7 @@
         <location line="+3"/>
         <source>%1 - %2</source>
         <extracomment>%1 is what goes over the line, as &quot;Reading camera 6&quot;; %2 the time left, as &quot;about 12 s left&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -1016,14 +1016,14 @@
         <extracomment>A duration in seconds, as &quot;49 s&quot;.
 ----------
 A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+30"/>
         <source>Reading %1</source>
         <extracomment>%1 is the block going over the line, as &quot;camera 6&quot; or &quot;the system block&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lesen: %1</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -1046,7 +1046,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+13"/>
         <location line="+44"/>
         <source>Writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben: %1</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -1063,7 +1063,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+19"/>
         <source>%1: it was not written.</source>
         <extracomment>%1 is a camera the unit&apos;s firmware does not take, as &quot;Camera 14 differs, but a unit with firmware 337 does not take its block&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: sie wurde nicht geschrieben.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1092,13 +1092,13 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+2"/>
         <source>%1 was written.</source>
         <extracomment>%1 is one block, as &quot;Camera 3&quot; or &quot;The system block&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde geschrieben.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 were written.</source>
         <extracomment>%1 is several blocks, as &quot;Cameras 3 and 5, the tables and the system block&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurden geschrieben.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1108,7 +1108,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+14"/>
         <source>Reading back %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücklesen: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1123,12 +1123,12 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+6"/>
         <source>Verify: the unit differs in 1 setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen: das Gerät weicht in 1 Einstellung ab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify: the unit differs in %1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen: das Gerät weicht in %1 Einstellungen ab</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1154,13 +1154,13 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location filename="../src/app/UnitsWindowJobs.cpp" line="+139"/>
         <source>read, but %1. %2</source>
         <extracomment>%1 says why the file was not written, %2 where the read is kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gelesen, aber %1. %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>read into %1</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in %1 gelesen</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1172,7 +1172,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+5"/>
         <source>refused: this is the QOR-%1 and the configuration is for the QOR-%2; nothing was sent</source>
         <extracomment>%1 and %2 are models: &quot;9VK&quot;, &quot;16VK&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt: dies ist das QOR-%1 und die Konfiguration ist für das QOR-%2; nichts wurde gesendet</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1188,7 +1188,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+67"/>
         <source>refused: %1; nothing was sent to it</source>
         <extracomment>%1 says why the unit was refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abgelehnt: %1; nichts wurde an das Gerät gesendet</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1199,7 +1199,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+23"/>
         <source>%1, but its file was not updated: %2</source>
         <extracomment>%1 is what the unit was given, %2 why its file was not written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, aber seine Datei wurde nicht aktualisiert: %2</translation>
     </message>
 </context>
 <context>
@@ -1207,32 +1207,32 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location filename="../src/app/UnitsWindowSite.cpp" line="+59"/>
         <source>holds</source>
-        <translation type="unfinished"></translation>
+        <translation>stimmt überein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>weicht ab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>other-model</source>
-        <translation type="unfinished"></translation>
+        <translation>anderes Modell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no-reply</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>shared-address</source>
-        <translation type="unfinished"></translation>
+        <translation>geteilte Adresse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not-read</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gelesen</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1322,14 +1322,18 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <translation>Die Einstellungen, die jedes Gerät als eigene behält, nach Namen, durch Kommas getrennt: „title“ behält den Titel jeder Kamera.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Export PDF...</source>
-        <translation>PDF e&amp;xportieren...</translation>
+        <translation type="vanished">PDF e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Export PDF</source>
-        <translation>PDF exportieren</translation>
+        <source>E&amp;xport PDF...</source>
+        <translation>PDF e&amp;xportieren...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1362,23 +1366,23 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+46"/>
         <source>The site was not opened: %1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anlage wurde nicht geöffnet: %1, Zeile %2: %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The site was not opened: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anlage wurde nicht geöffnet: %1: %2</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Site &quot;%1&quot;: %2 unit from %3.</source>
         <extracomment>%1 is the site&apos;s name, %2 the number of its units, %3 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anlage „%1“: %2 Gerät aus %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Site &quot;%1&quot;: %2 units from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlage „%1“: %2 Geräte aus %3.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1394,18 +1398,18 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+9"/>
         <source>never</source>
         <extracomment>When a unit was last checked: never.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1, %2 (its file has changed since)</source>
         <extracomment>%1 is when the unit was last checked, %2 what the check found (&quot;holds&quot;, &quot;differs&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (seine Datei wurde seitdem geändert)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1420,28 +1424,28 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+34"/>
         <source>Saved the site&apos;s %1 unit to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gerät der Anlage in %2 gespeichert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the site&apos;s %1 units to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Geräte der Anlage in %2 gespeichert.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings file yet for %1: Read Each to Folder makes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Einstellungsdatei für %1: „Alle in Ordner lesen“ legt sie an.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The settings file of %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei von %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1: %2</source>
         <extracomment>%1 is a settings file, %2 why it could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1452,17 +1456,17 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="-63"/>
         <source>Nothing was checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde kontrolliert: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Checking %1 unit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolliere %1 Gerät...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Checking %1 units...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolliere %1 Geräte...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1472,12 +1476,12 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+9"/>
         <source>Stopped before the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Rest abgebrochen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>When each unit was checked was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann jedes Gerät kontrolliert wurde, wurde nicht gespeichert: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1500,23 +1504,23 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+8"/>
         <source>Nothing was sent to the units: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde an die Geräte gesendet: %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Applying %1 to %2 unit...</source>
         <extracomment>%1 is the settings file, %2 the number of units.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wende %1 auf %2 Gerät an...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying %1 to %2 units...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wende %1 auf %2 Geräte an...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>What each unit was read back to hold was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Was jedes Gerät laut Zurücklesen enthält, wurde nicht gespeichert: %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1537,12 +1541,12 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+6"/>
         <source>Exported the record of the site&apos;s %1 unit (%2 pages) to %3.</source>
         <extracomment>%1 is the number of units, %2 of pages, %3 the PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anlagenbericht mit %1 Gerät (%2 Seiten) nach %3 exportiert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported the record of the site&apos;s %1 units (%2 pages) to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anlagenbericht mit %1 Geräten (%2 Seiten) nach %3 exportiert.</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1565,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+38"/>
         <source>qorzul opens one settings file at a time, and %1 were given. Start it with one FILE and open the others with &quot;Open&quot; in the &quot;File&quot; menu.</source>
         <extracomment>%1 is how many files were given. FILE is the name the help gives the argument.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qorzul öffnet jeweils eine Einstellungsdatei, und es wurden %1 angegeben. Starten Sie es mit nur einer Datei (FILE) und öffnen Sie die anderen mit „Öffnen“ im Menü „Datei“.</translation>
     </message>
 </context>
 <context>
@@ -1582,7 +1586,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+42"/>
         <source>No camera is chosen on the Camera : Setup page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf der Seite Kamera : Einrichtung ist keine Kamera gewählt.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1593,23 +1597,23 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+2"/>
         <source>%1, as chosen on the Camera : Setup page</source>
         <comment>%1 is the camera, with its title</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wie auf der Seite Kamera : Einrichtung gewählt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 (%2)</source>
         <comment>a camera and its title</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>%1, row %2, column %3, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2, Spalte %3, markiert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1, row %2, column %3, clear</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2, Spalte %3, nicht markiert</translation>
     </message>
 </context>
 <context>
@@ -1690,7 +1694,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+24"/>
         <source>The steps in brackets differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schritte in Klammern unterscheiden sich.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1706,12 +1710,12 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+7"/>
         <source>Download Changes would send %1 block (%2), about %3 s.</source>
         <extracomment>%2 names the blocks, as &quot;camera 3, sequence 2 and system block&quot;; %3 is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen übertragen würde %1 Block (%2) senden, etwa %3 s.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download Changes would send %1 blocks (%2), about %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen übertragen würde %1 Blöcke (%2) senden, etwa %3 s.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1786,12 +1790,12 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location filename="../src/app/LanguageMenu.cpp" line="+27"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1801,7 +1805,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+1"/>
         <source>The language you chose takes effect when the program next starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Sprache wird beim nächsten Start des Programms wirksam.</translation>
     </message>
 </context>
 <context>
@@ -1845,13 +1849,13 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+33"/>
         <source>%1, unit address %2; the Mode dialog gives QOR-%3, %4.</source>
         <extracomment>%1 is the port, %2 the unit address, %3 the model (&quot;9VK&quot;), %4 the video standard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Geräteadresse %2; laut Modus-Dialog QOR-%3, %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, unit address %2; the Mode dialog gives no model, %3.</source>
         <extracomment>%1 is the port, %2 the unit address, %3 the video standard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Geräteadresse %2; laut Modus-Dialog kein Modell, %3.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2010,13 +2014,21 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     </message>
     <message>
         <location line="-22"/>
-        <source>Compare with the &amp;Unit</source>
+        <source>Compare with the U&amp;nit</source>
         <translation>Mit dem &amp;Gerät vergleichen</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Compare with a &amp;File...</source>
+        <source>Compare with a F&amp;ile...</source>
         <translation>Mit einer &amp;Datei vergleichen...</translation>
+    </message>
+    <message>
+        <source>Compare with the &amp;Unit</source>
+        <translation type="vanished">Mit dem &amp;Gerät vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare with a &amp;File...</source>
+        <translation type="vanished">Mit einer &amp;Datei vergleichen...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2027,13 +2039,13 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+17"/>
         <source>&amp;Undo %1</source>
         <extracomment>%1 is the step undone, as &quot;Camera 3 Title&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Redo %1</source>
         <extracomment>%1 is the step done again, as &quot;Camera 3 Title&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2064,7 +2076,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+61"/>
         <source>QOR</source>
         <extracomment>The title of the About box: the short name of the units qorzul configures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QOR</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2115,17 +2127,17 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+10"/>
         <source>Com%1 = %2</source>
         <extracomment>%1 is the port&apos;s number, %2 the system&apos;s device, as &quot;Com1 = /dev/ttyS0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Com%1 = %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Rev 3.38</source>
-        <translation type="unfinished"></translation>
+        <translation>Rev 3.38</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rev 3.37</source>
-        <translation type="unfinished"></translation>
+        <translation>Rev 3.37</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2145,7 +2157,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+5"/>
         <source>A unit behind a serial device server (ser2net, or a device server in TCP server mode): asks for its address and connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät hinter einem seriellen Geräteserver (ser2net oder ein Geräteserver im TCP-Servermodus): fragt nach seiner Adresse und verbindet.</translation>
     </message>
 </context>
 <context>
@@ -2228,7 +2240,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location filename="../src/pages/PageBase.cpp" line="+77"/>
         <source>CAM-%1</source>
         <comment>a camera as the camera lists name it: CAM-01</comment>
-        <translation type="unfinished"></translation>
+        <translation>CAM-%1</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -2239,7 +2251,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location filename="../src/pages/PageBase.h" line="+90"/>
         <source>%1, %2</source>
         <comment>a control&apos;s name: the caption it shares, then its own part</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2259,7 +2271,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+42"/>
         <source>&amp;%1 %2</source>
         <extracomment>%1 is the item&apos;s number, %2 the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2279,7 +2291,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+4"/>
         <source>%1, with changes not saved</source>
         <extracomment>%1 is where the configuration comes from, as &quot;the file site-a.txt&quot; or &quot;the factory defaults&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, mit ungespeicherten Änderungen</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2396,17 +2408,17 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location filename="../src/pages/SystemPage.cpp" line="+144"/>
         <source>%1 %2</source>
         <comment>a record rate&apos;s caption and its unit: Normal Fields</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2506,7 +2518,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+4"/>
         <source> ms</source>
         <extracomment>The unit of the wait, after its number: &quot;250 ms&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2683,63 +2695,63 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+17"/>
         <source>%1 unit found at %2 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gerät unter %2 Adresse gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 unit found at %2 addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gerät unter %2 Adressen gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 units found at %2 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Geräte unter %2 Adresse gefunden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 units found at %2 addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Geräte unter %2 Adressen gefunden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stopped: %1 of %2 addresses were not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: %1 von %2 Adressen wurden nicht abgefragt.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Two units may share address %1: give each its own address.</source>
         <extracomment>%1 lists addresses: &quot;004, 017&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Geräte teilen sich eventuell die Adresse %1: geben Sie jedem eine eigene Adresse.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Two units may share addresses %1: give each its own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je zwei Geräte teilen sich eventuell die Adressen %1: geben Sie jedem eine eigene Adresse.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The scan ended at %1: something keeps sending on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche endete bei %1: etwas sendet ständig auf der Leitung.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is at fault at address %1: see the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leitung hat einen Fehler bei Adresse %1: siehe Tabelle.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The line is at fault at addresses %1: see the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leitung hat Fehler bei den Adressen %1: siehe Tabelle.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>%1 ms, late</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms, verspätet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2749,74 +2761,74 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+11"/>
         <source>Reading %1 unit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese %1 Gerät...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reading %1 units...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lese %1 Geräte...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Writing the configuration to %1 unit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe die Konfiguration auf %1 Gerät...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Writing the configuration to %1 units...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibe die Konfiguration auf %1 Geräte...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A unit confirms nothing it stores: with Verify After Download checked each one is read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät bestätigt nichts, was es speichert: wenn „Nach Übertragen prüfen“ aktiviert ist, wird jedes zurückgelesen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>wartet</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of %2 units written; %3 already held it.</source>
         <extracomment>%1 of the %2 units took the configuration, %3 held it already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Geräten beschrieben; bei %3 war sie bereits vorhanden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 units given it; %3 already held it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Geräten damit beschrieben; bei %3 war sie bereits vorhanden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 of %2 unit read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Gerät gelesen.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 of %2 units read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Geräten gelesen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 of %2 unit written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Gerät beschrieben.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 of %2 units written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Geräten beschrieben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 of %2 unit given it.</source>
         <extracomment>The settings file was given to %1 of %2 units.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Gerät damit beschrieben.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 of %2 units given it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Geräten damit beschrieben.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2831,22 +2843,22 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+6"/>
         <source>One failed: see its result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eines ist fehlgeschlagen: siehe Ergebnis.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 failed: see its result.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sind fehlgeschlagen: siehe Ergebnis.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stopped: one unit was not done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: ein Gerät wurde nicht bearbeitet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stopped: %1 units were not done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen: %1 Geräte wurden nicht bearbeitet.</translation>
     </message>
     <message>
         <location line="+6"/>

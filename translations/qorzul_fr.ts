@@ -25,12 +25,12 @@
     <message>
         <location filename="../src/image/PageTexts.h" line="+19"/>
         <source>QOR-9VK</source>
-        <translation type="unfinished"></translation>
+        <translation>QOR-9VK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>QOR-16VK</source>
-        <translation type="unfinished"></translation>
+        <translation>QOR-16VK</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -60,12 +60,12 @@
     <message>
         <location line="+1"/>
         <source>USA</source>
-        <translation type="unfinished"></translation>
+        <translation>USA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -81,7 +81,7 @@
         <location line="+1"/>
         <location line="+67"/>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <location line="-66"/>
@@ -193,12 +193,12 @@
     <message>
         <location line="+1"/>
         <source>N/O</source>
-        <translation type="unfinished"></translation>
+        <translation>N/O</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N/C</source>
-        <translation type="unfinished"></translation>
+        <translation>N/C</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -253,17 +253,17 @@
     <message>
         <location line="+4"/>
         <source>SU</source>
-        <translation type="unfinished"></translation>
+        <translation>SU</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>M</source>
-        <translation type="unfinished"></translation>
+        <translation>M</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TU</source>
-        <translation type="unfinished"></translation>
+        <translation>TU</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -273,42 +273,42 @@
     <message>
         <location line="+0"/>
         <source>TH</source>
-        <translation type="unfinished"></translation>
+        <translation>TH</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FR</source>
-        <translation type="unfinished"></translation>
+        <translation>FR</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SA</source>
-        <translation type="unfinished"></translation>
+        <translation>SA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>M-F</source>
-        <translation type="unfinished"></translation>
+        <translation>M-F</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SS</source>
-        <translation type="unfinished"></translation>
+        <translation>SS</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -548,12 +548,12 @@
     <message>
         <location line="+1"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sec</source>
-        <translation type="unfinished"></translation>
+        <translation>Sec</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -578,7 +578,7 @@
     <message>
         <location line="+1"/>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -669,7 +669,7 @@
         <location line="+6"/>
         <source>&quot;%1&quot;</source>
         <comment>a unit address in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -698,7 +698,7 @@
         <location filename="../src/record/RecordHeader.cpp" line="+28"/>
         <source>Rev %1.%2</source>
         <comment>a firmware revision: Rev 3.38</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rév. %1.%2</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -724,18 +724,18 @@
         <location filename="../src/record/RecordSections.cpp" line="+50"/>
         <source>CAM-%1</source>
         <comment>a camera as the camera lists name it: CAM-01</comment>
-        <translation type="unfinished"></translation>
+        <translation>CAM-%1</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>%1 min %2 s</source>
         <comment>a duration: minutes, seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>horizontal %1, vertical %2</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontale %1, verticale %2</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -747,13 +747,13 @@
         <location line="+12"/>
         <source>%1, %2</source>
         <comment>a group&apos;s caption, then a setting&apos;s in it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 %2</source>
         <comment>a record rate and its unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -785,7 +785,7 @@
     <message>
         <location line="+21"/>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -801,7 +801,7 @@
         <location line="+12"/>
         <source>%1 page %2</source>
         <comment>a display mode and its page: 4X page 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 page %2</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -812,7 +812,7 @@
         <location line="+8"/>
         <source>Timer %1: %2, %3 %4-%5, %6</source>
         <comment>a timer: on, days, start-stop time, its own fields</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horaire %1&#xa0;: %2, %3 %4-%5, %6</translation>
     </message>
 </context>
 <context>
@@ -840,7 +840,7 @@
     <message>
         <location line="+1"/>
         <source>VCR/LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>VCR/LIVE</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -924,7 +924,7 @@
         <location filename="../src/record/SiteRecord.cpp" line="+38"/>
         <source>Configuration record: %1</source>
         <comment>a unit&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fiche de configuration&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -935,15 +935,15 @@
         <location line="+1"/>
         <source>Site record: %1</source>
         <comment>the site&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fiche du site&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+15"/>
         <source>Port %1   ·   %n units   ·   Printed %2</source>
         <comment>a port, a date and time</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Port %1   ·   %n appareil   ·   Imprimé le %2</numerusform>
+            <numerusform>Port %1   ·   %n appareils   ·   Imprimé le %2</numerusform>
         </translation>
     </message>
     <message>
@@ -964,7 +964,7 @@
     <message>
         <location line="+0"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -980,7 +980,7 @@
         <location line="+29"/>
         <source>never</source>
         <comment>a unit was last checked</comment>
-        <translation type="unfinished"></translation>
+        <translation>jamais</translation>
     </message>
 </context>
 <context>
@@ -999,7 +999,7 @@
         <location line="+3"/>
         <source>%1 - %2</source>
         <extracomment>%1 is what goes over the line, as &quot;Reading camera 6&quot;; %2 the time left, as &quot;about 12 s left&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2</translation>
     </message>
 </context>
 <context>
@@ -1016,14 +1016,14 @@
         <extracomment>A duration in seconds, as &quot;49 s&quot;.
 ----------
 A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location line="+58"/>
         <location line="+30"/>
         <source>Reading %1</source>
         <extracomment>%1 is the block going over the line, as &quot;camera 6&quot; or &quot;the system block&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -1046,7 +1046,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+13"/>
         <location line="+44"/>
         <source>Writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture&#xa0;: %1</translation>
     </message>
     <message>
         <location line="-42"/>
@@ -1063,7 +1063,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+19"/>
         <source>%1: it was not written.</source>
         <extracomment>%1 is a camera the unit&apos;s firmware does not take, as &quot;Camera 14 differs, but a unit with firmware 337 does not take its block&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: il n&apos;a pas été écrit.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1092,13 +1092,13 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+2"/>
         <source>%1 was written.</source>
         <extracomment>%1 is one block, as &quot;Camera 3&quot; or &quot;The system block&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: écriture effectuée.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 were written.</source>
         <extracomment>%1 is several blocks, as &quot;Cameras 3 and 5, the tables and the system block&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: écriture effectuée.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1108,7 +1108,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+14"/>
         <source>Reading back %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Relecture&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1123,12 +1123,12 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+6"/>
         <source>Verify: the unit differs in 1 setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier&#xa0;: l&apos;appareil diffère sur 1 réglage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verify: the unit differs in %1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier&#xa0;: l&apos;appareil diffère sur %1 réglages</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1154,13 +1154,13 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location filename="../src/app/UnitsWindowJobs.cpp" line="+139"/>
         <source>read, but %1. %2</source>
         <extracomment>%1 says why the file was not written, %2 where the read is kept.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lu, mais %1. %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>read into %1</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lu dans %1</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -1172,7 +1172,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+5"/>
         <source>refused: this is the QOR-%1 and the configuration is for the QOR-%2; nothing was sent</source>
         <extracomment>%1 and %2 are models: &quot;9VK&quot;, &quot;16VK&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>refusé&#xa0;: cet appareil est un QOR-%1 et la configuration est pour le QOR-%2&#xa0;; rien n&apos;a été envoyé</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1188,7 +1188,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+67"/>
         <source>refused: %1; nothing was sent to it</source>
         <extracomment>%1 says why the unit was refused.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>refusé&#xa0;: %1&#xa0;; rien ne lui a été envoyé</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1199,7 +1199,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+23"/>
         <source>%1, but its file was not updated: %2</source>
         <extracomment>%1 is what the unit was given, %2 why its file was not written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, mais son fichier n&apos;a pas été mis à jour&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1207,32 +1207,32 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location filename="../src/app/UnitsWindowSite.cpp" line="+59"/>
         <source>holds</source>
-        <translation type="unfinished"></translation>
+        <translation>conforme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>differs</source>
-        <translation type="unfinished"></translation>
+        <translation>diffère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>other-model</source>
-        <translation type="unfinished"></translation>
+        <translation>autre modèle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no-reply</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>shared-address</source>
-        <translation type="unfinished"></translation>
+        <translation>adresse partagée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>not-read</source>
-        <translation type="unfinished"></translation>
+        <translation>non lu</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1322,14 +1322,18 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <translation>Les réglages que chaque appareil garde comme siens, par nom, séparés par des virgules&#xa0;: &quot;title&quot; garde le titre de chaque caméra.</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Export PDF...</source>
-        <translation>E&amp;xporter en PDF...</translation>
+        <translation type="vanished">E&amp;xporter en PDF...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Export PDF</source>
-        <translation>Exporter en PDF</translation>
+        <source>E&amp;xport PDF...</source>
+        <translation>E&amp;xporter en PDF...</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1362,23 +1366,23 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+46"/>
         <source>The site was not opened: %1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site n&apos;a pas été ouvert&#xa0;: %1, ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The site was not opened: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site n&apos;a pas été ouvert&#xa0;: %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Site &quot;%1&quot;: %2 unit from %3.</source>
         <extracomment>%1 is the site&apos;s name, %2 the number of its units, %3 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Site &quot;%1&quot;&#xa0;: %2 appareil de %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Site &quot;%1&quot;: %2 units from %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Site &quot;%1&quot;&#xa0;: %2 appareils de %3.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1394,18 +1398,18 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+9"/>
         <source>never</source>
         <extracomment>When a unit was last checked: never.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jamais</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1, %2 (its file has changed since)</source>
         <extracomment>%1 is when the unit was last checked, %2 what the check found (&quot;holds&quot;, &quot;differs&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 (son fichier a changé depuis)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1420,28 +1424,28 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+34"/>
         <source>Saved the site&apos;s %1 unit to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le site (%1 appareil) a été enregistré dans %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saved the site&apos;s %1 units to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 appareils du site ont été enregistrés dans %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings file yet for %1: Read Each to Folder makes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de fichier de réglages pour %1&#xa0;: Lire chacun dans le dossier le crée.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The settings file of %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages de %1 n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1: %2</source>
         <extracomment>%1 is a settings file, %2 why it could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1452,17 +1456,17 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="-63"/>
         <source>Nothing was checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été contrôlé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Checking %1 unit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de %1 appareil...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Checking %1 units...</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle de %1 appareils...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1472,12 +1476,12 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+9"/>
         <source>Stopped before the rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté avant la suite.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>When each unit was checked was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La date du contrôle de chaque appareil n&apos;a pas été conservée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1500,23 +1504,23 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+8"/>
         <source>Nothing was sent to the units: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été envoyé aux appareils&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Applying %1 to %2 unit...</source>
         <extracomment>%1 is the settings file, %2 the number of units.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Application de %1 à %2 appareil...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Applying %1 to %2 units...</source>
-        <translation type="unfinished"></translation>
+        <translation>Application de %1 à %2 appareils...</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>What each unit was read back to hold was not kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que chaque appareil contenait à la relecture n&apos;a pas été conservé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1537,12 +1541,12 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+6"/>
         <source>Exported the record of the site&apos;s %1 unit (%2 pages) to %3.</source>
         <extracomment>%1 is the number of units, %2 of pages, %3 the PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La fiche du site (%1 appareil, %2 pages) a été exportée vers %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exported the record of the site&apos;s %1 units (%2 pages) to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fiche des %1 appareils du site (%2 pages) a été exportée vers %3.</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1565,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+38"/>
         <source>qorzul opens one settings file at a time, and %1 were given. Start it with one FILE and open the others with &quot;Open&quot; in the &quot;File&quot; menu.</source>
         <extracomment>%1 is how many files were given. FILE is the name the help gives the argument.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qorzul ouvre un seul fichier de réglages à la fois, et %1 ont été donnés. Lancez-le avec un seul FILE et ouvrez les autres avec &quot;Ouvrir&quot; dans le menu &quot;Fichier&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1582,7 +1586,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+42"/>
         <source>No camera is chosen on the Camera : Setup page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune caméra n&apos;est choisie sur la page Caméra&#xa0;: Réglages.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1593,23 +1597,23 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+2"/>
         <source>%1, as chosen on the Camera : Setup page</source>
         <comment>%1 is the camera, with its title</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, telle que choisie sur la page Caméra&#xa0;: Réglages</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 (%2)</source>
         <comment>a camera and its title</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+127"/>
         <source>%1, row %2, column %3, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2, colonne %3, marquée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1, row %2, column %3, clear</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ligne %2, colonne %3, non marquée</translation>
     </message>
 </context>
 <context>
@@ -1690,7 +1694,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+24"/>
         <source>The steps in brackets differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étapes entre crochets diffèrent.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1706,12 +1710,12 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+7"/>
         <source>Download Changes would send %1 block (%2), about %3 s.</source>
         <extracomment>%2 names the blocks, as &quot;camera 3, sequence 2 and system block&quot;; %3 is seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les modifications enverrait %1 bloc (%2), environ %3 s.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Download Changes would send %1 blocks (%2), about %3 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire les modifications enverrait %1 blocs (%2), environ %3 s.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1740,7 +1744,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+44"/>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1786,12 +1790,12 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location filename="../src/app/LanguageMenu.cpp" line="+27"/>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>System language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1801,7 +1805,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+1"/>
         <source>The language you chose takes effect when the program next starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue choisie prendra effet au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
@@ -1845,13 +1849,13 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+33"/>
         <source>%1, unit address %2; the Mode dialog gives QOR-%3, %4.</source>
         <extracomment>%1 is the port, %2 the unit address, %3 the model (&quot;9VK&quot;), %4 the video standard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, adresse de l&apos;appareil %2&#xa0;; la fenêtre Mode indique QOR-%3, %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, unit address %2; the Mode dialog gives no model, %3.</source>
         <extracomment>%1 is the port, %2 the unit address, %3 the video standard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, adresse de l&apos;appareil %2&#xa0;; la fenêtre Mode n&apos;indique aucun modèle, %3.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1864,7 +1868,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location filename="../src/app/MainWindow.cpp" line="+88"/>
         <source>%1[*] - QOR Upload/Download</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] - QOR Lecture/Écriture</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2010,13 +2014,21 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     </message>
     <message>
         <location line="-22"/>
-        <source>Compare with the &amp;Unit</source>
+        <source>Compare with the U&amp;nit</source>
         <translation>Comparer avec l&apos;a&amp;ppareil</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Compare with a &amp;File...</source>
+        <source>Compare with a F&amp;ile...</source>
         <translation>Comparer avec un &amp;fichier...</translation>
+    </message>
+    <message>
+        <source>Compare with the &amp;Unit</source>
+        <translation type="vanished">Comparer avec l&apos;a&amp;ppareil</translation>
+    </message>
+    <message>
+        <source>Compare with a &amp;File...</source>
+        <translation type="vanished">Comparer avec un &amp;fichier...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2027,13 +2039,13 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+17"/>
         <source>&amp;Undo %1</source>
         <extracomment>%1 is the step undone, as &quot;Camera 3 Title&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Redo %1</source>
         <extracomment>%1 is the step done again, as &quot;Camera 3 Title&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir %1</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2064,7 +2076,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+61"/>
         <source>QOR</source>
         <extracomment>The title of the About box: the short name of the units qorzul configures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>QOR</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2098,7 +2110,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location filename="../src/app/ModeDialog.cpp" line="+63"/>
         <location line="+33"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="-30"/>
@@ -2115,17 +2127,17 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+10"/>
         <source>Com%1 = %2</source>
         <extracomment>%1 is the port&apos;s number, %2 the system&apos;s device, as &quot;Com1 = /dev/ttyS0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Com%1 = %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Rev 3.38</source>
-        <translation type="unfinished"></translation>
+        <translation>Rév. 3.38</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rev 3.37</source>
-        <translation type="unfinished"></translation>
+        <translation>Rév. 3.37</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2145,7 +2157,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+5"/>
         <source>A unit behind a serial device server (ser2net, or a device server in TCP server mode): asks for its address and connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un appareil derrière un serveur de port série (ser2net, ou un serveur de port série en mode serveur TCP)&#xa0;: demande son adresse et s&apos;y connecte.</translation>
     </message>
 </context>
 <context>
@@ -2228,7 +2240,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location filename="../src/pages/PageBase.cpp" line="+77"/>
         <source>CAM-%1</source>
         <comment>a camera as the camera lists name it: CAM-01</comment>
-        <translation type="unfinished"></translation>
+        <translation>CAM-%1</translation>
     </message>
     <message>
         <location line="+296"/>
@@ -2239,7 +2251,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location filename="../src/pages/PageBase.h" line="+90"/>
         <source>%1, %2</source>
         <comment>a control&apos;s name: the caption it shares, then its own part</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2259,7 +2271,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+42"/>
         <source>&amp;%1 %2</source>
         <extracomment>%1 is the item&apos;s number, %2 the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2279,7 +2291,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+4"/>
         <source>%1, with changes not saved</source>
         <extracomment>%1 is where the configuration comes from, as &quot;the file site-a.txt&quot; or &quot;the factory defaults&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, avec des modifications non enregistrées</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2310,7 +2322,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+3"/>
         <source>Varnholt</source>
         <extracomment>The name the unit&apos;s panel carries above these keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varnholt</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2396,17 +2408,17 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location filename="../src/pages/SystemPage.cpp" line="+144"/>
         <source>%1 %2</source>
         <comment>a record rate&apos;s caption and its unit: Normal Fields</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>hour</source>
-        <translation type="unfinished"></translation>
+        <translation>heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minute</source>
-        <translation type="unfinished"></translation>
+        <translation>minute</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -2461,7 +2473,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+1"/>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
 </context>
 <context>
@@ -2506,7 +2518,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+4"/>
         <source> ms</source>
         <extracomment>The unit of the wait, after its number: &quot;250 ms&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> ms</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -2683,63 +2695,63 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+17"/>
         <source>%1 unit found at %2 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil trouvé&#xa0;: %1 (%2 adresse interrogée).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 unit found at %2 addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareil trouvé&#xa0;: %1 (%2 adresses interrogées).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 units found at %2 address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils trouvés&#xa0;: %1 (%2 adresse interrogée).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 units found at %2 addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appareils trouvés&#xa0;: %1 (%2 adresses interrogées).</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Stopped: %1 of %2 addresses were not asked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté&#xa0;: %1 adresses sur %2 n&apos;ont pas été interrogées.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Two units may share address %1: give each its own address.</source>
         <extracomment>%1 lists addresses: &quot;004, 017&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deux appareils partagent peut-être l&apos;adresse %1&#xa0;: donnez à chacun sa propre adresse.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Two units may share addresses %1: give each its own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux appareils partagent peut-être les adresses %1&#xa0;: donnez à chacun sa propre adresse.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The scan ended at %1: something keeps sending on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La recherche s&apos;est arrêtée à %1&#xa0;: quelque chose émet sans cesse sur la ligne.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is at fault at address %1: see the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne est en défaut à l&apos;adresse %1&#xa0;: voir le tableau.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The line is at fault at addresses %1: see the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne est en défaut aux adresses %1&#xa0;: voir le tableau.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>%1 ms, late</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms, en retard</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2749,74 +2761,74 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+11"/>
         <source>Reading %1 unit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1 appareil...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Reading %1 units...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture de %1 appareils...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Writing the configuration to %1 unit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la configuration dans %1 appareil...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Writing the configuration to %1 units...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la configuration dans %1 appareils...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>A unit confirms nothing it stores: with Verify After Download checked each one is read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un appareil ne confirme rien de ce qu&apos;il enregistre&#xa0;: avec Vérifier après l&apos;écriture coché, chacun est relu.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>en attente</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 of %2 units written; %3 already held it.</source>
         <extracomment>%1 of the %2 units took the configuration, %3 held it already.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Écriture réussie&#xa0;: %1 sur %2 appareils&#xa0;; déjà à jour&#xa0;: %3.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 of %2 units given it; %3 already held it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Application réussie&#xa0;: %1 sur %2 appareils&#xa0;; déjà à jour&#xa0;: %3.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 of %2 unit read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture réussie&#xa0;: %1 sur %2 appareil.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 of %2 units read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture réussie&#xa0;: %1 sur %2 appareils.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 of %2 unit written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture réussie&#xa0;: %1 sur %2 appareil.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 of %2 units written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture réussie&#xa0;: %1 sur %2 appareils.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 of %2 unit given it.</source>
         <extracomment>The settings file was given to %1 of %2 units.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Application réussie&#xa0;: %1 sur %2 appareil.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 of %2 units given it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Application réussie&#xa0;: %1 sur %2 appareils.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -2831,22 +2843,22 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location line="+6"/>
         <source>One failed: see its result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un appareil en échec&#xa0;: voir son résultat.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 failed: see its result.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 appareils en échec&#xa0;: voir leur résultat.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Stopped: one unit was not done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté&#xa0;: un appareil n&apos;a pas été traité.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stopped: %1 units were not done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté&#xa0;: %1 appareils n&apos;ont pas été traités.</translation>
     </message>
     <message>
         <location line="+6"/>
