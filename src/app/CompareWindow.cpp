@@ -1,6 +1,7 @@
 #include "app/CompareWindow.h"
 
 #include "app/EditorPages.h"
+#include "text/qt/TranslatedText.h"
 #include "transfer/ChangePlan.h"
 
 #include <QEvent>
@@ -168,7 +169,7 @@ void CompareWindow::showChangePlan() {
     m_plan->setText(QStringLiteral("Download Changes would send %1 %2 (%3), about %4 s.")
                         .arg(blocks)
                         .arg(blocks == 1 ? QStringLiteral("block") : QStringLiteral("blocks"))
-                        .arg(text(plan.framesText()))
+                        .arg(translated(plan.framesText()))
                         .arg(seconds));
 }
 

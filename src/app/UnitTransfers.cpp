@@ -5,6 +5,7 @@
 #include "link/PortNames.h"
 #include "link/SerialLink.h"
 #include "pages/PcClock.h"
+#include "text/qt/TranslatedText.h"
 #include "transfer/ChangePlan.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/TransferDuration.h"
@@ -154,11 +155,9 @@ bool UnitTransfers::writeChanges() {
     const std::string& revision = m_services.mode.FirmwareRevision;
     const ChangePlan plan = ChangePlan::between(*held, m_image, revision);
     QString notWritten;
-    for (const std::string& text : plan.notWrittenTexts(revision)) {
-        QString line = QString::fromStdString(text);
-        line[0] = line[0].toUpper();
-        notWritten += QLatin1Char('\n') + line + QStringLiteral(": it was not written.");
-    }
+    for (const Message& text : plan.notWrittenTexts(revision, TextPlace::Start))
+        notWritten +=
+            QLatin1Char('\n') + translated(text) + QStringLiteral(": it was not written.");
     if (plan.empty()) {
         m_display.showStatus(
             QStringLiteral("Nothing differs from what %1 holds; nothing was sent (%2)")
@@ -183,11 +182,9 @@ bool UnitTransfers::writeChanges() {
         return false;
     }
     const UnitBlocks blocks = plan.blocks();
-    const QString what = QString::fromStdString(blocks.text());
+    const QString what = translated(blocks.text(TextPlace::Start));
     rememberWrite(blocks);
-    QString written = what;
-    if (!written.isEmpty())
-        written[0] = written[0].toLower();
+    const QString written = translated(blocks.text(TextPlace::Inside));
     showLine(QStringLiteral("Wrote %1 to %2").arg(written, unitAndPort()), started);
     m_services.prompts.ask(&m_window, kTitleChanges,
                            what +
@@ -243,7 +240,7 @@ void UnitTransfers::verify(ReplyWait wait) {
                                                           : QStringLiteral("settings")),
                  started);
     }
-    m_services.prompts.ask(&m_window, kTitleVerify, QString::fromStdString(outcome.text()),
+    m_services.prompts.ask(&m_window, kTitleVerify, translated(outcome.text()),
                            Prompts::Buttons::Ok);
 }
 
@@ -289,7 +286,7 @@ void UnitTransfers::failed(const QString& what, const Start& started,
     m_services.unitHolds.forget(currentUnit());
     checkUnitKnown();
     showLine(what, started);
-    m_services.prompts.warning(&m_window, QString::fromStdString(result.message));
+    m_services.prompts.warning(&m_window, translated(result.message));
 }
 
 } // namespace qorzul

@@ -7,6 +7,7 @@
 #include "app/UnitsWindowSite.h"
 #include "app/WindowPlace.h"
 #include "link/SerialLink.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -296,11 +297,11 @@ void UnitsWindow::scan() {
                 .arg(faults.size() == 1 ? QStringLiteral("address") : QStringLiteral("addresses"),
                      faults.join(QStringLiteral(", ")));
     if (!scanned.result.ok)
-        said = text(scanned.result.message) + QLatin1Char(' ') + said;
+        said = translated(scanned.result.message) + QLatin1Char(' ') + said;
     m_status->setText(said);
     m_table->resizeRowsToContents();
     if (!scanned.result.ok)
-        prompts().warning(this, text(scanned.result.message));
+        prompts().warning(this, translated(scanned.result.message));
     showButtons();
 }
 
@@ -316,7 +317,7 @@ void UnitsWindow::addRow(const ScanFinding& finding) {
     if (finding.kind != ScanFinding::Kind::Unit) {
         // Not one unit: nothing can be done to it, and what was seen takes the row.
         m_rowUnits.emplace_back();
-        QTableWidgetItem* seen = cell(text(finding.text));
+        QTableWidgetItem* seen = cell(translated(finding.text));
         seen->setToolTip(seen->text());
         seen->setForeground(QColor(Qt::darkRed));
         m_table->setItem(row, Model, seen);
@@ -339,7 +340,7 @@ void UnitsWindow::addRow(const ScanFinding& finding) {
     if (finding.answersLate) {
         // Found only when asked again with the whole reply wait: it answers, but late.
         answer->setText(answer->text() + QStringLiteral(", late"));
-        answer->setToolTip(text(finding.text));
+        answer->setToolTip(translated(finding.text));
     }
     m_table->setItem(row, AnswerTime, answer);
     m_table->setItem(row, Result, cell(QString()));
@@ -478,9 +479,9 @@ void UnitsWindow::unitEnded(const SiteTransfers::UnitResult& result) {
     }
     // A unit refused before anything was sent took no time worth saying.
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(result.took);
-    item->setText(took.count() > 0 ? QStringLiteral("%1, %2").arg(text(result.outcome.text),
+    item->setText(took.count() > 0 ? QStringLiteral("%1, %2").arg(translated(result.outcome.text),
                                                                   UnitTransfers::durationText(took))
-                                   : text(result.outcome.text));
+                                   : translated(result.outcome.text));
     item->setToolTip(item->text());
     m_table->resizeRowToContents(item->row());
     item->setForeground(result.outcome.ok ? palette().color(QPalette::Text) : QColor(Qt::darkRed));

@@ -19,6 +19,15 @@ namespace qorzul {
 
 namespace {
 
+// The outcome's text and a clause for each camera the firmware does not take: "holds it already;
+// nothing was sent; camera 14 differs, but a unit with firmware 337 does not take its block".
+Message withNotWritten(const Message& text, const ChangePlan& plan, const std::string& revision) {
+    std::vector<Message> parts{text};
+    for (Message& clause : plan.notWrittenTexts(revision, TextPlace::Inside))
+        parts.push_back(std::move(clause));
+    return Message::joined(std::move(parts), "; ");
+}
+
 // The scan's progress: it tells 0 as it starts and once more after each address it asked.
 class ScanProgress : public TransferObserver {
 public:
@@ -135,9 +144,11 @@ std::vector<SiteTransfers::UnitResult> UnitsWindowJobs::readEach(const std::vect
             // leads out of the folder.
             const FileResult written = writeSettingsFileInFolder(toPath(folder), name, image);
             if (!written.ok)
-                return SiteOutcome{false, "read, but " + written.message + ". " +
-                                              Backups::keptNote(backup).toStdString()};
-            return SiteOutcome{true, "read into " + name};
+                return SiteOutcome{
+                    false, Message(QORZUL_TEXT("UnitsWindowJobs", "read, but %1. %2"),
+                                   {written.message, Backups::keptNote(backup).toStdString()})};
+            return SiteOutcome{true,
+                               Message(QORZUL_TEXT("UnitsWindowJobs", "read into %1"), {name})};
         });
     });
 }
@@ -162,26 +173,27 @@ UnitsWindowJobs::writeEach(const std::vector<LineUnit>& units, bool verify, Repl
     return run([&] {
         return eachUnit(units, lengths, view, [&](const LineUnit& unit, SiteProgress& progress) {
             if (unit.model != model)
-                return SiteOutcome{
-                    false, QStringLiteral("refused: this is %1 and the configuration is for %2; "
-                                          "nothing was sent")
-                               .arg(modelName(unit.model), modelName(model))
-                               .toStdString()};
+                return SiteOutcome{false,
+                                   Message(QORZUL_TEXT("UnitsWindowJobs",
+                                                       "refused: this is the QOR-%1 and the "
+                                                       "configuration is for the QOR-%2; nothing "
+                                                       "was sent"),
+                                           {unit.model, model})};
             const ChangePlan& plan = plans[std::size_t(&unit - units.data())];
             if (plan.empty()) {
                 // A camera the firmware does not take may still differ: the unit does not hold
                 // the configuration then, and the line says which camera.
-                SiteOutcome outcome{true, "holds the configuration already; nothing was sent",
-                                    true};
-                if (!plan.camerasNotWritten.empty())
-                    outcome.text = "nothing was sent";
-                for (const std::string& text : plan.notWrittenTexts(revision))
-                    outcome.text += "; " + text;
-                return outcome;
+                const Message sent =
+                    plan.camerasNotWritten.empty()
+                        ? QORZUL_TEXT("UnitsWindowJobs",
+                                      "holds the configuration already; nothing was sent")
+                        : QORZUL_TEXT("UnitsWindowJobs", "nothing was sent");
+                return SiteOutcome{true, withNotWritten(sent, plan, revision), true};
             }
             backUp(image, false, unit.address);
-            SiteOutcome outcome = SiteTransfers::write(m_line.link, m_line.mode, image, plan,
-                                                       verify, wait, progress, "the configuration");
+            SiteOutcome outcome =
+                SiteTransfers::write(m_line.link, m_line.mode, image, plan, verify, wait, progress,
+                                     QORZUL_TEXT("UnitsWindowJobs", "the configuration"));
             if (!outcome.ok) {
                 // The write or its read-back went wrong: the unit may hold anything now.
                 forget(unit.address);
@@ -191,8 +203,7 @@ UnitsWindowJobs::writeEach(const std::vector<LineUnit>& units, bool verify, Repl
             m_line.unitHolds.setWritten(m_services.mainTransfers.unitAt(unit.address), image,
                                         plan.blocks());
             m_services.mainTransfers.checkUnitKnown();
-            for (const std::string& text : plan.notWrittenTexts(revision))
-                outcome.text += "; " + text;
+            outcome.text = withNotWritten(outcome.text, plan, revision);
             return outcome;
         });
     });
@@ -228,8 +239,7 @@ UnitsWindowJobs::checkEach(const std::vector<LineUnit>& units,
 std::vector<SiteTransfers::UnitResult>
 UnitsWindowJobs::applyEach(const std::vector<LineUnit>& units, const std::vector<UnitApply>& plans,
                            const std::string& source,
-                           const std::function<std::string(std::size_t)>& verified,
-                           SiteView& view) {
+                           const std::function<Message(std::size_t)>& verified, SiteView& view) {
     std::vector<Clock::Duration> lengths;
     for (const UnitApply& apply : plans)
         lengths.push_back(apply.refused ? Clock::Duration{}
@@ -240,13 +250,16 @@ UnitsWindowJobs::applyEach(const std::vector<LineUnit>& units, const std::vector
             const std::size_t index = std::size_t(&unit - units.data());
             const UnitApply& apply = plans[index];
             if (apply.refused)
-                return SiteOutcome{false, "refused: " + apply.refusal + "; nothing was sent to it"};
-            if (apply.plan.empty()) {
-                SiteOutcome outcome{true, "holds it already; nothing was sent", true};
-                for (const std::string& text : apply.plan.notWrittenTexts(revision))
-                    outcome.text += "; " + text;
-                return outcome;
-            }
+                return SiteOutcome{
+                    false,
+                    Message(QORZUL_TEXT("UnitsWindowJobs", "refused: %1; nothing was sent to it"),
+                            {apply.refusal})};
+            if (apply.plan.empty())
+                return SiteOutcome{true,
+                                   withNotWritten(QORZUL_TEXT("UnitsWindowJobs",
+                                                              "holds it already; nothing was sent"),
+                                                  apply.plan, revision),
+                                   true};
             backUp(apply.target, false, unit.address);
             SiteOutcome outcome =
                 SiteTransfers::write(m_line.link, m_line.mode, apply.target, apply.plan, true,
@@ -258,13 +271,17 @@ UnitsWindowJobs::applyEach(const std::vector<LineUnit>& units, const std::vector
             m_line.unitHolds.setWritten(m_services.mainTransfers.unitAt(unit.address), apply.target,
                                         apply.plan.blocks());
             m_services.mainTransfers.checkUnitKnown();
-            outcome.text += " (" + apply.framesText() + ")";
-            for (const std::string& text : apply.plan.notWrittenTexts(revision))
-                outcome.text += "; " + text;
+            //: A unit's outcome and the blocks sent: "written and verified (camera 3 and system
+            //: block)".
+            outcome.text = withNotWritten(Message(QORZUL_TEXT("UnitsWindowJobs", "%1 (%2)"),
+                                                  {outcome.text, apply.framesText()}),
+                                          apply.plan, revision);
             // Only a unit read back to hold its target has its file updated.
-            if (const std::string failed = verified(index); !failed.empty())
-                return SiteOutcome{false,
-                                   outcome.text + ", but its file was not updated: " + failed};
+            if (const Message failed = verified(index); !failed.empty())
+                return SiteOutcome{
+                    false,
+                    Message(QORZUL_TEXT("UnitsWindowJobs", "%1, but its file was not updated: %2"),
+                            {outcome.text, failed})};
             return outcome;
         });
     });
@@ -307,10 +324,6 @@ void UnitsWindowJobs::backUp(const ConfigImage& image, bool upload, const UnitAd
         QString::fromStdString(SiteTransfers::addressText(address)));
     if (!failed.isEmpty())
         m_backupFailure = failed;
-}
-
-QString UnitsWindowJobs::modelName(const std::string& model) {
-    return QStringLiteral("the QOR-%1").arg(QString::fromStdString(model));
 }
 
 std::string UnitsWindowJobs::modelOf(const ConfigImage& image) {

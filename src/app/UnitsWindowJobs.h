@@ -88,15 +88,13 @@ public:
     // target and says what went wrong keeping it, or nothing.
     std::vector<SiteTransfers::UnitResult>
     applyEach(const std::vector<LineUnit>& units, const std::vector<UnitApply>& plans,
-              const std::string& source, const std::function<std::string(std::size_t)>& verified,
+              const std::string& source, const std::function<Message(std::size_t)>& verified,
               SiteView& view);
 
     // Asked by the stop button: the job ends after the unit (or address) it is at.
     void requestStop() { m_stopRequested = true; }
     bool running() const { return m_services.mainTransfers.running(); }
 
-    // "the QOR-9VK" for "9VK".
-    static QString modelName(const std::string& model);
     // The configuration's own model, "9VK" or "16VK", as its system block says.
     static std::string modelOf(const ConfigImage& image);
 

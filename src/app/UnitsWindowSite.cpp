@@ -9,6 +9,7 @@
 #include "files/SettingsFile.h"
 #include "record/PrintedRecord.h"
 #include "record/SiteRecord.h"
+#include "text/qt/TranslatedText.h"
 #include "transfer/SiteKeep.h"
 
 #include <QDateTime>
@@ -401,9 +402,10 @@ void UnitsWindowSite::applyEach() {
     for (const QString& item : m_keep->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (!item.trimmed().isEmpty())
             keep.push_back(item.trimmed().toStdString());
-    if (const std::string refused = SiteKeep::check(keep); !refused.empty()) {
+    if (const Message refused = SiteKeep::check(keep); !refused.empty()) {
         m_window.prompts().warning(
-            &m_window, QStringLiteral("%1 Nothing was sent to the units.").arg(text(refused)));
+            &m_window,
+            QStringLiteral("%1 Nothing was sent to the units.").arg(translated(refused)));
         return;
     }
     const QString name =
@@ -449,7 +451,7 @@ void UnitsWindowSite::applyEach() {
     m_window.startJob(units, QStringLiteral("Applying %1 to").arg(QFileInfo(name).fileName()));
     const auto results = m_window.m_jobs->applyEach(
         units, plans, source,
-        [&](std::size_t i) -> std::string {
+        [&](std::size_t i) -> Message {
             const FileResult saved =
                 writeSettingsFileInFolder(toPath(m_folder), kept[i]->file, plans[i].target);
             if (!saved.ok)

@@ -61,7 +61,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         const UnitCheck check = SiteCheck::compare(defaults(), held);
-        QCOMPARE(QString::fromStdString(check.text()), text);
+        QCOMPARE(QString::fromStdString(check.text().english()), text);
         QCOMPARE(QString::fromUtf8(check.outcomeName()), name);
         QVERIFY(check.reachable());
     }
@@ -105,7 +105,7 @@ private slots:
         std::vector<std::string> names;
         for (const QString& name : keep)
             names.push_back(name.toStdString());
-        QCOMPARE(SiteKeep::check(names), std::string());
+        QVERIFY(SiteKeep::check(names).empty());
 
         ConfigImage configuration = defaults();
         configuration.SysData[sys::kLanguage] = 2;
@@ -138,11 +138,11 @@ private slots:
         const UnitApply proven =
             SiteApply::plan(configuration, "conf.txt", unit, {"title"}, true, "338");
         QVERIFY(!proven.refused);
-        QCOMPARE(proven.framesText(), std::string("system block"));
+        QCOMPARE(proven.framesText().english(), std::string("system block"));
         QCOMPARE(proven.target.CamData[0][cam::kTitle], Byte('G'));
         const UnitApply unknown =
             SiteApply::plan(configuration, "conf.txt", unit, {"title"}, false, "338");
-        QCOMPARE(unknown.framesText(), std::string("the whole configuration"));
+        QCOMPARE(unknown.framesText().english(), std::string("the whole configuration"));
         QCOMPARE(unknown.plan.frames.size(),
                  ChangePlan::whole(unknown.target, "338").frames.size());
         QVERIFY(SiteApply::plan(unit, "conf.txt", unit, {"title"}, true, "338").plan.empty());
@@ -150,7 +150,7 @@ private slots:
         const UnitApply nine = SiteApply::plan(configuration, "conf.txt", defaults("9VK", false),
                                                {"title"}, true, "338");
         QVERIFY(nine.refused);
-        QCOMPARE(nine.refusal,
+        QCOMPARE(nine.refusal.english(),
                  std::string("the unit is a QOR-9VK in PAL, conf.txt is for a QOR-16VK in NTSC"));
         QVERIFY(nine.plan.empty());
         QVERIFY(SiteApply::plan(configuration, "conf.txt", defaults("16VK", false), {"title"}, true,
@@ -160,9 +160,10 @@ private slots:
 
     void refusesNamesOfNoSetting() {
         for (const char* name : {"titel", "camera17", "system.lang", "camera03.ti"})
-            QVERIFY2(SiteKeep::check({"title", name}).find(std::string("\"") + name + "\"") !=
-                         std::string::npos,
-                     name);
+            QVERIFY2(
+                SiteKeep::check({"title", name}).english().find(std::string("\"") + name + "\"") !=
+                    std::string::npos,
+                name);
     }
 };
 
