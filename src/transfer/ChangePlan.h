@@ -4,7 +4,7 @@
 #include "link/Clock.h"
 #include "text/Message.h"
 #include "transfer/StoreFrames.h"
-#include "transfer/TransferMessages.h"
+#include "transfer/TextPlace.h"
 #include "transfer/UnitBlocks.h"
 
 #include <string>

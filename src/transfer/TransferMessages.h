@@ -7,10 +7,6 @@
 
 namespace qorzul {
 
-// Where a text made to stand in a sentence stands: at its start, with a capital ("Camera 3"),
-// or inside it ("camera 3").
-enum class TextPlace { Start, Inside };
-
 // Messages the transfers end with, shared by the read, the write and the remote keys.
 // what: "nothing was read from the unit", "the key was not sent", ...
 Message noPortOpenMessage(const Message& what);

@@ -2,7 +2,7 @@
 
 #include "image/ConfigImage.h"
 #include "text/Message.h"
-#include "transfer/TransferMessages.h"
+#include "transfer/TextPlace.h"
 
 #include <array>
 
