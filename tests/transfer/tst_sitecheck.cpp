@@ -1,7 +1,10 @@
 #include "image/CameraLayout.h"
 #include "image/FactoryDefaults.h"
 #include "image/SystemLayout.h"
+#include "link/SerialLink.h"
+#include "support/FakeSerialPort.h"
 #include "support/TitledImage.h"
+#include "support/VirtualClock.h"
 #include "transfer/SiteApply.h"
 #include "transfer/SiteCheck.h"
 #include "transfer/SiteKeep.h"
@@ -21,6 +24,15 @@ using test::setTitle;
 ConfigImage defaults(const char* model = "16VK", bool ntsc = true) {
     return test::fixedDefaults(model, ntsc);
 }
+
+// A unit's transfers shown nowhere.
+class QuietProgress : public SiteProgress {
+public:
+    TransferObserver& starting(Step, Clock::Duration) override { return m_observer; }
+
+private:
+    TransferObserver m_observer;
+};
 
 } // namespace
 
@@ -64,6 +76,41 @@ private slots:
         QCOMPARE(QString::fromStdString(check.text().english()), text);
         QCOMPARE(QString::fromUtf8(check.outcomeName()), name);
         QVERIFY(check.reachable());
+    }
+
+    // A check that read nothing says why: no unit answered, or the port did not let it ask.
+    void aCheckThatReadsNothingSaysWhy_data() {
+        QTest::addColumn<int>("line"); // 0 silent, 1 no port open, 2 the port stops taking data
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("a silent line") << 0 << int(UnitCheck::Outcome::NoReply) << "no reply";
+        QTest::addRow("no port open")
+            << 1 << int(UnitCheck::Outcome::NotRead)
+            << "not read: No serial port is open, so nothing was read from the unit. Pick the "
+               "port that leads to the unit first.";
+        QTest::addRow("a port that stops taking data")
+            << 2 << int(UnitCheck::Outcome::NotRead)
+            << "not read: The serial port stopped taking data (Input/output error). Check the "
+               "cable and the adapter, then read again.";
+    }
+    void aCheckThatReadsNothingSaysWhy() {
+        QFETCH(int, line);
+        QFETCH(int, outcome);
+        QFETCH(QString, text);
+        ModeSettings mode;
+        VirtualClock clock;
+        FakePorts ports(clock);
+        SerialLink link(mode, ports.factory(), clock);
+        QVERIFY(link.OpenPort(1, "1200").empty());
+        if (line == 1)
+            mode.LinkOpen = false;
+        if (line == 2)
+            ports[1].failWritesAfter(5, "Input/output error");
+        QuietProgress progress;
+        ConfigImage held;
+        const UnitCheck check = SiteCheck::check(link, mode, defaults(), progress, held);
+        QCOMPARE(int(check.outcome), outcome);
+        QCOMPARE(QString::fromStdString(check.text().english()), text);
     }
 
     // 0 all hold, 1 some differ and all were read, 3 some were not read whatever the others.
