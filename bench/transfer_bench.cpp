@@ -222,7 +222,7 @@ int benchQuick(SerialLink& link, ModeSettings& mode, const ConfigImage& unit,
     const auto quickTook = timed(
         [&] { result = readConfiguration(link, mode, quickBack, {}, quiet, ReplyWait::Quick); });
     if (!result.ok) {
-        std::fprintf(stderr, "transfer_bench: %s\n", result.message.c_str());
+        std::fprintf(stderr, "transfer_bench: %s\n", result.message.english().c_str());
         return 1;
     }
     const double ratio = msOf(quickTook) / msOf(readTook);
@@ -313,7 +313,7 @@ int benchThroughSer2net(Relay& relay, const ConfigImage& image,
         const auto readStamps = relay.takeStamps();
         if (!written.ok || !read.ok) {
             std::fprintf(stderr, "transfer_bench: %s\n",
-                         (written.ok ? read.message : written.message).c_str());
+                         (written.ok ? read.message : written.message).english().c_str());
             status = 1;
             continue;
         }
@@ -393,7 +393,7 @@ int main(int argc, char** argv) {
 
                 if (!written.ok || !read.ok) {
                     std::fprintf(stderr, "transfer_bench: %s\n",
-                                 (written.ok ? read.message : written.message).c_str());
+                                 (written.ok ? read.message : written.message).english().c_str());
                     status = 1;
                 } else {
                     std::printf("transfer over a pseudo-terminal against qorzul-sim\n");

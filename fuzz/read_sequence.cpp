@@ -165,7 +165,7 @@ Read readAgainst(const std::vector<Answer>& answers, ReplyWait wait) {
     const int accepted = result.ok ? kBlockCount : requests - 1;
     if (!result.ok) {
         FUZZ_REQUIRE(!result.message.empty(), "a failure has a message");
-        std::string said = result.message;
+        std::string said = result.message.english();
         std::transform(said.begin(), said.end(), said.begin(),
                        [](unsigned char c) { return char(std::tolower(c)); });
         const std::string name = blockName(accepted); // "camera 1" ends at "." or " "

@@ -1,6 +1,7 @@
 #include "app/CompareWindow.h"
 
 #include "app/EditorPages.h"
+#include "text/qt/TranslatedText.h"
 #include "transfer/ChangePlan.h"
 
 #include <QEvent>
@@ -169,8 +170,8 @@ void CompareWindow::showChangePlan() {
     const QString sends = blocks == 1
                               ? tr("Download Changes would send %1 block (%2), about %3 s.")
                               : tr("Download Changes would send %1 blocks (%2), about %3 s.");
-    m_plan->setText(
-        sends.arg(QString::number(blocks), text(plan.framesText()), QString::number(seconds)));
+    m_plan->setText(sends.arg(QString::number(blocks), translated(plan.framesText()),
+                              QString::number(seconds)));
 }
 
 void CompareWindow::takeSelected() {

@@ -3,6 +3,7 @@
 #include "app/GuiClock.h"
 #include "app/InputBlocker.h"
 #include "link/SerialLink.h"
+#include "text/qt/TranslatedText.h"
 #include "transfer/LineTest.h"
 #include "transfer/LineTestReport.h"
 #include "transfer/TransferObserver.h"
@@ -123,7 +124,7 @@ void LineTestWindow::run() {
     }
     m_bar->setValue(100);
     LineTest::checkComputer(mode.PortDevice, report);
-    m_text->setPlainText(QString::fromStdString(report.text()));
+    m_text->setPlainText(translated(report.text()));
 }
 
 } // namespace qorzul

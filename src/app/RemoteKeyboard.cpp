@@ -59,7 +59,7 @@ void RemoteKeyboard::press(std::uint8_t keyCode) {
     // its own whole frame afterwards.
     const TransferResult result = sendRemoteKey(m_link, m_mode, keyCode);
     if (!result.ok)
-        m_prompts.warning(this, QString::fromStdString(result.message));
+        m_prompts.warning(this, translated(result.message));
 }
 
 void RemoteKeyboard::hideEvent(QHideEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "app/EditorPages.h"
 #include "app/ElidedLabel.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,8 +83,8 @@ void TransferDisplay::progress(int value) {
     showProgress();
 }
 
-void TransferDisplay::blockStarts(const std::string& block) {
-    m_block = m_doing.arg(QString::fromStdString(block));
+void TransferDisplay::blockStarts(const Message& block) {
+    m_block = m_doing.arg(translated(block));
     showProgress();
 }
 

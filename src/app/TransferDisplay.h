@@ -44,7 +44,7 @@ public:
     void transferEnded();
 
     void progress(int value) override;
-    void blockStarts(const std::string& block) override;
+    void blockStarts(const Message& block) override;
     void refresh(RefreshPoint point) override;
 
     // Transfers, saves and opens leave their line in the same field.

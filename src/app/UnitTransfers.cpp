@@ -5,6 +5,7 @@
 #include "link/PortNames.h"
 #include "link/SerialLink.h"
 #include "pages/PcClock.h"
+#include "text/qt/TranslatedText.h"
 #include "transfer/ChangePlan.h"
 #include "transfer/ReadConfiguration.h"
 #include "transfer/TransferDuration.h"
@@ -162,13 +163,10 @@ bool UnitTransfers::writeChanges() {
     const std::string& revision = m_services.mode.FirmwareRevision;
     const ChangePlan plan = ChangePlan::between(*held, m_image, revision);
     QString notWritten;
-    for (const std::string& text : plan.notWrittenTexts(revision)) {
-        QString line = QString::fromStdString(text);
-        line[0] = line[0].toUpper();
+    for (const Message& text : plan.notWrittenTexts(revision, TextPlace::Start))
         //: %1 is a camera the unit's firmware does not take, as "Camera 14 differs, but a unit
         //: with firmware 337 does not take its block".
-        notWritten += QLatin1Char('\n') + tr("%1: it was not written.").arg(line);
-    }
+        notWritten += QLatin1Char('\n') + tr("%1: it was not written.").arg(translated(text));
     if (plan.empty()) {
         //: %1 is the unit and its port, %2 the time of day.
         m_display.showStatus(tr("Nothing differs from what %1 holds; nothing was sent (%2)")
@@ -192,13 +190,11 @@ bool UnitTransfers::writeChanges() {
         return false;
     }
     const UnitBlocks blocks = plan.blocks();
-    const QString what = QString::fromStdString(blocks.text());
+    const QString what = translated(blocks.text(TextPlace::Start));
     rememberWrite(blocks);
-    QString written = what;
-    if (!written.isEmpty())
-        written[0] = written[0].toLower();
     //: %1 is what was written, as "cameras 3 and 5 and the tables"; %2 the unit and its port.
-    showLine(tr("Wrote %1 to %2").arg(written, unitAndPort()), started);
+    showLine(tr("Wrote %1 to %2").arg(translated(blocks.text(TextPlace::Inside)), unitAndPort()),
+             started);
     //: %1 is one block, as "Camera 3" or "The system block".
     const QString one = tr("%1 was written.");
     //: %1 is several blocks, as "Cameras 3 and 5, the tables and the system block".
@@ -252,7 +248,7 @@ void UnitTransfers::verify(ReplyWait wait) {
                             : tr("Verify: the unit differs in %1 settings").arg(count),
                  started);
     }
-    m_services.prompts.ask(&m_window, tr("Verify"), QString::fromStdString(outcome.text()),
+    m_services.prompts.ask(&m_window, tr("Verify"), translated(outcome.text()),
                            Prompts::Buttons::Ok);
 }
 
@@ -301,7 +297,7 @@ void UnitTransfers::failed(const QString& what, const Start& started,
     m_services.unitHolds.forget(currentUnit());
     checkUnitKnown();
     showLine(what, started);
-    m_services.prompts.warning(&m_window, QString::fromStdString(result.message));
+    m_services.prompts.warning(&m_window, translated(result.message));
 }
 
 } // namespace qorzul

@@ -7,6 +7,7 @@
 #include "app/UnitsWindowSite.h"
 #include "app/WindowPlace.h"
 #include "link/SerialLink.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -297,11 +298,11 @@ void UnitsWindow::scan() {
                                     : tr("The line is at fault at addresses %1: see the table."))
                     .arg(faults.join(QStringLiteral(", ")));
     if (!scanned.result.ok)
-        said = text(scanned.result.message) + QLatin1Char(' ') + said;
+        said = translated(scanned.result.message) + QLatin1Char(' ') + said;
     m_status->setText(said);
     m_table->resizeRowsToContents();
     if (!scanned.result.ok)
-        prompts().warning(this, text(scanned.result.message));
+        prompts().warning(this, translated(scanned.result.message));
     showButtons();
 }
 
@@ -317,7 +318,7 @@ void UnitsWindow::addRow(const ScanFinding& finding) {
     if (finding.kind != ScanFinding::Kind::Unit) {
         // Not one unit: nothing can be done to it, and what was seen takes the row.
         m_rowUnits.emplace_back();
-        QTableWidgetItem* seen = cell(text(finding.text));
+        QTableWidgetItem* seen = cell(translated(finding.text));
         seen->setToolTip(seen->text());
         seen->setForeground(QColor(Qt::darkRed));
         m_table->setItem(row, Model, seen);
@@ -340,7 +341,7 @@ void UnitsWindow::addRow(const ScanFinding& finding) {
     QTableWidgetItem* answer = cell(answerTime.arg(
         std::chrono::duration_cast<std::chrono::milliseconds>(finding.answerStart).count()));
     if (finding.answersLate)
-        answer->setToolTip(text(finding.text));
+        answer->setToolTip(translated(finding.text));
     m_table->setItem(row, AnswerTime, answer);
     m_table->setItem(row, Result, cell(QString()));
     auto* name = new QTableWidgetItem;
@@ -493,9 +494,9 @@ void UnitsWindow::unitEnded(const SiteTransfers::UnitResult& result) {
     }
     // A unit refused before anything was sent took no time worth saying.
     const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(result.took);
-    item->setText(took.count() > 0 ? QStringLiteral("%1, %2").arg(text(result.outcome.text),
+    item->setText(took.count() > 0 ? QStringLiteral("%1, %2").arg(translated(result.outcome.text),
                                                                   UnitTransfers::durationText(took))
-                                   : text(result.outcome.text));
+                                   : translated(result.outcome.text));
     item->setToolTip(item->text());
     m_table->resizeRowToContents(item->row());
     item->setForeground(result.outcome.ok ? palette().color(QPalette::Text) : QColor(Qt::darkRed));

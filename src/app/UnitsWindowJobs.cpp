@@ -19,6 +19,15 @@ namespace qorzul {
 
 namespace {
 
+// The outcome's text and a clause for each camera the firmware does not take: "holds it already;
+// nothing was sent; camera 14 differs, but a unit with firmware 337 does not take its block".
+Message withNotWritten(const Message& text, const ChangePlan& plan, const std::string& revision) {
+    std::vector<Message> parts{text};
+    for (Message& clause : plan.notWrittenTexts(revision, TextPlace::Inside))
+        parts.push_back(std::move(clause));
+    return Message::joined(std::move(parts), "; ");
+}
+
 // The scan's progress: it tells 0 as it starts and once more after each address it asked.
 class ScanProgress : public TransferObserver {
 public:
@@ -136,13 +145,11 @@ std::vector<SiteTransfers::UnitResult> UnitsWindowJobs::readEach(const std::vect
             const FileResult written = writeSettingsFileInFolder(toPath(folder), name, image);
             //: %1 says why the file was not written, %2 where the read is kept.
             if (!written.ok)
-                return SiteOutcome{false, tr("read, but %1. %2")
-                                              .arg(QString::fromStdString(written.message),
-                                                   Backups::keptNote(backup))
-                                              .toStdString()};
-            //: %1 is the file's name.
+                return SiteOutcome{
+                    false, Message(QORZUL_TEXT("UnitsWindowJobs", "read, but %1. %2"),
+                                   {written.message, Backups::keptNote(backup).toStdString()})};
             return SiteOutcome{true,
-                               tr("read into %1").arg(QString::fromStdString(name)).toStdString()};
+                               Message(QORZUL_TEXT("UnitsWindowJobs", "read into %1"), {name})};
         });
     });
 }
@@ -164,34 +171,31 @@ UnitsWindowJobs::writeEach(const std::vector<LineUnit>& units, bool verify, Repl
                                             : ChangePlan::whole(image, revision));
         lengths.push_back(SiteTransfers::writeDuration(plans.back(), verify));
     }
-    //: Named where a unit is read back: "written, but it holds 2 settings other than the
-    //: configuration".
-    const std::string source = tr("the configuration").toStdString();
     return run([&] {
         return eachUnit(units, lengths, view, [&](const LineUnit& unit, SiteProgress& progress) {
             //: %1 and %2 are models: "9VK", "16VK".
             if (unit.model != model)
-                return SiteOutcome{false, tr("refused: this is the QOR-%1 and the configuration "
-                                             "is for the QOR-%2; nothing was sent")
-                                              .arg(QString::fromStdString(unit.model),
-                                                   QString::fromStdString(model))
-                                              .toStdString()};
+                return SiteOutcome{false,
+                                   Message(QORZUL_TEXT("UnitsWindowJobs",
+                                                       "refused: this is the QOR-%1 and the "
+                                                       "configuration is for the QOR-%2; nothing "
+                                                       "was sent"),
+                                           {unit.model, model})};
             const ChangePlan& plan = plans[std::size_t(&unit - units.data())];
             if (plan.empty()) {
                 // A camera the firmware does not take may still differ: the unit does not hold
                 // the configuration then, and the line says which camera.
-                SiteOutcome outcome{
-                    true, tr("holds the configuration already; nothing was sent").toStdString(),
-                    true};
-                if (!plan.camerasNotWritten.empty())
-                    outcome.text = tr("nothing was sent").toStdString();
-                for (const std::string& text : plan.notWrittenTexts(revision))
-                    outcome.text += "; " + text;
-                return outcome;
+                const Message sent =
+                    plan.camerasNotWritten.empty()
+                        ? QORZUL_TEXT("UnitsWindowJobs",
+                                      "holds the configuration already; nothing was sent")
+                        : QORZUL_TEXT("UnitsWindowJobs", "nothing was sent");
+                return SiteOutcome{true, withNotWritten(sent, plan, revision), true};
             }
             backUp(image, false, unit.address);
-            SiteOutcome outcome = SiteTransfers::write(m_line.link, m_line.mode, image, plan,
-                                                       verify, wait, progress, source);
+            SiteOutcome outcome =
+                SiteTransfers::write(m_line.link, m_line.mode, image, plan, verify, wait, progress,
+                                     QORZUL_TEXT("UnitsWindowJobs", "the configuration"));
             if (!outcome.ok) {
                 // The write or its read-back went wrong: the unit may hold anything now.
                 forget(unit.address);
@@ -201,8 +205,7 @@ UnitsWindowJobs::writeEach(const std::vector<LineUnit>& units, bool verify, Repl
             m_line.unitHolds.setWritten(m_services.mainTransfers.unitAt(unit.address), image,
                                         plan.blocks());
             m_services.mainTransfers.checkUnitKnown();
-            for (const std::string& text : plan.notWrittenTexts(revision))
-                outcome.text += "; " + text;
+            outcome.text = withNotWritten(outcome.text, plan, revision);
             return outcome;
         });
     });
@@ -238,8 +241,7 @@ UnitsWindowJobs::checkEach(const std::vector<LineUnit>& units,
 std::vector<SiteTransfers::UnitResult>
 UnitsWindowJobs::applyEach(const std::vector<LineUnit>& units, const std::vector<UnitApply>& plans,
                            const std::string& source,
-                           const std::function<std::string(std::size_t)>& verified,
-                           SiteView& view) {
+                           const std::function<Message(std::size_t)>& verified, SiteView& view) {
     std::vector<Clock::Duration> lengths;
     for (const UnitApply& apply : plans)
         lengths.push_back(apply.refused ? Clock::Duration{}
@@ -251,16 +253,16 @@ UnitsWindowJobs::applyEach(const std::vector<LineUnit>& units, const std::vector
             const UnitApply& apply = plans[index];
             //: %1 says why the unit was refused.
             if (apply.refused)
-                return SiteOutcome{false, tr("refused: %1; nothing was sent to it")
-                                              .arg(QString::fromStdString(apply.refusal))
-                                              .toStdString()};
-            if (apply.plan.empty()) {
-                SiteOutcome outcome{true, tr("holds it already; nothing was sent").toStdString(),
-                                    true};
-                for (const std::string& text : apply.plan.notWrittenTexts(revision))
-                    outcome.text += "; " + text;
-                return outcome;
-            }
+                return SiteOutcome{
+                    false,
+                    Message(QORZUL_TEXT("UnitsWindowJobs", "refused: %1; nothing was sent to it"),
+                            {apply.refusal})};
+            if (apply.plan.empty())
+                return SiteOutcome{true,
+                                   withNotWritten(QORZUL_TEXT("UnitsWindowJobs",
+                                                              "holds it already; nothing was sent"),
+                                                  apply.plan, revision),
+                                   true};
             backUp(apply.target, false, unit.address);
             SiteOutcome outcome =
                 SiteTransfers::write(m_line.link, m_line.mode, apply.target, apply.plan, true,
@@ -272,17 +274,17 @@ UnitsWindowJobs::applyEach(const std::vector<LineUnit>& units, const std::vector
             m_line.unitHolds.setWritten(m_services.mainTransfers.unitAt(unit.address), apply.target,
                                         apply.plan.blocks());
             m_services.mainTransfers.checkUnitKnown();
-            outcome.text += " (" + apply.framesText() + ")";
-            for (const std::string& text : apply.plan.notWrittenTexts(revision))
-                outcome.text += "; " + text;
+            //: A unit's outcome and the blocks sent: "written and verified (camera 3 and system
+            //: block)".
+            outcome.text = withNotWritten(Message(QORZUL_TEXT("UnitsWindowJobs", "%1 (%2)"),
+                                                  {outcome.text, apply.framesText()}),
+                                          apply.plan, revision);
             // Only a unit read back to hold its target has its file updated.
-            if (const std::string failed = verified(index); !failed.empty()) {
-                //: %1 is what the unit was given, %2 why its file was not written.
-                return SiteOutcome{false, tr("%1, but its file was not updated: %2")
-                                              .arg(QString::fromStdString(outcome.text),
-                                                   QString::fromStdString(failed))
-                                              .toStdString()};
-            }
+            if (const Message failed = verified(index); !failed.empty())
+                return SiteOutcome{
+                    false,
+                    Message(QORZUL_TEXT("UnitsWindowJobs", "%1, but its file was not updated: %2"),
+                            {outcome.text, failed})};
             return outcome;
         });
     });

@@ -91,7 +91,7 @@ public:
     // target and says what went wrong keeping it, or nothing.
     std::vector<SiteTransfers::UnitResult>
     applyEach(const std::vector<LineUnit>& units, const std::vector<UnitApply>& plans,
-              const std::string& source, const std::function<std::string(std::size_t)>& verified,
+              const std::string& source, const std::function<Message(std::size_t)>& verified,
               SiteView& view);
 
     // Asked by the stop button: the job ends after the unit (or address) it is at.

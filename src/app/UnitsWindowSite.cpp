@@ -9,6 +9,7 @@
 #include "files/SettingsFile.h"
 #include "record/PrintedRecord.h"
 #include "record/SiteRecord.h"
+#include "text/qt/TranslatedText.h"
 #include "transfer/SiteKeep.h"
 
 #include <QDateTime>
@@ -418,10 +419,10 @@ void UnitsWindowSite::applyEach() {
     for (const QString& item : m_keep->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (!item.trimmed().isEmpty())
             keep.push_back(item.trimmed().toStdString());
-    if (const std::string refused = SiteKeep::check(keep); !refused.empty()) {
+    if (const Message refused = SiteKeep::check(keep); !refused.empty()) {
         m_window.prompts().warning(
             //: %1 says what went wrong, in a sentence of its own.
-            &m_window, tr("%1 Nothing was sent to the units.").arg(text(refused)));
+            &m_window, tr("%1 Nothing was sent to the units.").arg(translated(refused)));
         return;
     }
     const QString name = m_window.prompts().openFileName(&m_window, tr("Settings files (*.txt)"));
@@ -469,7 +470,7 @@ void UnitsWindowSite::applyEach() {
                                  .arg(QFileInfo(name).fileName(), QString::number(units.size())));
     const auto results = m_window.m_jobs->applyEach(
         units, plans, source,
-        [&](std::size_t i) -> std::string {
+        [&](std::size_t i) -> Message {
             const FileResult saved =
                 writeSettingsFileInFolder(toPath(m_folder), kept[i]->file, plans[i].target);
             if (!saved.ok)

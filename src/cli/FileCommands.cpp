@@ -92,7 +92,7 @@ int FileCommands::check(const CliArguments& arguments, std::ostream& out, std::o
         err << "qorzul-cli: " << arguments.operands[0]
             << ": a valid settings file, but a unit would misread it as it stands:\n";
         for (const EscapePair& pair : pairs)
-            err << escapePairText(image, pair) << ".\n";
+            err << escapePairText(image, pair).english() << ".\n";
         err << "The unit reads each 254 followed by 2 as one byte, so write refuses the file. "
                "Change those settings first.\n";
         return 1;

@@ -44,13 +44,13 @@ void writeFindings(std::ostream& out, const std::vector<LineFinding>& findings) 
     for (std::size_t i = 0; i < findings.size(); ++i) {
         const LineFinding& f = findings[i];
         out << (i == 0 ? "" : ",") << "\n    {\"kind\": " << jsonString(f.kind)
-            << ", \"text\": " << jsonString(f.text);
+            << ", \"text\": " << jsonString(f.text.english());
         for (const LineFinding::Fact& fact : f.facts)
             out << ", " << jsonString(fact.name) << ": "
                 << (fact.isNumber ? fact.value : jsonString(fact.value));
         out << ", \"remedies\": [";
         for (std::size_t r = 0; r < f.remedies.size(); ++r)
-            out << (r == 0 ? "" : ", ") << jsonString(f.remedies[r]);
+            out << (r == 0 ? "" : ", ") << jsonString(f.remedies[r].english());
         out << "]}";
     }
     out << (findings.empty() ? "]" : "\n  ]");

@@ -100,7 +100,7 @@ QJsonObject jsonOf(const SiteFile& site, const std::vector<CheckedUnit>& checked
             {"address", QString::fromStdString(c.unit->address)},
             {"name", QString::fromStdString(c.unit->name)},
             {"outcome", QString::fromStdString(std::string(c.check.outcomeName()))},
-            {"text", QString::fromStdString(c.check.text())},
+            {"text", QString::fromStdString(c.check.text().english())},
             {"reachable", c.check.reachable()},
             {"differences", differences},
             {"seconds", secondsOf(c.took)},
@@ -223,11 +223,11 @@ int SiteCommands::makeSite() {
     if (!line.openLine())
         return 1;
     TransferObserver quiet;
-    const ScanResult scanned =
-        SiteScan::scan(line.link(), line.mode(), m_arguments.units, SiteScan::kPresenceWait, quiet,
-                       [this](const ScanFinding& finding) { m_out << finding.text << std::endl; });
+    const ScanResult scanned = SiteScan::scan(
+        line.link(), line.mode(), m_arguments.units, SiteScan::kPresenceWait, quiet,
+        [this](const ScanFinding& finding) { m_out << finding.text.english() << std::endl; });
     if (!scanned.result.ok) {
-        m_err << "qorzul-cli: " << scanned.result.message << "\n";
+        m_err << "qorzul-cli: " << scanned.result.message.english() << "\n";
         return 1;
     }
     std::vector<ScanFinding> found;
@@ -273,7 +273,7 @@ int SiteCommands::makeSite() {
     for (const SiteTransfers::UnitResult& result : results) {
         all = all && result.outcome.ok;
         m_out << "unit " << SiteTransfers::addressText(result.address) << ": "
-              << result.outcome.text << " (" << secondsText(result.took) << ")\n";
+              << result.outcome.text.english() << " (" << secondsText(result.took) << ")\n";
     }
     if (site.units.empty())
         return 1;
@@ -301,8 +301,8 @@ int SiteCommands::apply() {
         return 1;
     }
     const std::vector<std::string>& keep = m_arguments.keep.empty() ? site.keep : m_arguments.keep;
-    if (const std::string refused = SiteKeep::check(keep); !refused.empty()) {
-        m_err << "qorzul-cli: " << refused << " Nothing was sent to the units.\n";
+    if (const Message refused = SiteKeep::check(keep); !refused.empty()) {
+        m_err << "qorzul-cli: " << refused.english() << " Nothing was sent to the units.\n";
         return m_arguments.keep.empty() ? 1 : 2;
     }
     // Each unit's file is read whole before anything is sent.
@@ -337,13 +337,14 @@ int SiteCommands::apply() {
             all = all && !apply.refused;
             m_out << unitLabel(unit) << ": ";
             if (apply.refused)
-                m_out << "refused: " << apply.refusal << "; nothing would be sent to it\n";
+                m_out << "refused: " << apply.refusal.english()
+                      << "; nothing would be sent to it\n";
             else if (apply.plan.empty())
                 m_out << "holds it already; nothing would go\n";
             else
                 m_out << apply.plan.frames.size()
                       << (apply.plan.frames.size() == 1 ? " frame" : " frames") << " ("
-                      << apply.framesText()
+                      << apply.framesText().english()
                       << (apply.whole ? ": no check proved what it holds" : "") << "), "
                       << secondsText(SiteTransfers::writeDuration(apply.plan, true))
                       << " with the read-back\n";
@@ -361,13 +362,12 @@ int SiteCommands::apply() {
         const SiteUnit& unit = site.units[next++];
         const UnitApply apply = plan(unit);
         if (apply.refused)
-            return {false, "refused: " + apply.refusal + "; nothing was sent to it"};
-        for (int c : apply.plan.camerasNotWritten)
-            m_err << "qorzul-cli: " << unitLabel(unit) << ": camera " << c + 1
-                  << " differs, but a unit with firmware " << revision
-                  << " does not take its block: it is not written.\n";
+            return {false, "refused: " + apply.refusal.english() + "; nothing was sent to it"};
+        for (const Message& text : apply.plan.notWrittenTexts(revision, TextPlace::Inside))
+            m_err << "qorzul-cli: " << unitLabel(unit) << ": " << text.english()
+                  << ": it is not written.\n";
         if (apply.plan.empty())
-            return {true, "holds it already; nothing was sent", true};
+            return {true, std::string("holds it already; nothing was sent"), true};
         backups.save(apply.target, Backups::Direction::Download, addressOf(unit.address));
         const SiteOutcome written =
             SiteTransfers::write(line.link(), line.mode(), apply.target, apply.plan, true,
@@ -377,9 +377,10 @@ int SiteCommands::apply() {
         // Only a unit read back to hold it has its file updated.
         const FileResult saved = writeSettingsFileInFolder(m_folder, unit.file, apply.target);
         if (!saved.ok)
-            return {false, written.text + ", but its file was not updated: " + saved.message};
+            return {false,
+                    written.text.english() + ", but its file was not updated: " + saved.message};
         record.units[unit.address] = {utcNow(), "holds", SiteChecks::fingerprintOf(apply.target)};
-        return {true, written.text + " (" + apply.framesText() + ")"};
+        return {true, written.text.english() + " (" + apply.framesText().english() + ")"};
     });
     if (const FileResult kept = record.write(m_folder); !kept.ok)
         m_err << "qorzul-cli: What each unit was verified to hold was not kept: " << kept.message
@@ -387,7 +388,7 @@ int SiteCommands::apply() {
     bool all = true;
     for (std::size_t i = 0; i < results.size(); ++i) {
         all = all && results[i].outcome.ok;
-        m_out << unitLabel(site.units[i]) << ": " << results[i].outcome.text << " ("
+        m_out << unitLabel(site.units[i]) << ": " << results[i].outcome.text.english() << " ("
               << secondsText(results[i].took) << ")\n";
     }
     return line.keepTrace(all ? 0 : 1, m_program);
@@ -428,7 +429,9 @@ int SiteCommands::check() {
         // metrics say so as they say any other.
         for (const SiteUnit& unit : site.units)
             checked.push_back(
-                {&unit, {UnitCheck::Outcome::NotRead, {}, "the port did not open"}, {}});
+                {&unit,
+                 {UnitCheck::Outcome::NotRead, {}, std::string("the port did not open")},
+                 {}});
     }
     const Clock::Duration total = std::chrono::steady_clock::now() - started;
     SiteChecks record = SiteChecks::read(m_folder);
@@ -446,8 +449,8 @@ int SiteCommands::check() {
                      .toStdString();
     } else {
         for (const CheckedUnit& c : checked)
-            m_out << unitLabel(*c.unit) << ": " << c.check.text() << " (" << secondsText(c.took)
-                  << ")\n";
+            m_out << unitLabel(*c.unit) << ": " << c.check.text().english() << " ("
+                  << secondsText(c.took) << ")\n";
     }
     if (const FileResult kept = record.write(m_folder); !kept.ok)
         m_err << "qorzul-cli: When each unit was checked was not kept: " << kept.message << "\n";

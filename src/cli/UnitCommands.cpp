@@ -228,7 +228,7 @@ bool UnitCommands::failed(const TransferResult& result) {
     m_session->finish(result.ok);
     if (result.ok)
         return false;
-    m_err << "qorzul-cli: " << result.message << "\n";
+    m_err << "qorzul-cli: " << result.message.english() << "\n";
     return true;
 }
 
@@ -295,15 +295,13 @@ int UnitCommands::writeChanges(const std::string& file, const ConfigImage& image
         }
         plan = ChangePlan::between(base, image, revision);
     }
-    for (std::string text : plan.notWrittenTexts(revision)) {
-        text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
-        m_err << "qorzul-cli: " << text << ": it is not written.\n";
-    }
+    for (const Message& text : plan.notWrittenTexts(revision, TextPlace::Start))
+        m_err << "qorzul-cli: " << text.english() << ": it is not written.\n";
     const std::vector<StoreFrame>& frames = plan.frames;
     const Clock::Duration total = plan.duration();
     if (m_arguments.dryRun) {
         for (const StoreFrame& frame : frames)
-            m_out << frame.code << "  " << std::left << std::setw(24) << frame.name()
+            m_out << frame.code << "  " << std::left << std::setw(24) << frame.name().english()
                   << secondsText(TransferDuration::frames(std::span(&frame, 1))) << "\n";
         m_out << frames.size() << (frames.size() == 1 ? " frame, " : " frames, ")
               << secondsText(total) << "; nothing was sent.\n";
@@ -319,7 +317,7 @@ int UnitCommands::writeChanges(const std::string& file, const ConfigImage& image
     CliObserver observer = m_session->observe("write", total);
     if (failed(writeFrames(m_session->link(), m_mode, image, frames, {}, observer)))
         return 1;
-    m_out << "Wrote " << plan.framesText() << " of " << file << " into unit "
+    m_out << "Wrote " << plan.framesText().english() << " of " << file << " into unit "
           << addressText(m_mode.UnitId) << " on " << m_session->device() << " ("
           << secondsText(total) << "). qorzul-cli verify --changed-from " << m_arguments.changedFrom
           << " " << file << " reads them back.\n";
@@ -408,9 +406,9 @@ int UnitCommands::scan() {
           << seconds(SiteScan::unitExtra(wait)) << " s more for each unit that answers)."
           << std::endl;
     CliObserver observer = m_session->observe("scan", total);
-    const ScanResult scanned =
-        SiteScan::scan(m_session->link(), m_mode, addresses, wait, observer,
-                       [this](const ScanFinding& finding) { m_out << finding.text << std::endl; });
+    const ScanResult scanned = SiteScan::scan(
+        m_session->link(), m_mode, addresses, wait, observer,
+        [this](const ScanFinding& finding) { m_out << finding.text.english() << std::endl; });
     if (failed(scanned.result))
         return 1;
     const int units = scanned.units();
@@ -476,7 +474,7 @@ int UnitCommands::eachUnit(const std::function<SiteOutcome(SiteProgress& progres
     for (const SiteTransfers::UnitResult& result : results) {
         all = all && result.outcome.ok;
         m_out << "unit " << SiteTransfers::addressText(result.address) << ": "
-              << result.outcome.text << " (" << secondsText(result.took) << ")\n";
+              << result.outcome.text.english() << " (" << secondsText(result.took) << ")\n";
     }
     return all ? 0 : 1;
 }

@@ -19,18 +19,23 @@ Clock::Duration ChangePlan::duration() const {
     return TransferDuration::frames(frames);
 }
 
-std::string ChangePlan::framesText() const {
-    std::vector<std::string> names;
+Message ChangePlan::framesText() const {
+    std::vector<Message> names;
     for (const StoreFrame& frame : frames)
         names.push_back(frame.name());
     return listed(names);
 }
 
-std::vector<std::string> ChangePlan::notWrittenTexts(const std::string& firmwareRevision) const {
-    std::vector<std::string> texts;
+std::vector<Message> ChangePlan::notWrittenTexts(const std::string& firmwareRevision,
+                                                 TextPlace place) const {
+    constexpr TextPattern kStart = QORZUL_TEXT(
+        "ChangePlan", "Camera %1 differs, but a unit with firmware %2 does not take its block");
+    constexpr TextPattern kInside = QORZUL_TEXT(
+        "ChangePlan", "camera %1 differs, but a unit with firmware %2 does not take its block");
+    std::vector<Message> texts;
     for (int c : camerasNotWritten)
-        texts.push_back("camera " + std::to_string(c + 1) + " differs, but a unit with firmware " +
-                        firmwareRevision + " does not take its block");
+        texts.push_back(Message(place == TextPlace::Start ? kStart : kInside,
+                                {std::to_string(c + 1), firmwareRevision}));
     return texts;
 }
 

@@ -2,7 +2,9 @@
 
 #include "image/ConfigImage.h"
 #include "link/Clock.h"
+#include "text/Message.h"
 #include "transfer/StoreFrames.h"
+#include "transfer/TextPlace.h"
 #include "transfer/UnitBlocks.h"
 
 #include <string>
@@ -29,10 +31,12 @@ struct ChangePlan {
     // The frames' time on the line.
     Clock::Duration duration() const;
     // "camera 3, sequence 2 and system block".
-    std::string framesText() const;
+    Message framesText() const;
     // One line for each camera the revision does not take: "camera 14 differs, but a unit with
-    // firmware 337 does not take its block".
-    std::vector<std::string> notWrittenTexts(const std::string& firmwareRevision) const;
+    // firmware 337 does not take its block", or at the start of a sentence "Camera 14 differs,
+    // ...".
+    std::vector<Message> notWrittenTexts(const std::string& firmwareRevision,
+                                         TextPlace place) const;
 };
 
 } // namespace qorzul

@@ -7,7 +7,6 @@
 #include "transfer/TableFrame.h"
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 
 namespace qorzul {
@@ -41,21 +40,6 @@ Byte& byteOf(ConfigImage& image, const EscapePair& pair, int position) {
         break;
     }
     return image.SysData[position];
-}
-
-std::string blockName(const EscapePair& pair) {
-    switch (pair.block) {
-    case EscapePair::Block::Camera:
-        return "Camera " + std::to_string(pair.index + 1) + " holds";
-    case EscapePair::Block::Table: {
-        std::string name = tableFrameName(static_cast<std::uint8_t>(pair.index));
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        return pair.index == kDoubleTableNumber ? name + " (sent together) hold" : name + " holds";
-    }
-    case EscapePair::Block::System:
-        break;
-    }
-    return "The system settings hold";
 }
 
 // "camera03.day-motion-trigger-level" -> "day motion trigger level": the block is named already.
@@ -97,23 +81,52 @@ std::vector<EscapePair> findEscapePairs(const ConfigImage& image) {
     return pairs;
 }
 
-std::string escapePairText(const ConfigImage& image, const EscapePair& pair) {
-    return blockName(pair) + " 254 and 2 at bytes " + std::to_string(pair.position) + " and " +
-           std::to_string(pair.position + 1) + " (" + settingsOf(image, pair) + ")";
+Message escapePairText(const ConfigImage& image, const EscapePair& pair) {
+    const std::string first = std::to_string(pair.position);
+    const std::string second = std::to_string(pair.position + 1);
+    const std::string settings = settingsOf(image, pair);
+    switch (pair.block) {
+    case EscapePair::Block::Camera:
+        return Message(
+            QORZUL_TEXT("EscapePairs", "Camera %1 holds 254 and 2 at bytes %2 and %3 (%4)"),
+            {std::to_string(pair.index + 1), first, second, settings});
+    case EscapePair::Block::Table:
+        if (pair.index < kDispTableNumbers.front())
+            return Message(
+                QORZUL_TEXT("EscapePairs", "Sequence %1 holds 254 and 2 at bytes %2 and %3 (%4)"),
+                {std::to_string(pair.index + 1), first, second, settings});
+        if (pair.index == kDoubleTableNumber)
+            return Message(QORZUL_TEXT("EscapePairs", "Display tables 5 and 6 (sent together) "
+                                                      "hold 254 and 2 at bytes %1 and %2 (%3)"),
+                           {first, second, settings});
+        return Message(
+            QORZUL_TEXT("EscapePairs", "Display table %1 holds 254 and 2 at bytes %2 and %3 (%4)"),
+            {std::to_string(pair.index - kDispTableNumbers.front() + 1), first, second, settings});
+    case EscapePair::Block::System:
+        break;
+    }
+    return Message(
+        QORZUL_TEXT("EscapePairs", "The system settings hold 254 and 2 at bytes %1 and %2 (%3)"),
+        {first, second, settings});
 }
 
-std::string escapePairsMessage(const ConfigImage& image, const std::vector<EscapePair>& pairs) {
+Message escapePairsMessage(const ConfigImage& image, const std::vector<EscapePair>& pairs) {
     if (pairs.size() == 1)
-        return escapePairText(image, pairs.front()) +
-               "; the unit would read them as one byte. Nothing was sent to the unit: change "
-               "that setting and write again.";
-    std::string text;
+        return Message(QORZUL_TEXT("EscapePairs",
+                                   "%1; the unit would read them as one byte. Nothing was sent to "
+                                   "the unit: change that setting and write again."),
+                       {escapePairText(image, pairs.front())});
+    // One line a pair, each a sentence of its own.
+    std::vector<Message> lines;
     for (std::size_t i = 0; i < pairs.size() && i < kPairsListed; ++i)
-        text += escapePairText(image, pairs[i]) + ".\n";
+        lines.push_back(Message::joined({escapePairText(image, pairs[i]), std::string(".")}, ""));
     if (pairs.size() > kPairsListed)
-        text += "And " + std::to_string(pairs.size() - kPairsListed) + " more places like these.\n";
-    return text + "The unit would read each 254 and 2 as one byte. Nothing was sent to the unit: "
-                  "change those settings and write again.";
+        lines.push_back(Message(QORZUL_TEXT("EscapePairs", "And %1 more places like these."),
+                                {std::to_string(pairs.size() - kPairsListed)}));
+    lines.push_back(QORZUL_TEXT("EscapePairs",
+                                "The unit would read each 254 and 2 as one byte. Nothing was sent "
+                                "to the unit: change those settings and write again."));
+    return Message::joined(std::move(lines), "\n");
 }
 
 } // namespace qorzul

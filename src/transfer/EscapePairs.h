@@ -1,8 +1,8 @@
 #pragma once
 
 #include "image/ConfigImage.h"
+#include "text/Message.h"
 
-#include <string>
 #include <vector>
 
 namespace qorzul {
@@ -30,10 +30,10 @@ std::vector<EscapePair> findEscapePairs(const ConfigImage& image);
 
 // "Camera 3 holds 254 and 2 at bytes 31 and 32 (day motion trigger level 766)": the frame, the
 // positions and the settings those bytes belong to.
-std::string escapePairText(const ConfigImage& image, const EscapePair& pair);
+Message escapePairText(const ConfigImage& image, const EscapePair& pair);
 
 // The message a write is refused with: the pairs (the first few when there are many), what the
 // unit would make of them and what to do.
-std::string escapePairsMessage(const ConfigImage& image, const std::vector<EscapePair>& pairs);
+Message escapePairsMessage(const ConfigImage& image, const std::vector<EscapePair>& pairs);
 
 } // namespace qorzul

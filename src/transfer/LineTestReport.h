@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/PortEnvironment.h"
+#include "text/Message.h"
 #include "transfer/SiteScan.h"
 
 #include <iosfwd>
@@ -13,8 +14,8 @@ namespace qorzul {
 // do about it (the likely causes in order, where there are several).
 struct LineFinding {
     std::string kind;
-    std::string text;
-    std::vector<std::string> remedies;
+    Message text;
+    std::vector<Message> remedies;
     // Facts for scripts: a name and its value, a number or a text.
     struct Fact {
         std::string name;
@@ -41,13 +42,14 @@ public:
     void addModeDifference(const ScanFinding& unit, const std::string& model, bool modelGiven,
                            bool isNtsc, bool videoGiven);
     // The port could not be opened, or the line failed during the test.
-    void addPortFailure(const std::string& message);
+    void addPortFailure(const Message& message);
     void addEnvironment(const std::vector<PortEnvironment::Finding>& found);
 
     bool unitAnswered() const { return m_unitAnswered; }
 
+    // The lines for a person: text() in the program, its English written by writeText.
     void writeText(std::ostream& out) const;
-    std::string text() const;
+    Message text() const;
 
     const std::string& port() const { return m_port; }
     const std::string& address() const { return m_address; }

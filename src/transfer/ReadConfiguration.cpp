@@ -11,7 +11,12 @@ namespace qorzul {
 
 namespace {
 
-const std::string kReadAgainAdvice = "Check the cable and the adapter, then read again.";
+constexpr TextPattern kReadAgainAdvice =
+    QORZUL_TEXT("ReadConfiguration", "Check the cable and the adapter, then read again.");
+constexpr TextPattern kNothingRead =
+    QORZUL_TEXT("ReadConfiguration", "nothing was read from the unit");
+constexpr TextPattern kLateAdvice = QORZUL_TEXT(
+    "ReadConfiguration", "Check that nothing else is connected to the line, then read again.");
 
 // The reply character at 1-based position p.
 std::uint8_t at(const Bytes& reply, int position) {
@@ -37,7 +42,7 @@ public:
         , m_wait(wait) {}
 
     // The reply to one request, or the failure that ended it.
-    std::optional<Bytes> request(std::string_view code, const std::string& block, int length) {
+    std::optional<Bytes> request(std::string_view code, const Message& block, int length) {
         const bool quick = m_wait == ReplyWait::Quick && m_pastLast.has_value();
         const bool replied =
             m_command.request(code, m_shown, quick ? ReplyWait::Quick : ReplyWait::Standard,
@@ -47,49 +52,63 @@ public:
             return std::nullopt;
         }
         // Before the first request the line holds whatever earlier commands left; that is stale.
-        if (!m_lastBlock.empty() && m_command.staleCharacters() > 0) {
-            m_failure = std::to_string(m_command.staleCharacters()) +
-                        " characters came from the unit after its reply for " + m_lastBlock +
-                        " was taken, while " + block + " was being asked for. The unit sends " +
-                        "characters late, where they would shift the positions of the next " +
-                        "reply, so the read stopped; nothing of " + block + " was taken. " +
-                        kLateAdvice;
+        if (m_lastBlock && m_command.staleCharacters() > 0) {
+            m_failure = Message(
+                QORZUL_TEXT("ReadConfiguration",
+                            "%1 characters came from the unit after its reply for %2 was taken, "
+                            "while %3 was being asked for. The unit sends characters late, where "
+                            "they would shift the positions of the next reply, so the read "
+                            "stopped; nothing of %3 was taken. %4"),
+                {std::to_string(m_command.staleCharacters()), *m_lastBlock, block, kLateAdvice});
             return std::nullopt;
         }
         const Bytes& reply = m_link.ReceiveBuffer();
         if (!replied) {
-            m_failure = "No reply from the unit for " + block + ". Check that the unit is on, " +
-                        "that the cable leads to it and that the unit address is right.";
+            m_failure = Message(QORZUL_TEXT("ReadConfiguration",
+                                            "No reply from the unit for %1. Check that the unit "
+                                            "is on, that the cable leads to it and that the unit "
+                                            "address is right."),
+                                {block});
+            m_unanswered = true;
             return std::nullopt;
         }
         if (!replyHoldsEveryPosition(reply.size(), length)) {
-            m_failure = "The reply from the unit for " + block + " was too short (" +
-                        std::to_string(reply.size()) + " of " + std::to_string(length) +
-                        " characters). Nothing of it was taken; read again.";
+            m_failure = Message(QORZUL_TEXT("ReadConfiguration",
+                                            "The reply from the unit for %1 was too short (%2 of "
+                                            "%3 characters). Nothing of it was taken; read again."),
+                                {block, std::to_string(reply.size()), std::to_string(length)});
             return std::nullopt;
         }
         // A line that never stops sending fills the wait with more than the unit can send in it.
         if (reply.size() > static_cast<std::size_t>(kLongestReply)) {
             const std::size_t dropped = m_link.droppedFromReceiveBuffer();
-            const std::string came =
-                dropped == 0 ? std::to_string(reply.size()) + " characters"
-                             : std::to_string(reply.size() + dropped) +
-                                   " characters, of which the port kept the first " +
-                                   std::to_string(reply.size()) + " and dropped the rest,";
-            m_failure = "More came over the line for " + block + " than the unit sends (" + came +
-                        " where its reply holds " + std::to_string(length) +
-                        "): something else keeps sending on the line. Nothing of it was taken; " +
-                        "check what is connected, then read again.";
+            const Message came =
+                dropped == 0
+                    ? Message(QORZUL_TEXT("ReadConfiguration", "%1 characters"),
+                              {std::to_string(reply.size())})
+                    : Message(
+                          QORZUL_TEXT("ReadConfiguration",
+                                      "%1 characters, of which the port kept the first %2 "
+                                      "and dropped the rest,"),
+                          {std::to_string(reply.size() + dropped), std::to_string(reply.size())});
+            m_failure = Message(
+                QORZUL_TEXT("ReadConfiguration",
+                            "More came over the line for %1 than the unit sends (%2 where its "
+                            "reply holds %3): something else keeps sending on the line. Nothing "
+                            "of it was taken; check what is connected, then read again."),
+                {block, came, std::to_string(length)});
             return std::nullopt;
         }
         const std::size_t pastLast = reply.size() - std::size_t(length);
         if (m_pastLast && pastLast != *m_pastLast) {
-            m_failure = "The reply from the unit for " + block + " held " +
-                        std::to_string(pastLast) + " characters after the last position read, " +
-                        "where the reply for " + m_firstBlock + " held " +
-                        std::to_string(*m_pastLast) + ". Some of its characters came too late, " +
-                        "or belong to another reply, so its positions cannot be trusted; " +
-                        "nothing of it was taken. " + kLateAdvice;
+            m_failure = Message(
+                QORZUL_TEXT("ReadConfiguration",
+                            "The reply from the unit for %1 held %2 characters after the last "
+                            "position read, where the reply for %3 held %4. Some of its "
+                            "characters came too late, or belong to another reply, so its "
+                            "positions cannot be trusted; nothing of it was taken. %5"),
+                {block, std::to_string(pastLast), m_firstBlock, std::to_string(*m_pastLast),
+                 kLateAdvice});
             return std::nullopt;
         }
         if (!m_pastLast) {
@@ -100,22 +119,23 @@ public:
         return reply;
     }
 
-    TransferResult failure() const { return TransferResult::failure(m_failure); }
+    TransferResult failure() const {
+        return m_unanswered ? TransferResult::noReply(m_failure)
+                            : TransferResult::failure(m_failure);
+    }
 
 private:
-    static inline const std::string kLateAdvice =
-        "Check that nothing else is connected to the line, then read again.";
-
     SerialLink& m_link;
     UnitCommand m_command;
     const UnitAddressSource& m_shown;
     ReplyWait m_wait;
-    std::string m_failure;
+    Message m_failure;
+    bool m_unanswered = false;
     // What the first reply held past the last position its request reads, and its block.
     std::optional<std::size_t> m_pastLast;
-    std::string m_firstBlock;
-    // The block whose reply was taken last; empty before the first.
-    std::string m_lastBlock;
+    Message m_firstBlock;
+    // The block whose reply was taken last; none before the first.
+    std::optional<Message> m_lastBlock;
 };
 
 void copyCamera(const Bytes& reply, CameraRecord& record) {
@@ -148,20 +168,23 @@ void copySystem(const Bytes& reply, ConfigImage& image) {
 
 struct Block {
     std::string_view code;
-    const char* name;
+    TextPattern name;
     int length;
     void (*copy)(const Bytes& reply, ConfigImage& image);
     RefreshPoint refresh;
     int progress;
 };
-const Block kTablesBlock{kRequestTablesCode,   "the sequence and display tables",
-                         kTablesReplyLength,   copyTables,
-                         RefreshPoint::Tables, 80};
-const Block kSystemBlock{kRequestSystemCode, "the system settings", kSystemReplyLength,
-                         copySystem,         RefreshPoint::System,  100};
+const Block kTablesBlock{
+    kRequestTablesCode,   QORZUL_TEXT("ReadConfiguration", "the sequence and display tables"),
+    kTablesReplyLength,   copyTables,
+    RefreshPoint::Tables, 80};
+const Block kSystemBlock{
+    kRequestSystemCode,   QORZUL_TEXT("ReadConfiguration", "the system settings"),
+    kSystemReplyLength,   copySystem,
+    RefreshPoint::System, 100};
 
-std::string cameraName(int c) {
-    return "camera " + std::to_string(c + 1);
+Message cameraName(int c) {
+    return Message(QORZUL_TEXT("ReadConfiguration", "camera %1"), {std::to_string(c + 1)});
 }
 
 } // namespace
@@ -170,8 +193,8 @@ TransferResult readBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& ima
                           const UnitAddressSource& shown, TransferObserver& observer,
                           const UnitBlocks& blocks, ReplyWait wait) {
     if (!mode.LinkOpen)
-        return TransferResult::failure(noPortOpenMessage("nothing was read from the unit"));
-    if (const std::string lost = link.beginTransfer(); !lost.empty())
+        return TransferResult::failure(noPortOpenMessage(kNothingRead));
+    if (const auto lost = link.beginTransfer(); !lost.empty())
         return TransferResult::failure(lost);
     Reader reader(link, mode, shown, wait);
     const int count = blocks.count();
@@ -206,8 +229,8 @@ TransferResult readConfiguration(SerialLink& link, ModeSettings& mode, ConfigIma
                                  const UnitAddressSource& shown, TransferObserver& observer,
                                  ReplyWait wait) {
     if (!mode.LinkOpen)
-        return TransferResult::failure(noPortOpenMessage("nothing was read from the unit"));
-    if (const std::string lost = link.beginTransfer(); !lost.empty())
+        return TransferResult::failure(noPortOpenMessage(kNothingRead));
+    if (const auto lost = link.beginTransfer(); !lost.empty())
         return TransferResult::failure(lost);
     Reader reader(link, mode, shown, wait);
     observer.progress(10);

@@ -40,14 +40,16 @@ std::optional<std::uint8_t> parseRemoteKey(std::string_view text) {
 
 TransferResult sendRemoteKey(SerialLink& link, ModeSettings& mode, std::uint8_t keyCode) {
     if (!mode.LinkOpen)
-        return TransferResult::failure(noPortOpenMessage("the key was not sent"));
-    if (const std::string lost = link.beginTransfer(); !lost.empty())
+        return TransferResult::failure(
+            noPortOpenMessage(QORZUL_TEXT("RemoteKeys", "the key was not sent")));
+    if (const auto lost = link.beginTransfer(); !lost.empty())
         return TransferResult::failure(lost);
     UnitCommand(link, mode).key(keyCode);
     link.awaitEcho();
     if (link.hasWriteError())
-        return TransferResult::failure(
-            lineFailedMessage(link, "Check the cable and the adapter, then press the key again."));
+        return TransferResult::failure(lineFailedMessage(
+            link, QORZUL_TEXT("RemoteKeys",
+                              "Check the cable and the adapter, then press the key again.")));
     return TransferResult::success();
 }
 

@@ -7,13 +7,15 @@ namespace qorzul {
 
 namespace {
 
-// "a QOR-16VK in NTSC".
-std::string modelText(const ConfigImage& image) {
-    return "a QOR-" + SiteCheck::modelOf(image) + " in " +
-           (SiteCheck::isNtsc(image) ? "NTSC" : "PAL");
+std::string videoName(const ConfigImage& image) {
+    return SiteCheck::isNtsc(image) ? "NTSC" : "PAL";
 }
 
 } // namespace
+
+Message UnitApply::framesText() const {
+    return whole ? Message(QORZUL_TEXT("SiteApply", "the whole configuration")) : plan.framesText();
+}
 
 UnitApply SiteApply::plan(const ConfigImage& configuration, const std::string& source,
                           const ConfigImage& unitFile, const std::vector<std::string>& keep,
@@ -22,8 +24,10 @@ UnitApply SiteApply::plan(const ConfigImage& configuration, const std::string& s
     if (SiteCheck::modelOf(unitFile) != SiteCheck::modelOf(configuration) ||
         SiteCheck::isNtsc(unitFile) != SiteCheck::isNtsc(configuration)) {
         apply.refused = true;
-        apply.refusal = "the unit is " + modelText(unitFile) + ", " + source + " is for " +
-                        modelText(configuration);
+        apply.refusal = Message(QORZUL_TEXT("SiteApply", "the unit is a QOR-%1 in %2, %3 is for a "
+                                                         "QOR-%4 in %5"),
+                                {SiteCheck::modelOf(unitFile), videoName(unitFile), source,
+                                 SiteCheck::modelOf(configuration), videoName(configuration)});
         return apply;
     }
     apply.target = SiteKeep::forUnit(configuration, unitFile, keep);

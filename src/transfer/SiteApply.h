@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/ConfigImage.h"
+#include "text/Message.h"
 #include "transfer/ChangePlan.h"
 
 #include <string>
@@ -13,14 +14,14 @@ struct UnitApply {
     // The unit is another model or video standard than the configuration: it is sent nothing,
     // and refusal says why ("the unit is a QOR-9VK in PAL, FILE is for a QOR-16VK in NTSC").
     bool refused = false;
-    std::string refusal;
+    Message refusal;
     // Nothing proved what the unit holds, so the whole configuration goes.
     bool whole = false;
     ConfigImage target; // the configuration made the unit's: what it should hold afterwards
     ChangePlan plan;
 
     // "camera 3 and system block", or "the whole configuration".
-    std::string framesText() const { return whole ? "the whole configuration" : plan.framesText(); }
+    Message framesText() const;
 };
 
 // The plan of one unit of a site apply: the configuration with the settings the unit keeps taken

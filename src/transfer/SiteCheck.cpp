@@ -38,28 +38,31 @@ std::string_view UnitCheck::outcomeName() const {
     return "not-read";
 }
 
-std::string UnitCheck::text() const {
+Message UnitCheck::text() const {
     switch (outcome) {
     case Outcome::Holds:
-        return "holds its configuration";
+        return QORZUL_TEXT("SiteCheck", "holds its configuration");
     case Outcome::Differs: {
-        std::string text = "differs in " + std::to_string(rows.size()) +
-                           (rows.size() == 1 ? " setting: " : " settings: ");
+        std::vector<Message> shownRows;
         for (std::size_t i = 0; i < rows.size() && i < kRowsShown; ++i)
-            text += (i == 0 ? "" : ", ") + rows[i].fullName + ": " + shown(rows[i].ours) + " / " +
-                    shown(rows[i].theirs);
+            //: A setting that differs: its name, the file's value / the unit's value.
+            shownRows.push_back(
+                Message(QORZUL_TEXT("SiteCheck", "%1: %2 / %3"),
+                        {Message(rows[i].fullName), shown(rows[i].ours), shown(rows[i].theirs)}));
         if (rows.size() > kRowsShown)
-            text += ", ...";
-        return text;
+            shownRows.push_back(std::string("..."));
+        return Message(rows.size() == 1 ? QORZUL_TEXT("SiteCheck", "differs in %1 setting: %2")
+                                        : QORZUL_TEXT("SiteCheck", "differs in %1 settings: %2"),
+                       {std::to_string(rows.size()), Message::joined(std::move(shownRows), ", ")});
     }
     case Outcome::OtherModel:
-        return "other model: " + message;
+        return Message(QORZUL_TEXT("SiteCheck", "other model: %1"), {message});
     case Outcome::NoReply:
-        return "no reply";
+        return QORZUL_TEXT("SiteCheck", "no reply");
     case Outcome::SharedAddress:
-        return "shared address: two units or more answer at it";
+        return QORZUL_TEXT("SiteCheck", "shared address: two units or more answer at it");
     case Outcome::NotRead:
-        return "not read: " + message;
+        return Message(QORZUL_TEXT("SiteCheck", "not read: %1"), {message});
     }
     return {};
 }
@@ -83,9 +86,11 @@ UnitCheck SiteCheck::compare(const ConfigImage& expected, const ConfigImage& hel
     UnitCheck check;
     if (modelOf(held) != modelOf(expected) || isNtsc(held) != isNtsc(expected)) {
         check.outcome = UnitCheck::Outcome::OtherModel;
-        check.message = "the unit is a QOR-" + modelOf(held) + " in " +
-                        (isNtsc(held) ? "NTSC" : "PAL") + ", its file is for a QOR-" +
-                        modelOf(expected) + " in " + (isNtsc(expected) ? "NTSC" : "PAL");
+        check.message =
+            Message(QORZUL_TEXT("SiteCheck", "the unit is a QOR-%1 in %2, its file is "
+                                             "for a QOR-%3 in %4"),
+                    {modelOf(held), std::string(isNtsc(held) ? "NTSC" : "PAL"), modelOf(expected),
+                     std::string(isNtsc(expected) ? "NTSC" : "PAL")});
         return check;
     }
     ConfigImage file = expected;
@@ -102,12 +107,11 @@ UnitCheck SiteCheck::check(SerialLink& link, ModeSettings& mode, const ConfigIma
     if (read.ok)
         return compare(expected, held);
     UnitCheck check;
-    const std::string failure = read.text.substr(read.text.find(':') + 2);
-    if (failure.rfind("No reply", 0) == 0) {
+    if (read.failure.unanswered) {
         check.outcome = UnitCheck::Outcome::NoReply;
         return check;
     }
-    check.message = failure;
+    check.message = read.failure.message;
     if (link.hasWriteError())
         return check;
     // Replies that do not fit one unit's: the scan names two units answering at once.

@@ -4,6 +4,7 @@
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
 #include "link/SerialLink.h"
+#include "text/Message.h"
 #include "transfer/SiteTransfers.h"
 
 #include <string>
@@ -24,7 +25,7 @@ struct UnitCheck {
     };
     Outcome outcome = Outcome::NotRead;
     std::vector<CompareRow> rows; // Differs: the settings, ours the file's, theirs the unit's
-    std::string message;          // NotRead: why; OtherModel: what the unit is
+    Message message;              // NotRead: why; OtherModel: what the unit is
 
     // Whether the unit was read: the outcome says what it holds, not what the line did.
     bool reachable() const {
@@ -35,7 +36,7 @@ struct UnitCheck {
     std::string_view outcomeName() const;
     // The line a user reads: "holds its configuration", "differs in 2 settings: Camera 3 Title:
     // GATE / DOOR, ...", "no reply".
-    std::string text() const;
+    Message text() const;
 };
 
 // The check of a site: each unit read (quick read) and compared with its settings file through

@@ -22,7 +22,7 @@ bool SiteKeep::keeps(const std::vector<std::string>& keep, const std::string& na
     return false;
 }
 
-std::string SiteKeep::check(const std::vector<std::string>& keep) {
+Message SiteKeep::check(const std::vector<std::string>& keep) {
     const std::vector<Setting> all =
         NamedSettings::of(factoryDefaultsImage("16VK", true, clockFieldsFrom(2024, 1, 1, 0, 0)));
     for (const std::string& item : keep) {
@@ -30,10 +30,12 @@ std::string SiteKeep::check(const std::vector<std::string>& keep) {
         for (const Setting& setting : all)
             named = named || keeps({item}, setting.name);
         if (!named)
-            return quotedText(item) +
-                   " names no setting: give names as qorzul-cli show prints them "
-                   "(camera03.title, system.language), a camera's setting for every camera "
-                   "(title), or the start of names up to a dot (camera03).";
+            return Message(QORZUL_TEXT("SiteKeep",
+                                       "%1 names no setting: give names as qorzul-cli show prints "
+                                       "them (camera03.title, system.language), a camera's "
+                                       "setting for every camera (title), or the start of names "
+                                       "up to a dot (camera03)."),
+                           {quotedText(item)});
     }
     return {};
 }

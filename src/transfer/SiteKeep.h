@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/ConfigImage.h"
+#include "text/Message.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ namespace qorzul {
 class SiteKeep {
 public:
     // The message for the first item that names no setting; empty when each names one.
-    static std::string check(const std::vector<std::string>& keep);
+    static Message check(const std::vector<std::string>& keep);
     // Whether the keep list takes the setting `show` names so.
     static bool keeps(const std::vector<std::string>& keep, const std::string& name);
     // `configuration` with the kept settings taken from `unitFile`, what the unit should hold.

@@ -38,9 +38,10 @@ const std::string& confirmCode() {
 
 using Kind = ScanFinding::Kind;
 
-std::string millisecondsText(Clock::Duration length) {
-    return std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(length).count()) +
-           " ms";
+Message millisecondsText(Clock::Duration length) {
+    return Message(
+        QORZUL_TEXT("SiteScan", "%1 ms"),
+        {std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(length).count())});
 }
 
 std::string addressText(const UnitAddress& address) {
@@ -48,21 +49,21 @@ std::string addressText(const UnitAddress& address) {
 }
 
 // "000", "000 and 001", "000, 001 and 002".
-std::string addressesText(const std::vector<UnitAddress>& addresses) {
-    std::string text;
-    for (std::size_t i = 0; i < addresses.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == addresses.size() ? " and " : ", ";
-        text += addressText(addresses[i]);
-    }
-    return text;
+Message addressesText(const std::vector<UnitAddress>& addresses) {
+    std::vector<Message> texts;
+    for (const UnitAddress& address : addresses)
+        texts.push_back(addressText(address));
+    return listed(texts);
 }
 
-std::string charactersText(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " character" : " characters");
+Message charactersText(std::size_t count) {
+    return Message(count == 1 ? QORZUL_TEXT("SiteScan", "%1 character")
+                              : QORZUL_TEXT("SiteScan", "%1 characters"),
+                   {std::to_string(count)});
 }
 
-const std::string kLineAdvice = "a unit set to another line speed, or noise on the line";
+constexpr TextPattern kLineAdvice =
+    QORZUL_TEXT("SiteScan", "a unit set to another line speed, or noise on the line");
 
 // What one address gave: its system answer and, when there was one, its camera 1 answer.
 struct Probe {
@@ -102,7 +103,7 @@ std::optional<UnitAddress> headerAddress(const Bytes& reply) {
     return SiteScan::parseAddress(std::string(reply.begin() + 1, reply.begin() + 4));
 }
 
-ScanFinding finding(const UnitAddress& address, Kind kind, std::string text) {
+ScanFinding finding(const UnitAddress& address, Kind kind, Message text) {
     ScanFinding f;
     f.address = address;
     f.kind = kind;
@@ -110,65 +111,135 @@ ScanFinding finding(const UnitAddress& address, Kind kind, std::string text) {
     return f;
 }
 
+// A fault, told as a line of the scan and as a sentence of its own: the two patterns read the
+// same but for the capital and the full stop, and take the same values.
+ScanFinding fault(const UnitAddress& address, Kind kind, TextPattern line, TextPattern sentence,
+                  const std::vector<Message>& values) {
+    ScanFinding f = finding(address, kind, Message(line, values));
+    f.sentence = Message(sentence, values);
+    return f;
+}
+
+std::string videoName(bool isNtsc) {
+    return isNtsc ? "NTSC" : "PAL";
+}
+
+// "005  QOR-16VK  NTSC  answered after 120 ms".
+Message unitText(const ScanFinding& unit) {
+    return Message(QORZUL_TEXT("SiteScan", "%1  %2  %3  answered after %4"),
+                   {unit.addressText(), "QOR-" + unit.model, videoName(unit.isNtsc),
+                    millisecondsText(unit.answerStart)});
+}
+
+// A unit found when its address was asked again with the whole reply wait: when it answered,
+// and, where that was later than the scan waits, why it was not found at once.
+Message foundAgainText(const ScanFinding& unit, Clock::Duration cameraStart,
+                       Clock::Duration presenceWait) {
+    std::vector<Message> values = {unit.addressText(), "QOR-" + unit.model, videoName(unit.isNtsc),
+                                   millisecondsText(unit.answerStart)};
+    if (!unit.answersLate)
+        return Message(QORZUL_TEXT("SiteScan", "%1  %2  %3  answered after %4: found when asked "
+                                               "again with the whole 2.5 s a read waits"),
+                       values);
+    if (cameraStart > unit.answerStart) {
+        values.push_back(millisecondsText(cameraStart));
+        values.push_back(millisecondsText(presenceWait));
+        return Message(QORZUL_TEXT("SiteScan",
+                                   "%1  %2  %3  answered after %4, its camera 1 answer after %5, "
+                                   "later than the scan's wait of %6: found when asked again "
+                                   "with the whole 2.5 s a read waits"),
+                       values);
+    }
+    values.push_back(millisecondsText(presenceWait));
+    return Message(QORZUL_TEXT("SiteScan", "%1  %2  %3  answered after %4, later than the scan's "
+                                           "wait of %5: found when asked again with the whole "
+                                           "2.5 s a read waits"),
+                   values);
+}
+
 // What an address's two answers show, from what holds for every unit whatever its replies hold
 // in positions 1 to 8.
 ScanFinding judge(const Probe& p) {
     const std::string at = addressText(p.address);
-    const auto tooShort = [&](std::size_t came, int holds, const char* reply) {
-        return finding(p.address, Kind::Short,
-                       "the answer from " + at + " was too short: " + std::to_string(came) +
-                           " of the " + std::to_string(holds) + " characters of its " + reply +
-                           " came (a loose contact, or " + kLineAdvice + ")");
+    const auto tooShort = [&](std::size_t came, int holds, const Message& reply) {
+        return fault(p.address, Kind::Short,
+                     QORZUL_TEXT("SiteScan", "the answer from %1 was too short: %2 of the %3 "
+                                             "characters of its %4 came (a loose contact, or %5)"),
+                     QORZUL_TEXT("SiteScan", "The answer from %1 was too short: %2 of the %3 "
+                                             "characters of its %4 came (a loose contact, or "
+                                             "%5)."),
+                     {at, std::to_string(came), std::to_string(holds), reply, kLineAdvice});
     };
     const std::size_t system = p.system.size();
     const std::size_t camera = p.camera.size();
     if (const auto units = unitsAnswering(system, camera))
-        return finding(p.address, Kind::Shared,
-                       "two units may share address " + at + " (its camera 1 reply held " +
-                           std::to_string(camera - system) +
-                           " characters more than its system reply, where one unit's holds " +
-                           std::to_string(kLengthStep) + " more: " + std::to_string(*units) +
-                           " units answered at once); give each its own address");
+        return fault(p.address, Kind::Shared,
+                     QORZUL_TEXT("SiteScan",
+                                 "two units may share address %1 (its camera 1 reply held %2 "
+                                 "characters more than its system reply, where one unit's holds "
+                                 "%3 more: %4 units answered at once); give each its own address"),
+                     QORZUL_TEXT("SiteScan",
+                                 "Two units may share address %1 (its camera 1 reply held %2 "
+                                 "characters more than its system reply, where one unit's holds "
+                                 "%3 more: %4 units answered at once); give each its own "
+                                 "address."),
+                     {at, std::to_string(camera - system), std::to_string(kLengthStep),
+                      std::to_string(*units)});
     if (system > std::size_t(kLongestReply) || camera > std::size_t(kLongestReply))
-        return finding(p.address, Kind::Noise,
-                       "more came over the line at " + at + " than a unit sends (" +
-                           charactersText(std::max(system, camera)) +
-                           " in one wait, where a reply holds at most " +
-                           std::to_string(kLongestReply) + "): something else sends on the line");
+        return fault(p.address, Kind::Noise,
+                     QORZUL_TEXT("SiteScan", "more came over the line at %1 than a unit sends (%2 "
+                                             "in one wait, where a reply holds at most %3): "
+                                             "something else sends on the line"),
+                     QORZUL_TEXT("SiteScan", "More came over the line at %1 than a unit sends (%2 "
+                                             "in one wait, where a reply holds at most %3): "
+                                             "something else sends on the line."),
+                     {at, charactersText(std::max(system, camera)), std::to_string(kLongestReply)});
     if (!replyHoldsEveryPosition(system, kSystemReplyLength))
-        return tooShort(system, kSystemReplyLength, "system reply");
+        return tooShort(system, kSystemReplyLength, QORZUL_TEXT("SiteScan", "system reply"));
     if (p.staleBeforeCamera > 0)
-        return finding(p.address, Kind::Late,
-                       charactersText(p.staleBeforeCamera) + " came from " + at +
-                           " after its answer was taken whole (2.5 s): the unit sends characters "
-                           "late, which a read takes as part of the next reply");
+        return fault(p.address, Kind::Late,
+                     QORZUL_TEXT("SiteScan", "%1 came from %2 after its answer was taken whole "
+                                             "(2.5 s): the unit sends characters late, which a "
+                                             "read takes as part of the next reply"),
+                     QORZUL_TEXT("SiteScan", "%1 came from %2 after its answer was taken whole "
+                                             "(2.5 s): the unit sends characters late, which a "
+                                             "read takes as part of the next reply."),
+                     {charactersText(p.staleBeforeCamera), at});
     const int model = p.system[kReplyDataStart - 1 + sys::kModel];
     if (model != sys::kModelNineCamera && model != sys::kModelSixteenCamera) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", model);
-        return finding(p.address, Kind::Noise,
-                       "the answer from " + at +
-                           " holds characters no unit at 1200 baud sends: its model byte is " +
-                           hex + ", which no model has (" + kLineAdvice + ")");
+        return fault(p.address, Kind::Noise,
+                     QORZUL_TEXT("SiteScan", "the answer from %1 holds characters no unit at 1200 "
+                                             "baud sends: its model byte is %2, which no model "
+                                             "has (%3)"),
+                     QORZUL_TEXT("SiteScan", "The answer from %1 holds characters no unit at 1200 "
+                                             "baud sends: its model byte is %2, which no model "
+                                             "has (%3)."),
+                     {at, std::string(hex), kLineAdvice});
     }
     if (!replyHoldsEveryPosition(camera, kCameraReplyLength))
-        return tooShort(camera, kCameraReplyLength, "camera 1 reply");
+        return tooShort(camera, kCameraReplyLength, QORZUL_TEXT("SiteScan", "camera 1 reply"));
     if (camera != system + kLengthStep)
-        return finding(p.address, Kind::Noise,
-                       "the answers from " + at +
-                           " hold characters no unit at 1200 baud sends: its camera 1 reply held " +
-                           std::to_string(camera - kCameraReplyLength) +
-                           " characters past the last position read and its system reply " +
-                           std::to_string(system - kSystemReplyLength) +
-                           ", where one unit sends the same count in every reply (" + kLineAdvice +
-                           ")");
+        return fault(p.address, Kind::Noise,
+                     QORZUL_TEXT("SiteScan",
+                                 "the answers from %1 hold characters no unit at 1200 baud sends: "
+                                 "its camera 1 reply held %2 characters past the last position "
+                                 "read and its system reply %3, where one unit sends the same "
+                                 "count in every reply (%4)"),
+                     QORZUL_TEXT("SiteScan",
+                                 "The answers from %1 hold characters no unit at 1200 baud sends: "
+                                 "its camera 1 reply held %2 characters past the last position "
+                                 "read and its system reply %3, where one unit sends the same "
+                                 "count in every reply (%4)."),
+                     {at, std::to_string(camera - kCameraReplyLength),
+                      std::to_string(system - kSystemReplyLength), kLineAdvice});
     ScanFinding unit = finding(p.address, Kind::Unit, {});
     unit.model = modelCode(model == sys::kModelNineCamera);
     unit.isNtsc = (p.system[kReplyDataStart - 1 + sys::kFlagsA] & sys::kNtscBit) != 0;
     unit.answerStart = p.systemStart;
     unit.extraCharacters = system - kSystemReplyLength;
-    unit.text = at + "  QOR-" + unit.model + "  " + (unit.isNtsc ? "NTSC" : "PAL") +
-                "  answered after " + millisecondsText(p.systemStart);
+    unit.text = unitText(unit);
     return unit;
 }
 
@@ -292,15 +363,32 @@ bool Scanner::settle(const UnitAddress& address, std::size_t characters) {
     if (quiet)
         return true;
     const std::string at = addressText(address);
-    std::string text = "something keeps sending on the line at " + at + " (";
-    text += characters > std::size_t(kLongestReply)
-                ? charactersText(characters) + " in one wait, where a reply holds at most " +
-                      std::to_string(kLongestReply)
-                : "characters came without a pause for " + millisecondsText(kLongestSending) +
-                      " after the answer's wait";
-    text += "): no unit can be heard over it, so the scan ended here; find what sends and "
-            "disconnect it, then scan again";
-    m_tell(finding(address, Kind::Flood, std::move(text)));
+    if (characters > std::size_t(kLongestReply))
+        m_tell(fault(address, Kind::Flood,
+                     QORZUL_TEXT("SiteScan",
+                                 "something keeps sending on the line at %1 (%2 in one wait, "
+                                 "where a reply holds at most %3): no unit can be heard over it, "
+                                 "so the scan ended here; find what sends and disconnect it, then "
+                                 "scan again"),
+                     QORZUL_TEXT("SiteScan",
+                                 "Something keeps sending on the line at %1 (%2 in one wait, "
+                                 "where a reply holds at most %3): no unit can be heard over it, "
+                                 "so the scan ended here; find what sends and disconnect it, then "
+                                 "scan again."),
+                     {at, charactersText(characters), std::to_string(kLongestReply)}));
+    else
+        m_tell(fault(address, Kind::Flood,
+                     QORZUL_TEXT("SiteScan",
+                                 "something keeps sending on the line at %1 (characters came "
+                                 "without a pause for %2 after the answer's wait): no unit can be "
+                                 "heard over it, so the scan ended here; find what sends and "
+                                 "disconnect it, then scan again"),
+                     QORZUL_TEXT("SiteScan",
+                                 "Something keeps sending on the line at %1 (characters came "
+                                 "without a pause for %2 after the answer's wait): no unit can be "
+                                 "heard over it, so the scan ended here; find what sends and "
+                                 "disconnect it, then scan again."),
+                     {at, millisecondsText(kLongestSending)}));
     m_flooded = true;
     return false;
 }
@@ -430,18 +518,28 @@ bool Scanner::place(const Stray& stray, const UnitAddress& seenAt,
             return a.at <= stray.to && a.at + kReplyWait >= stray.from;
         });
         if (unit != m_units.rend())
-            return report(finding(unit->address, Kind::Late,
-                                  charactersText(characters) + " came after the answer of " +
-                                      addressText(unit->address) +
-                                      " was taken whole (2.5 s): the unit sends characters "
-                                      "late, which a read takes as part of the next reply"),
-                          seenAt, characters);
-        return report(finding(seenAt, Kind::Noise,
-                              charactersText(characters) + " came before " + addressText(seenAt) +
-                                  " was asked, when no answer was due (no address asked within "
-                                  "2.5 s before showed nothing): noise on the line, or a unit "
-                                  "that answers later than a read waits"),
-                      seenAt, characters);
+            return report(
+                fault(unit->address, Kind::Late,
+                      QORZUL_TEXT("SiteScan", "%1 came after the answer of %2 was taken whole "
+                                              "(2.5 s): the unit sends characters late, which a "
+                                              "read takes as part of the next reply"),
+                      QORZUL_TEXT("SiteScan", "%1 came after the answer of %2 was taken whole "
+                                              "(2.5 s): the unit sends characters late, which a "
+                                              "read takes as part of the next reply."),
+                      {charactersText(characters), addressText(unit->address)}),
+                seenAt, characters);
+        return report(
+            fault(seenAt, Kind::Noise,
+                  QORZUL_TEXT("SiteScan", "%1 came before %2 was asked, when no answer was due "
+                                          "(no address asked within 2.5 s before showed "
+                                          "nothing): noise on the line, or a unit that answers "
+                                          "later than a read waits"),
+                  QORZUL_TEXT("SiteScan", "%1 came before %2 was asked, when no answer was due "
+                                          "(no address asked within 2.5 s before showed "
+                                          "nothing): noise on the line, or a unit that answers "
+                                          "later than a read waits."),
+                  {charactersText(characters), addressText(seenAt)}),
+            seenAt, characters);
     }
 
     bool answered = false;
@@ -463,11 +561,7 @@ bool Scanner::place(const Stray& stray, const UnitAddress& seenAt,
         if (!found.isFault()) {
             const Clock::Duration latest = std::max(p->systemStart, p->cameraStart);
             found.answersLate = latest > m_presenceWait;
-            if (p->cameraStart > p->systemStart && found.answersLate)
-                found.text += ", its camera 1 answer after " + millisecondsText(p->cameraStart);
-            if (found.answersLate)
-                found.text += ", later than the scan's wait of " + millisecondsText(m_presenceWait);
-            found.text += ": found when asked again with the whole 2.5 s a read waits";
+            found.text = foundAgainText(found, p->cameraStart, m_presenceWait);
         }
         answered = true;
         if (!report(std::move(found), address, std::max(p->system.size(), p->camera.size())))
@@ -477,25 +571,37 @@ bool Scanner::place(const Stray& stray, const UnitAddress& seenAt,
         return true;
     if (named) {
         m_late.push_back(*named);
-        return report(finding(*named, Kind::Late,
-                              "an answer from " + addressText(*named) + " came after its wait (" +
-                                  charactersText(characters) + "); asked again, " +
-                                  addressText(*named) +
-                                  " does not answer within the 2.5 s a read waits: the unit "
-                                  "answers later than that, or only at times"),
-                      seenAt, characters);
+        return report(
+            fault(*named, Kind::Late,
+                  QORZUL_TEXT("SiteScan", "an answer from %1 came after its wait (%2); asked "
+                                          "again, %1 does not answer within the 2.5 s a read "
+                                          "waits: the unit answers later than that, or only at "
+                                          "times"),
+                  QORZUL_TEXT("SiteScan", "An answer from %1 came after its wait (%2); asked "
+                                          "again, %1 does not answer within the 2.5 s a read "
+                                          "waits: the unit answers later than that, or only at "
+                                          "times."),
+                  {addressText(*named), charactersText(characters)}),
+            seenAt, characters);
     }
-    const std::string from = candidates.size() == 1 ? addressText(candidates.front())
-                                                    : "one of " + addressesText(candidates);
+    const Message from = candidates.size() == 1 ? Message(addressText(candidates.front()))
+                                                : Message(QORZUL_TEXT("SiteScan", "one of %1"),
+                                                          {addressesText(candidates)});
     m_late.insert(m_late.end(), candidates.begin(), candidates.end());
-    return report(finding(candidates.front(), Kind::Late,
-                          charactersText(characters) + " of an answer came after its wait, from " +
-                              from +
-                              " (asked within 2.5 s before they came) or from an address asked "
-                              "earlier; asked again, none answers within the 2.5 s a read waits: "
-                              "a unit answers later than that, or something else sends on the "
-                              "line"),
-                  seenAt, characters);
+    return report(
+        fault(candidates.front(), Kind::Late,
+              QORZUL_TEXT("SiteScan", "%1 of an answer came after its wait, from %2 (asked within "
+                                      "2.5 s before they came) or from an address asked earlier; "
+                                      "asked again, none answers within the 2.5 s a read waits: a "
+                                      "unit answers later than that, or something else sends on "
+                                      "the line"),
+              QORZUL_TEXT("SiteScan", "%1 of an answer came after its wait, from %2 (asked within "
+                                      "2.5 s before they came) or from an address asked earlier; "
+                                      "asked again, none answers within the 2.5 s a read waits: a "
+                                      "unit answers later than that, or something else sends on "
+                                      "the line."),
+              {charactersText(characters), from}),
+        seenAt, characters);
 }
 
 } // namespace
@@ -547,10 +653,11 @@ ScanResult SiteScan::scan(SerialLink& link, ModeSettings& mode,
                           const std::function<bool()>& stopRequested) {
     ScanResult result;
     if (!mode.LinkOpen) {
-        result.result = TransferResult::failure(noPortOpenMessage("no unit was asked"));
+        result.result = TransferResult::failure(
+            noPortOpenMessage(QORZUL_TEXT("SiteScan", "no unit was asked")));
         return result;
     }
-    if (const std::string lost = link.beginTransfer(); !lost.empty()) {
+    if (const auto lost = link.beginTransfer(); !lost.empty()) {
         result.result = TransferResult::failure(lost);
         return result;
     }
@@ -573,9 +680,11 @@ ScanResult SiteScan::scan(SerialLink& link, ModeSettings& mode,
             // On a line that echoes, a unit answering after the presence wait talks while the next
             // address is being asked; with the whole reply wait it never does.
             result.result = TransferResult::failure(lineFailedMessage(
-                link, link.echoFault() ? "A unit that answers later than the scan waits does this "
-                                         "too: scan again with a wait of 2500 ms."
-                                       : "Check the cable, then scan again."));
+                link, link.echoFault()
+                          ? QORZUL_TEXT("SiteScan", "A unit that answers later than the scan "
+                                                    "waits does this too: scan again with a wait "
+                                                    "of 2500 ms.")
+                          : QORZUL_TEXT("SiteScan", "Check the cable, then scan again.")));
             break;
         }
         result.asked = int(i + 1);

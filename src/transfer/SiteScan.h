@@ -3,6 +3,7 @@
 #include "image/ModeSettings.h"
 #include "link/Clock.h"
 #include "link/SerialLink.h"
+#include "text/Message.h"
 #include "transfer/TransferObserver.h"
 #include "transfer/TransferResult.h"
 #include "transfer/UnitCommand.h"
@@ -35,7 +36,11 @@ struct ScanFinding {
     // Unit only: its answer did not start within the presence wait; it was found when asked again
     // with the whole reply wait.
     bool answersLate = false;
-    std::string text; // what a user is told about this address
+    // What a user is told about this address, as a line of the scan: "005  QOR-16VK  NTSC
+    // answered after 120 ms", "the answer from 005 was too short: ...".
+    Message text;
+    // A fault told as a sentence of its own: "The answer from 005 was too short: ...".
+    Message sentence;
 
     bool isFault() const { return kind != Kind::Unit; }
     std::string addressText() const { return std::string(address.begin(), address.end()); }

@@ -43,22 +43,25 @@ SiteOutcome SiteTransfers::read(SerialLink& link, ModeSettings& mode, ConfigImag
         progress.starting(SiteProgress::Step::Read, TransferDuration::read()), wait);
     progress.ended(result);
     if (!result.ok)
-        return {false, "not read: " + result.message};
-    return {true, "read"};
+        return {false, Message(QORZUL_TEXT("SiteTransfers", "not read: %1"), {result.message}),
+                false, result};
+    //: A unit's outcome in the list of units: it was read.
+    return {true, QORZUL_TEXT("SiteTransfers", "read")};
 }
 
 SiteOutcome SiteTransfers::write(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
                                  const ChangePlan& plan, bool verify, ReplyWait wait,
-                                 SiteProgress& progress, const std::string& source,
-                                 ConfigImage* held) {
+                                 SiteProgress& progress, const Message& source, ConfigImage* held) {
     const TransferResult written =
         writeFrames(link, mode, image, plan.frames, {},
                     progress.starting(SiteProgress::Step::Write, plan.duration()));
     progress.ended(written);
     if (!written.ok)
-        return {false, "not written: " + written.message};
+        return {false, Message(QORZUL_TEXT("SiteTransfers", "not written: %1"), {written.message}),
+                false, written};
     if (!verify)
-        return {true, "written"};
+        //: A unit's outcome in the list of units: it was written.
+        return {true, QORZUL_TEXT("SiteTransfers", "written")};
     // Read back over a copy of what was written, so that only what the unit holds can differ.
     ConfigImage readBack = image;
     const UnitBlocks blocks = plan.blocks();
@@ -68,13 +71,20 @@ SiteOutcome SiteTransfers::write(SerialLink& link, ModeSettings& mode, const Con
                    blocks, wait);
     progress.ended(read);
     if (!read.ok)
-        return {false, "written, but not read back: " + read.message};
+        return {
+            false,
+            Message(QORZUL_TEXT("SiteTransfers", "written, but not read back: %1"), {read.message}),
+            false, read};
     if (held)
         *held = readBack;
     if (const auto differ = NamedSettings::differences(image, readBack).size(); differ > 0)
-        return {false, "written, but it holds " + std::to_string(differ) +
-                           (differ == 1 ? " setting" : " settings") + " other than " + source};
-    return {true, "written and verified"};
+        return {false, Message(differ == 1
+                                   ? QORZUL_TEXT("SiteTransfers",
+                                                 "written, but it holds %1 setting other than %2")
+                                   : QORZUL_TEXT("SiteTransfers",
+                                                 "written, but it holds %1 settings other than %2"),
+                               {std::to_string(differ), source})};
+    return {true, QORZUL_TEXT("SiteTransfers", "written and verified")};
 }
 
 Clock::Duration SiteTransfers::writeDuration(const ChangePlan& plan, bool verify) {

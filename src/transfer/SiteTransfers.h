@@ -4,6 +4,7 @@
 #include "image/ModeSettings.h"
 #include "link/Clock.h"
 #include "link/SerialLink.h"
+#include "text/Message.h"
 #include "transfer/ChangePlan.h"
 #include "transfer/TransferObserver.h"
 #include "transfer/TransferResult.h"
@@ -18,8 +19,9 @@ namespace qorzul {
 // How one unit of a site job went.
 struct SiteOutcome {
     bool ok = false;
-    std::string text;         // "written and verified", "not read: No reply from the unit..."
+    Message text;             // "written and verified", "not read: No reply from the unit..."
     bool heldAlready = false; // a write found nothing to send: the unit held it already
+    TransferResult failure{}; // the transfer that failed, as it ended; ok where none did
 };
 
 // What a unit's job shows while it runs: each of its transfers (the read, the write, the
@@ -65,7 +67,7 @@ public:
     // hold (left alone without verify or when the read-back failed).
     static SiteOutcome write(SerialLink& link, ModeSettings& mode, const ConfigImage& image,
                              const ChangePlan& plan, bool verify, ReplyWait wait,
-                             SiteProgress& progress, const std::string& source,
+                             SiteProgress& progress, const Message& source,
                              ConfigImage* held = nullptr);
 
     // The time a write of the plan takes on the line, with its read-back when verified.

@@ -23,16 +23,16 @@ UnitBlocks StoreFrame::block() const {
     return block;
 }
 
-std::string StoreFrame::name() const {
+Message StoreFrame::name() const {
     switch (kind) {
     case Kind::Camera:
-        return "camera " + std::to_string(index + 1);
+        return Message(QORZUL_TEXT("StoreFrames", "camera %1"), {std::to_string(index + 1)});
     case Kind::Table:
         return tableFrameName(static_cast<std::uint8_t>(index));
     case Kind::System:
         break;
     }
-    return "system block";
+    return QORZUL_TEXT("StoreFrames", "system block");
 }
 
 std::vector<int> camerasWritten(const std::string& firmwareRevision) {

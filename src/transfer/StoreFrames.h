@@ -2,6 +2,7 @@
 
 #include "image/ConfigImage.h"
 #include "link/SerialPort.h"
+#include "text/Message.h"
 #include "transfer/UnitBlocks.h"
 #include "transfer/UnitCommand.h"
 
@@ -30,7 +31,7 @@ struct StoreFrame {
     // The block a read brings back to check this frame.
     UnitBlocks block() const;
     // "camera 3", "sequence 2", "display table 1", "display tables 5 and 6", "system block".
-    std::string name() const;
+    Message name() const;
 };
 
 // The camera indices written for a firmware revision: "337" cannot take the block of camera

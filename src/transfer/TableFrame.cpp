@@ -29,12 +29,13 @@ std::vector<TableFrame> tableFrames(const ConfigImage& image) {
     return frames;
 }
 
-std::string tableFrameName(std::uint8_t number) {
+Message tableFrameName(std::uint8_t number) {
     if (number < kDispTableNumbers.front())
-        return "sequence " + std::to_string(number + 1);
+        return Message(QORZUL_TEXT("TableFrame", "sequence %1"), {std::to_string(number + 1)});
     if (number == kDoubleTableNumber)
-        return "display tables 5 and 6";
-    return "display table " + std::to_string(number - kDispTableNumbers.front() + 1);
+        return QORZUL_TEXT("TableFrame", "display tables 5 and 6");
+    return Message(QORZUL_TEXT("TableFrame", "display table %1"),
+                   {std::to_string(number - kDispTableNumbers.front() + 1)});
 }
 
 Byte& tableFrameByte(ConfigImage& image, std::uint8_t number, int position) {

@@ -2,6 +2,7 @@
 
 #include "image/ConfigImage.h"
 #include "link/SerialPort.h"
+#include "text/Message.h"
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,7 @@ struct TableFrame {
 std::vector<TableFrame> tableFrames(const ConfigImage& image);
 
 // The tables a frame number stores: "sequence 2", "display table 1", "display tables 5 and 6".
-std::string tableFrameName(std::uint8_t number);
+Message tableFrameName(std::uint8_t number);
 
 // The byte of the image that travels at position `position` of the data of table frame `number`.
 Byte& tableFrameByte(ConfigImage& image, std::uint8_t number, int position);

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "link/SerialLink.h"
+#include "text/Message.h"
 
-#include <string>
 #include <vector>
 
 namespace qorzul {
 
 // Messages the transfers end with, shared by the read, the write and the remote keys.
 // what: "nothing was read from the unit", "the key was not sent", ...
-std::string noPortOpenMessage(const std::string& what);
-// reason: the port's own description of the failed write.
-std::string portWriteFailedMessage(const std::string& reason, const std::string& advice);
+Message noPortOpenMessage(const Message& what);
+// reason: the port's own description of the failed write; advice: a sentence of what to do.
+Message portWriteFailedMessage(const Message& reason, const Message& advice);
 // Why the link stopped a transfer: the port stopped taking data, or the line gave back something
 // else than was sent.
-std::string lineFailedMessage(const SerialLink& link, const std::string& advice);
+Message lineFailedMessage(const SerialLink& link, const Message& advice);
 // "a", "a and b", "a, b and c".
-std::string listed(const std::vector<std::string>& items);
+Message listed(const std::vector<Message>& items);
 
 } // namespace qorzul

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "text/Message.h"
 
 namespace qorzul {
 
@@ -20,7 +20,7 @@ public:
     virtual void progress(int value) { (void)value; }
     // The block whose request or store frame goes out next: "camera 6", "the system settings",
     // "sequence 2".
-    virtual void blockStarts(const std::string& block) { (void)block; }
+    virtual void blockStarts(const Message& block) { (void)block; }
     virtual void refresh(RefreshPoint point) { (void)point; }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include "text/Message.h"
+
 #include <utility>
 
 namespace qorzul {
@@ -8,10 +9,13 @@ namespace qorzul {
 // The outcome of a transfer: success, or a failure with a message for the user.
 struct TransferResult {
     bool ok = true;
-    std::string message;
+    Message message;
+    // The unit did not answer a request at all: nothing came within the reply wait.
+    bool unanswered = false;
 
     static TransferResult success() { return {}; }
-    static TransferResult failure(std::string message) { return {false, std::move(message)}; }
+    static TransferResult failure(Message message) { return {false, std::move(message)}; }
+    static TransferResult noReply(Message message) { return {false, std::move(message), true}; }
     explicit operator bool() const { return ok; }
 };
 

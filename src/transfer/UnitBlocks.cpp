@@ -37,18 +37,27 @@ UnitBlocks& UnitBlocks::operator|=(const UnitBlocks& other) {
     return *this;
 }
 
-std::string UnitBlocks::text() const {
-    std::vector<std::string> numbers;
+Message UnitBlocks::text(TextPlace place) const {
+    std::vector<Message> numbers;
     for (int c = 0; c < kCameraCount; ++c)
         if (cameras[c])
             numbers.push_back(std::to_string(c + 1));
-    std::vector<std::string> parts;
-    if (!numbers.empty())
-        parts.push_back((numbers.size() == 1 ? "Camera " : "Cameras ") + listed(numbers));
+    // Only the first part starts the sentence.
+    std::vector<Message> parts;
+    const auto starts = [&] { return parts.empty() && place == TextPlace::Start; };
+    if (numbers.size() == 1)
+        parts.push_back(starts() ? Message(QORZUL_TEXT("UnitBlocks", "Camera %1"), numbers)
+                                 : Message(QORZUL_TEXT("UnitBlocks", "camera %1"), numbers));
+    else if (!numbers.empty())
+        parts.push_back(starts()
+                            ? Message(QORZUL_TEXT("UnitBlocks", "Cameras %1"), {listed(numbers)})
+                            : Message(QORZUL_TEXT("UnitBlocks", "cameras %1"), {listed(numbers)}));
     if (tables)
-        parts.push_back(parts.empty() ? "The tables" : "the tables");
+        parts.push_back(starts() ? QORZUL_TEXT("UnitBlocks", "The tables")
+                                 : QORZUL_TEXT("UnitBlocks", "the tables"));
     if (system)
-        parts.push_back(parts.empty() ? "The system block" : "the system block");
+        parts.push_back(starts() ? QORZUL_TEXT("UnitBlocks", "The system block")
+                                 : QORZUL_TEXT("UnitBlocks", "the system block"));
     return listed(parts);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "image/ConfigImage.h"
+#include "text/Message.h"
+#include "transfer/TextPlace.h"
 
 #include <array>
-#include <string>
 
 namespace qorzul {
 
@@ -24,8 +25,9 @@ struct UnitBlocks {
     UnitBlocks& operator|=(const UnitBlocks& other);
     bool operator==(const UnitBlocks&) const = default;
 
-    // "Camera 3", "Cameras 3 and 5", "Cameras 1, 2 and 4, the tables and the system block".
-    std::string text() const;
+    // "Camera 3", "Cameras 3 and 5", "Cameras 1, 2 and 4, the tables and the system block"; inside
+    // a sentence "camera 3", "the tables and the system block".
+    Message text(TextPlace place) const;
 };
 
 } // namespace qorzul

@@ -39,18 +39,20 @@ std::string shown(std::string value, Setting::Kind kind) {
 
 } // namespace
 
-std::string VerifyOutcome::text() const {
+Message VerifyOutcome::text() const {
     if (differences.empty())
-        return "The unit holds what was written (" + std::to_string(blocksChecked) +
-               (blocksChecked == 1 ? " block" : " blocks") + " checked).";
-    std::string text;
-    for (const SettingChange& change : differences) {
-        if (!text.empty())
-            text += "\n";
-        text += settingCaption(change.name) + ": written " + shown(change.before, change.kind) +
-                ", unit holds " + shown(change.after, change.kind);
-    }
-    return text;
+        return Message(blocksChecked == 1
+                           ? QORZUL_TEXT("VerifyOutcome",
+                                         "The unit holds what was written (%1 block checked).")
+                           : QORZUL_TEXT("VerifyOutcome",
+                                         "The unit holds what was written (%1 blocks checked)."),
+                       {std::to_string(blocksChecked)});
+    std::vector<Message> lines;
+    for (const SettingChange& change : differences)
+        lines.push_back(Message(QORZUL_TEXT("VerifyOutcome", "%1: written %2, unit holds %3"),
+                                {settingCaption(change.name), shown(change.before, change.kind),
+                                 shown(change.after, change.kind)}));
+    return Message::joined(std::move(lines), "\n");
 }
 
 } // namespace qorzul

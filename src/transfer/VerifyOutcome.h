@@ -2,6 +2,7 @@
 
 #include "image/ConfigImage.h"
 #include "image/NamedSettings.h"
+#include "text/Message.h"
 
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ struct VerifyOutcome {
 
     // "The unit holds what was written (3 blocks checked)." or one line a difference:
     // "Camera 3 title: written DOOR, unit holds CAMERA-03".
-    std::string text() const;
-    // "Camera 3 title" for "camera03.title".
+    Message text() const;
+    // "Camera 3 title" for "camera03.title": the name `show` prints, read as words.
     static std::string settingCaption(const std::string& name);
 };
 

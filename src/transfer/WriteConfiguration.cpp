@@ -12,9 +12,9 @@ namespace qorzul {
 
 namespace {
 
-const std::string kWriteAgainAdvice =
-    "The unit holds only part of the configuration: check the cable and the adapter, then "
-    "write again.";
+constexpr TextPattern kWriteAgainAdvice =
+    QORZUL_TEXT("WriteConfiguration", "The unit holds only part of the configuration: check the "
+                                      "cable and the adapter, then write again.");
 
 EscapePair::Block pairBlockOf(StoreFrame::Kind kind) {
     switch (kind) {
@@ -49,14 +49,16 @@ TransferResult sendFrames(SerialLink& link, ModeSettings& mode, const ConfigImag
     if (const std::vector<EscapePair> pairs = pairsSent(image, frames); !pairs.empty())
         return TransferResult::failure(escapePairsMessage(image, pairs));
     if (!mode.LinkOpen)
-        return TransferResult::failure(noPortOpenMessage("nothing was sent to the unit"));
-    if (const std::string lost = link.beginTransfer(); !lost.empty())
+        return TransferResult::failure(
+            noPortOpenMessage(QORZUL_TEXT("WriteConfiguration", "nothing was sent to the unit")));
+    if (const auto lost = link.beginTransfer(); !lost.empty())
         return TransferResult::failure(lost);
     UnitCommand command(link, mode);
     observer.progress(10);
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        observer.blockStarts(frames[i].kind == StoreFrame::Kind::System ? "the system block"
-                                                                        : frames[i].name());
+        observer.blockStarts(frames[i].kind == StoreFrame::Kind::System
+                                 ? Message(QORZUL_TEXT("WriteConfiguration", "the system block"))
+                                 : frames[i].name());
         bool failedEarly = false;
         sendStoreFrame(command, frames[i], shown, [&] {
             failedEarly = link.hasWriteError();

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTranslator>
 
 #include <optional>
 
@@ -46,6 +47,21 @@ Bytes writtenAlone(ModeSettings mode, const ConfigImage& image) {
         return {};
     return ports[1].written();
 }
+
+// A language that words the message of a write without a port, and its reason, its own way.
+class PortlessLanguage : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QByteArray where(context), text(source);
+        if (where == "TransferMessages" &&
+            text == "No serial port is open, so %1. Pick the port that leads to the unit first.")
+            return QStringLiteral("Kein Anschluss offen: %1. Erst den Anschluss wählen.");
+        if (where == "WriteConfiguration" && text == "nothing was sent to the unit")
+            return QStringLiteral("nichts ging an das Gerät");
+        return {};
+    }
+};
 
 } // namespace
 
@@ -296,6 +312,22 @@ private slots:
         window->writeToUnit();
         QCOMPARE(h.prompts.asked.size(), std::size_t(1));
         QVERIFY(h.prompts.asked[0].text.contains(QStringLiteral("No serial port is open")));
+    }
+
+    // In another language the box words the whole sentence, its reason too, as that language does.
+    void aTransfersMessageIsShownInTheProgramsLanguage() {
+        PortlessLanguage language;
+        QCoreApplication::installTranslator(&language);
+        AppHarness h;
+        h.ports[1].failOpen("gone");
+        MainWindow* window = h.startWith(0);
+        h.prompts.asked.clear();
+        window->writeToUnit();
+        QCoreApplication::removeTranslator(&language);
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(h.prompts.asked[0].text,
+                 QStringLiteral("Kein Anschluss offen: nichts ging an das Gerät. Erst den "
+                                "Anschluss wählen."));
     }
 
     void remoteKeyCarriesTheAddressChosenOnTheSystemPage() {

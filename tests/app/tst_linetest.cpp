@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <cerrno>
 #include <memory>
@@ -70,6 +71,25 @@ QString textOf(const QString& path) {
         return {};
     return QString::fromUtf8(file.readAll());
 }
+
+// A language that words a unit of another model, and what to do about it, its own way.
+class ModelLanguage : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QByteArray(context) != "LineTestReport")
+            return {};
+        const QByteArray text(source);
+        if (text == "The unit is a %1, not the %2 that the Mode dialog gives.")
+            return QStringLiteral("Das Gerät ist ein %1, nicht der %2 des Modus.");
+        if (text == "What to do: %1.")
+            return QStringLiteral("Abhilfe: %1.");
+        if (text == "choose %1 in the Mode dialog (Communication, Setting), or check that this "
+                    "is the unit meant")
+            return QStringLiteral("%1 im Modus wählen");
+        return {};
+    }
+};
 
 QStringList itemsOf(QMenu* menu) {
     QStringList names;
@@ -176,6 +196,25 @@ private slots:
         QVERIFY(h.ports[1].written().size() > before);
         shown->findChild<QPushButton*>("cmdClose")->click();
         QVERIFY(!shown->isVisible());
+    }
+
+    // In another language each finding and what to do about it read as that language words them.
+    void theFindingsAreShownInTheProgramsLanguage() {
+        ModelLanguage language;
+        QCoreApplication::installTranslator(&language);
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        SimUnits site;
+        site.add("9VK", true);
+        site.attach(h.ports[1]);
+        window->findChild<QAction*>(QStringLiteral("mnuTestLine"))->trigger();
+        QCoreApplication::removeTranslator(&language);
+        const QString text = window->findChild<QWidget*>(QStringLiteral("frmTestLine"))
+                                 ->findChild<QPlainTextEdit*>("txtFindings")
+                                 ->toPlainText();
+        QVERIFY2(text.contains("Das Gerät ist ein QOR-9VK, nicht der QOR-16VK des Modus.\n"
+                               "  Abhilfe: QOR-9VK im Modus wählen.\n"),
+                 qPrintable(text));
     }
 
     // After a read and a write, the saved trace holds exactly the bytes the unit received and

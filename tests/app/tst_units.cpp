@@ -215,6 +215,22 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// A language that words a unit not read back after its write, and why, its own way.
+class SilentUnitLanguage : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QByteArray where(context), text(source);
+        if (where == "SiteTransfers" && text == "written, but not read back: %1")
+            return QStringLiteral("geschrieben, nicht zurückgelesen: %1");
+        if (where == "ReadConfiguration" && text.startsWith("No reply from the unit for %1."))
+            return QStringLiteral("Keine Antwort für %1.");
+        if (where == "ReadConfiguration" && text == "camera %1")
+            return QStringLiteral("Kamera %1");
+        return {};
+    }
+};
+
 } // namespace
 
 class TestUnits : public QObject {
@@ -477,6 +493,22 @@ private slots:
                          .entryList({"*_unit-" + address + "_download.txt"}, QDir::Files)
                          .size(),
                      1);
+    }
+
+    // In another language a unit's outcome reads as that language words it, down to the block
+    // named in the reason.
+    void aUnitsOutcomeIsShownInTheProgramsLanguage() {
+        SilentUnitLanguage language;
+        QCoreApplication::installTranslator(&language);
+        UnitsFixture f;
+        f.window->findChild<QAction*>(QStringLiteral("mnuVerifyAfterDownload"))->setChecked(true);
+        f.choose({"003"});
+        f.site.switchOff("003");
+        f.click("cmdWriteEach");
+        QCoreApplication::removeTranslator(&language);
+        QVERIFY2(f.result("003").startsWith(
+                     "geschrieben, nicht zurückgelesen: Keine Antwort für Kamera 1., "),
+                 qPrintable(f.result("003")));
     }
 
     // Firmware 337 never takes camera 14's block: the unit's line says so in the words the main

@@ -108,7 +108,7 @@ private slots:
         ConfigImage read = PatternedImage(3);
         SimRig program(&unit);
         const TransferResult result = program.read(read);
-        QVERIFY2(result.ok, result.message.c_str());
+        QVERIFY2(result.ok, result.message.english().c_str());
 
         ConfigImage expected = written;
         if (firmware == "337")
@@ -160,7 +160,8 @@ private slots:
         ConfigImage read = PatternedImage(21);
         const TransferResult result = program.read(read);
         QCOMPARE(result.ok, message.isEmpty());
-        QVERIFY2(QString::fromStdString(result.message).contains(message), result.message.c_str());
+        QVERIFY2(QString::fromStdString(result.message.english()).contains(message),
+                 result.message.english().c_str());
         if (result.ok)
             QCOMPARE(ReadableDifferences(read, PatternedImage(20)), QStringList());
     }

@@ -8,5 +8,6 @@
     do {                                                                                           \
         const auto& checked_ = (result);                                                           \
         QVERIFY(!checked_.ok);                                                                     \
-        QVERIFY2(checked_.message.starts_with(prefix), checked_.message.c_str());                  \
+        QVERIFY2(checked_.message.english().starts_with(prefix),                                   \
+                 checked_.message.english().c_str());                                              \
     } while (false)

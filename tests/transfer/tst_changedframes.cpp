@@ -145,7 +145,7 @@ private slots:
         QStringList names;
         std::vector<LineFrame> expected;
         for (const StoreFrame& frame : frames) {
-            names << QString::fromStdString(frame.name());
+            names << QString::fromStdString(frame.name().english());
             for (std::size_t i = 0; i < everyFrame.size(); ++i)
                 if (everyFrame[i].kind == frame.kind && everyFrame[i].index == frame.index)
                     expected.push_back(all[i]);
@@ -250,8 +250,18 @@ private slots:
         changed.DispTable[5][0] = 9;
 
         const ChangePlan plan = ChangePlan::between(base, changed, "337");
-        QCOMPARE(plan.framesText(), std::string("camera 3 and display tables 5 and 6"));
+        QCOMPARE(plan.framesText().english(), std::string("camera 3 and display tables 5 and 6"));
         QCOMPARE(plan.camerasNotWritten, std::vector<int>{13});
+        // Said inside a line of outcomes, and as a sentence of its own.
+        for (const auto& [place, said] :
+             {std::pair{TextPlace::Inside, "camera 14 differs, but a unit with firmware 337 does "
+                                           "not take its block"},
+              std::pair{TextPlace::Start, "Camera 14 differs, but a unit with firmware 337 does "
+                                          "not take its block"}}) {
+            const std::vector<Message> texts = plan.notWrittenTexts("337", place);
+            QCOMPARE(texts.size(), std::size_t(1));
+            QCOMPARE(texts.front().english(), std::string(said));
+        }
         QCOMPARE(plan.duration().count(), TransferDuration::frames(plan.frames).count());
 
         UnitHolds holds;
@@ -298,8 +308,11 @@ private slots:
         QCOMPARE(asked, (QStringList{"0E02", "0E0A", "0D00"}));
         QCOMPARE(rig.observer.events, (std::vector<std::string>{"10", "40", "70", "100"}));
         ConfigImage expected = baseImage();
-        QCOMPARE(UnitBlocks::differing(image, expected).text(),
+        const UnitBlocks read = UnitBlocks::differing(image, expected);
+        QCOMPARE(read.text(TextPlace::Start).english(),
                  std::string("Cameras 3 and 10 and the system block"));
+        QCOMPARE(read.text(TextPlace::Inside).english(),
+                 std::string("cameras 3 and 10 and the system block"));
         QVERIFY(image.SeqTable == expected.SeqTable && image.DispTable == expected.DispTable);
         QCOMPARE(image.CamData[2][0], Byte(0x55));
         QCOMPARE(image.CamData[2][24], Byte(0xFE)); // a byte no reply carries stays
@@ -310,14 +323,14 @@ private slots:
     void aVerifyNamesEachDifference() {
         const ConfigImage written = baseImage();
         ConfigImage held = written;
-        QCOMPARE(VerifyOutcome::compare(written, held, 3).text(),
+        QCOMPARE(VerifyOutcome::compare(written, held, 3).text().english(),
                  std::string("The unit holds what was written (3 blocks checked)."));
         ConfigImage titled = written;
         const std::string door = "DOOR                ", doors = "DOOR S              ";
         std::copy(door.begin(), door.end(), titled.CamData[2].begin() + 4);
         held = titled;
         std::copy(doors.begin(), doors.end(), held.CamData[2].begin() + 4);
-        QCOMPARE(VerifyOutcome::compare(titled, held, 1).text(),
+        QCOMPARE(VerifyOutcome::compare(titled, held, 1).text().english(),
                  std::string("Camera 3 title: written DOOR, unit holds DOOR S"));
         QCOMPARE(VerifyOutcome::settingCaption("camera12.day-motion-trigger-level"),
                  std::string("Camera 12 day motion trigger level"));

@@ -143,13 +143,13 @@ private slots:
                                                    SiteScan::kPresenceWait, l.observer);
             r.result = scan.result;
             for (const ScanFinding& finding : scan.findings)
-                r.scanned += finding.text + "\n";
+                r.scanned += finding.text.english() + "\n";
         });
     }
     void anEchoingLineGivesTheSameResultInTheSameTime() {
         QFETCH(Command, command);
         const Run plain = runOn(command, std::nullopt);
-        QVERIFY2(plain.result.ok, plain.result.message.c_str());
+        QVERIFY2(plain.result.ok, plain.result.message.english().c_str());
         for (const bool header : {true, false}) {
             for (const std::optional<Clock::Duration> after :
                  {std::optional<Clock::Duration>(), std::optional<Clock::Duration>(kCharacterTime),
@@ -157,7 +157,8 @@ private slots:
                 const Run run = runOn(command, after, {}, header);
                 const QByteArray row = QByteArray(header ? "header" : "other first characters") +
                                        (after ? ", echo" : "");
-                QVERIFY2(run.result.ok, (row + ": " + run.result.message.c_str()).constData());
+                QVERIFY2(run.result.ok,
+                         (row + ": " + run.result.message.english().c_str()).constData());
                 QCOMPARE(run.image.CamData, plain.image.CamData);
                 QCOMPARE(run.image.SeqTable, plain.image.SeqTable);
                 QCOMPARE(run.image.DispTable, plain.image.DispTable);
@@ -183,10 +184,10 @@ private slots:
                                                        SiteScan::kPresenceWait, l.observer);
                 r.result = scan.result;
                 for (const ScanFinding& finding : scan.findings)
-                    r.scanned += finding.text + "\n";
+                    r.scanned += finding.text.english() + "\n";
             },
             kCharacterTime);
-        QVERIFY2(run.result.ok, run.result.message.c_str());
+        QVERIFY2(run.result.ok, run.result.message.english().c_str());
         QCOMPARE(QString::fromStdString(run.scanned).count('\n'), 1);
         QVERIFY2(run.scanned.starts_with("000  QOR-16VK"), run.scanned.c_str());
     }
@@ -217,7 +218,7 @@ private slots:
         for (const std::size_t garbled : {5, 10}) { // inside the first frame, and its terminator
             const Run run = runOn(command, kCharacterTime, garbled);
             QVERIFY(!run.result.ok);
-            const QString message = QString::fromStdString(run.result.message);
+            const QString message = QString::fromStdString(run.result.message.english());
             QVERIFY2(message.contains("gave back something else"), qPrintable(message));
             QVERIFY2(message.contains("another sender on the line"), qPrintable(message));
             QVERIFY2(!message.contains(blamesNot), qPrintable(message));
@@ -236,7 +237,7 @@ private slots:
         QVERIFY(!sendRemoteKey(line.link, line.mode, 0x21).ok);
         const TransferResult again =
             readConfiguration(line.link, line.mode, image, {}, line.observer, ReplyWait::Quick);
-        QVERIFY2(again.ok, again.message.c_str());
+        QVERIFY2(again.ok, again.message.english().c_str());
         QCOMPARE(image.CamData, unitImage().CamData);
         QVERIFY(line.link.lineEchoes());
     }
@@ -264,7 +265,7 @@ private slots:
         blocks.system = true;
         const TransferResult result =
             readBlocks(line.link, line.mode, image, {}, line.observer, blocks);
-        QVERIFY2(result.ok, result.message.c_str());
+        QVERIFY2(result.ok, result.message.english().c_str());
         QCOMPARE(image.SysData, held.SysData);
         QVERIFY(!line.link.lineEchoes());
     }

@@ -237,7 +237,7 @@ private slots:
         const Outcome quick = readWith(ReplyWait::Quick);
         for (const Outcome* outcome : {&standard, &quick}) {
             if (stop.isEmpty()) {
-                QVERIFY2(outcome->result.ok, outcome->result.message.c_str());
+                QVERIFY2(outcome->result.ok, outcome->result.message.english().c_str());
                 QVERIFY(outcome->image.sameTables(expected));
             } else {
                 QVERIFY_FAILED_WITH(outcome->result, stop.toStdString());

@@ -157,7 +157,7 @@ private slots:
 void TestReadConfiguration::readsEveryBlockInOrder() {
     Fixture f;
     const TransferResult result = f.read();
-    QVERIFY2(result.ok, result.message.c_str());
+    QVERIFY2(result.ok, result.message.english().c_str());
 
     std::vector<Bytes> expectedFrames;
     for (const std::string& code : kCameraCodes)
@@ -183,7 +183,7 @@ void TestReadConfiguration::addressIsTakenFromTheListsForEachRequest() {
             return ++requests <= 9 ? UnitAddress{'0', '0', '0'} : UnitAddress{'A', 'b', '/'};
         },
         f.observer);
-    QVERIFY2(result.ok, result.message.c_str());
+    QVERIFY2(result.ok, result.message.english().c_str());
     const auto frames = FrameBodies(f.ports[1].written());
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Bytes address(frames[i].begin(), frames[i].begin() + 4);
@@ -239,7 +239,8 @@ void TestReadConfiguration::faultStopsWithoutForeignBytes() {
 
     const TransferResult result = f.read();
     QVERIFY(!result.ok);
-    QVERIFY2(QString::fromStdString(result.message).startsWith(message), result.message.c_str());
+    QVERIFY2(QString::fromStdString(result.message.english()).startsWith(message),
+             result.message.english().c_str());
     compareImages(f.image, expected);
     QCOMPARE(f.observer.events, events);
     // The read stopped at the failing block.
@@ -294,12 +295,13 @@ void TestReadConfiguration::replyIsJudgedByItsLength() {
 
     const TransferResult result = f.read();
     if (message.isEmpty()) {
-        QVERIFY2(result.ok, result.message.c_str());
+        QVERIFY2(result.ok, result.message.english().c_str());
         compareImages(f.image, expectedImage(f.unit, 16, true, true));
         return;
     }
     QVERIFY(!result.ok);
-    QVERIFY2(QString::fromStdString(result.message).startsWith(message), result.message.c_str());
+    QVERIFY2(QString::fromStdString(result.message.english()).startsWith(message),
+             result.message.english().c_str());
     compareImages(f.image, expectedImage(f.unit, 16, true, false));
     QCOMPARE(FrameBodies(f.ports[1].written()).back(), BytesOf("=000" + code.toStdString()));
 }
@@ -310,7 +312,7 @@ void TestReadConfiguration::staleBytesAreNotReadAsReply() {
     f.ports[1].arrive("left over from an earlier command\r");
 
     const TransferResult result = f.read();
-    QVERIFY2(result.ok, result.message.c_str());
+    QVERIFY2(result.ok, result.message.english().c_str());
     compareImages(f.image, expectedImage(f.unit, 16, true, true));
 }
 

@@ -1,7 +1,10 @@
 #include "image/CameraLayout.h"
 #include "image/FactoryDefaults.h"
 #include "image/SystemLayout.h"
+#include "link/SerialLink.h"
+#include "support/FakeSerialPort.h"
 #include "support/TitledImage.h"
+#include "support/VirtualClock.h"
 #include "transfer/SiteApply.h"
 #include "transfer/SiteCheck.h"
 #include "transfer/SiteKeep.h"
@@ -21,6 +24,15 @@ using test::setTitle;
 ConfigImage defaults(const char* model = "16VK", bool ntsc = true) {
     return test::fixedDefaults(model, ntsc);
 }
+
+// A unit's transfers shown nowhere.
+class QuietProgress : public SiteProgress {
+public:
+    TransferObserver& starting(Step, Clock::Duration) override { return m_observer; }
+
+private:
+    TransferObserver m_observer;
+};
 
 } // namespace
 
@@ -61,9 +73,44 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         const UnitCheck check = SiteCheck::compare(defaults(), held);
-        QCOMPARE(QString::fromStdString(check.text()), text);
+        QCOMPARE(QString::fromStdString(check.text().english()), text);
         QCOMPARE(QString::fromUtf8(check.outcomeName()), name);
         QVERIFY(check.reachable());
+    }
+
+    // A check that read nothing says why: no unit answered, or the port did not let it ask.
+    void aCheckThatReadsNothingSaysWhy_data() {
+        QTest::addColumn<int>("line"); // 0 silent, 1 no port open, 2 the port stops taking data
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("a silent line") << 0 << int(UnitCheck::Outcome::NoReply) << "no reply";
+        QTest::addRow("no port open")
+            << 1 << int(UnitCheck::Outcome::NotRead)
+            << "not read: No serial port is open, so nothing was read from the unit. Pick the "
+               "port that leads to the unit first.";
+        QTest::addRow("a port that stops taking data")
+            << 2 << int(UnitCheck::Outcome::NotRead)
+            << "not read: The serial port stopped taking data (Input/output error). Check the "
+               "cable and the adapter, then read again.";
+    }
+    void aCheckThatReadsNothingSaysWhy() {
+        QFETCH(int, line);
+        QFETCH(int, outcome);
+        QFETCH(QString, text);
+        ModeSettings mode;
+        VirtualClock clock;
+        FakePorts ports(clock);
+        SerialLink link(mode, ports.factory(), clock);
+        QVERIFY(link.OpenPort(1, "1200").empty());
+        if (line == 1)
+            mode.LinkOpen = false;
+        if (line == 2)
+            ports[1].failWritesAfter(5, "Input/output error");
+        QuietProgress progress;
+        ConfigImage held;
+        const UnitCheck check = SiteCheck::check(link, mode, defaults(), progress, held);
+        QCOMPARE(int(check.outcome), outcome);
+        QCOMPARE(QString::fromStdString(check.text().english()), text);
     }
 
     // 0 all hold, 1 some differ and all were read, 3 some were not read whatever the others.
@@ -105,7 +152,7 @@ private slots:
         std::vector<std::string> names;
         for (const QString& name : keep)
             names.push_back(name.toStdString());
-        QCOMPARE(SiteKeep::check(names), std::string());
+        QVERIFY(SiteKeep::check(names).empty());
 
         ConfigImage configuration = defaults();
         configuration.SysData[sys::kLanguage] = 2;
@@ -138,11 +185,11 @@ private slots:
         const UnitApply proven =
             SiteApply::plan(configuration, "conf.txt", unit, {"title"}, true, "338");
         QVERIFY(!proven.refused);
-        QCOMPARE(proven.framesText(), std::string("system block"));
+        QCOMPARE(proven.framesText().english(), std::string("system block"));
         QCOMPARE(proven.target.CamData[0][cam::kTitle], Byte('G'));
         const UnitApply unknown =
             SiteApply::plan(configuration, "conf.txt", unit, {"title"}, false, "338");
-        QCOMPARE(unknown.framesText(), std::string("the whole configuration"));
+        QCOMPARE(unknown.framesText().english(), std::string("the whole configuration"));
         QCOMPARE(unknown.plan.frames.size(),
                  ChangePlan::whole(unknown.target, "338").frames.size());
         QVERIFY(SiteApply::plan(unit, "conf.txt", unit, {"title"}, true, "338").plan.empty());
@@ -150,7 +197,7 @@ private slots:
         const UnitApply nine = SiteApply::plan(configuration, "conf.txt", defaults("9VK", false),
                                                {"title"}, true, "338");
         QVERIFY(nine.refused);
-        QCOMPARE(nine.refusal,
+        QCOMPARE(nine.refusal.english(),
                  std::string("the unit is a QOR-9VK in PAL, conf.txt is for a QOR-16VK in NTSC"));
         QVERIFY(nine.plan.empty());
         QVERIFY(SiteApply::plan(configuration, "conf.txt", defaults("16VK", false), {"title"}, true,
@@ -160,9 +207,10 @@ private slots:
 
     void refusesNamesOfNoSetting() {
         for (const char* name : {"titel", "camera17", "system.lang", "camera03.ti"})
-            QVERIFY2(SiteKeep::check({"title", name}).find(std::string("\"") + name + "\"") !=
-                         std::string::npos,
-                     name);
+            QVERIFY2(
+                SiteKeep::check({"title", name}).english().find(std::string("\"") + name + "\"") !=
+                    std::string::npos,
+                name);
     }
 };
 

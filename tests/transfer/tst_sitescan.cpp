@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <cctype>
 #include <map>
 #include <optional>
 #include <random>
@@ -475,21 +476,22 @@ private slots:
         if (!result.result.ok) {
             // A unit that answers after the presence wait talks while the next address goes out,
             // and the echo shows it: the scan says so, and the longest wait finds the unit.
-            QVERIFY2(QString::fromStdString(result.result.message)
+            QVERIFY2(QString::fromStdString(result.result.message.english())
                          .contains("a unit answering while qorzul was still sending"),
-                     result.result.message.c_str());
-            QVERIFY2(QString::fromStdString(result.result.message).contains("a wait of 2500 ms"),
-                     result.result.message.c_str());
+                     result.result.message.english().c_str());
+            QVERIFY2(QString::fromStdString(result.result.message.english())
+                         .contains("a wait of 2500 ms"),
+                     result.result.message.english().c_str());
             Fixture again;
             again.ports[1].echoWrites(kCharacterTime);
             again.site.units = c.units;
             again.site.line.start = Start(start);
             const ScanResult longer = again.scan(c.asked, kReplyWait);
-            QVERIFY2(longer.result.ok, longer.result.message.c_str());
+            QVERIFY2(longer.result.ok, longer.result.message.english().c_str());
             QCOMPARE(summary(longer).filter(" Unit ").size(), c.units.size());
             return;
         }
-        QVERIFY2(result.result.ok, result.result.message.c_str());
+        QVERIFY2(result.result.ok, result.result.message.english().c_str());
         const QStringList expected =
             Start(start) != Start::Header && c.without ? *c.without : c.found;
         QCOMPARE(summary(result), expected);
@@ -497,7 +499,17 @@ private slots:
             const auto fault = std::find_if(result.findings.begin(), result.findings.end(),
                                             [](const ScanFinding& s) { return s.isFault(); });
             QVERIFY(fault != result.findings.end());
-            QVERIFY2(QString::fromStdString(fault->text).contains(c.said), fault->text.c_str());
+            QVERIFY2(QString::fromStdString(fault->text.english()).contains(c.said),
+                     fault->text.english().c_str());
+        }
+        // The line test tells each fault as a sentence of its own: the scan's line with a capital
+        // and a full stop.
+        for (const ScanFinding& finding : result.findings) {
+            if (!finding.isFault())
+                continue;
+            std::string sentence = finding.text.english();
+            sentence[0] = char(std::toupper(static_cast<unsigned char>(sentence[0])));
+            QCOMPARE(finding.sentence.english(), sentence + ".");
         }
         QCOMPARE(result.flooded, c.flood != Flood::None);
         QCOMPARE(result.asked, c.flood != Flood::None ? 1 : int(c.asked.size()));
@@ -566,7 +578,7 @@ private slots:
         const ScanResult result = f.scan(SiteScan::numericRange(0, 3));
         QCOMPARE(summary(result), QStringList{"000 Unit 16VK NTSC late"});
         // The unit's 1000 ms run from its terminator, the answer's from the end of its pause.
-        const QString said = QString::fromStdString(result.findings[0].text);
+        const QString said = QString::fromStdString(result.findings[0].text.english());
         QVERIFY2(said.startsWith("000  QOR-16VK  NTSC  answered after 991 ms, later than the "
                                  "scan's wait of 350 ms: found when asked again"),
                  qPrintable(said));

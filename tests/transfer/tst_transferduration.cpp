@@ -93,7 +93,7 @@ private slots:
         TransferObserver quiet;
         const auto start = line.clock.now();
         const TransferResult result = readConfiguration(line.link, line.mode, image, {}, quiet);
-        QVERIFY2(result.ok, result.message.c_str());
+        QVERIFY2(result.ok, result.message.english().c_str());
         QCOMPARE(TransferDuration::read(), std::chrono::steady_clock::duration(48780ms));
         QCOMPARE(line.clock.now() - start, TransferDuration::read());
     }

@@ -196,7 +196,7 @@ void TestWriteConfiguration::framesAndPauses() {
     f.mode.FirmwareRevision = revision.toStdString();
 
     const TransferResult result = f.write();
-    QVERIFY2(result.ok, result.message.c_str());
+    QVERIFY2(result.ok, result.message.english().c_str());
 
     const std::vector<Frame> frames = expectedFrames(f.image, skipCamera13);
     std::vector<Bytes> bodies;
@@ -331,7 +331,7 @@ void TestWriteConfiguration::byte254Before2() {
 
     const TransferResult result = f.write();
     if (refusal.isEmpty()) {
-        QVERIFY2(result.ok, result.message.c_str());
+        QVERIFY2(result.ok, result.message.english().c_str());
         QCOMPARE(FrameBodies(f.ports[1].written()).size(),
                  std::size_t(revision == "337" ? 26 : 27));
         return;
