@@ -112,8 +112,10 @@ public:
             m_error = quotedText(arguments.port) +
                       " is not a port: give Com1..Com4, a port name that qorzul-cli ports "
                       "prints, a device path, or tcp://HOST:PORT or rfc2217://HOST:PORT.";
-            if (NetworkAddress::isNetworkName(arguments.port))
-                NetworkAddress::parse(arguments.port, m_error);
+            Message refused;
+            if (NetworkAddress::isNetworkName(arguments.port) &&
+                !NetworkAddress::parse(arguments.port, refused))
+                m_error = refused.english();
             return;
         }
         SerialPortFactory factory = DevicePort::factory();
@@ -144,8 +146,9 @@ public:
             return;
         }
 #endif
-        m_error = port.port == 0 ? m_link->openDevice(port.device, kLineSpeed)
-                                 : m_link->OpenPort(port.port, kLineSpeed);
+        m_error = (port.port == 0 ? m_link->openDevice(port.device, kLineSpeed)
+                                  : m_link->OpenPort(port.port, kLineSpeed))
+                      .english();
     }
 
     bool ok() const {
