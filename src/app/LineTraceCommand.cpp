@@ -6,6 +6,7 @@
 #include "link/LineRecorder.h"
 #include "link/LineTrace.h"
 #include "link/qt/LineTraceFacts.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QFileInfo>
 
@@ -24,8 +25,9 @@ QString LineTraceCommand::save(QWidget& window, Prompts& prompts, const LineReco
     // Written whole or not at all: a save that fails leaves the file that was there.
     const FileResult written = replaceFileContents(toPath(name), text);
     if (!written.ok) {
-        prompts.warning(&window, QStringLiteral("The line trace was not saved. %1")
-                                     .arg(QString::fromStdString(written.message)));
+        prompts.warning(
+            &window,
+            QStringLiteral("The line trace was not saved. %1").arg(translated(written.message)));
         return {};
     }
     return QStringLiteral("Line trace saved to %1; attach it when asking for help.")

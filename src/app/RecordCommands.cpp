@@ -5,6 +5,7 @@
 #include "app/SettingsDocument.h"
 #include "app/UnitTransfers.h"
 #include "record/PrintedRecord.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -76,8 +77,9 @@ void RecordCommands::exportPdf() {
                                                                 : PrintedRecord::Paper::A4));
     const FileResult written = report.writePdf(toPath(name));
     if (!written.ok)
-        m_prompts.warning(&m_window, QStringLiteral("The record was not exported. %1")
-                                         .arg(QString::fromStdString(written.message)));
+        m_prompts.warning(
+            &m_window,
+            QStringLiteral("The record was not exported. %1").arg(translated(written.message)));
 }
 
 } // namespace qorzul

@@ -6,6 +6,7 @@
 #include "app/RecentFiles.h"
 #include "files/SettingsFile.h"
 #include "image/CompareRows.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ void SettingsDocument::open() {
 std::optional<std::vector<Byte>> SettingsDocument::readChecked(const QString& name) {
     SettingsReadResult read = readSettingsFile(toPath(name));
     if (!read.ok()) {
-        m_prompts.warning(&m_window, QString::fromStdString(read.message));
+        m_prompts.warning(&m_window, translated(read.message));
         return std::nullopt;
     }
     return std::move(read.values);
@@ -89,8 +90,9 @@ bool SettingsDocument::writeImageTo(const QString& path) {
     const FileResult result = WriteSettingsFile(toPath(path), m_image);
     if (!result.ok) {
         // The old file is still whole: the new one replaces it only once it is written.
-        m_prompts.warning(&m_window, QStringLiteral("The settings were not saved. %1")
-                                         .arg(QString::fromStdString(result.message)));
+        m_prompts.warning(
+            &m_window,
+            QStringLiteral("The settings were not saved. %1").arg(translated(result.message)));
         return false;
     }
     m_image.bDataChanged = false;

@@ -8,6 +8,7 @@
 #include "files/SettingsFile.h"
 #include "image/SystemLayout.h"
 #include "link/SerialLink.h"
+#include "text/qt/TranslatedText.h"
 #include "transfer/TransferDuration.h"
 
 #include <QDir>
@@ -135,8 +136,8 @@ std::vector<SiteTransfers::UnitResult> UnitsWindowJobs::readEach(const std::vect
             // leads out of the folder.
             const FileResult written = writeSettingsFileInFolder(toPath(folder), name, image);
             if (!written.ok)
-                return SiteOutcome{false, "read, but " + written.message + ". " +
-                                              Backups::keptNote(backup).toStdString()};
+                return SiteOutcome{false, "read, but " + written.message.english() + ". " +
+                                              Backups::keptNote(backup).english()};
             return SiteOutcome{true, "read into " + name};
         });
     });
@@ -302,9 +303,9 @@ void UnitsWindowJobs::forget(const UnitAddress& address) {
 }
 
 void UnitsWindowJobs::backUp(const ConfigImage& image, bool upload, const UnitAddress& address) {
-    const QString failed = m_line.backups.saveForTransfer(
+    const QString failed = translated(m_line.backups.saveForTransfer(
         image, upload ? Backups::Direction::Upload : Backups::Direction::Download,
-        QString::fromStdString(SiteTransfers::addressText(address)));
+        QString::fromStdString(SiteTransfers::addressText(address))));
     if (!failed.isEmpty())
         m_backupFailure = failed;
 }

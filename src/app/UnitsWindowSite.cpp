@@ -9,6 +9,7 @@
 #include "files/SettingsFile.h"
 #include "record/PrintedRecord.h"
 #include "record/SiteRecord.h"
+#include "text/qt/TranslatedText.h"
 #include "transfer/SiteKeep.h"
 
 #include <QDateTime>
@@ -168,7 +169,7 @@ bool UnitsWindowSite::openFolder(const QString& folder) {
         m_window.prompts().warning(
             &m_window, QStringLiteral("The site was not opened: %1%2: %3")
                            .arg(QDir(folder).filePath(text(std::string(SiteFile::kFileName))),
-                                where, text(read.message)));
+                                where, translated(read.message)));
         return false;
     }
     m_site = read.site;
@@ -273,7 +274,8 @@ void UnitsWindowSite::save() {
     }
     if (!written.ok) {
         m_window.prompts().warning(
-            &m_window, QStringLiteral("The site was not saved: %1").arg(text(written.message)));
+            &m_window,
+            QStringLiteral("The site was not saved: %1").arg(translated(written.message)));
         return;
     }
     // Each unit's settings file: the opened site's, else what this run knows the unit holds. A
@@ -327,9 +329,9 @@ QString UnitsWindowSite::loadUnitFile(const SiteUnit& unit, ConfigImage& image) 
     const SettingsReadResult read = readSettingsFile(toPath(file));
     image = m_window.m_services.pages.factorySettings(unit.model, unit.isNtsc);
     if (!read.ok() || !ApplySettingsValues(read.values, image))
-        return QStringLiteral("%1: %2").arg(
-            QDir::toNativeSeparators(file),
-            text(read.ok() ? std::string("not a settings file") : read.message));
+        return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file),
+                                            read.ok() ? text(std::string("not a settings file"))
+                                                      : translated(read.message));
     return {};
 }
 
@@ -389,8 +391,8 @@ void UnitsWindowSite::checkEach() {
     if (checks.size() < results.size() || checks.size() < units.size())
         said += QStringLiteral(" Stopped before the rest.");
     if (const FileResult kept = m_checks.write(toPath(m_folder)); !kept.ok)
-        said +=
-            QStringLiteral(" When each unit was checked was not kept: %1").arg(text(kept.message));
+        said += QStringLiteral(" When each unit was checked was not kept: %1")
+                    .arg(translated(kept.message));
     m_window.m_status->setText(said);
 }
 
@@ -413,11 +415,11 @@ void UnitsWindowSite::applyEach() {
     const SettingsReadResult read = readSettingsFile(toPath(name));
     ConfigImage configuration = m_window.m_services.image;
     if (!read.ok() || !ApplySettingsValues(read.values, configuration)) {
-        m_window.prompts().warning(
-            &m_window,
-            QStringLiteral("Nothing was sent to the units: %1: %2")
-                .arg(QDir::toNativeSeparators(name),
-                     text(read.ok() ? std::string("not a settings file") : read.message)));
+        m_window.prompts().warning(&m_window,
+                                   QStringLiteral("Nothing was sent to the units: %1: %2")
+                                       .arg(QDir::toNativeSeparators(name),
+                                            read.ok() ? text(std::string("not a settings file"))
+                                                      : translated(read.message)));
         return;
     }
     std::vector<LineUnit> units;
@@ -431,9 +433,9 @@ void UnitsWindowSite::applyEach() {
         SiteFile site = *m_site;
         site.keep = keep;
         if (const FileResult written = writeSiteFile(toPath(m_folder), site, true); !written.ok) {
-            m_window.prompts().warning(
-                &m_window,
-                QStringLiteral("%1 Nothing was sent to the units.").arg(text(written.message)));
+            m_window.prompts().warning(&m_window,
+                                       QStringLiteral("%1 Nothing was sent to the units.")
+                                           .arg(translated(written.message)));
             return;
         }
         m_site = site;
@@ -453,7 +455,7 @@ void UnitsWindowSite::applyEach() {
             const FileResult saved =
                 writeSettingsFileInFolder(toPath(m_folder), kept[i]->file, plans[i].target);
             if (!saved.ok)
-                return saved.message;
+                return saved.message.english();
             m_checks.units[kept[i]->address] = {now.toStdString(), "holds",
                                                 SiteChecks::fingerprintOf(plans[i].target)};
             return {};
@@ -466,7 +468,7 @@ void UnitsWindowSite::applyEach() {
         m_window.m_status->setText(
             m_window.m_status->text() +
             QStringLiteral(" What each unit was read back to hold was not kept: %1")
-                .arg(text(written.message)));
+                .arg(translated(written.message)));
 }
 
 void UnitsWindowSite::exportPdf() {
@@ -496,7 +498,7 @@ void UnitsWindowSite::exportPdf() {
     if (!written.ok) {
         m_window.prompts().warning(
             &m_window,
-            QStringLiteral("The record was not exported. %1").arg(text(written.message)));
+            QStringLiteral("The record was not exported. %1").arg(translated(written.message)));
         return;
     }
     m_window.m_status->setText(

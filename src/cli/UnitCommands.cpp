@@ -256,8 +256,8 @@ int UnitCommands::read() {
         // What was read is not lost: it goes to the backups, and the message says where.
         const std::string backup =
             SiteBackups(m_err).save(image, Backups::Direction::Upload, m_mode.UnitId);
-        m_err << "qorzul-cli: The unit was read, but " << written.message << ". "
-              << Backups::keptNote(QString::fromStdString(backup)).toStdString() << "\n";
+        m_err << "qorzul-cli: The unit was read, but " << written.message.english() << ". "
+              << Backups::keptNote(QString::fromStdString(backup)).english() << "\n";
         return 1;
     }
     m_out << "Read the configuration of unit " << addressText(m_mode.UnitId) << " on "
@@ -509,8 +509,8 @@ int UnitCommands::readEach() {
         // out of the folder.
         const FileResult written = writeSettingsFileInFolder(folder, name, image);
         if (!written.ok)
-            return {false, "read, but " + written.message + ". " +
-                               Backups::keptNote(QString::fromStdString(backup)).toStdString()};
+            return {false, "read, but " + written.message.english() + ". " +
+                               Backups::keptNote(QString::fromStdString(backup)).english()};
         return {true, "read into " + (folder / name).string()};
     });
 }
@@ -575,7 +575,7 @@ int UnitCommands::keepTrace(int status, const std::string& program) {
     const FileResult written = replaceFileContents(m_arguments.traceFile, text);
     if (written.ok)
         return status;
-    m_err << "qorzul-cli: The line trace was not saved: " << written.message << "\n";
+    m_err << "qorzul-cli: The line trace was not saved: " << written.message.english() << "\n";
     return 1;
 }
 

@@ -62,7 +62,7 @@ QString writeFile(AppHarness& h, const QString& name, const ConfigImage& image) 
     const QString path = h.path(name);
     const FileResult written = WriteSettingsFile(path.toStdString(), image);
     if (!written.ok)
-        qFatal("%s", written.message.c_str());
+        qFatal("%s", written.message.english().c_str());
     return path;
 }
 
