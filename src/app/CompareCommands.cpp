@@ -6,6 +6,7 @@
 #include "app/UnitTransfers.h"
 #include "app/WindowPlace.h"
 #include "files/SettingsFile.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QFileInfo>
 
@@ -62,7 +63,7 @@ void CompareCommands::withFile() {
 
 void CompareCommands::withDefaults() {
     show(QStringLiteral("the factory settings of %1")
-             .arg(QString::fromStdString(CompareRows::modelOf(m_services.mode))),
+             .arg(translated(CompareRows::modelOf(m_services.mode))),
          QStringLiteral("Factory settings"), m_services.pages.factorySettings(), false);
 }
 

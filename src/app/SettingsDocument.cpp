@@ -77,12 +77,12 @@ void SettingsDocument::openNamed(const QString& name) {
     m_pages.startHistory();
     emit done(QStringLiteral("Opened %1").arg(QFileInfo(name).fileName()));
     emit documentChanged();
-    const std::string other = CompareRows::otherModel(m_image, m_mode);
+    const Message other = CompareRows::otherModel(m_image, m_mode);
     if (!other.empty())
         m_window.statusBar()->showMessage(
             QStringLiteral("%1 holds %2; the window is laid out for %3.")
-                .arg(QFileInfo(name).fileName(), QString::fromStdString(other),
-                     QString::fromStdString(CompareRows::modelOf(m_mode))));
+                .arg(QFileInfo(name).fileName(), translated(other),
+                     translated(CompareRows::modelOf(m_mode))));
     m_recent->add(name);
 }
 
