@@ -3,6 +3,7 @@
 #include "image/CameraLayout.h"
 #include "image/LayoutGrid.h"
 #include "image/NamedSettings.h"
+#include "image/PageTextMessage.h"
 #include "image/SettingsCatalog.h"
 #include "image/ZoneCells.h"
 
@@ -85,14 +86,16 @@ Message groupOf(const Setting& s) {
 }
 
 // A caption as a row's name: no trailing colon or blank, and no hint on what to type
-// ("Title (20 Chars max)" is "Title").
-std::string label(std::string_view caption) {
+// ("Title (20 Chars max)" is "Title"). A caption that needs nothing taken away is the pages' own
+// text, in the program's language; one cut short stays as it reads.
+Message label(std::string_view caption) {
+    const std::string_view whole = caption;
     if (caption.ends_with(')'))
         if (const auto open = caption.rfind(" ("); open != std::string_view::npos)
             caption = caption.substr(0, open);
     while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
         caption.remove_suffix(1);
-    return std::string(caption);
+    return caption == whole ? pageTextMessage(whole) : Message(std::string(caption));
 }
 
 // Captions that say little without the box they stand in on their page.
@@ -109,11 +112,19 @@ constexpr Boxed kBoxed[] = {
     {&catalog::kNightMotionTrigger, texts::kNightMotionSettings},
 };
 
-std::string boxOf(const CatalogEntry& entry) {
+Message boxOf(const CatalogEntry& entry) {
     for (const Boxed& boxed : kBoxed)
         if (boxed.entry == &entry)
-            return std::string(boxed.box) + " ";
+            return pageTextMessage(boxed.box);
     return {};
+}
+
+// A value as `show` gives it; one of the setting's list items as the pages show it.
+Message valueOf(const Setting& s, const std::string& value) {
+    for (const std::string_view item : s.entry->items)
+        if (item == value)
+            return pageTextMessage(item);
+    return Message(value);
 }
 
 // The caption of a setting. The page's own caption is a value as the page shows it; the name
@@ -136,7 +147,7 @@ Message captionOf(const Setting& s) {
     }
     if (entry.caption.empty())
         return Message(s.name);
-    const std::string caption = label(entry.caption);
+    const Message caption = label(entry.caption);
     switch (entry.region) {
     case Region::SequenceTimer:
         return Message(QORZUL_TEXT("CompareRows", "Sequence Timer %1 %2"), {timer, caption});
@@ -145,7 +156,7 @@ Message captionOf(const Setting& s) {
     case Region::AlarmTimer:
         return Message(QORZUL_TEXT("CompareRows", "Alarm Timer %1 %2"), {timer, caption});
     default:
-        return Message(boxOf(entry) + caption);
+        return Message::joined({boxOf(entry), caption});
     }
 }
 
@@ -275,8 +286,8 @@ std::vector<CompareRow> CompareRows::between(const ConfigImage& ours, const Conf
         CompareRow::Words words{.group = groupOf(s),
                                 .caption = caption,
                                 .fullName = Message::joined({subjectOf(s), caption}),
-                                .ours = Message(s.value),
-                                .theirs = Message(b[i].value)};
+                                .ours = valueOf(s, s.value),
+                                .theirs = valueOf(s, b[i].value)};
         if (isZone(*s.entry))
             describeZones(s, ours, theirs, words);
         const bool stepsMarked =

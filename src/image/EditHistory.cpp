@@ -1,5 +1,7 @@
 #include "image/EditHistory.h"
 
+#include "image/PageTextMessage.h"
+
 namespace qorzul {
 
 namespace {
@@ -40,14 +42,18 @@ Found findSetting(bool system, int index, Byte changedBits) {
     return {};
 }
 
-// The page's caption without its hints: "Title (20 Chars max)" is "Title".
-std::string shortCaption(const CatalogEntry& entry) {
+// The page's caption without its hints: "Title (20 Chars max)" is "Title". A caption that needs
+// nothing taken away is the pages' own text, in the program's language; a name `show` gives and
+// a caption cut short stay as they read.
+Message shortCaption(const CatalogEntry& entry) {
     std::string caption(entry.caption.empty() ? entry.name : entry.caption);
     if (const auto hint = caption.find(" ("); hint != std::string::npos)
         caption.erase(hint);
     while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
         caption.pop_back();
-    return caption;
+    if (!entry.caption.empty() && caption == entry.caption)
+        return pageTextMessage(entry.caption);
+    return Message(caption);
 }
 
 Message displayTableName(int table) {
@@ -100,7 +106,7 @@ Message EditHistory::nameOf(int position, Byte changedBits) {
                    : Message(QORZUL_TEXT("EditHistory", "Camera %1 Byte %2"),
                              {camera, std::to_string(index)});
     const std::string timer = std::to_string(found.at.timer);
-    const std::string caption = shortCaption(*found.entry);
+    const Message caption = shortCaption(*found.entry);
     switch (found.entry->region) {
     case Region::SequenceTimer:
         return Message(QORZUL_TEXT("EditHistory", "Sequence Timer %1 %2"), {timer, caption});
@@ -115,7 +121,7 @@ Message EditHistory::nameOf(int position, Byte changedBits) {
     case Region::Tables:
         break;
     }
-    return Message(caption);
+    return caption;
 }
 
 EditPlace EditHistory::placeOf(int position, Byte changedBits) {
