@@ -131,7 +131,7 @@ public:
     StampingPort(std::unique_ptr<SerialPort> port, std::vector<SteadyTime>& stamps)
         : m_port(std::move(port))
         , m_stamps(stamps) {}
-    std::string open(const std::string& device, const LineSettings& settings) override {
+    Message open(const std::string& device, const LineSettings& settings) override {
         return m_port->open(device, settings);
     }
     bool isOpen() const override { return m_port->isOpen(); }
@@ -139,7 +139,7 @@ public:
         m_stamps.push_back(std::chrono::steady_clock::now());
         return m_port->writeByte(byte);
     }
-    std::string errorString() const override { return m_port->errorString(); }
+    Message errorString() const override { return m_port->errorString(); }
     std::size_t bytesWaiting() override { return m_port->bytesWaiting(); }
     Bytes takeAll() override { return m_port->takeAll(); }
     void discardInput() override { m_port->discardInput(); }
@@ -294,7 +294,7 @@ int benchThroughSer2net(Relay& relay, const ConfigImage& image,
             return std::make_unique<StampingPort>(real(port), programStamps);
         };
         SerialLink link(mode, stamping, clock);
-        if (const std::string error = link.openDevice(c.url().toStdString(), "1200");
+        if (const std::string error = link.openDevice(c.url().toStdString(), "1200").english();
             !error.empty()) {
             std::fprintf(stderr, "transfer_bench: %s\n", error.c_str());
             return 1;
@@ -370,7 +370,7 @@ int main(int argc, char** argv) {
                 return std::make_unique<StampingPort>(real(port), programStamps);
             };
             SerialLink link(mode, stamping, clock, [&](int) { return device; });
-            if (const std::string error = link.OpenPort(1, "1200"); !error.empty()) {
+            if (const std::string error = link.OpenPort(1, "1200").english(); !error.empty()) {
                 std::fprintf(stderr, "transfer_bench: %s\n", error.c_str());
                 status = 1;
             } else {

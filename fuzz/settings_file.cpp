@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(read.line >= 0 && read.line <= kSettingsValueCount + 1, "line in range");
         FUZZ_REQUIRE(read.line <= lineCount(text) + 1, "line within the file");
         if (read.line > 0)
-            FUZZ_REQUIRE(read.message.find(std::to_string(read.line)) != std::string::npos ||
+            FUZZ_REQUIRE(read.message.english().find(std::to_string(read.line)) !=
+                                 std::string::npos ||
                              read.line == kSettingsValueCount + 1,
                          "message names the line");
         // Whatever a refused file left in the list, storing it changes nothing.

@@ -5,6 +5,7 @@
 #include "app/Prompts.h"
 #include "link/PortNames.h"
 #include "link/RecordingPort.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QCoreApplication>
 
@@ -24,9 +25,9 @@ Application::Application(Services services)
     , m_recorder(m_services.transferClock)
     , m_link(m_mode, RecordingPort::wrap(m_services.ports, m_recorder), m_services.transferClock) {
     ModeDialog::Ports ports{
-        [this](int port) { return QString::fromStdString(m_link.OpenPort(port, kLineSpeed)); },
+        [this](int port) { return translated(m_link.OpenPort(port, kLineSpeed)); },
         [this](const QString& device) {
-            return QString::fromStdString(m_link.openDevice(device.toStdString(), kLineSpeed));
+            return translated(m_link.openDevice(device.toStdString(), kLineSpeed));
         },
         [](int port) { return QString::fromStdString(comDeviceName(port)); },
         [this] { return m_services.portList.ports(); },

@@ -6,6 +6,7 @@
 #include "app/UnitTransfers.h"
 #include "app/WindowPlace.h"
 #include "files/SettingsFile.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QFileInfo>
 
@@ -64,7 +65,7 @@ void CompareCommands::withFile() {
 void CompareCommands::withDefaults() {
     //: %1 is the model, as "QOR-16VK".
     show(tr("the factory settings of %1")
-             .arg(QString::fromStdString(CompareRows::modelOf(m_services.mode))),
+             .arg(translated(CompareRows::modelOf(m_services.mode))),
          tr("Factory settings"), m_services.pages.factorySettings(), false);
 }
 

@@ -116,11 +116,11 @@ void CompareWindow::compareWith(Side side) {
     //: %1 is the other side, as "what unit 000 over Com1 holds" or "the factory settings".
     m_source->setText(tr("Compared with %1.").arg(m_side.description));
     m_tree->headerItem()->setText(2, m_side.heading);
-    const std::string other = CompareRows::otherModel(m_side.image, m_mode);
+    const Message other = CompareRows::otherModel(m_side.image, m_mode);
     //: %1 and %2 are configurations, as "a QOR-9VK configuration in PAL".
     m_model->setText(other.empty() ? QString()
                                    : tr("The other side is %1; this window is laid out for %2.")
-                                         .arg(text(other), text(CompareRows::modelOf(m_mode))));
+                                         .arg(translated(other), translated(CompareRows::modelOf(m_mode))));
     m_model->setVisible(!other.empty());
     m_downloadChanges->setVisible(m_side.isUnit);
     m_plan->setVisible(m_side.isUnit);
@@ -133,19 +133,20 @@ void CompareWindow::showRows() {
     QTreeWidgetItem* group = nullptr;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const CompareRow& row = m_rows[i];
-        if (!group || group->text(0) != text(row.group)) {
-            group = new QTreeWidgetItem(m_tree, {text(row.group)});
+        if (!group || group->text(0) != translated(row.words.group)) {
+            group = new QTreeWidgetItem(m_tree, {translated(row.words.group)});
             group->setFirstColumnSpanned(true);
             group->setExpanded(true);
         }
         auto* item =
-            new QTreeWidgetItem(group, {text(row.caption), text(row.ours), text(row.theirs)});
+            new QTreeWidgetItem(group, {translated(row.words.caption), translated(row.words.ours),
+                                        translated(row.words.theirs)});
         item->setToolTip(0, text(row.name));
         // The whole value, whatever room the column leaves it.
         const QString marks =
             row.stepsMarked ? QLatin1Char('\n') + tr("The steps in brackets differ.") : QString();
-        item->setToolTip(1, text(row.ours) + marks);
-        item->setToolTip(2, text(row.theirs) + marks);
+        item->setToolTip(1, translated(row.words.ours) + marks);
+        item->setToolTip(2, translated(row.words.theirs) + marks);
         item->setData(0, kRowRole, int(i));
     }
     if (m_rows.empty())
@@ -180,7 +181,7 @@ void CompareWindow::takeSelected() {
         return;
     const CompareRow& row = m_rows[std::size_t(current->data(0, kRowRole).toInt())];
     //: A step of the undo history; %1 is the setting, as "Camera 3 Title".
-    m_pages.applyBytes(row.take, tr("Take %1").arg(text(row.fullName)));
+    m_pages.applyBytes(row.take, tr("Take %1").arg(translated(row.words.fullName)));
     showRows();
 }
 

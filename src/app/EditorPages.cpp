@@ -7,6 +7,7 @@
 #include "pages/SequencePage.h"
 #include "pages/SystemPage.h"
 #include "pages/TimersPage.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -284,11 +285,11 @@ void EditorPages::showPlace(const EditPlace& place) {
 }
 
 QString EditorPages::undoName() const {
-    return QString::fromStdString(m_history.undoName());
+    return translated(m_history.undoName());
 }
 
 QString EditorPages::redoName() const {
-    return QString::fromStdString(m_history.redoName());
+    return translated(m_history.redoName());
 }
 
 void EditorPages::markSaved() {

@@ -6,6 +6,7 @@
 #include "link/LineRecorder.h"
 #include "link/LineTrace.h"
 #include "link/qt/LineTraceFacts.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QFileInfo>
 
@@ -27,7 +28,7 @@ QString LineTraceCommand::save(QWidget& window, Prompts& prompts, const LineReco
         //: %1 says why, in a sentence or more.
         prompts.warning(
             &window,
-            tr("The line trace was not saved. %1").arg(QString::fromStdString(written.message)));
+            tr("The line trace was not saved. %1").arg(translated(written.message)));
         return {};
     }
     return tr("Line trace saved to %1; attach it when asking for help.")

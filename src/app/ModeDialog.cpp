@@ -7,6 +7,7 @@
 #include "image/PageTexts.h"
 #include "link/NetworkAddress.h"
 #include "pages/PageBase.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -139,8 +140,8 @@ void ModeDialog::refreshPorts() {
     for (const SystemPort& port : portsBeyond(m_ports.list(), comDevices)) {
         m_cmbSelect->addItem(QString::fromStdString(portLabel(port)),
                              QString::fromStdString(port.device));
-        m_cmbSelect->setItemData(m_cmbSelect->count() - 1,
-                                 QString::fromStdString(portDetails(port)), Qt::ToolTipRole);
+        m_cmbSelect->setItemData(m_cmbSelect->count() - 1, translated(portDetails(port)),
+                                 Qt::ToolTipRole);
     }
     // The port picked stays selected, even when the system no longer reports it or it has
     // left the network ports last used: it may still be the open one. A serial port stays

@@ -96,7 +96,7 @@ NetworkPortDialog::NetworkPortDialog(QWidget* parent, const QString& typed)
 }
 
 void NetworkPortDialog::fill(const QString& typed) {
-    std::string error;
+    Message error;
     const auto given = NetworkAddress::parse(typed.toStdString(), error);
     if (!given)
         return;
@@ -111,7 +111,7 @@ QString NetworkPortDialog::address() const {
         host = QLatin1Char('[') + host + QLatin1Char(']'); // an IPv6 address
     const QString text = QString::fromLatin1(kSchemes[m_kind->currentIndex() == 1 ? 1 : 0]) + host +
                          QLatin1Char(':') + withoutSpaces(m_port->text());
-    std::string error;
+    Message error;
     const auto parsed = NetworkAddress::parse(text.toStdString(), error);
     return parsed ? QString::fromStdString(parsed->text()) : QString();
 }

@@ -5,6 +5,7 @@
 #include "app/SettingsDocument.h"
 #include "app/UnitTransfers.h"
 #include "record/PrintedRecord.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -76,7 +77,7 @@ void RecordCommands::exportPdf() {
         //: %1 says why, in a sentence or more.
         m_prompts.warning(
             &m_window,
-            tr("The record was not exported. %1").arg(QString::fromStdString(written.message)));
+            tr("The record was not exported. %1").arg(translated(written.message)));
 }
 
 } // namespace qorzul

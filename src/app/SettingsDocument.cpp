@@ -6,6 +6,7 @@
 #include "app/RecentFiles.h"
 #include "files/SettingsFile.h"
 #include "image/CompareRows.h"
+#include "text/qt/TranslatedText.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -61,7 +62,7 @@ void SettingsDocument::open() {
 std::optional<std::vector<Byte>> SettingsDocument::readChecked(const QString& name) {
     SettingsReadResult read = readSettingsFile(toPath(name));
     if (!read.ok()) {
-        m_prompts.warning(&m_window, QString::fromStdString(read.message));
+        m_prompts.warning(&m_window, translated(read.message));
         return std::nullopt;
     }
     return std::move(read.values);
@@ -79,13 +80,13 @@ void SettingsDocument::openNamed(const QString& name) {
     m_pages.startHistory();
     emit done(tr("Opened %1").arg(QFileInfo(name).fileName()));
     emit documentChanged();
-    const std::string other = CompareRows::otherModel(m_image, m_mode);
+    const Message other = CompareRows::otherModel(m_image, m_mode);
     if (!other.empty())
         //: %1 is the file, %2 and %3 models, as "QOR-9VK".
         m_window.statusBar()->showMessage(
             tr("%1 holds %2; the window is laid out for %3.")
-                .arg(QFileInfo(name).fileName(), QString::fromStdString(other),
-                     QString::fromStdString(CompareRows::modelOf(m_mode))));
+                .arg(QFileInfo(name).fileName(), translated(other),
+                     translated(CompareRows::modelOf(m_mode))));
     m_recent->add(name);
 }
 
@@ -96,7 +97,7 @@ bool SettingsDocument::writeImageTo(const QString& path) {
         //: %1 says why, in a sentence or more.
         m_prompts.warning(
             &m_window,
-            tr("The settings were not saved. %1").arg(QString::fromStdString(result.message)));
+            tr("The settings were not saved. %1").arg(translated(result.message)));
         return false;
     }
     m_image.bDataChanged = false;

@@ -78,8 +78,8 @@ TransferResult UnitTransfers::run(Run transfer, const Plan& plan, Pages pages) {
 }
 
 void UnitTransfers::backUp(Backups::Direction direction) {
-    const QString failed =
-        m_services.backups.saveForTransfer(m_image, direction, addressText(m_services.mode.UnitId));
+    const QString failed = translated(m_services.backups.saveForTransfer(
+        m_image, direction, addressText(m_services.mode.UnitId)));
     if (!failed.isEmpty())
         m_services.prompts.warning(&m_window, failed);
 }

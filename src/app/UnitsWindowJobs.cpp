@@ -8,6 +8,7 @@
 #include "files/SettingsFile.h"
 #include "image/SystemLayout.h"
 #include "link/SerialLink.h"
+#include "text/qt/TranslatedText.h"
 #include "transfer/TransferDuration.h"
 
 #include <QDir>
@@ -147,7 +148,7 @@ std::vector<SiteTransfers::UnitResult> UnitsWindowJobs::readEach(const std::vect
             if (!written.ok)
                 return SiteOutcome{
                     false, Message(QORZUL_TEXT("UnitsWindowJobs", "read, but %1. %2"),
-                                   {written.message, Backups::keptNote(backup).toStdString()})};
+                                   {written.message, Backups::keptNote(backup)})};
             return SiteOutcome{true,
                                Message(QORZUL_TEXT("UnitsWindowJobs", "read into %1"), {name})};
         });
@@ -322,9 +323,9 @@ void UnitsWindowJobs::forget(const UnitAddress& address) {
 }
 
 void UnitsWindowJobs::backUp(const ConfigImage& image, bool upload, const UnitAddress& address) {
-    const QString failed = m_line.backups.saveForTransfer(
+    const QString failed = translated(m_line.backups.saveForTransfer(
         image, upload ? Backups::Direction::Upload : Backups::Direction::Download,
-        QString::fromStdString(SiteTransfers::addressText(address)));
+        QString::fromStdString(SiteTransfers::addressText(address))));
     if (!failed.isEmpty())
         m_backupFailure = failed;
 }

@@ -182,8 +182,8 @@ bool UnitsWindowSite::openFolder(const QString& folder) {
         m_window.prompts().warning(
             &m_window, read.line > 0
                            ? tr("The site was not opened: %1, line %2: %3")
-                                 .arg(file, QString::number(read.line), text(read.message))
-                           : tr("The site was not opened: %1: %2").arg(file, text(read.message)));
+                                 .arg(file, QString::number(read.line), translated(read.message))
+                           : tr("The site was not opened: %1: %2").arg(file, translated(read.message)));
         return false;
     }
     m_site = read.site;
@@ -289,7 +289,7 @@ void UnitsWindowSite::save() {
     }
     if (!written.ok) {
         m_window.prompts().warning(&m_window,
-                                   tr("The site was not saved: %1").arg(text(written.message)));
+                                   tr("The site was not saved: %1").arg(translated(written.message)));
         return;
     }
     // Each unit's settings file: the opened site's, else what this run knows the unit holds. A
@@ -344,7 +344,7 @@ QString UnitsWindowSite::loadUnitFile(const SiteUnit& unit, ConfigImage& image) 
     if (!read.ok() || !ApplySettingsValues(read.values, image))
         //: %1 is a settings file, %2 why it could not be read.
         return tr("%1: %2").arg(QDir::toNativeSeparators(file),
-                                read.ok() ? tr("not a settings file") : text(read.message));
+                                read.ok() ? tr("not a settings file") : translated(read.message));
     return {};
 }
 
@@ -408,7 +408,7 @@ void UnitsWindowSite::checkEach() {
         said += QLatin1Char(' ') + tr("Stopped before the rest.");
     if (const FileResult kept = m_checks.write(toPath(m_folder)); !kept.ok)
         said += QLatin1Char(' ') +
-                tr("When each unit was checked was not kept: %1").arg(text(kept.message));
+                tr("When each unit was checked was not kept: %1").arg(translated(kept.message));
     m_window.m_status->setText(said);
 }
 
@@ -436,7 +436,7 @@ void UnitsWindowSite::applyEach() {
             //: %1 is a settings file, %2 why it could not be read.
             tr("Nothing was sent to the units: %1: %2")
                 .arg(QDir::toNativeSeparators(name),
-                     read.ok() ? tr("not a settings file") : text(read.message)));
+                     read.ok() ? tr("not a settings file") : translated(read.message)));
         return;
     }
     std::vector<LineUnit> units;
@@ -451,7 +451,7 @@ void UnitsWindowSite::applyEach() {
         site.keep = keep;
         if (const FileResult written = writeSiteFile(toPath(m_folder), site, true); !written.ok) {
             m_window.prompts().warning(
-                &m_window, tr("%1 Nothing was sent to the units.").arg(text(written.message)));
+                &m_window, tr("%1 Nothing was sent to the units.").arg(translated(written.message)));
             return;
         }
         m_site = site;
@@ -474,7 +474,7 @@ void UnitsWindowSite::applyEach() {
             const FileResult saved =
                 writeSettingsFileInFolder(toPath(m_folder), kept[i]->file, plans[i].target);
             if (!saved.ok)
-                return saved.message;
+                return saved.message.english();
             m_checks.units[kept[i]->address] = {now.toStdString(), "holds",
                                                 SiteChecks::fingerprintOf(plans[i].target)};
             return {};
@@ -486,7 +486,7 @@ void UnitsWindowSite::applyEach() {
     if (const FileResult written = m_checks.write(toPath(m_folder)); !written.ok)
         m_window.m_status->setText(
             m_window.m_status->text() + QLatin1Char(' ') +
-            tr("What each unit was read back to hold was not kept: %1").arg(text(written.message)));
+            tr("What each unit was read back to hold was not kept: %1").arg(translated(written.message)));
 }
 
 void UnitsWindowSite::exportPdf() {
@@ -515,7 +515,7 @@ void UnitsWindowSite::exportPdf() {
     const FileResult written = record.writePdf(toPath(name));
     if (!written.ok) {
         m_window.prompts().warning(
-            &m_window, tr("The record was not exported. %1").arg(text(written.message)));
+            &m_window, tr("The record was not exported. %1").arg(translated(written.message)));
         return;
     }
     //: %1 is the number of units, %2 of pages, %3 the PDF file.

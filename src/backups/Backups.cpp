@@ -36,11 +36,12 @@ Backups::Backups(QString folder)
                          QStringLiteral("/backups")
                    : std::move(folder)) {}
 
-QString Backups::save(const ConfigImage& image, Direction direction, const QString& unitAddress,
+Message Backups::save(const ConfigImage& image, Direction direction, const QString& unitAddress,
                       const QDateTime& when) {
     m_lastSaved.clear();
     if (!QDir().mkpath(m_folder))
-        return QStringLiteral("Cannot create the backup folder %1.").arg(m_folder);
+        return Message(QORZUL_TEXT("Backups", "Cannot create the backup folder %1."),
+                       {m_folder.toStdString()});
     const QString name =
         QStringLiteral("%1_unit-%2_%3.txt")
             .arg(when.toString(QStringLiteral("yyyy-MM-dd_HHmmss-zzz")), fileSafe(unitAddress),
@@ -49,26 +50,28 @@ QString Backups::save(const ConfigImage& image, Direction direction, const QStri
     const QString file = QDir(m_folder).filePath(name);
     const FileResult written = WriteSettingsFile(diskPath(file), image);
     if (!written.ok)
-        return QString::fromStdString(written.message);
+        return written.message;
     m_lastSaved = file;
     prune();
-    return QString();
+    return {};
 }
 
-QString Backups::keptNote(const QString& saved) {
-    return saved.isEmpty()
-               ? QStringLiteral("No backup of the configuration read could be kept either.")
-               : QStringLiteral("The configuration read is kept in the backups: %1").arg(saved);
+Message Backups::keptNote(const QString& saved) {
+    if (saved.isEmpty())
+        return Message(
+            QORZUL_TEXT("Backups", "No backup of the configuration read could be kept either."));
+    return Message(QORZUL_TEXT("Backups", "The configuration read is kept in the backups: %1"),
+                   {saved.toStdString()});
 }
 
-QString Backups::saveForTransfer(const ConfigImage& image, Direction direction,
+Message Backups::saveForTransfer(const ConfigImage& image, Direction direction,
                                  const QString& unitAddress) {
-    const QString reason = save(image, direction, unitAddress);
-    if (reason.isEmpty() || m_failedBefore)
-        return QString();
+    Message reason = save(image, direction, unitAddress);
+    if (reason.empty() || m_failedBefore)
+        return {};
     m_failedBefore = true;
-    return QStringLiteral("No backup of the configuration could be kept in %1. %2")
-        .arg(m_folder, reason);
+    return Message(QORZUL_TEXT("Backups", "No backup of the configuration could be kept in %1. %2"),
+                   {m_folder.toStdString(), std::move(reason)});
 }
 
 void Backups::prune() const {

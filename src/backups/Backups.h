@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/ConfigImage.h"
+#include "text/Message.h"
 
 #include <QDateTime>
 #include <QString>
@@ -20,20 +21,20 @@ public:
 
     QString folder() const { return m_folder; }
     // Writes the backup and prunes old ones. Returns the reason it failed, empty on success.
-    QString save(const ConfigImage& image, Direction direction, const QString& unitAddress,
+    Message save(const ConfigImage& image, Direction direction, const QString& unitAddress,
                  const QDateTime& when = QDateTime::currentDateTime());
 
     // As save, for a transfer, which a backup that cannot be kept never stops: says why only the
     // first time a save fails ("No backup of the configuration could be kept in FOLDER. Reason"),
     // and nothing otherwise, so that a user is told once.
-    QString saveForTransfer(const ConfigImage& image, Direction direction,
+    Message saveForTransfer(const ConfigImage& image, Direction direction,
                             const QString& unitAddress);
 
     // The file the last save wrote; empty when it failed or none was made yet.
     QString lastSaved() const { return m_lastSaved; }
     // For a message after a read whose own file could not be saved: where the configuration
     // read is kept, from lastSaved(), or that no backup of it could be kept either.
-    static QString keptNote(const QString& saved);
+    static Message keptNote(const QString& saved);
 
 private:
     void prune() const;

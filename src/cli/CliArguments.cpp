@@ -208,9 +208,9 @@ std::string setName(std::string& name, const std::string& value, const char* whe
 // network port qorzul speaks, in its form.
 std::string setPort(CliArguments& out, const std::string&, const std::string& value) {
     if (NetworkAddress::hasScheme(value)) {
-        std::string error;
+        Message error;
         if (!NetworkAddress::parse(value, error))
-            return error;
+            return error.english();
     }
     return setName(out.port, value,
                    "--port takes Com1..Com4, a port name that qorzul-cli ports prints, a device "

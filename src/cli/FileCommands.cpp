@@ -43,18 +43,18 @@ bool FileCommands::load(const std::string& path, ConfigImage& image, std::ostrea
     const FileContents contents = readFileUpTo(path, kSettingsFileSizeLimit);
     SettingsReadResult result;
     if (!contents.result.ok) {
-        err << "qorzul-cli: " << contents.result.message << "\n";
+        err << "qorzul-cli: " << contents.result.message.english() << "\n";
         return false;
     }
     if (contents.tooLarge)
-        result.message = "The file is far larger than a settings file.";
+        result.message = std::string("The file is far larger than a settings file.");
     else
         result = parseSettingsText(contents.bytes);
     if (!result.ok()) {
         err << "qorzul-cli: " << path;
         if (result.line > 0)
             err << ":" << result.line;
-        err << ": " << result.message << "\n";
+        err << ": " << result.message.english() << "\n";
         return false;
     }
     ApplySettingsValues(result.values, image);
@@ -73,7 +73,7 @@ int FileCommands::defaults(const CliArguments& arguments, std::ostream& out, std
     const ConfigImage image = factoryDefaultsImage(arguments.model, arguments.isNtsc, clock);
     const FileResult written = WriteSettingsFile(arguments.output, image);
     if (!written.ok) {
-        err << "qorzul-cli: " << written.message << "\n";
+        err << "qorzul-cli: " << written.message.english() << "\n";
         return 1;
     }
     out << "Wrote the settings of a new QOR-" << arguments.model << " ("

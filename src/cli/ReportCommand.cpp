@@ -48,7 +48,7 @@ int ReportCommand::run(const CliArguments& arguments, std::ostream& out, std::os
                                                              : PrintedRecord::Paper::A4));
     const FileResult written = report.writePdf(arguments.output);
     if (!written.ok) {
-        err << "qorzul-cli: " << written.message << "\n";
+        err << "qorzul-cli: " << written.message.english() << "\n";
         return 1;
     }
     out << "Wrote the configuration record of " << file << " (" << report.pageCount()

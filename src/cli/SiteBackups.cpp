@@ -17,10 +17,10 @@ SiteBackups::SiteBackups(std::ostream& err)
 
 std::string SiteBackups::save(const ConfigImage& image, Backups::Direction direction,
                               const UnitAddress& address) {
-    const QString failed = m_backups->saveForTransfer(
+    const Message failed = m_backups->saveForTransfer(
         image, direction, QString::fromStdString(SiteTransfers::addressText(address)));
-    if (!failed.isEmpty())
-        m_err << "qorzul-cli: " << failed.toStdString() << "\n";
+    if (!failed.empty())
+        m_err << "qorzul-cli: " << failed.english() << "\n";
     return m_backups->lastSaved().toStdString();
 }
 

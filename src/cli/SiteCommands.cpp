@@ -189,7 +189,7 @@ std::string SiteCommands::unitLabel(const SiteUnit& unit) {
 bool SiteCommands::loadSite(SiteFile& site) {
     const SiteFileRead read = readSiteFile(m_folder);
     if (!read.ok()) {
-        m_err << "qorzul-cli: " << read.message << "\n";
+        m_err << "qorzul-cli: " << read.message.english() << "\n";
         return false;
     }
     site = read.site;
@@ -262,7 +262,7 @@ int SiteCommands::makeSite() {
         const std::string name = SiteTransfers::unitFileName(finding.address);
         const FileResult written = writeSettingsFileInFolder(m_folder, name, image);
         if (!written.ok)
-            return {false, "read, but " + written.message};
+            return {false, "read, but " + written.message.english()};
         // The read proves what the unit holds: a later apply sends it only what differs.
         record.units[finding.addressText()] = {utcNow(), "holds", SiteChecks::fingerprintOf(image)};
         site.units.push_back(
@@ -279,11 +279,12 @@ int SiteCommands::makeSite() {
         return 1;
     const FileResult written = writeSiteFile(m_folder, site, m_arguments.force);
     if (!written.ok) {
-        m_err << "qorzul-cli: " << written.message << "\n";
+        m_err << "qorzul-cli: " << written.message.english() << "\n";
         return 1;
     }
     if (const FileResult kept = record.write(m_folder); !kept.ok)
-        m_err << "qorzul-cli: When each unit was read was not kept: " << kept.message << "\n";
+        m_err << "qorzul-cli: When each unit was read was not kept: " << kept.message.english()
+              << "\n";
     m_out << "Wrote the site of " << site.units.size()
           << (site.units.size() == 1 ? " unit" : " units") << " to "
           << displayName(m_folder / SiteFile::kFileName) << "; give each unit its name there.\n";
@@ -316,7 +317,8 @@ int SiteCommands::apply() {
     if (!m_arguments.keep.empty() && !m_arguments.dryRun && m_arguments.keep != site.keep) {
         site.keep = m_arguments.keep;
         if (const FileResult written = writeSiteFile(m_folder, site, true); !written.ok) {
-            m_err << "qorzul-cli: " << written.message << " Nothing was sent to the units.\n";
+            m_err << "qorzul-cli: " << written.message.english()
+                  << " Nothing was sent to the units.\n";
             return 1;
         }
     }
@@ -378,13 +380,13 @@ int SiteCommands::apply() {
         const FileResult saved = writeSettingsFileInFolder(m_folder, unit.file, apply.target);
         if (!saved.ok)
             return {false,
-                    written.text.english() + ", but its file was not updated: " + saved.message};
+                    written.text.english() + ", but its file was not updated: " + saved.message.english()};
         record.units[unit.address] = {utcNow(), "holds", SiteChecks::fingerprintOf(apply.target)};
         return {true, written.text.english() + " (" + apply.framesText().english() + ")"};
     });
     if (const FileResult kept = record.write(m_folder); !kept.ok)
-        m_err << "qorzul-cli: What each unit was verified to hold was not kept: " << kept.message
-              << "\n";
+        m_err << "qorzul-cli: What each unit was verified to hold was not kept: "
+              << kept.message.english() << "\n";
     bool all = true;
     for (std::size_t i = 0; i < results.size(); ++i) {
         all = all && results[i].outcome.ok;
@@ -453,13 +455,15 @@ int SiteCommands::check() {
                   << secondsText(c.took) << ")\n";
     }
     if (const FileResult kept = record.write(m_folder); !kept.ok)
-        m_err << "qorzul-cli: When each unit was checked was not kept: " << kept.message << "\n";
+        m_err << "qorzul-cli: When each unit was checked was not kept: " << kept.message.english()
+              << "\n";
     if (!m_arguments.metrics.empty()) {
         // Renamed into place whole, so that a collector never reads half a file.
         const FileResult written =
             replaceFileContents(m_arguments.metrics, metricsOf(site, checked, total));
         if (!written.ok) {
-            m_err << "qorzul-cli: The metrics were not written: " << written.message << "\n";
+            m_err << "qorzul-cli: The metrics were not written: " << written.message.english()
+                  << "\n";
             if (status == 0)
                 status = 1;
         }
@@ -483,7 +487,7 @@ int SiteCommands::report() {
                                                           : PrintedRecord::Paper::A4));
     const FileResult written = record.writePdf(m_arguments.output);
     if (!written.ok) {
-        m_err << "qorzul-cli: " << written.message << "\n";
+        m_err << "qorzul-cli: " << written.message.english() << "\n";
         return 1;
     }
     m_out << "Wrote the record of the site's " << site.units.size()

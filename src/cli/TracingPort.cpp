@@ -37,7 +37,7 @@ SerialPortFactory TracingPort::wrap(SerialPortFactory factory, std::ostream& tra
     };
 }
 
-std::string TracingPort::open(const std::string& device, const LineSettings& settings) {
+Message TracingPort::open(const std::string& device, const LineSettings& settings) {
     return m_port->open(device, settings);
 }
 
@@ -62,7 +62,7 @@ void TracingPort::flushSent() {
     m_sent.clear();
 }
 
-std::string TracingPort::errorString() const {
+Message TracingPort::errorString() const {
     return m_port->errorString();
 }
 

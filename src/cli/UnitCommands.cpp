@@ -112,8 +112,10 @@ public:
             m_error = quotedText(arguments.port) +
                       " is not a port: give Com1..Com4, a port name that qorzul-cli ports "
                       "prints, a device path, or tcp://HOST:PORT or rfc2217://HOST:PORT.";
-            if (NetworkAddress::isNetworkName(arguments.port))
-                NetworkAddress::parse(arguments.port, m_error);
+            Message refused;
+            if (NetworkAddress::isNetworkName(arguments.port) &&
+                !NetworkAddress::parse(arguments.port, refused))
+                m_error = refused.english();
             return;
         }
         SerialPortFactory factory = DevicePort::factory();
@@ -144,8 +146,9 @@ public:
             return;
         }
 #endif
-        m_error = port.port == 0 ? m_link->openDevice(port.device, kLineSpeed)
-                                 : m_link->OpenPort(port.port, kLineSpeed);
+        m_error = (port.port == 0 ? m_link->openDevice(port.device, kLineSpeed)
+                                  : m_link->OpenPort(port.port, kLineSpeed))
+                      .english();
     }
 
     bool ok() const {
@@ -253,8 +256,8 @@ int UnitCommands::read() {
         // What was read is not lost: it goes to the backups, and the message says where.
         const std::string backup =
             SiteBackups(m_err).save(image, Backups::Direction::Upload, m_mode.UnitId);
-        m_err << "qorzul-cli: The unit was read, but " << written.message << ". "
-              << Backups::keptNote(QString::fromStdString(backup)).toStdString() << "\n";
+        m_err << "qorzul-cli: The unit was read, but " << written.message.english() << ". "
+              << Backups::keptNote(QString::fromStdString(backup)).english() << "\n";
         return 1;
     }
     m_out << "Read the configuration of unit " << addressText(m_mode.UnitId) << " on "
@@ -504,8 +507,8 @@ int UnitCommands::readEach() {
         // out of the folder.
         const FileResult written = writeSettingsFileInFolder(folder, name, image);
         if (!written.ok)
-            return {false, "read, but " + written.message + ". " +
-                               Backups::keptNote(QString::fromStdString(backup)).toStdString()};
+            return {false, "read, but " + written.message.english() + ". " +
+                               Backups::keptNote(QString::fromStdString(backup)).english()};
         return {true, "read into " + (folder / name).string()};
     });
 }
@@ -570,7 +573,7 @@ int UnitCommands::keepTrace(int status, const std::string& program) {
     const FileResult written = replaceFileContents(m_arguments.traceFile, text);
     if (written.ok)
         return status;
-    m_err << "qorzul-cli: The line trace was not saved: " << written.message << "\n";
+    m_err << "qorzul-cli: The line trace was not saved: " << written.message.english() << "\n";
     return 1;
 }
 

@@ -29,7 +29,10 @@ namespace {
 
 // An errno value of our own for "not a regular file", which the system has no code for.
 constexpr int kNotRegularFile = -1;
-constexpr const char* kNotRegularFileReason = "it is not a regular file";
+
+Message notRegularFile() {
+    return Message(QORZUL_TEXT("FileIo", "it is not a regular file"));
+}
 
 // The few system calls that standard C++ lacks (exclusive create, flush to the device), behind
 // one small seam per platform.
@@ -129,22 +132,16 @@ bool inUse(const fs::path& path) {
 }
 #endif
 
-std::string systemReason(int error) {
+// Why a call failed: the system's own words, or ours where it has no code for it.
+Message systemReason(int error) {
     if (error == kNotRegularFile)
-        return kNotRegularFileReason;
-    return std::generic_category().message(error);
+        return notRegularFile();
+    return Message(std::generic_category().message(error));
 }
 
-std::string quoted(const fs::path& path) {
-    // Built by appending: GCC 12 warns falsely on a literal + std::string at -O2.
-    std::string text(1, '"');
-    text += displayName(path);
-    text += '"';
-    return text;
-}
-
-FileResult failure(const char* what, const fs::path& path, const std::string& reason) {
-    return {false, std::string(what) + " " + quoted(path) + ": " + reason};
+// what: a pattern with the file as %1 and the reason as %2.
+FileResult failure(TextPattern what, const fs::path& path, const Message& reason) {
+    return {false, Message(what, {displayName(path), reason})};
 }
 
 // A save's temporary file is ".qorzul-" eight hex digits "-" the attempt ".tmp".
@@ -233,7 +230,7 @@ std::string displayName(const fs::path& path) {
 
 namespace {
 
-constexpr const char* kSave = "Cannot save";
+constexpr TextPattern kSave = QORZUL_TEXT("FileIo", "Cannot save \"%1\": %2");
 // Links followed one after the other at most, as the system itself follows them.
 constexpr int kLinkHops = 40;
 
@@ -249,7 +246,7 @@ FileResult replaceTarget(const fs::path& path, const fs::path& target, std::stri
         if (fs::is_directory(status))
             return failure(kSave, path, systemReason(EISDIR));
         if (!fs::is_regular_file(status))
-            return failure(kSave, path, kNotRegularFileReason);
+            return failure(kSave, path, notRegularFile());
         if (!mayReplace(target))
             return failure(kSave, path, systemReason(errno));
     }
@@ -283,7 +280,7 @@ FileResult replaceTarget(const fs::path& path, const fs::path& target, std::stri
     }
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return failure(kSave, path, written ? ec.message() : systemReason(error));
+    return failure(kSave, path, written ? Message(ec.message()) : systemReason(error));
 }
 
 } // namespace
@@ -323,17 +320,19 @@ FileResult replaceFileInFolder(const fs::path& folder, const fs::path& name,
     const fs::path relative = target.lexically_relative(inside);
     if (relative.empty() || *relative.begin() == "..")
         return failure(kSave, path,
-                       "it is a symbolic link to " + quoted(target) +
-                           ", outside the folder; it was left as it is");
+                       Message(QORZUL_TEXT("FileIo", "it is a symbolic link to \"%1\", outside "
+                                                     "the folder; it was left as it is"),
+                               {displayName(target)}));
     return replaceTarget(path, target, bytes);
 }
 
 FileContents readFileUpTo(const fs::path& path, std::size_t limit) {
-    constexpr const char* kRead = "Cannot read";
+    constexpr TextPattern kRead = QORZUL_TEXT("FileIo", "Cannot read \"%1\": %2");
     FileContents contents;
     const int fd = openForReading(path);
     if (fd < 0) {
-        contents.result = failure("Cannot open", path, systemReason(errno));
+        contents.result =
+            failure(QORZUL_TEXT("FileIo", "Cannot open \"%1\": %2"), path, systemReason(errno));
         return contents;
     }
     // Read one byte past the limit to tell a file of exactly the limit from a larger one;
@@ -355,8 +354,9 @@ FileContents readFileUpTo(const fs::path& path, std::size_t limit) {
         bytes.append(buffer.data(), std::size_t(got));
         if (bytes.size() > limit) {
             contents.tooLarge = true;
-            contents.result =
-                failure(kRead, path, "it is larger than " + std::to_string(limit) + " bytes");
+            contents.result = failure(kRead, path,
+                                      Message(QORZUL_TEXT("FileIo", "it is larger than %1 bytes"),
+                                              {std::to_string(limit)}));
             closeFile(fd);
             return contents;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Message.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -7,11 +9,11 @@
 
 namespace qorzul {
 
-// The outcome of a file operation: on failure a plain message that names the file and gives the
+// The outcome of a file operation: on failure a message that names the file and gives the
 // system's reason.
 struct FileResult {
     bool ok = false;
-    std::string message;
+    Message message;
 };
 
 // The path as UTF-8 text, for messages.

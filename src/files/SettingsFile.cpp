@@ -54,31 +54,36 @@ std::string shown(std::string_view text) {
     return out;
 }
 
-// The value of one line (its line end removed), or the reason it has none.
-std::string parseLine(std::string_view line, Byte& value) {
+// The value of line number `at` (its line end removed), or the reason it has none.
+Message parseLine(std::string_view line, int at, Byte& value) {
     const std::string_view digits = trimmed(line);
     unsigned number = 0;
     for (const char c : digits) {
         if (c < '0' || c > '9')
-            return "holds " + shown(digits) + ", which is not a whole number from 0 to 255";
+            return Message(
+                QORZUL_TEXT("SettingsFile",
+                            "Line %1 holds %2, which is not a whole number from 0 to 255."),
+                {std::to_string(at), shown(digits)});
         number = std::min(number * 10 + unsigned(c - '0'), 1000u);
     }
     if (number > 255)
-        return "holds " + shown(digits) + ", which is more than 255";
+        return Message(QORZUL_TEXT("SettingsFile", "Line %1 holds %2, which is more than 255."),
+                       {std::to_string(at), shown(digits)});
     value = Byte(number); // an empty line counts as 0
     return {};
 }
 
-SettingsReadResult fault(int line, std::string message) {
+SettingsReadResult fault(int line, Message message) {
     SettingsReadResult result;
     result.line = line;
     result.message = std::move(message);
     return result;
 }
 
-std::string tooLargeMessage() {
-    return "The file is larger than " + std::to_string(kSettingsFileSizeLimit) +
-           " bytes; a settings file is far smaller.";
+Message tooLargeMessage() {
+    return Message(QORZUL_TEXT("SettingsFile",
+                               "The file is larger than %1 bytes; a settings file is far smaller."),
+                   {std::to_string(kSettingsFileSizeLimit)});
 }
 
 } // namespace
@@ -129,14 +134,18 @@ SettingsReadResult parseSettingsText(std::string_view text) {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         Byte value = 0;
-        if (std::string reason = parseLine(line, value); !reason.empty())
-            return fault(lines, "Line " + std::to_string(lines) + " " + reason + ".");
+        if (Message reason = parseLine(line, lines, value); !reason.empty())
+            return fault(lines, std::move(reason));
         result.values.push_back(value);
     }
     if (lines != kSettingsValueCount)
-        return fault(std::min(lines, kSettingsValueCount + 1),
-                     "The file has " + std::to_string(lines) + (lines == 1 ? " line" : " lines") +
-                         "; a settings file has " + std::to_string(kSettingsValueCount) + ".");
+        return fault(
+            std::min(lines, kSettingsValueCount + 1),
+            Message(
+                lines == 1
+                    ? QORZUL_TEXT("SettingsFile", "The file has %1 line; a settings file has %2.")
+                    : QORZUL_TEXT("SettingsFile", "The file has %1 lines; a settings file has %2."),
+                {std::to_string(lines), std::to_string(kSettingsValueCount)}));
     return result;
 }
 
@@ -149,12 +158,9 @@ SettingsReadResult readSettingsFile(const std::filesystem::path& path) {
         return fault(0, contents.result.message);
     else
         result = parseSettingsText(contents.bytes);
-    if (!result.ok()) {
-        std::string prefix(1, '"');
-        prefix += displayName(path);
-        prefix += "\" is not a settings file. ";
-        result.message.insert(0, prefix);
-    }
+    if (!result.ok())
+        result.message = Message(QORZUL_TEXT("SettingsFile", "\"%1\" is not a settings file. %2"),
+                                 {displayName(path), std::move(result.message)});
     return result;
 }
 

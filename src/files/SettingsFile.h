@@ -34,7 +34,7 @@ struct SettingsReadResult {
     std::vector<Byte> values; // kSettingsValueCount values when ok
     // The 1-based line at fault; 0 for a fault of the whole file (empty, too large, unreadable).
     int line = 0;
-    std::string message; // plain text for the user; empty when ok
+    Message message; // for the user; empty when ok
     bool ok() const { return message.empty(); }
 };
 

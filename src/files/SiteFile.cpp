@@ -8,15 +8,6 @@ namespace qorzul {
 
 namespace {
 
-// Text between double quotes, appended piece by piece: GCC 12 at -O3 misjudges a chain of +
-// that starts with a one-character literal as overlapping copies.
-std::string inQuotes(std::string_view text) {
-    std::string out(1, '"');
-    out.append(text);
-    out.push_back('"');
-    return out;
-}
-
 // A site file is a page or two of text; anything far larger is not one.
 constexpr std::size_t kSiteFileSizeLimit = 1024 * 1024;
 // The characters of the unit address lists.
@@ -73,7 +64,8 @@ public:
         if (m_read.ok())
             endUnit();
         if (m_read.ok() && m_read.site.units.empty())
-            fail(0, "it names no unit: give each a section such as [unit 001].");
+            fail(0, Message(QORZUL_TEXT(
+                        "SiteFile", "it names no unit: give each a section such as [unit 001].")));
         return m_read;
     }
 
@@ -87,14 +79,19 @@ private:
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            fail(m_line,
-                 inQuotes(line) + " is neither \"key = value\", a [unit XYZ] line nor a comment.");
+            fail(m_line, Message(QORZUL_TEXT("SiteFile", "\"%1\" is neither \"key = value\", a "
+                                                         "[unit XYZ] line nor a comment."),
+                                 {std::string(line)}));
             return;
         }
         const std::string key(trimmed(line.substr(0, equals)));
         const std::string_view value = trimmed(line.substr(equals + 1));
         if (!m_keys.insert(key).second) {
-            fail(m_line, key + " is given twice " + place() + ".");
+            fail(m_line,
+                 m_inUnit
+                     ? Message(QORZUL_TEXT("SiteFile", "%1 is given twice in unit %2."),
+                               {key, m_unit.address})
+                     : Message(QORZUL_TEXT("SiteFile", "%1 is given twice for the site."), {key}));
             return;
         }
         if (m_inUnit)
@@ -112,7 +109,10 @@ private:
         else if (key == "keep")
             site.keep = listOf(value);
         else
-            fail(m_line, "the site has no key \"" + key + "\": it takes site, port and keep.");
+            fail(m_line,
+                 Message(QORZUL_TEXT("SiteFile", "the site has no key \"%1\": it takes site, "
+                                                 "port and keep."),
+                         {key}));
     }
 
     void takeUnitKey(const std::string& key, std::string_view value) {
@@ -121,26 +121,31 @@ private:
         } else if (key == "model") {
             m_unit.model = modelOf(value);
             if (m_unit.model.empty())
-                fail(m_line,
-                     "the model is QOR-16VK or QOR-9VK, not \"" + std::string(value) + "\".");
+                fail(m_line, Message(QORZUL_TEXT("SiteFile",
+                                                 "the model is QOR-16VK or QOR-9VK, not \"%1\"."),
+                                     {std::string(value)}));
         } else if (key == "video") {
             const std::string video = upper(value);
             if (video != "NTSC" && video != "PAL")
-                fail(m_line,
-                     "the video standard is NTSC or PAL, not \"" + std::string(value) + "\".");
+                fail(m_line, Message(QORZUL_TEXT("SiteFile",
+                                                 "the video standard is NTSC or PAL, not \"%1\"."),
+                                     {std::string(value)}));
             m_unit.isNtsc = video == "NTSC";
         } else if (key == "file") {
             const std::filesystem::path file(value);
             // The unit's file is in the site's folder: no path that leads elsewhere.
             if (value.empty() || file.has_parent_path() || file.is_absolute() || value == ".." ||
                 value == ".")
-                fail(m_line, "a unit's file is a name in the site's folder, such as "
-                             "unit-001.txt, not \"" +
-                                 std::string(value) + "\".");
+                fail(m_line,
+                     Message(QORZUL_TEXT("SiteFile", "a unit's file is a name in the site's "
+                                                     "folder, such as unit-001.txt, not "
+                                                     "\"%1\"."),
+                             {std::string(value)}));
             m_unit.file = value;
         } else {
-            fail(m_line,
-                 "a unit has no key \"" + key + "\": it takes name, model, video and file.");
+            fail(m_line, Message(QORZUL_TEXT("SiteFile", "a unit has no key \"%1\": it takes name, "
+                                                         "model, video and file."),
+                                 {key}));
         }
     }
 
@@ -153,14 +158,16 @@ private:
             line.size() == kOpen.size() + 4 && line.substr(0, 6) == kOpen && line.back() == ']';
         const std::string address = shaped ? std::string(line.substr(6, 3)) : std::string();
         if (!shaped || address.find_first_not_of(kAddressCharacters) != std::string::npos) {
-            fail(m_line, inQuotes(line) +
-                             " is no unit's section: write [unit XYZ], XYZ the unit's three "
-                             "address characters.");
+            fail(m_line, Message(QORZUL_TEXT("SiteFile", "\"%1\" is no unit's section: write "
+                                                         "[unit XYZ], XYZ the unit's three address "
+                                                         "characters."),
+                                 {std::string(line)}));
             return;
         }
         for (const SiteUnit& unit : m_read.site.units)
             if (unit.address == address) {
-                fail(m_line, "unit " + address + " has a section already.");
+                fail(m_line,
+                     Message(QORZUL_TEXT("SiteFile", "unit %1 has a section already."), {address}));
                 return;
             }
         m_inUnit = true;
@@ -174,22 +181,22 @@ private:
             return;
         for (const char* key : {"model", "video", "file"})
             if (!m_keys.count(key)) {
-                fail(m_unitLine, "unit " + m_unit.address + " has no " + key + ".");
+                fail(m_unitLine, Message(QORZUL_TEXT("SiteFile", "unit %1 has no %2."),
+                                         {m_unit.address, std::string(key)}));
                 return;
             }
         for (const SiteUnit& unit : m_read.site.units)
             if (unit.file == m_unit.file) {
-                fail(m_unitLine, "units " + unit.address + " and " + m_unit.address +
-                                     " name the same file, " + unit.file + ".");
+                fail(m_unitLine,
+                     Message(QORZUL_TEXT("SiteFile", "units %1 and %2 name the same file, %3."),
+                             {unit.address, m_unit.address, unit.file}));
                 return;
             }
         m_read.site.units.push_back(m_unit);
         m_inUnit = false;
     }
 
-    std::string place() const { return m_inUnit ? "in unit " + m_unit.address : "for the site"; }
-
-    void fail(int line, std::string message) {
+    void fail(int line, Message message) {
         if (!m_read.ok())
             return;
         m_read.line = line;
@@ -251,15 +258,20 @@ SiteFileRead readSiteFile(const std::filesystem::path& folder) {
     const FileContents contents = readFileUpTo(path, kSiteFileSizeLimit);
     SiteFileRead read;
     if (contents.tooLarge)
-        read.message = "it is larger than a site file can be.";
+        read.message = Message(QORZUL_TEXT("SiteFile", "it is larger than a site file can be."));
     else if (!contents.result.ok)
         read.message = contents.result.message;
     else
         read = parseSiteText(contents.bytes);
-    if (!read.ok())
-        read.message = inQuotes(displayName(path)) + " is not a site file" +
-                       (read.line > 0 ? " (line " + std::to_string(read.line) + ")" : "") + ": " +
-                       read.message;
+    if (read.ok())
+        return read;
+    if (read.line > 0)
+        read.message =
+            Message(QORZUL_TEXT("SiteFile", "\"%1\" is not a site file (line %2): %3"),
+                    {displayName(path), std::to_string(read.line), std::move(read.message)});
+    else
+        read.message = Message(QORZUL_TEXT("SiteFile", "\"%1\" is not a site file: %2"),
+                               {displayName(path), std::move(read.message)});
     return read;
 }
 
@@ -267,8 +279,9 @@ FileResult writeSiteFile(const std::filesystem::path& folder, const SiteFile& si
     const std::filesystem::path path = folder / SiteFile::kFileName;
     std::error_code ec;
     if (!force && std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
-        return {false, inQuotes(displayName(path)) +
-                           " exists already; it was left as it is (--force replaces it)."};
+        return {false, Message(QORZUL_TEXT("SiteFile", "\"%1\" exists already; it was left as it "
+                                                       "is (--force replaces it)."),
+                               {displayName(path)})};
     return replaceFileInFolder(folder, SiteFile::kFileName, site.text());
 }
 

@@ -56,8 +56,8 @@ struct SiteFile {
 
 struct SiteFileRead {
     SiteFile site;
-    int line = 0;        // 1-based line at fault; 0 for a fault of the whole file
-    std::string message; // empty when the file was read
+    int line = 0;    // 1-based line at fault; 0 for a fault of the whole file
+    Message message; // empty when the file was read
     bool ok() const { return message.empty(); }
 };
 

@@ -3,6 +3,7 @@
 #include "image/CameraLayout.h"
 #include "image/LayoutGrid.h"
 #include "image/NamedSettings.h"
+#include "image/PageTextMessage.h"
 #include "image/SettingsCatalog.h"
 #include "image/ZoneCells.h"
 
@@ -25,57 +26,76 @@ int pageRank(const Setting& s) {
                : int(tab::CameraSetup) + 2 * s.at.camera + int(page == tab::CameraZones);
 }
 
-std::string layoutGroup(int table) {
-    for (const DisplayLayout& layout : kDisplayLayouts)
-        if (layout.table == table)
-            return "Digital Display " +
-                   std::string(texts::kDisplayModes[static_cast<std::size_t>(layout.mode)]) +
-                   (modeHasPages(layout) ? " page " + std::to_string(layout.page) : "");
-    return "Digital Display";
+Message digitalDisplay() {
+    return Message(QORZUL_TEXT("CompareRows", "Digital Display"));
+}
+
+Message layoutGroup(int table) {
+    for (const DisplayLayout& layout : kDisplayLayouts) {
+        if (layout.table != table)
+            continue;
+        const std::string mode(texts::kDisplayModes[static_cast<std::size_t>(layout.mode)]);
+        if (modeHasPages(layout))
+            return Message(QORZUL_TEXT("CompareRows", "Digital Display %1 page %2"),
+                           {mode, std::to_string(layout.page)});
+        return Message(QORZUL_TEXT("CompareRows", "Digital Display %1"), {mode});
+    }
+    return digitalDisplay();
+}
+
+Message sequence(int table) {
+    return Message(QORZUL_TEXT("CompareRows", "Sequence %1"), {std::to_string(table + 1)});
+}
+
+Message camera(int index) {
+    return Message(QORZUL_TEXT("CompareRows", "Camera %1"), {std::to_string(index + 1)});
 }
 
 // The camera, sequence or display page a setting belongs to; empty for the System and Timers
 // pages, whose captions name their timer themselves.
-std::string subjectOf(const Setting& s) {
+Message subjectOf(const Setting& s) {
     switch (pageRank(s)) {
     case 1:
-        return "Sequence " + std::to_string(s.table + 1);
+        return sequence(s.table);
     case 2:
-        return s.entry->region == Region::Tables ? layoutGroup(s.table) : std::string();
+        return s.entry->region == Region::Tables ? layoutGroup(s.table) : Message();
     case 0:
     case 3:
         return {};
     default:
-        return "Camera " + std::to_string(s.at.camera + 1);
+        return camera(s.at.camera);
     }
 }
 
-std::string groupOf(const Setting& s) {
+Message groupOf(const Setting& s) {
     const CatalogEntry& entry = *s.entry;
-    const std::string camera = "Camera " + std::to_string(s.at.camera + 1);
     switch (pageRank(s)) {
     case 0:
-        return "System";
+        return Message(QORZUL_TEXT("CompareRows", "System"));
     case 1:
-        return "Sequence " + std::to_string(s.table + 1);
+        return sequence(s.table);
     case 2:
-        return entry.region == Region::Tables ? layoutGroup(s.table) : "Digital Display";
+        return entry.region == Region::Tables ? layoutGroup(s.table) : digitalDisplay();
     case 3:
-        return "Timers";
+        return Message(QORZUL_TEXT("CompareRows", "Timers"));
     default:
-        return isZone(entry) ? camera + " zones" : camera;
+        return isZone(entry) ? Message(QORZUL_TEXT("CompareRows", "Camera %1 zones"),
+                                       {std::to_string(s.at.camera + 1)})
+                             : camera(s.at.camera);
     }
 }
 
 // A caption as a row's name: no trailing colon or blank, and no hint on what to type
-// ("Title (20 Chars max)" is "Title").
-std::string label(std::string_view caption) {
+// ("Title (20 Chars max)" is "Title"). A caption that needs nothing taken away is the pages' own
+// text, in the program's language; one cut short stays as it reads.
+Message label(std::string_view caption) {
+    const std::string_view whole = caption;
     if (caption.ends_with(')'))
         if (const auto open = caption.rfind(" ("); open != std::string_view::npos)
             caption = caption.substr(0, open);
     while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
         caption.remove_suffix(1);
-    return std::string(caption);
+    return caption == whole ? pageTextMessage(whole) : Message(std::string(caption));
 }
 
 // Captions that say little without the box they stand in on their page.
@@ -92,37 +112,51 @@ constexpr Boxed kBoxed[] = {
     {&catalog::kNightMotionTrigger, texts::kNightMotionSettings},
 };
 
-std::string boxOf(const CatalogEntry& entry) {
+Message boxOf(const CatalogEntry& entry) {
     for (const Boxed& boxed : kBoxed)
         if (boxed.entry == &entry)
-            return std::string(boxed.box) + " ";
+            return pageTextMessage(boxed.box);
     return {};
 }
 
-std::string captionOf(const Setting& s) {
+// A value as `show` gives it; one of the setting's list items as the pages show it.
+Message valueOf(const Setting& s, const std::string& value) {
+    for (const std::string_view item : s.entry->items)
+        if (item == value)
+            return pageTextMessage(item);
+    return Message(value);
+}
+
+// The caption of a setting. The page's own caption is a value as the page shows it; the name
+// `show` gives a setting without one stays as it is.
+Message captionOf(const Setting& s) {
     const CatalogEntry& entry = *s.entry;
     const std::string timer = std::to_string(s.at.timer);
+    const Message cameras(QORZUL_TEXT("CompareRows", "Cameras"));
     switch (entry.encoding) {
     case Encoding::Uncovered:
-        return "Byte " + std::to_string(s.from) + " (no page shows it)";
+        return Message(QORZUL_TEXT("CompareRows", "Byte %1 (no page shows it)"),
+                       {std::to_string(s.from)});
     case Encoding::Cameras:
-        return "Cameras";
+        return cameras;
     case Encoding::Layouts:
-        return s.from == 0 ? "Cameras" : "Entries the page does not show";
+        return s.from == 0 ? cameras
+                           : Message(QORZUL_TEXT("CompareRows", "Entries the page does not show"));
     default:
         break;
     }
     if (entry.caption.empty())
-        return s.name;
+        return Message(s.name);
+    const Message caption = label(entry.caption);
     switch (entry.region) {
     case Region::SequenceTimer:
-        return "Sequence Timer " + timer + " " + label(entry.caption);
+        return Message(QORZUL_TEXT("CompareRows", "Sequence Timer %1 %2"), {timer, caption});
     case Region::FrameSwitcherTimer:
-        return "Frame Switcher Timer " + timer + " " + label(entry.caption);
+        return Message(QORZUL_TEXT("CompareRows", "Frame Switcher Timer %1 %2"), {timer, caption});
     case Region::AlarmTimer:
-        return "Alarm Timer " + timer + " " + label(entry.caption);
+        return Message(QORZUL_TEXT("CompareRows", "Alarm Timer %1 %2"), {timer, caption});
     default:
-        return boxOf(entry) + label(entry.caption);
+        return Message::joined({boxOf(entry), caption});
     }
 }
 
@@ -200,7 +234,7 @@ int markedCells(const ZoneArray& cells) {
 
 // "40 of 288 cells marked", and for the other side what taking it would change.
 void describeZones(const Setting& s, const ConfigImage& ours, const ConfigImage& theirs,
-                   CompareRow& row) {
+                   CompareRow::Words& row) {
     const auto grid = [&s](const ConfigImage& image) {
         ZoneArray motion{};
         ZoneArray activity{};
@@ -215,11 +249,15 @@ void describeZones(const Setting& s, const ConfigImage& ours, const ConfigImage&
         marked += a[i] != kZoneMarked && b[i] == kZoneMarked ? 1 : 0;
         cleared += a[i] == kZoneMarked && b[i] != kZoneMarked ? 1 : 0;
     }
-    const auto cells = [](int n) { return std::to_string(n) + (n == 1 ? " cell" : " cells"); };
-    const std::string total = " of " + std::to_string(kZoneCells) + " cells marked";
-    row.ours = std::to_string(markedCells(a)) + total;
-    row.theirs = std::to_string(markedCells(b)) + total + " (" + cells(marked) + " marked, " +
-                 std::to_string(cleared) + " cleared)";
+    const std::string total = std::to_string(kZoneCells);
+    row.ours = Message(QORZUL_TEXT("CompareRows", "%1 of %2 cells marked"),
+                       {std::to_string(markedCells(a)), total});
+    row.theirs = Message(
+        QORZUL_TEXT("CompareRows", "%1 of %2 cells marked (%3 marked, %4 cleared)"),
+        {std::to_string(markedCells(b)), total,
+         marked == 1 ? Message(QORZUL_TEXT("CompareRows", "%1 cell"), {std::to_string(marked)})
+                     : Message(QORZUL_TEXT("CompareRows", "%1 cells"), {std::to_string(marked)}),
+         std::to_string(cleared)});
 }
 
 } // namespace
@@ -244,25 +282,29 @@ std::vector<CompareRow> CompareRows::between(const ConfigImage& ours, const Conf
                 continue;
             lastZone = &s;
         }
-        const std::string subject = subjectOf(s);
-        const std::string caption = captionOf(s);
-        CompareRow row{.group = groupOf(s),
-                       .caption = caption,
-                       .fullName = subject.empty() ? caption : subject + " " + caption,
-                       .name = s.name,
-                       .ours = s.value,
-                       .theirs = b[i].value,
-                       .stepsMarked = false,
-                       .take = bytesOf(s, theirs)};
-        if (isZone(*s.entry)) {
-            row.name = NamedSettings::nameOf(*s.entry, s.at);
-            describeZones(s, ours, theirs, row);
+        const Message caption = captionOf(s);
+        CompareRow::Words words{.group = groupOf(s),
+                                .caption = caption,
+                                .fullName = Message::joined({subjectOf(s), caption}),
+                                .ours = valueOf(s, s.value),
+                                .theirs = valueOf(s, b[i].value)};
+        if (isZone(*s.entry))
+            describeZones(s, ours, theirs, words);
+        const bool stepsMarked =
+            s.entry->encoding == Encoding::Cameras || s.entry->encoding == Encoding::Layouts;
+        if (stepsMarked) {
+            words.ours = Message(markSteps(s.value, b[i].value));
+            words.theirs = Message(markSteps(b[i].value, s.value));
         }
-        if (s.entry->encoding == Encoding::Cameras || s.entry->encoding == Encoding::Layouts) {
-            row.ours = markSteps(s.value, b[i].value);
-            row.theirs = markSteps(b[i].value, s.value);
-            row.stepsMarked = true;
-        }
+        CompareRow row{.group = words.group.english(),
+                       .caption = words.caption.english(),
+                       .fullName = words.fullName.english(),
+                       .name = isZone(*s.entry) ? NamedSettings::nameOf(*s.entry, s.at) : s.name,
+                       .ours = words.ours.english(),
+                       .theirs = words.theirs.english(),
+                       .stepsMarked = stepsMarked,
+                       .take = bytesOf(s, theirs),
+                       .words = std::move(words)};
         ranked.push_back({pageRank(s), std::move(row)});
     }
     std::stable_sort(ranked.begin(), ranked.end(),
@@ -281,18 +323,19 @@ std::vector<ByteEdit> CompareRows::takeAll(const std::vector<CompareRow>& rows) 
     return edits;
 }
 
-std::string CompareRows::modelOf(const ModeSettings& mode) {
-    return "the " + std::string(texts::modelName(isNineCameraModel(mode))) + " in " +
-           std::string(texts::kVideoModes[mode.IsNtsc ? 0 : 1]);
+Message CompareRows::modelOf(const ModeSettings& mode) {
+    return Message(QORZUL_TEXT("CompareRows", "the %1 in %2"),
+                   {std::string(texts::modelName(isNineCameraModel(mode))),
+                    std::string(texts::kVideoModes[mode.IsNtsc ? 0 : 1])});
 }
 
-std::string CompareRows::otherModel(const ConfigImage& image, const ModeSettings& mode) {
+Message CompareRows::otherModel(const ConfigImage& image, const ModeSettings& mode) {
     const std::string model = NamedSettings::settingOf(image, catalog::kModel).value;
     const std::string video = NamedSettings::settingOf(image, catalog::kVideoMode).value;
     if (model == texts::modelName(isNineCameraModel(mode)) &&
         video == texts::kVideoModes[mode.IsNtsc ? 0 : 1])
         return {};
-    return "a " + model + " configuration in " + video;
+    return Message(QORZUL_TEXT("CompareRows", "a %1 configuration in %2"), {model, video});
 }
 
 } // namespace qorzul

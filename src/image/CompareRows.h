@@ -3,6 +3,7 @@
 #include "image/ByteEdit.h"
 #include "image/ConfigImage.h"
 #include "image/ModeSettings.h"
+#include "text/Message.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,15 @@ struct CompareRow {
     std::string theirs;
     bool stepsMarked = false;   // a sequence or a display page, its differing steps in brackets
     std::vector<ByteEdit> take; // storing these gives the setting the other side's value
+    // The same words for the program to show in its language; the texts above are their English,
+    // for `site check`'s lines and its JSON.
+    struct Words {
+        Message group;
+        Message caption;
+        Message fullName;
+        Message ours;
+        Message theirs;
+    } words{};
 };
 
 // The settings that differ between two images, one row each, grouped in the order of the pages:
@@ -37,10 +47,10 @@ public:
     // Every row's bytes, in the rows' order.
     static std::vector<ByteEdit> takeAll(const std::vector<CompareRow>& rows);
     // "the QOR-16VK in NTSC": the model and video standard the window is laid out for.
-    static std::string modelOf(const ModeSettings& mode);
+    static Message modelOf(const ModeSettings& mode);
     // "a QOR-9VK configuration in PAL" when the image is for another model or video standard
     // than the mode's; empty when it is for the same.
-    static std::string otherModel(const ConfigImage& image, const ModeSettings& mode);
+    static Message otherModel(const ConfigImage& image, const ModeSettings& mode);
 };
 
 } // namespace qorzul

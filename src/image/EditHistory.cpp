@@ -1,5 +1,7 @@
 #include "image/EditHistory.h"
 
+#include "image/PageTextMessage.h"
+
 namespace qorzul {
 
 namespace {
@@ -40,22 +42,28 @@ Found findSetting(bool system, int index, Byte changedBits) {
     return {};
 }
 
-// The page's caption without its hints: "Title (20 Chars max)" is "Title".
-std::string shortCaption(const CatalogEntry& entry) {
+// The page's caption without its hints: "Title (20 Chars max)" is "Title". A caption that needs
+// nothing taken away is the pages' own text, in the program's language; a name `show` gives and
+// a caption cut short stay as they read.
+Message shortCaption(const CatalogEntry& entry) {
     std::string caption(entry.caption.empty() ? entry.name : entry.caption);
     if (const auto hint = caption.find(" ("); hint != std::string::npos)
         caption.erase(hint);
     while (!caption.empty() && (caption.back() == ':' || caption.back() == ' '))
         caption.pop_back();
-    return caption;
+    if (!entry.caption.empty() && caption == entry.caption)
+        return pageTextMessage(entry.caption);
+    return Message(caption);
 }
 
-std::string displayTableName(int table) {
+Message displayTableName(int table) {
     if (table < 4)
-        return "Display 4X Page " + std::to_string(table + 1);
+        return Message(QORZUL_TEXT("EditHistory", "Display 4X Page %1"),
+                       {std::to_string(table + 1)});
     if (table < 6)
-        return "Display 9X Page " + std::to_string(table - 3);
-    return "Display 16X Page 1";
+        return Message(QORZUL_TEXT("EditHistory", "Display 9X Page %1"),
+                       {std::to_string(table - 3)});
+    return Message(QORZUL_TEXT("EditHistory", "Display 16X Page 1"));
 }
 
 } // namespace
@@ -80,33 +88,40 @@ Byte EditHistory::byteAt(const ConfigImage& image, int position) {
     return byteAt(const_cast<ConfigImage&>(image), position);
 }
 
-std::string EditHistory::nameOf(int position, Byte changedBits) {
+// The page's caption is a value as the page shows it.
+Message EditHistory::nameOf(int position, Byte changedBits) {
     if (position >= kDispTablesAt)
         return displayTableName((position - kDispTablesAt) / kTableSize);
     if (position >= kSeqTablesAt)
-        return "Sequence " + std::to_string((position - kSeqTablesAt) / kTableSize + 1);
+        return Message(QORZUL_TEXT("EditHistory", "Sequence %1"),
+                       {std::to_string((position - kSeqTablesAt) / kTableSize + 1)});
     const bool system = position < kCamerasAt;
     const int index = system ? position : (position - kCamerasAt) % kCameraRecordSize;
     const std::string camera =
-        system ? "" : "Camera " + std::to_string((position - kCamerasAt) / kCameraRecordSize + 1);
+        system ? "" : std::to_string((position - kCamerasAt) / kCameraRecordSize + 1);
     const Found found = findSetting(system, index, changedBits);
     if (!found.entry)
-        return (system ? std::string("System") : camera) + " Byte " + std::to_string(index);
-    const std::string timer = std::to_string(found.at.timer) + " ";
+        return system
+                   ? Message(QORZUL_TEXT("EditHistory", "System Byte %1"), {std::to_string(index)})
+                   : Message(QORZUL_TEXT("EditHistory", "Camera %1 Byte %2"),
+                             {camera, std::to_string(index)});
+    const std::string timer = std::to_string(found.at.timer);
+    const Message caption = shortCaption(*found.entry);
     switch (found.entry->region) {
     case Region::SequenceTimer:
-        return "Sequence Timer " + timer + shortCaption(*found.entry);
+        return Message(QORZUL_TEXT("EditHistory", "Sequence Timer %1 %2"), {timer, caption});
     case Region::FrameSwitcherTimer:
-        return "Frame Switcher Timer " + timer + shortCaption(*found.entry);
+        return Message(QORZUL_TEXT("EditHistory", "Frame Switcher Timer %1 %2"), {timer, caption});
     case Region::AlarmTimer:
-        return camera + " Alarm Timer " + timer + shortCaption(*found.entry);
+        return Message(QORZUL_TEXT("EditHistory", "Camera %1 Alarm Timer %2 %3"),
+                       {camera, timer, caption});
     case Region::Camera:
-        return camera + " " + shortCaption(*found.entry);
+        return Message(QORZUL_TEXT("EditHistory", "Camera %1 %2"), {camera, caption});
     case Region::System:
     case Region::Tables:
         break;
     }
-    return shortCaption(*found.entry);
+    return caption;
 }
 
 EditPlace EditHistory::placeOf(int position, Byte changedBits) {
@@ -141,7 +156,7 @@ void EditHistory::reset(const ConfigImage& image, bool saved) {
     m_saved = saved ? 0 : kNotReachable;
 }
 
-bool EditHistory::record(const ConfigImage& image, const std::string& name, bool merge) {
+bool EditHistory::record(const ConfigImage& image, const Message& name, bool merge) {
     std::vector<ByteChange> changes;
     for (int p = 0; p < kImageBytes; ++p) {
         const Byte before = byteAt(m_base, p);

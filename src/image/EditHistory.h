@@ -2,6 +2,7 @@
 
 #include "image/ConfigImage.h"
 #include "image/SettingsCatalog.h"
+#include "text/Message.h"
 
 #include <algorithm>
 #include <string>
@@ -36,7 +37,7 @@ public:
         Byte after = 0;
     };
     struct Step {
-        std::string name; // "Camera 3 Title"
+        Message name; // "Camera 3 Title"
         EditPlace place;
         std::vector<ByteChange> changes;
     };
@@ -48,7 +49,7 @@ public:
     // Records what changed since the last step as one step and returns true, or returns false
     // when nothing did. `name` replaces the name found from the first changed setting. With
     // `merge`, the changes join the last step instead (typing on in one text box).
-    bool record(const ConfigImage& image, const std::string& name = {}, bool merge = false);
+    bool record(const ConfigImage& image, const Message& name = {}, bool merge = false);
     // Takes the image's changes as the new starting point without a step (the clock copied).
     void absorb(const ConfigImage& image);
 
@@ -59,10 +60,10 @@ public:
 
     bool canUndo() const { return m_position > 0; }
     bool canRedo() const { return m_position < m_steps.size(); }
-    std::string undoName() const { return canUndo() ? m_steps[m_position - 1].name : ""; }
+    Message undoName() const { return canUndo() ? m_steps[m_position - 1].name : Message(); }
     // The step undo would take back, or nothing.
     const Step* lastDone() const { return canUndo() ? &m_steps[m_position - 1] : nullptr; }
-    std::string redoName() const { return canRedo() ? m_steps[m_position].name : ""; }
+    Message redoName() const { return canRedo() ? m_steps[m_position].name : Message(); }
     std::size_t size() const { return m_steps.size(); }
 
     // Puts the bytes of the present state back into the image, and bDataChanged as it follows
@@ -78,7 +79,7 @@ public:
     static constexpr int kImageBytes = kSysDataSize + kCameraCount * kCameraRecordSize +
                                        (kSeqTableCount + kDispTableCount) * kTableSize;
     // The setting a position belongs to, as a step is named, and where it is shown.
-    static std::string nameOf(int position, Byte changedBits = 0xFF);
+    static Message nameOf(int position, Byte changedBits = 0xFF);
     static EditPlace placeOf(int position, Byte changedBits = 0xFF);
 
 private:

@@ -15,7 +15,7 @@ void EchoFilter::reset() {
     m_state = State::Unknown;
     m_owed.clear();
     m_held.clear();
-    m_fault.clear();
+    m_fault = {};
 }
 
 void EchoFilter::sent(std::uint8_t byte, Clock::TimePoint at) {
@@ -75,8 +75,10 @@ bool EchoFilter::received(const Bytes& bytes, Clock::TimePoint now, Bytes& lineB
         }
         const auto late =
             std::chrono::duration_cast<std::chrono::milliseconds>(now - m_owed.front().at);
-        m_fault = "the line gave back " + byteText(byte) + " where qorzul had sent " +
-                  byteText(m_owed.front().byte) + " " + std::to_string(late.count()) + " ms before";
+        m_fault =
+            Message(QORZUL_TEXT("EchoFilter",
+                                "the line gave back %1 where qorzul had sent %2 %3 ms before"),
+                    {byteText(byte), byteText(m_owed.front().byte), std::to_string(late.count())});
         // Watched afresh from the next byte sent: the line may have changed.
         m_owed.clear();
         m_state = State::Unknown;

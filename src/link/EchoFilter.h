@@ -2,6 +2,7 @@
 
 #include "link/Clock.h"
 #include "link/SerialPort.h"
+#include "text/Message.h"
 
 #include <chrono>
 #include <cstdint>
@@ -59,7 +60,7 @@ public:
     void expire(Clock::TimePoint now, Bytes& lineBytes);
 
     // What differed, for the user; empty while nothing has.
-    const std::string& fault() const { return m_fault; }
+    const Message& fault() const { return m_fault; }
 
 private:
     struct Owed {
@@ -73,7 +74,7 @@ private:
     // While unknown: bytes that matched the first bytes owed so far, held back until the match is
     // proven (then dropped) or broken (then they are the line's).
     Bytes m_held;
-    std::string m_fault;
+    Message m_fault;
 };
 
 } // namespace qorzul

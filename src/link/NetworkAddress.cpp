@@ -29,22 +29,18 @@ bool endsWith(const std::string& text, const std::string& end) {
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-std::string formText() {
-    return "give tcp://HOST:PORT or rfc2217://HOST:PORT with PORT 1..65535, for example "
-           "rfc2217://192.168.1.20:2217";
-}
-
 bool isControl(char c) {
     const auto code = static_cast<unsigned char>(c);
     return code < 0x20 || code == 0x7F;
 }
 
-std::string notAnAddress(const std::string& text) {
-    return quotedText(text).append(" is not a network port: ").append(formText()).append(".");
-}
-
-std::string seconds(std::chrono::milliseconds wait) {
-    return std::to_string(wait.count() / 1000) + " seconds";
+// The address form is named in both messages whole, so each reads as one sentence.
+Message notAnAddress(const std::string& text) {
+    return Message(QORZUL_TEXT("NetworkAddress",
+                               "%1 is not a network port: give tcp://HOST:PORT or "
+                               "rfc2217://HOST:PORT with PORT 1..65535, for example "
+                               "rfc2217://192.168.1.20:2217."),
+                   {quotedText(text)});
 }
 
 } // namespace
@@ -66,7 +62,7 @@ bool NetworkAddress::hasScheme(const std::string& text) {
     return true;
 }
 
-std::optional<NetworkAddress> NetworkAddress::parse(const std::string& text, std::string& error) {
+std::optional<NetworkAddress> NetworkAddress::parse(const std::string& text, Message& error) {
     const std::string lower = lowerCase(text);
     NetworkAddress address;
     std::string rest;
@@ -76,11 +72,12 @@ std::optional<NetworkAddress> NetworkAddress::parse(const std::string& text, std
         address.kind = Kind::Rfc2217;
         rest = text.substr(std::string(kRfc2217Scheme).size());
     } else if (hasScheme(text)) {
-        error = quotedText(text)
-                    .append(" is not a network port qorzul speaks. It speaks two kinds, raw TCP "
-                            "and Telnet with Com Port Control: ")
-                    .append(formText())
-                    .append(".");
+        error = Message(QORZUL_TEXT("NetworkAddress",
+                                    "%1 is not a network port qorzul speaks. It speaks two kinds, "
+                                    "raw TCP and Telnet with Com Port Control: give "
+                                    "tcp://HOST:PORT or rfc2217://HOST:PORT with PORT 1..65535, "
+                                    "for example rfc2217://192.168.1.20:2217."),
+                        {quotedText(text)});
         return std::nullopt;
     } else {
         error = notAnAddress(text);
@@ -129,60 +126,81 @@ bool NetworkAddress::neverResolves() const {
     return lower == "invalid" || endsWith(lower, ".invalid") || endsWith(lower, ".invalid.");
 }
 
-std::string networkOpenMessage(const NetworkAddress& address, NetworkFailure failure,
-                               const std::string& detail) {
-    const std::string server = "The device server at " + address.hostAndPort();
+Message networkOpenMessage(const NetworkAddress& address, NetworkFailure failure,
+                           const Message& detail) {
+    const std::string server = address.hostAndPort();
     switch (failure) {
     case NetworkFailure::HostNotFound:
-        return "The host \"" + address.host + "\" of " + address.text() +
-               " was not found. Check the name, or give the device server's IP address.";
+        return Message(QORZUL_TEXT("NetworkAddress",
+                                   "The host \"%1\" of %2 was not found. Check the name, or give "
+                                   "the device server's IP address."),
+                       {address.host, address.text()});
     case NetworkFailure::Refused:
-        return server +
-               " refused the connection. Check the port number, and that the server (ser2net or "
-               "the device server's TCP server mode) is running and listens on that port.";
+        return Message(QORZUL_TEXT("NetworkAddress",
+                                   "The device server at %1 refused the connection. Check the "
+                                   "port number, and that the server (ser2net or the device "
+                                   "server's TCP server mode) is running and listens on that "
+                                   "port."),
+                       {server});
     case NetworkFailure::NoAnswer:
-        return "No answer from " + address.hostAndPort() + " within " +
-               seconds(kNetworkConnectWait) +
-               ". Check that the device server is on and reachable from this computer; a "
-               "firewall may drop the connection.";
+        return Message(QORZUL_TEXT("NetworkAddress",
+                                   "No answer from %1 within %2 seconds. Check that the device "
+                                   "server is on and reachable from this computer; a firewall "
+                                   "may drop the connection."),
+                       {server, std::to_string(kNetworkConnectWait.count() / 1000)});
     case NetworkFailure::Closed:
-        return server +
-               " closed the connection. Another program may hold the unit's port there, or the "
-               "server takes one connection at a time.";
+        return Message(QORZUL_TEXT("NetworkAddress",
+                                   "The device server at %1 closed the connection. Another "
+                                   "program may hold the unit's port there, or the server takes "
+                                   "one connection at a time."),
+                       {server});
     case NetworkFailure::Rfc2217Refused:
-        return server +
-               " does not take line settings over RFC 2217 (Telnet Com Port Control). Turn "
-               "RFC 2217 on there, or give the port as tcp://" +
-               address.hostAndPort() + " and set the line to 1200 baud 8N1 on the server.";
+        return Message(QORZUL_TEXT("NetworkAddress",
+                                   "The device server at %1 does not take line settings over "
+                                   "RFC 2217 (Telnet Com Port Control). Turn RFC 2217 on there, "
+                                   "or give the port as tcp://%1 and set the line to 1200 baud "
+                                   "8N1 on the server."),
+                       {server});
     case NetworkFailure::SettingsRefused:
-        return server + " did not take the line settings: " + detail +
-               ". The unit needs 1200 baud, 8 data bits, no parity, 1 stop bit and no flow "
-               "control.";
+        return Message(QORZUL_TEXT("NetworkAddress",
+                                   "The device server at %1 did not take the line settings: %2. "
+                                   "The unit needs 1200 baud, 8 data bits, no parity, 1 stop bit "
+                                   "and no flow control."),
+                       {server, detail});
     case NetworkFailure::Garbled:
-        return server + " sent " + detail +
-               ", which no RFC 2217 server sends, so the connection was closed. Check that " +
-               address.hostAndPort() +
-               " is the server's RFC 2217 port; a raw TCP port is given as tcp://" +
-               address.hostAndPort() + ".";
+        return Message(QORZUL_TEXT("NetworkAddress",
+                                   "The device server at %1 sent %2, which no RFC 2217 server "
+                                   "sends, so the connection was closed. Check that %1 is the "
+                                   "server's RFC 2217 port; a raw TCP port is given as "
+                                   "tcp://%1."),
+                       {server, detail});
     case NetworkFailure::Other:
         break;
     }
-    return "The connection to " + address.hostAndPort() + " failed: " + detail + ".";
+    return Message(QORZUL_TEXT("NetworkAddress", "The connection to %1 failed: %2."),
+                   {server, detail});
 }
 
-std::string networkLostReason(const NetworkAddress& address, NetworkFailure failure,
-                              const std::string& detail) {
-    std::string reason = "the connection to " + address.hostAndPort() + " was lost: ";
+Message networkLostReason(const NetworkAddress& address, NetworkFailure failure,
+                          const Message& detail) {
+    const std::string server = address.hostAndPort();
     switch (failure) {
     case NetworkFailure::Closed:
-        return reason + "the device server closed it";
+        return Message(QORZUL_TEXT("NetworkAddress",
+                                   "the connection to %1 was lost: the device server closed it"),
+                       {server});
     case NetworkFailure::NoAnswer:
-        return reason + "the device server took no data for " +
-               std::to_string(kPortWriteTimeout.count() / 1000) + " second";
+        return Message(QORZUL_TEXT("NetworkAddress", "the connection to %1 was lost: the device "
+                                                     "server took no data for %2 second"),
+                       {server, std::to_string(kPortWriteTimeout.count() / 1000)});
     case NetworkFailure::Garbled:
-        return reason + "the device server sent " + detail + ", so the connection was closed";
+        return Message(QORZUL_TEXT("NetworkAddress",
+                                   "the connection to %1 was lost: the device server sent %2, so "
+                                   "the connection was closed"),
+                       {server, detail});
     default:
-        return reason + detail;
+        return Message(QORZUL_TEXT("NetworkAddress", "the connection to %1 was lost: %2"),
+                       {server, detail});
     }
 }
 

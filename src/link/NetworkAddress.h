@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Message.h"
+
 #include <optional>
 #include <string>
 
@@ -24,7 +26,7 @@ struct NetworkAddress {
     static bool hasScheme(const std::string& text);
     // The address in text, or none with the reason in error. A host holds no spaces, no control
     // characters and none of / \ @.
-    static std::optional<NetworkAddress> parse(const std::string& text, std::string& error);
+    static std::optional<NetworkAddress> parse(const std::string& text, Message& error);
 
     // "tcp://devserver.example:4001": the form parse reads back, and the port's name.
     std::string text() const;
@@ -51,12 +53,12 @@ enum class NetworkFailure {
 // The message for a "Warning" box or the command line when a network port did not open.
 // detail: the server's answer for SettingsRefused, what it sent for Garbled, the socket's own
 // words for Other.
-std::string networkOpenMessage(const NetworkAddress& address, NetworkFailure failure,
-                               const std::string& detail = {});
+Message networkOpenMessage(const NetworkAddress& address, NetworkFailure failure,
+                           const Message& detail = {});
 
 // Why a connection that was open is gone, for the transfer's message ("... stopped taking data
 // (REASON)").
-std::string networkLostReason(const NetworkAddress& address, NetworkFailure failure,
-                              const std::string& detail = {});
+Message networkLostReason(const NetworkAddress& address, NetworkFailure failure,
+                          const Message& detail = {});
 
 } // namespace qorzul

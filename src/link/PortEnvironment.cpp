@@ -57,6 +57,13 @@ std::string PortEnvironment::Finding::kindName() const {
     return {};
 }
 
+PortEnvironment::Finding PortEnvironment::Finding::of(Kind kind, Message text, Message remedy) {
+    Finding finding{kind, text.english(), remedy.english()};
+    finding.textMessage = std::move(text);
+    finding.remedyMessage = std::move(remedy);
+    return finding;
+}
+
 PortEnvironment::User PortEnvironment::User::current() {
     User user;
 #ifdef __linux__
@@ -183,11 +190,14 @@ void PortEnvironment::findHolders(const std::string& name, const std::vector<Pro
             std::error_code linkError;
             if (fs::read_symlink(it->path(), linkError) != target)
                 continue;
-            found.push_back({Finding::Kind::DeviceHeld,
-                             process.name + " (PID " + std::to_string(process.pid) + ") has " +
-                                 target.string() + " open",
-                             "end it or close the port in it, then try again (kill " +
-                                 std::to_string(process.pid) + ")"});
+            const std::string pid = std::to_string(process.pid);
+            found.push_back(Finding::of(
+                Finding::Kind::DeviceHeld,
+                Message(QORZUL_TEXT("PortEnvironment", "%1 (PID %2) has %3 open"),
+                        {process.name, pid, target.string()}),
+                Message(QORZUL_TEXT("PortEnvironment",
+                                    "end it or close the port in it, then try again (kill %1)"),
+                        {pid})));
             break;
         }
     }
@@ -209,11 +219,15 @@ void PortEnvironment::findModemManager(const std::string& name, const std::vecto
             if (line == "E:ID_MM_DEVICE_IGNORE=1")
                 return;
     }
-    found.push_back({Finding::Kind::ModemManager,
-                     "ModemManager is running and is not told to leave /dev/" + name +
-                         " alone: it may open the adapter and send it modem commands",
-                     "stop it (sudo systemctl stop ModemManager), or give the adapter "
-                     "ENV{ID_MM_DEVICE_IGNORE}=\"1\" in a udev rule"});
+    found.push_back(Finding::of(
+        Finding::Kind::ModemManager,
+        Message(QORZUL_TEXT("PortEnvironment",
+                            "ModemManager is running and is not told to leave /dev/%1 alone: it "
+                            "may open the adapter and send it modem commands"),
+                {name}),
+        Message(QORZUL_TEXT("PortEnvironment",
+                            "stop it (sudo systemctl stop ModemManager), or give the adapter "
+                            "ENV{ID_MM_DEVICE_IGNORE}=\"1\" in a udev rule"))));
 }
 
 // brltty, a braille display service, takes USB serial adapters whose chips braille displays
@@ -236,19 +250,26 @@ void PortEnvironment::findBrltty(const std::vector<Process>& running,
             held.push_back(it->path().filename().string());
     }
     std::sort(held.begin(), held.end());
-    const std::string remedy = "remove brltty (sudo apt remove brltty) unless a braille display is "
-                               "used, then plug the adapter in again";
     for (const std::string& interface : held)
-        found.push_back({Finding::Kind::Brltty,
-                         "brltty holds the USB interface " + interface +
-                             ", so the serial adapter there has no device",
-                         remedy + "; while it is held, lsusb -t shows the interface with "
-                                  "Driver=usbfs and no ttyUSB device is there"});
+        found.push_back(Finding::of(
+            Finding::Kind::Brltty,
+            Message(QORZUL_TEXT("PortEnvironment", "brltty holds the USB interface %1, so the "
+                                                   "serial adapter there has no device"),
+                    {interface}),
+            Message(QORZUL_TEXT("PortEnvironment",
+                                "remove brltty (sudo apt remove brltty) unless a braille display "
+                                "is used, then plug the adapter in again; while it is held, lsusb "
+                                "-t shows the interface with Driver=usbfs and no ttyUSB device is "
+                                "there"))));
     if (held.empty() && brltty != running.end())
-        found.push_back({Finding::Kind::Brltty,
-                         "brltty (PID " + std::to_string(brltty->pid) +
-                             ") is running: it takes USB serial adapters of some makes away",
-                         remedy});
+        found.push_back(Finding::of(
+            Finding::Kind::Brltty,
+            Message(QORZUL_TEXT("PortEnvironment", "brltty (PID %1) is running: it takes USB "
+                                                   "serial adapters of some makes away"),
+                    {std::to_string(brltty->pid)}),
+            Message(QORZUL_TEXT("PortEnvironment",
+                                "remove brltty (sudo apt remove brltty) unless a braille display "
+                                "is used, then plug the adapter in again"))));
 }
 
 // A serial device is read and written by its owner and its group (dialout, uucp) only.
@@ -269,10 +290,14 @@ void PortEnvironment::findGroup(const std::string& name, const User& user,
     std::string group = std::to_string(info.st_gid);
     if (const ::group* entry = ::getgrgid(info.st_gid); entry && entry->gr_name)
         group = entry->gr_name;
-    found.push_back(
-        {Finding::Kind::NotInGroup,
-         "/dev/" + name + " is open to the group " + group + " only, and you are not in it",
-         "sudo usermod -aG " + group + " $USER, then log out and in again"});
+    found.push_back(Finding::of(
+        Finding::Kind::NotInGroup,
+        Message(QORZUL_TEXT("PortEnvironment",
+                            "/dev/%1 is open to the group %2 only, and you are not in it"),
+                {name, group}),
+        Message(
+            QORZUL_TEXT("PortEnvironment", "sudo usermod -aG %1 $USER, then log out and in again"),
+            {group})));
 #else
     (void)name;
     (void)user;
@@ -287,11 +312,12 @@ void PortEnvironment::findLatency(const std::string& name, std::vector<Finding>&
     if (!isNumber(value) || value.size() > 6 ||
         std::chrono::milliseconds(std::stoi(value)) <= kLongestLatency)
         return;
-    found.push_back({Finding::Kind::LatencyTimer,
-                     "The adapter's latency timer is " + value + " ms (above " +
-                         std::to_string(kLongestLatency.count()) +
-                         " ms, it holds a reply's characters back)",
-                     "echo 1 | sudo tee " + file});
+    found.push_back(Finding::of(
+        Finding::Kind::LatencyTimer,
+        Message(QORZUL_TEXT("PortEnvironment", "The adapter's latency timer is %1 ms (above %2 "
+                                               "ms, it holds a reply's characters back)"),
+                {value, std::to_string(kLongestLatency.count())}),
+        Message("echo 1 | sudo tee " + file)));
 }
 
 } // namespace qorzul

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Message.h"
+
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -25,6 +27,12 @@ public:
         Kind kind = Kind::DeviceHeld;
         std::string text;   // what was found, in plain words
         std::string remedy; // one line: what to do about it
+        // The same two for the program to show in its language.
+        Message textMessage{};
+        Message remedyMessage{};
+
+        // A finding of the two messages, with text and remedy their English.
+        static Finding of(Kind kind, Message text, Message remedy);
 
         // The kind as a script reads it: "device-held", "modemmanager", ...
         std::string kindName() const;

@@ -43,15 +43,15 @@ std::string usbIds(const SystemPort& port) {
     return ids;
 }
 
-std::string portDetails(const SystemPort& port) {
-    std::string details = port.device;
+Message portDetails(const SystemPort& port) {
+    std::vector<Message> lines{Message(port.device)};
     if (!port.maker.empty())
-        details += "\nMaker: " + port.maker;
+        lines.push_back(Message(QORZUL_TEXT("PortList", "Maker: %1"), {port.maker}));
     if (const std::string ids = usbIds(port); !ids.empty())
-        details += "\nUSB vendor:product: " + ids;
+        lines.push_back(Message(QORZUL_TEXT("PortList", "USB vendor:product: %1"), {ids}));
     if (!port.serialNumber.empty())
-        details += "\nSerial number: " + port.serialNumber;
-    return details;
+        lines.push_back(Message(QORZUL_TEXT("PortList", "Serial number: %1"), {port.serialNumber}));
+    return Message::joined(std::move(lines), "\n");
 }
 
 bool sameDevice(const std::string& a, const std::string& b) {

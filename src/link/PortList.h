@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Message.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,7 +49,7 @@ std::string portLabel(const SystemPort& port);
 // "0403:6001", empty when the port is not a USB device.
 std::string usbIds(const SystemPort& port);
 // The device path, maker, USB vendor:product and serial number, one a line, as far as known.
-std::string portDetails(const SystemPort& port);
+Message portDetails(const SystemPort& port);
 
 // Whether two device names lead to the same device: the same text, the same file once links are
 // followed, or (Windows) the same port name in any case and with or without the \\.\ prefix.

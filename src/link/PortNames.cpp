@@ -113,7 +113,7 @@ std::optional<PortChoice> parsePortArgument(const std::string& text,
     if (text.empty())
         return std::nullopt;
     if (NetworkAddress::isNetworkName(text)) {
-        std::string error;
+        Message error;
         const auto address = NetworkAddress::parse(text, error);
         if (!address)
             return std::nullopt;
@@ -130,36 +130,46 @@ std::optional<PortChoice> parsePortArgument(const std::string& text,
     return PortChoice{0, text};
 }
 
-std::string openFailureMessage(int port, const std::string& device, OpenFailure failure,
-                               const std::string& description) {
+Message openFailureMessage(int port, const std::string& device, OpenFailure failure,
+                           const std::string& description) {
     const std::string label = portLabel(port, device);
     const bool isCom = port != 0;
     const std::string variable = comVariableName(port);
     switch (failure) {
     case OpenFailure::NotFound:
         if (!isCom)
-            return label + " does not exist. Plug in the serial adapter, then pick its port "
-                           "again.";
-        return label + " does not exist. Plug in the serial adapter, or set " + variable +
+            return Message(QORZUL_TEXT("PortNames", "%1 does not exist. Plug in the serial "
+                                                    "adapter, then pick its port again."),
+                           {label});
 #ifdef _WIN32
-               " to the adapter's port name (for example COM5).";
+        return Message(QORZUL_TEXT("PortNames",
+                                   "%1 does not exist. Plug in the serial adapter, or set %2 to "
+                                   "the adapter's port name (for example COM5)."),
+                       {label, variable});
 #else
-               " to the adapter's device (for example /dev/ttyUSB0).";
+        return Message(QORZUL_TEXT("PortNames",
+                                   "%1 does not exist. Plug in the serial adapter, or set %2 to "
+                                   "the adapter's device (for example /dev/ttyUSB0)."),
+                       {label, variable});
 #endif
 #ifdef _WIN32
     // Windows says "access denied" for a port another program holds.
     case OpenFailure::Permission:
     case OpenFailure::Busy:
-        return label + " is in use by another program or access was denied. Close the other "
-                       "program and pick the port again.";
+        return Message(QORZUL_TEXT("PortNames",
+                                   "%1 is in use by another program or access was denied. Close "
+                                   "the other program and pick the port again."),
+                       {label});
 #else
     case OpenFailure::Permission:
-        return label + ": permission denied. Your user must be in the device's group \"" +
-               deviceGroup(device) + "\" (" + joinGroupHint(device) +
-               "), then log out and in again.";
+        return Message(QORZUL_TEXT("PortNames",
+                                   "%1: permission denied. Your user must be in the device's "
+                                   "group \"%2\" (%3), then log out and in again."),
+                       {label, deviceGroup(device), joinGroupHint(device)});
     case OpenFailure::Busy:
-        return label + " is in use by another program. Close that program, then pick the port "
-                       "again.";
+        return Message(QORZUL_TEXT("PortNames", "%1 is in use by another program. Close that "
+                                                "program, then pick the port again."),
+                       {label});
 #endif
     case OpenFailure::Other:
         break;
@@ -167,10 +177,14 @@ std::string openFailureMessage(int port, const std::string& device, OpenFailure 
     std::string reason = description;
     while (!reason.empty() && (reason.back() == '.' || reason.back() == ' '))
         reason.pop_back();
-    std::string message = label + " could not be opened: " + reason + ". Check the serial adapter";
     if (isCom)
-        message += ", or set " + variable + " to the device that leads to the unit";
-    return message + ".";
+        return Message(QORZUL_TEXT("PortNames",
+                                   "%1 could not be opened: %2. Check the serial adapter, or set "
+                                   "%3 to the device that leads to the unit."),
+                       {label, reason, variable});
+    return Message(
+        QORZUL_TEXT("PortNames", "%1 could not be opened: %2. Check the serial adapter."),
+        {label, reason});
 }
 
 std::string accessText(const PortAccess& access, const std::string& device) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/PortList.h"
+#include "text/Message.h"
 
 #include <optional>
 #include <string>
@@ -39,8 +40,8 @@ std::string currentPortName(int port, const std::string& device);
 // The message shown when a port did not open on its device, with what the user can do about
 // it: port 1..4 for Com1..Com4, 0 for a device opened by its name. description is the port
 // facility's own reason.
-std::string openFailureMessage(int port, const std::string& device, OpenFailure failure,
-                               const std::string& description);
+Message openFailureMessage(int port, const std::string& device, OpenFailure failure,
+                           const std::string& description);
 
 // Whether this user can open the device, for a list of ports: "yes", or "no" and why, with the
 // group to join when permission is missing.

@@ -14,8 +14,8 @@ SerialPortFactory RecordingPort::wrap(SerialPortFactory factory, LineRecorder& r
     };
 }
 
-std::string RecordingPort::open(const std::string& device, const LineSettings& settings) {
-    std::string failed = m_port->open(device, settings);
+Message RecordingPort::open(const std::string& device, const LineSettings& settings) {
+    Message failed = m_port->open(device, settings);
     if (failed.empty())
         m_recorder.opened(device, std::to_string(settings.speed) + "," + settings.parity + "," +
                                       std::to_string(settings.dataBits) + "," +
@@ -34,7 +34,7 @@ bool RecordingPort::writeByte(std::uint8_t byte) {
     return written;
 }
 
-std::string RecordingPort::errorString() const {
+Message RecordingPort::errorString() const {
     return m_port->errorString();
 }
 

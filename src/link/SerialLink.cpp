@@ -14,6 +14,11 @@ namespace {
 // from filling the memory, and its replies are still plainly too long.
 constexpr std::size_t kMostInput = 65536;
 
+Message settingsNotValid(const std::string& settings) {
+    return Message(QORZUL_TEXT("SerialLink", "The line settings \"%1\" are not valid."),
+                   {settings});
+}
+
 } // namespace
 
 SerialLink::SerialLink(ModeSettings& mode, const SerialPortFactory& factory, Clock& clock,
@@ -26,14 +31,14 @@ SerialLink::SerialLink(ModeSettings& mode, const SerialPortFactory& factory, Clo
         m_ports[i] = factory(i + 1);
 }
 
-std::string SerialLink::OpenPort(int port, const std::string& speed) {
+Message SerialLink::OpenPort(int port, const std::string& speed) {
     m_mode.LineSettings = speed + ",n,8,1";
     if (port < 1 || port > kPortCount)
         return {};
     return openOn(*m_ports[port - 1], port, m_deviceNames(port));
 }
 
-std::string SerialLink::openDevice(const std::string& device, const std::string& speed) {
+Message SerialLink::openDevice(const std::string& device, const std::string& speed) {
     m_mode.LineSettings = speed + ",n,8,1";
     if (device.empty())
         return {};
@@ -43,15 +48,15 @@ std::string SerialLink::openDevice(const std::string& device, const std::string&
     return openOn(*object, 0, device);
 }
 
-std::string SerialLink::openOn(SerialPort& object, int port, const std::string& device) {
+Message SerialLink::openOn(SerialPort& object, int port, const std::string& device) {
     const auto settings = LineSettings::parse(m_mode.LineSettings);
     if (!settings)
-        return "The line settings \"" + m_mode.LineSettings + "\" are not valid.";
-    const std::string error = object.open(device, *settings);
+        return settingsNotValid(m_mode.LineSettings);
+    Message error = object.open(device, *settings);
     if (!error.empty())
         return error;
     if (!object.isOpen())
-        return "The serial port " + device + " did not open.";
+        return Message(QORZUL_TEXT("SerialLink", "The serial port %1 did not open."), {device});
     m_mode.PortNumber = static_cast<std::uint8_t>(port);
     m_mode.PortDevice = device;
     m_mode.LinkOpen = true;
@@ -123,7 +128,8 @@ void SerialLink::writePaced(std::uint8_t byte) {
     if (!currentPort()->writeByte(byte)) {
         m_writeError = currentPort()->errorString();
         if (m_writeError.empty())
-            m_writeError = "The serial port did not take the byte.";
+            m_writeError =
+                Message(QORZUL_TEXT("SerialLink", "The serial port did not take the byte."));
         return;
     }
     m_echo.sent(byte, leaves);
@@ -219,7 +225,7 @@ bool SerialLink::ReadInput() {
         // The port closed itself on a failure: the line is gone, not merely quiet.
         m_writeError = port->errorString();
         if (m_writeError.empty())
-            m_writeError = "the line went away";
+            m_writeError = Message(QORZUL_TEXT("SerialLink", "the line went away"));
         return false;
     }
     if (m_input.empty())
@@ -229,7 +235,7 @@ bool SerialLink::ReadInput() {
     return true;
 }
 
-std::string SerialLink::beginTransfer() {
+Message SerialLink::startTransfer() {
     clearWriteError();
     SerialPort* port = currentPort();
     if (!port)
@@ -241,9 +247,9 @@ std::string SerialLink::beginTransfer() {
         return {};
     const auto settings = LineSettings::parse(m_mode.LineSettings);
     if (!settings)
-        return "The line settings \"" + m_mode.LineSettings + "\" are not valid.";
+        return settingsNotValid(m_mode.LineSettings);
     // The device it was opened on: a Com port's, or the one a port picked by its name stands for.
-    const std::string error = port->open(m_mode.PortDevice, *settings);
+    Message error = port->open(m_mode.PortDevice, *settings);
     if (error.empty())
         startLine();
     return error;

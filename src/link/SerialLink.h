@@ -46,11 +46,11 @@ public:
     // and is opened unless it already is; on success it becomes the current port. Returns the
     // message for a "Warning" box, empty on success or for a port outside 1..4; on failure the
     // current port stays as it was.
-    std::string OpenPort(int port, const std::string& speed);
+    Message OpenPort(int port, const std::string& speed);
     // The same for a port picked by its device name (an adapter the system lists): its own port
     // object, created on the first pick and kept open like the others. On success it becomes the
     // current port with PortNumber 0. An empty device only sets LineSettings.
-    std::string openDevice(const std::string& device, const std::string& speed);
+    Message openDevice(const std::string& device, const std::string& speed);
 
     // A 13 travels as 0xFE 0x02 with a pause between and a pause after; any other value as
     // itself. Always followed by kBytePause, port open or not.
@@ -88,15 +88,17 @@ public:
     // Starts a transfer: clears the write error, and opens the current port again on its device
     // when it was lost (the adapter pulled out and plugged back in), so that the next transfer
     // works without picking the port again. Returns the message when the port cannot be opened.
-    std::string beginTransfer();
+    Message startTransfer();
 
     // The first failed write, the port lost, or an echo that differed from what was sent, since
     // the last clearWriteError or successful OpenPort. While it is set the link writes nothing more
     // and makes no pauses, so a transfer reaches its next check at once and stops.
     bool hasWriteError() const { return !m_writeError.empty(); }
-    const std::string& writeError() const { return m_writeError; }
+    const Message& writeErrorMessage() const { return m_writeError; }
+    // The same in English.
+    std::string writeError() const { return m_writeError.english(); }
     void clearWriteError() {
-        m_writeError.clear();
+        m_writeError = {};
         m_echoFault = false;
     }
     // Whether the error above is an echo that differed from what was sent (the line is at fault,
@@ -108,7 +110,7 @@ public:
     Clock& clock() { return m_clock; }
 
 private:
-    std::string openOn(SerialPort& object, int port, const std::string& device);
+    Message openOn(SerialPort& object, int port, const std::string& device);
     SerialPort* currentPort() const;
     bool canSend() const;
     void writePaced(std::uint8_t byte);
@@ -133,7 +135,7 @@ private:
     // Characters the port or the link dropped while m_input filled, and those of the last reply.
     std::size_t m_droppedFromInput = 0;
     std::size_t m_droppedFromReceive = 0;
-    std::string m_writeError;
+    Message m_writeError;
     bool m_echoFault = false;
     // The earliest moment the next byte may leave.
     Clock::TimePoint m_nextSendAt{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/LineSettings.h"
+#include "text/Message.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,12 +23,12 @@ public:
 
     // Opens the device with the settings; on a port that is already open, applies the settings
     // again and keeps it open. Returns the message for the user, empty on success.
-    virtual std::string open(const std::string& device, const LineSettings& settings) = 0;
+    virtual Message open(const std::string& device, const LineSettings& settings) = 0;
     virtual bool isOpen() const = 0;
     // Writes one byte and hands it to the line before returning. False when the write failed
     // (for example the adapter was unplugged); errorString() then says why.
     virtual bool writeByte(std::uint8_t byte) = 0;
-    virtual std::string errorString() const = 0;
+    virtual Message errorString() const = 0;
     // Received bytes that are waiting to be taken.
     virtual std::size_t bytesWaiting() = 0;
     // Takes every waiting byte, leaving the input empty.

@@ -16,26 +16,29 @@ std::uint8_t parityCode(char parity) {
     }
 }
 
-std::string parityName(std::uint8_t code) {
+Message parityName(std::uint8_t code) {
     switch (code) {
     case 1:
-        return "no parity";
+        return Message(QORZUL_TEXT("TelnetComPort", "no parity"));
     case 2:
-        return "odd parity";
+        return Message(QORZUL_TEXT("TelnetComPort", "odd parity"));
     case 3:
-        return "even parity";
+        return Message(QORZUL_TEXT("TelnetComPort", "even parity"));
     case 4:
-        return "mark parity";
+        return Message(QORZUL_TEXT("TelnetComPort", "mark parity"));
     case 5:
-        return "space parity";
+        return Message(QORZUL_TEXT("TelnetComPort", "space parity"));
     default:
-        return "parity " + std::to_string(code);
+        return Message(QORZUL_TEXT("TelnetComPort", "parity %1"), {std::to_string(code)});
     }
 }
 
-std::string stopName(std::uint8_t code) {
-    return code == 3 ? std::string("1.5 stop bits")
-                     : std::to_string(code) + (code == 1 ? " stop bit" : " stop bits");
+Message stopName(std::uint8_t code) {
+    if (code == 3)
+        return Message(QORZUL_TEXT("TelnetComPort", "1.5 stop bits"));
+    if (code == 1)
+        return Message(QORZUL_TEXT("TelnetComPort", "%1 stop bit"), {std::to_string(code)});
+    return Message(QORZUL_TEXT("TelnetComPort", "%1 stop bits"), {std::to_string(code)});
 }
 
 std::uint32_t bigEndian(const TelnetComPort::Bytes& value) {
@@ -140,8 +143,9 @@ void TelnetComPort::takeIntoSubnegotiation(std::uint8_t byte) {
         m_sub.push_back(byte);
         return;
     }
-    m_fault = "a Telnet subnegotiation that went on past " +
-              std::to_string(kLongestSubnegotiation) + " bytes";
+    m_fault =
+        Message(QORZUL_TEXT("TelnetComPort", "a Telnet subnegotiation that went on past %1 bytes"),
+                {std::to_string(kLongestSubnegotiation)});
     m_sub.clear();
     m_sub.shrink_to_fit();
 }
@@ -199,49 +203,66 @@ bool TelnetComPort::settingsAnswered() const {
     return true;
 }
 
-std::string TelnetComPort::settingsDifference(const LineSettings& asked) const {
-    std::string difference;
-    const auto add = [&difference](const std::string& part) {
-        if (!difference.empty())
-            difference += ", ";
-        difference += part;
-    };
-    const auto differs = [&add](const std::string& set, const std::string& wanted) {
+Message TelnetComPort::settingsDifference(const LineSettings& asked) const {
+    std::vector<Message> parts;
+    const auto differs = [&parts](const Message& set, const Message& wanted) {
         if (set != wanted)
-            add("it set " + set + " where " + wanted + " was asked");
+            parts.push_back(Message(QORZUL_TEXT("TelnetComPort", "it set %1 where %2 was asked"),
+                                    {set, wanted}));
     };
     // The answer to one command, when it holds the value's size; an answer without its value is
     // a refusal and said as such.
-    const auto answer = [this, &add](std::uint8_t code, std::size_t size,
-                                     const char* what) -> const Bytes* {
+    const auto answer = [this, &parts](std::uint8_t code, std::size_t size,
+                                       const Message& what) -> const Bytes* {
         const auto found = m_answers.find(code);
         if (found == m_answers.end())
             return nullptr;
         const Bytes& value = found->second;
         if (value.size() == size)
             return &value;
-        if (value.empty())
-            add(std::string("it answered ") + what + " with nothing");
-        else
-            add(std::string("it answered ") + what + " with " + std::to_string(value.size()) +
-                (value.size() == 1 ? " byte" : " bytes") + " where " + std::to_string(size) +
-                (size == 1 ? " is" : " are") + " due");
+        if (value.empty()) {
+            parts.push_back(
+                Message(QORZUL_TEXT("TelnetComPort", "it answered %1 with nothing"), {what}));
+            return nullptr;
+        }
+        const std::string got = std::to_string(value.size());
+        const std::string due = std::to_string(size);
+        parts.push_back(
+            Message(QORZUL_TEXT("TelnetComPort", "it answered %1 with %2 where %3"),
+                    {what,
+                     value.size() == 1 ? Message(QORZUL_TEXT("TelnetComPort", "%1 byte"), {got})
+                                       : Message(QORZUL_TEXT("TelnetComPort", "%1 bytes"), {got}),
+                     size == 1 ? Message(QORZUL_TEXT("TelnetComPort", "%1 is due"), {due})
+                               : Message(QORZUL_TEXT("TelnetComPort", "%1 are due"), {due})}));
         return nullptr;
     };
-    if (const Bytes* speed = answer(kSetBaudRate, 4, "the speed"))
-        differs(std::to_string(bigEndian(*speed)) + " baud", std::to_string(asked.speed) + " baud");
-    if (const Bytes* size = answer(kSetDataSize, 1, "the data bits"))
-        differs(std::to_string((*size)[0]) + " data bits",
-                std::to_string(asked.dataBits) + " data bits");
-    if (const Bytes* parity = answer(kSetParity, 1, "the parity"))
+    const auto baud = [](std::uint32_t speed) {
+        return Message(QORZUL_TEXT("TelnetComPort", "%1 baud"), {std::to_string(speed)});
+    };
+    const auto dataBits = [](int bits) {
+        return Message(QORZUL_TEXT("TelnetComPort", "%1 data bits"), {std::to_string(bits)});
+    };
+    const Message noFlowControl(QORZUL_TEXT("TelnetComPort", "no flow control"));
+    if (const Bytes* speed =
+            answer(kSetBaudRate, 4, Message(QORZUL_TEXT("TelnetComPort", "the speed"))))
+        differs(baud(bigEndian(*speed)), baud(std::uint32_t(asked.speed)));
+    if (const Bytes* size =
+            answer(kSetDataSize, 1, Message(QORZUL_TEXT("TelnetComPort", "the data bits"))))
+        differs(dataBits((*size)[0]), dataBits(asked.dataBits));
+    if (const Bytes* parity =
+            answer(kSetParity, 1, Message(QORZUL_TEXT("TelnetComPort", "the parity"))))
         differs(parityName((*parity)[0]), parityName(parityCode(asked.parity)));
-    if (const Bytes* stop = answer(kSetStopSize, 1, "the stop bits"))
+    if (const Bytes* stop =
+            answer(kSetStopSize, 1, Message(QORZUL_TEXT("TelnetComPort", "the stop bits"))))
         differs(stopName((*stop)[0]), stopName(std::uint8_t(asked.stopBits)));
-    if (const Bytes* control = answer(kSetControl, 1, "the flow control"))
-        differs((*control)[0] == kNoFlowControl ? "no flow control"
-                                                : "flow control " + std::to_string((*control)[0]),
-                "no flow control");
-    return difference;
+    if (const Bytes* control =
+            answer(kSetControl, 1, Message(QORZUL_TEXT("TelnetComPort", "the flow control"))))
+        differs((*control)[0] == kNoFlowControl
+                    ? noFlowControl
+                    : Message(QORZUL_TEXT("TelnetComPort", "flow control %1"),
+                              {std::to_string((*control)[0])}),
+                noFlowControl);
+    return Message::joined(std::move(parts), ", ");
 }
 
 } // namespace qorzul

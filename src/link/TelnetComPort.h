@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/LineSettings.h"
+#include "text/Message.h"
 
 #include <array>
 #include <cstddef>
@@ -63,7 +64,7 @@ public:
     Bytes takeReplies();
     // What broke the server's stream ("a Telnet subnegotiation that went on past 1024 bytes"),
     // empty while it is sound. The connection is of no more use once it is set.
-    const std::string& fault() const { return m_fault; }
+    const Message& fault() const { return m_fault; }
 
     // Whether the server agreed to Com Port Control (DO), refused it (DONT), or has not said.
     std::optional<bool> comPortAgreed() const { return m_comPort; }
@@ -74,7 +75,7 @@ public:
     // What the server set that differs from what was asked ("it set 9600 baud where 1200 baud
     // was asked"), or an answer without its value ("it answered the parity with nothing"); empty
     // when every answer so far agrees.
-    std::string settingsDifference(const LineSettings& asked) const;
+    Message settingsDifference(const LineSettings& asked) const;
 
 private:
     enum class State { Data, Iac, Option, Sub, SubIac };
@@ -96,7 +97,7 @@ private:
     std::map<std::uint8_t, Side> m_theirs{{kBinary, Side::Asked}};
     std::optional<bool> m_comPort;
     std::map<std::uint8_t, Bytes> m_answers; // by the client command they answer
-    std::string m_fault;
+    Message m_fault;
 };
 
 } // namespace qorzul

@@ -101,7 +101,7 @@ bool loadImage(const std::string& path, ConfigImage& image) {
     }
     const SettingsReadResult read = readSettingsFile(path);
     if (!read.ok()) {
-        std::fprintf(stderr, "qorzul-sim: %s\n", read.message.c_str());
+        std::fprintf(stderr, "qorzul-sim: %s\n", read.message.english().c_str());
         return false;
     }
     ApplySettingsValues(read.values, image);
@@ -356,7 +356,7 @@ int main(int argc, char** argv) {
     if (!options.savePath.empty()) {
         const FileResult saved = WriteSettingsFile(options.savePath, hosted.front().model.image());
         if (!saved.ok) {
-            std::fprintf(stderr, "qorzul-sim: %s\n", saved.message.c_str());
+            std::fprintf(stderr, "qorzul-sim: %s\n", saved.message.english().c_str());
             return 1;
         }
         std::printf("saved %s\n", options.savePath.c_str());

@@ -194,7 +194,7 @@ TransferResult readBlocks(SerialLink& link, ModeSettings& mode, ConfigImage& ima
                           const UnitBlocks& blocks, ReplyWait wait) {
     if (!mode.LinkOpen)
         return TransferResult::failure(noPortOpenMessage(kNothingRead));
-    if (const auto lost = link.beginTransfer(); !lost.empty())
+    if (const auto lost = link.startTransfer(); !lost.empty())
         return TransferResult::failure(lost);
     Reader reader(link, mode, shown, wait);
     const int count = blocks.count();
@@ -230,7 +230,7 @@ TransferResult readConfiguration(SerialLink& link, ModeSettings& mode, ConfigIma
                                  ReplyWait wait) {
     if (!mode.LinkOpen)
         return TransferResult::failure(noPortOpenMessage(kNothingRead));
-    if (const auto lost = link.beginTransfer(); !lost.empty())
+    if (const auto lost = link.startTransfer(); !lost.empty())
         return TransferResult::failure(lost);
     Reader reader(link, mode, shown, wait);
     observer.progress(10);

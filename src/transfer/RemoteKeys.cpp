@@ -42,7 +42,7 @@ TransferResult sendRemoteKey(SerialLink& link, ModeSettings& mode, std::uint8_t 
     if (!mode.LinkOpen)
         return TransferResult::failure(
             noPortOpenMessage(QORZUL_TEXT("RemoteKeys", "the key was not sent")));
-    if (const auto lost = link.beginTransfer(); !lost.empty())
+    if (const auto lost = link.startTransfer(); !lost.empty())
         return TransferResult::failure(lost);
     UnitCommand(link, mode).key(keyCode);
     link.awaitEcho();

@@ -657,7 +657,7 @@ ScanResult SiteScan::scan(SerialLink& link, ModeSettings& mode,
             noPortOpenMessage(QORZUL_TEXT("SiteScan", "no unit was asked")));
         return result;
     }
-    if (const auto lost = link.beginTransfer(); !lost.empty()) {
+    if (const auto lost = link.startTransfer(); !lost.empty()) {
         result.result = TransferResult::failure(lost);
         return result;
     }

@@ -16,14 +16,14 @@ Message portWriteFailedMessage(const Message& reason, const Message& advice) {
 
 Message lineFailedMessage(const SerialLink& link, const Message& advice) {
     if (!link.echoFault())
-        return portWriteFailedMessage(link.writeError(), advice);
+        return portWriteFailedMessage(link.writeErrorMessage(), advice);
     return Message(
         QORZUL_TEXT("TransferMessages",
                     "The line gives back what qorzul sends, and this time it gave back something "
                     "else (%1): another sender on the line, noise, or a unit answering while "
                     "qorzul was still sending. The transfer stopped and nothing of it was kept. "
                     "Check that nothing else is connected to the line. %2"),
-        {link.writeError(), advice});
+        {link.writeErrorMessage(), advice});
 }
 
 Message listed(const std::vector<Message>& items) {

@@ -51,7 +51,7 @@ TransferResult sendFrames(SerialLink& link, ModeSettings& mode, const ConfigImag
     if (!mode.LinkOpen)
         return TransferResult::failure(
             noPortOpenMessage(QORZUL_TEXT("WriteConfiguration", "nothing was sent to the unit")));
-    if (const auto lost = link.beginTransfer(); !lost.empty())
+    if (const auto lost = link.startTransfer(); !lost.empty())
         return TransferResult::failure(lost);
     UnitCommand command(link, mode);
     observer.progress(10);

@@ -26,8 +26,8 @@ private slots:
         ConfigImage image;
         image.SysData[14] = 7;
         const QDateTime when(QDate(2026, 12, 16), QTime(10, 15, 0));
-        QVERIFY(backups.save(image, Backups::Direction::Download, QStringLiteral("A/ "), when)
-                    .isEmpty());
+        QVERIFY(
+            backups.save(image, Backups::Direction::Download, QStringLiteral("A/ "), when).empty());
 
         const QStringList names = QDir(backups.folder()).entryList(QDir::Files, QDir::Name);
         QCOMPARE(names.size(), Backups::kKeep);

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <functional>
@@ -62,7 +63,7 @@ QString writeFile(AppHarness& h, const QString& name, const ConfigImage& image) 
     const QString path = h.path(name);
     const FileResult written = WriteSettingsFile(path.toStdString(), image);
     if (!written.ok)
-        qFatal("%s", written.message.c_str());
+        qFatal("%s", written.message.english().c_str());
     return path;
 }
 
@@ -71,6 +72,30 @@ void compareWithFile(AppHarness& h, MainWindow* window, const ConfigImage& other
     h.prompts.openNames.push_back(writeFile(h, QStringLiteral("other.txt"), other));
     item(window, "mnuCompareFile")->trigger();
 }
+
+// A language that words a camera, a caption and a list item of the pages, and a zone grid's
+// count its own way, and lacks every other text. Loaded while it lives.
+class RowLanguage : public QTranslator {
+public:
+    RowLanguage() { QCoreApplication::installTranslator(this); }
+    ~RowLanguage() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QByteArray where(context);
+        const QByteArray text(source);
+        if (where == "CompareRows" && text == "Camera %1")
+            return QStringLiteral("Kamera %1");
+        if (where == "CompareRows" && text == "Camera %1 zones")
+            return QStringLiteral("Zonen der Kamera %1");
+        if (where == "CompareRows" && text == "%1 of %2 cells marked")
+            return QStringLiteral("%1 von %2 Feldern markiert");
+        if (where == "PageTexts" && text == "Alarm Input")
+            return QStringLiteral("Alarmeingang");
+        if (where == "PageTexts" && text == "HC")
+            return QStringLiteral("HK");
+        return {};
+    }
+};
 
 } // namespace
 
@@ -141,6 +166,31 @@ private slots:
         QVERIFY(window->image().sameTables(other));
         QVERIFY(window->image().bDataChanged);
         QVERIFY(rowsShown(window).isEmpty());
+    }
+
+    // In another language the rows are its words: the camera, the page's caption and list item
+    // as the pages show them, the count of a zone grid, and the step a take makes; what it lacks
+    // stays English.
+    void rowsAreInTheLanguage() {
+        const RowLanguage language;
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        ConfigImage other = window->image();
+        other.CamData[0][cam::kAlarmInput] = 2;
+        other.CamData[2][cam::kZones + zoneByteOfCell(40)] ^=
+            Byte(1u << zoneBitOfCell(ZoneGrid::Activity, 40));
+        compareWithFile(h, window, other);
+        const QStringList rows = rowsShown(window);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY2(rows[0].startsWith(QStringLiteral("Kamera 1 | Alarmeingang | ")) &&
+                     rows[0].endsWith(QStringLiteral(" | HK")),
+                 qPrintable(rows[0]));
+        QVERIFY2(rows[1].startsWith(QStringLiteral("Zonen der Kamera 3 | Activity Zone | ")) &&
+                     rows[1].contains(QStringLiteral(" von 288 Feldern markiert")),
+                 qPrintable(rows[1]));
+        takeRow(window, 0, 0);
+        QCOMPARE(item(window, "mnuUndo")->text(),
+                 QStringLiteral("&Undo Take Kamera 1 Alarmeingang"));
     }
 
     // The value columns name the two sides: this configuration, and the file, the factory

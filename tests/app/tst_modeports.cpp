@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QTranslator>
 
 using namespace qorzul;
 
@@ -15,6 +16,25 @@ namespace {
 const QStringList kComEntries{"Com1", "Com2", "Com3", "Com4"};
 // Always last while no network port has been used.
 const QStringList kNetworkEntry{"Network Port..."};
+
+// A language that words a port that is gone and a port's maker its own way, the device in
+// another place, and lacks every other text. Loaded while it lives.
+class PortLanguage : public QTranslator {
+public:
+    PortLanguage() { QCoreApplication::installTranslator(this); }
+    ~PortLanguage() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QByteArray text(source);
+        if (QByteArray(context) == "PortNames" &&
+            text == "%1 does not exist. Plug in the serial adapter, then pick its port again.")
+            return QStringLiteral("Adapter einstecken, dann den Anschluss wieder w\u00e4hlen: "
+                                  "%1 fehlt.");
+        if (QByteArray(context) == "PortList" && text == "Maker: %1")
+            return QStringLiteral("Hersteller: %1");
+        return {};
+    }
+};
 
 } // namespace
 
@@ -115,6 +135,26 @@ private slots:
                      " does not exist. Plug in the serial adapter, then pick its port again.");
         QVERIFY(!h.app.mode().LinkOpen);
         QCOMPARE(h.app.mode().PortDevice, std::string());
+    }
+
+    // In another language the Warning and a port's particulars are its own sentences, with the
+    // device and the maker in their places; what it lacks stays English.
+    void portTextsFollowTheLanguage() {
+        const PortLanguage language;
+        QTemporaryDir gone;
+        const QString device = gone.filePath(QStringLiteral("ttyUSB0"));
+        SystemPort adapter = kFtdiAdapter;
+        adapter.device = device.toStdString();
+        PortsHarness h({adapter}, QtSerialPort::factory());
+        h.openList();
+        QCOMPARE(h.toolTip(4), device + QStringLiteral("\nHersteller: FTDI\nUSB vendor:product: "
+                                                       "0403:6001\nSerial number: A50285BI"));
+        h.pick(kFtdiLabel);
+        QCOMPARE(h.prompts.asked.size(), std::size_t(1));
+        QCOMPARE(
+            h.prompts.asked[0].text,
+            QStringLiteral("Adapter einstecken, dann den Anschluss wieder w\u00e4hlen: %1 fehlt.")
+                .arg(device));
     }
 
     // The port opened last is offered at the next start, not opened: OK opens it as a pick

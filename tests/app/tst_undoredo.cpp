@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTranslator>
 
 using namespace qorzul;
 
@@ -53,6 +54,24 @@ QColor onScreen(QWidget* window, QWidget* control) {
 QString shownTab(AppHarness& h) {
     return named<QTabWidget>(h, QStringLiteral("SSTab1"))->currentWidget()->objectName();
 }
+
+// A language that words a camera's setting and one caption of the pages its own way, and lacks
+// every other text. Loaded while it lives.
+class StepLanguage : public QTranslator {
+public:
+    StepLanguage() { QCoreApplication::installTranslator(this); }
+    ~StepLanguage() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        const QByteArray where(context);
+        const QByteArray text(source);
+        if (where == "EditHistory" && text == "Camera %1 %2")
+            return QStringLiteral("%2 von Kamera %1");
+        if (where == "PageTexts" && text == "Buzzer On")
+            return QStringLiteral("Summer an");
+        return {};
+    }
+};
 
 } // namespace
 
@@ -229,6 +248,28 @@ private slots:
 
     // A zone cell marked and taken back is drawn as the configuration holds it, whether the step
     // is taken back by the keys with the grid focused or from the menu.
+    // In another language the items name the step in its words, the page's caption as the page
+    // shows it; what it lacks stays English.
+    void stepsAreNamedInTheLanguage() {
+        const StepLanguage language;
+        AppHarness h;
+        MainWindow* window = h.startWith(0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        named<QTabWidget>(h, QStringLiteral("SSTab1"))
+            ->setCurrentWidget(named<QWidget>(h, QStringLiteral("Frame8")));
+        auto* cameras = named<QComboBox>(h, QStringLiteral("CmbCam"));
+        QTest::keyClick(cameras, Qt::Key_Down);
+        QTest::keyClick(cameras, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        click(h, QStringLiteral("chkBuzzer"));
+        QCOMPARE(named<QAction>(h, QStringLiteral("mnuUndo"))->text(),
+                 QStringLiteral("&Undo Summer an von Kamera 3"));
+        trigger(h, "mnuUndo");
+        QCOMPARE(named<QAction>(h, QStringLiteral("mnuRedo"))->text(),
+                 QStringLiteral("&Redo Summer an von Kamera 3"));
+    }
+
     void zoneGridOnTheScreenFollowsUndoAndRedo_data() {
         QTest::addColumn<bool>("keys");
         QTest::newRow("Ctrl+Z and Ctrl+Shift+Z in the grid") << true;

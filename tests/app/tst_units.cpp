@@ -175,7 +175,7 @@ ConfigImage imageOfFile(const QString& path) {
     const SettingsReadResult read = readSettingsFile(path.toStdString());
     ConfigImage image;
     if (!read.ok())
-        qFatal("%s", read.message.c_str());
+        qFatal("%s", read.message.english().c_str());
     ApplySettingsValues(read.values, image);
     return image;
 }
@@ -742,7 +742,7 @@ private slots:
         f.h.prompts.folderNames.push_back(to.path());
         f.click("cmdSaveSite");
         const SiteFileRead saved = readSiteFile(to.path().toStdString());
-        QVERIFY2(saved.ok(), saved.message.c_str());
+        QVERIFY2(saved.ok(), saved.message.english().c_str());
         QCOMPARE(saved.site.units.size(), std::size_t(2));
         QCOMPARE(saved.site.units[1].name, std::string("Loading dock"));
         QVERIFY(imageOfFile(fileIn(to.path(), "unit-003.txt")).sameTables(f.site.first("003")));

@@ -194,7 +194,7 @@ private slots:
         QFETCH(QByteArray, text);
         const QString name = path("defaults.txt");
         const FileResult written = WriteSettingsFile(pathOf(name), defaults());
-        QVERIFY2(written.ok, written.message.c_str());
+        QVERIFY2(written.ok, written.message.english().c_str());
         const QByteArray file = contentsOf(name);
         QCOMPARE(file.count("\r\n"), kSettingsValueCount);
         QVERIFY(file.endsWith("\r\n"));
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(WriteSettingsFile(pathOf(first), image).ok);
 
         const SettingsReadResult read = readSettingsFile(pathOf(first));
-        QVERIFY2(read.ok(), read.message.c_str());
+        QVERIFY2(read.ok(), read.message.english().c_str());
         for (const bool modified : {false, true}) {
             ConfigImage loaded = randomImage(2);
             loaded.bDataChanged = modified;
@@ -261,7 +261,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(int, value);
         const SettingsReadResult result = parseSettingsText(text.toStdString());
-        QVERIFY2(result.ok(), result.message.c_str());
+        QVERIFY2(result.ok(), result.message.english().c_str());
         QCOMPARE(int(result.values.size()), kSettingsValueCount);
         QCOMPARE(int(result.values[line - 1]), value);
     }
@@ -316,17 +316,19 @@ private slots:
         const SettingsReadResult parsed = parseSettingsText(text.toStdString());
         QVERIFY(!parsed.ok());
         QCOMPARE(parsed.line, line);
-        QVERIFY2(QString::fromStdString(parsed.message).contains(reason), parsed.message.c_str());
+        QVERIFY2(QString::fromStdString(parsed.message.english()).contains(reason),
+                 parsed.message.english().c_str());
         QVERIFY(parsed.values.empty());
-        if (!parsed.message.starts_with("The file"))
-            QVERIFY(parsed.message.starts_with("Line " + std::to_string(line) + " holds "));
+        if (!parsed.message.english().starts_with("The file"))
+            QVERIFY(
+                parsed.message.english().starts_with("Line " + std::to_string(line) + " holds "));
 
         const QString name = path("refused.txt");
         putFile(name, text);
         const SettingsReadResult read = readSettingsFile(pathOf(name));
         QCOMPARE(read.line, line);
-        QVERIFY(read.message.find(name.toStdString()) != std::string::npos);
-        QVERIFY(read.message.find(parsed.message) != std::string::npos);
+        QVERIFY(read.message.english().find(name.toStdString()) != std::string::npos);
+        QVERIFY(read.message.english().find(parsed.message.english()) != std::string::npos);
     }
 
     // Enormous inputs are refused before they fill the memory.
@@ -347,7 +349,8 @@ private slots:
         }
         const SettingsReadResult read = readSettingsFile(pathOf(name));
         QCOMPARE(read.line, 0);
-        QVERIFY2(read.message.find("larger than") != std::string::npos, read.message.c_str());
+        QVERIFY2(read.message.english().find("larger than") != std::string::npos,
+                 read.message.english().c_str());
         QVERIFY(read.values.empty());
         QVERIFY(!parseSettingsText(std::string(kSettingsFileSizeLimit + 1, '\n')).ok());
     }
@@ -379,7 +382,7 @@ private slots:
         QVERIFY(!read.ok());
         QCOMPARE(read.line, 0);
         QVERIFY(read.values.empty());
-        const QString message = QString::fromStdString(read.message);
+        const QString message = QString::fromStdString(read.message.english());
         QVERIFY2(message.contains(name), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
     }
@@ -398,7 +401,7 @@ private slots:
         QVERIFY(QFile::link(real, link));
 
         const FileResult written = WriteSettingsFile(pathOf(link), defaults());
-        QVERIFY2(written.ok, written.message.c_str());
+        QVERIFY2(written.ok, written.message.english().c_str());
         QCOMPARE(contentsOf(real), QByteArray::fromStdString(settingsText(defaults())));
         QVERIFY(QFileInfo(link).isSymLink());
         struct stat st {};
@@ -457,12 +460,13 @@ private slots:
         QCOMPARE(contentsOf(other + "/precious.txt"), QByteArray("precious\n"));
         QVERIFY(!QFile::exists(other + "/new.txt"));
         if (written.isEmpty()) {
-            QVERIFY2(QString::fromStdString(result.message)
+            QVERIFY2(QString::fromStdString(result.message.english())
                          .startsWith(QStringLiteral("Cannot save \"%1\": it is a symbolic link "
                                                     "to \"")
                                          .arg(unit)),
-                     result.message.c_str());
-            QVERIFY(result.message.ends_with("\", outside the folder; it was left as it is"));
+                     result.message.english().c_str());
+            QVERIFY(
+                result.message.english().ends_with("\", outside the folder; it was left as it is"));
             QVERIFY(QFileInfo(unit).isSymLink());
             return;
         }
@@ -561,7 +565,7 @@ private slots:
 #endif
 
         QVERIFY(!written.ok);
-        const QString message = QString::fromStdString(written.message);
+        const QString message = QString::fromStdString(written.message.english());
         QVERIFY2(message.contains(target), qPrintable(message));
         if (error != 0)
             QVERIFY2(
@@ -596,7 +600,7 @@ private slots:
 
         QCOMPARE(contentsOf(target), oldBytes);
         const SettingsReadResult read = readSettingsFile(pathOf(target));
-        QVERIFY2(read.ok(), read.message.c_str());
+        QVERIFY2(read.ok(), read.message.english().c_str());
         QVERIFY(WriteSettingsFile(pathOf(target), defaults()).ok);
         QVERIFY(contentsOf(target) != oldBytes);
     }

@@ -167,12 +167,13 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             const QByteArray where = "token input, round " + QByteArray::number(round);
-            QVERIFY2(result.ok() == expected.ok, where + ": " + result.message.c_str());
+            QVERIFY2(result.ok() == expected.ok, where + ": " + result.message.english().c_str());
             if (result.ok()) {
                 ++taken;
                 QVERIFY2(result.values == expected.values, where);
             } else {
-                QVERIFY2(result.line == expected.line, where + ": " + result.message.c_str());
+                QVERIFY2(result.line == expected.line,
+                         where + ": " + result.message.english().c_str());
             }
         }
         QVERIFY2(taken > 0, "the generator made no valid file: it tests only refusals");

@@ -41,7 +41,7 @@ private slots:
     // What a person writes is read as meant, and the file written from it reads back the same.
     void readsAndWritesBack() {
         const SiteFileRead read = parseSiteText(kSite);
-        QVERIFY2(read.ok(), read.message.c_str());
+        QVERIFY2(read.ok(), read.message.english().c_str());
         const SiteFile& site = read.site;
         QCOMPARE(site.name, std::string("Warehouse north"));
         QCOMPARE(site.port, std::string("tcp://10.0.0.7:4001"));
@@ -61,7 +61,7 @@ private slots:
         QVERIFY(unnamed.text().find("name =\n") != std::string::npos);
         QVERIFY(unnamed.text().find(" \n") == std::string::npos);
         const SiteFileRead again = parseSiteText(text);
-        QVERIFY2(again.ok(), again.message.c_str());
+        QVERIFY2(again.ok(), again.message.english().c_str());
         QCOMPARE(again.site.text(), text);
         // A site without a keep line keeps the camera titles.
         QCOMPARE(
@@ -110,7 +110,8 @@ private slots:
         const SiteFileRead read = parseSiteText(text.toStdString());
         QVERIFY(!read.ok());
         QCOMPARE(read.line, line);
-        QVERIFY2(QString::fromStdString(read.message).contains(says), read.message.c_str());
+        QVERIFY2(QString::fromStdString(read.message.english()).contains(says),
+                 read.message.english().c_str());
     }
 
     // The file in a folder: refused with its name and line, written whole, and never replaced
@@ -128,8 +129,8 @@ private slots:
         other.name = "Other";
         const FileResult refused = writeSiteFile(folder, other, false);
         QVERIFY(!refused.ok);
-        QVERIFY2(refused.message.find("exists already") != std::string::npos,
-                 refused.message.c_str());
+        QVERIFY2(refused.message.english().find("exists already") != std::string::npos,
+                 refused.message.english().c_str());
         QCOMPARE(readAll(path), QByteArray::fromStdString(site.text()));
         QVERIFY(writeSiteFile(folder, other, true).ok);
         QCOMPARE(readSiteFile(folder).site.name, std::string("Other"));
@@ -141,9 +142,10 @@ private slots:
         const SiteFileRead read = readSiteFile(folder);
         QVERIFY(!read.ok());
         QCOMPARE(read.line, 5);
-        QVERIFY2(read.message.find("site.txt\" is not a site file (line 5): the video standard") !=
+        QVERIFY2(read.message.english().find(
+                     "site.txt\" is not a site file (line 5): the video standard") !=
                      std::string::npos,
-                 read.message.c_str());
+                 read.message.english().c_str());
     }
 
     // When each unit was last checked, kept beside the site file; an address may hold a blank.

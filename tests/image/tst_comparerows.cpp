@@ -173,6 +173,12 @@ private slots:
         if (!theirs.isEmpty())
             QCOMPARE(QString::fromStdString(row.theirs).trimmed(), theirs);
         QVERIFY(row.ours != row.theirs);
+        // The program shows the same words as qorzul-cli prints.
+        QCOMPARE(row.words.group.english(), row.group);
+        QCOMPARE(row.words.caption.english(), row.caption);
+        QCOMPARE(row.words.fullName.english(), row.fullName);
+        QCOMPARE(row.words.ours.english(), row.ours);
+        QCOMPARE(row.words.theirs.english(), row.theirs);
         QVERIFY(taken(base, row.take).sameTables(other));
         // And back: the other way round takes ours.
         const std::vector<CompareRow> back = CompareRows::between(other, base);
@@ -319,12 +325,12 @@ private slots:
         ModeSettings mode;
         mode.ModelCode = "16VK";
         mode.IsNtsc = true;
-        QCOMPARE(CompareRows::otherModel(defaults(), mode), std::string());
+        QCOMPARE(CompareRows::otherModel(defaults(), mode).english(), std::string());
         const ConfigImage nine =
             factoryDefaultsImage("9VK", false, clockFieldsFrom(2024, 3, 5, 23, 5));
-        QCOMPARE(CompareRows::otherModel(nine, mode),
+        QCOMPARE(CompareRows::otherModel(nine, mode).english(),
                  std::string("a QOR-9VK configuration in PAL"));
-        QCOMPARE(CompareRows::modelOf(mode), std::string("the QOR-16VK in NTSC"));
+        QCOMPARE(CompareRows::modelOf(mode).english(), std::string("the QOR-16VK in NTSC"));
     }
 };
 

@@ -69,7 +69,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(int, camera);
         QFETCH(int, timer);
-        QCOMPARE(QString::fromStdString(EditHistory::nameOf(position, Byte(bits))), name);
+        QCOMPARE(QString::fromStdString(EditHistory::nameOf(position, Byte(bits)).english()), name);
         const EditPlace place = EditHistory::placeOf(position, Byte(bits));
         QCOMPARE(int(place.page), page);
         QCOMPARE(place.camera, camera);
@@ -86,8 +86,8 @@ private slots:
         image.CamData[0][cam::kTitle + 1] = 'B';
         history.record(image, {}, true);
         image.SysData[14] = 9;
-        history.record(image, "Take This Value");
-        QCOMPARE(history.undoName(), std::string("Take This Value"));
+        history.record(image, std::string("Take This Value"));
+        QCOMPARE(history.undoName().english(), std::string("Take This Value"));
         history.undo(image);
         history.undo(image);
         QVERIFY(image.sameTables(ConfigImage{}));

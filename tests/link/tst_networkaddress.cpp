@@ -71,8 +71,9 @@ private slots:
     void parse() {
         QFETCH(QString, text);
         QFETCH(QString, written);
-        std::string error;
-        const auto address = NetworkAddress::parse(text.toStdString(), error);
+        Message refusal;
+        const auto address = NetworkAddress::parse(text.toStdString(), refusal);
+        const std::string error = refusal.english();
         QCOMPARE(address.has_value(), !written.isEmpty());
         // parsePortArgument takes the same form and hands on the written one.
         const auto choice = parsePortArgument(text.toStdString());
@@ -143,8 +144,10 @@ private slots:
         QFETCH(int, failure);
         QFETCH(QString, piece);
         const NetworkAddress address{NetworkAddress::Kind::Rfc2217, "unit.example", 2217};
-        const QString message = QString::fromStdString(networkOpenMessage(
-            address, NetworkFailure(failure), "it set 9600 baud where 1200 baud was asked"));
+        const QString message = QString::fromStdString(
+            networkOpenMessage(address, NetworkFailure(failure),
+                               std::string("it set 9600 baud where 1200 baud was asked"))
+                .english());
         QVERIFY2(message.contains(piece), qPrintable(message));
     }
 };

@@ -325,7 +325,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         // A raw server that closes at once is seen closed when the port is next looked at.
-        std::string message = port.open(server.address(qPrintable(scheme)), kLine);
+        std::string message = port.open(server.address(qPrintable(scheme)), kLine).english();
         // The agreement's wait and the settings' wait, each counted from its start, and a
         // margin for a loaded machine.
         const qint64 longest = 2 * kShortWaits.settings.count() + 1000;
@@ -334,9 +334,9 @@ private slots:
             QTest::qWait(100);
             port.bytesWaiting();
             QVERIFY(!port.isOpen());
-            QVERIFY2(QString::fromStdString(port.errorString())
+            QVERIFY2(QString::fromStdString(port.errorString().english())
                          .endsWith("was lost: the device server closed it"),
-                     port.errorString().c_str());
+                     port.errorString().english().c_str());
             return;
         }
         QFETCH(QString, piece);
@@ -364,7 +364,7 @@ private slots:
             s.waitForClose();
         });
         NetworkPort port(kShortWaits);
-        QCOMPARE(port.open(server.address("tcp://"), kLine), std::string());
+        QCOMPARE(port.open(server.address("tcp://"), kLine).english(), std::string());
         QTest::qWait(300);
         Bytes taken = port.takeAll();
         QCOMPARE(taken, Bytes(kHeld, 'A'));
@@ -392,7 +392,7 @@ private slots:
             s.flood(Bytes(65536, 's'));
         });
         NetworkPort port(kShortWaits);
-        QCOMPARE(port.open(server.address("rfc2217://"), kLine), std::string());
+        QCOMPARE(port.open(server.address("rfc2217://"), kLine).english(), std::string());
         QVERIFY(port.writeByte('X'));
         QElapsedTimer timer;
         timer.start();
@@ -400,7 +400,7 @@ private slots:
             port.bytesWaiting();
         QVERIFY(!port.isOpen());
         QVERIFY(!port.writeByte('Y'));
-        const QString reason = QString::fromStdString(port.errorString());
+        const QString reason = QString::fromStdString(port.errorString().english());
         QVERIFY2(reason.startsWith("the connection to 127.0.0.1:") &&
                      reason.endsWith(" was lost: the device server sent a Telnet subnegotiation "
                                      "that went on past 1024 bytes, so the connection was closed"),
@@ -411,14 +411,14 @@ private slots:
     void connectionFailuresAreNamed() {
         NetworkPort port(kShortWaits);
         const std::string refused = "tcp://127.0.0.1:" + std::to_string(closedPort());
-        QVERIFY2(
-            QString::fromStdString(port.open(refused, kLine)).contains("refused the connection"),
-            refused.c_str());
+        QVERIFY2(QString::fromStdString(port.open(refused, kLine).english())
+                     .contains("refused the connection"),
+                 refused.c_str());
         QCOMPARE(port.lastFailure(), std::optional(NetworkFailure::Refused));
 
         QElapsedTimer timer;
         timer.start();
-        const std::string unknown = port.open("rfc2217://unit.invalid:2217", kLine);
+        const std::string unknown = port.open("rfc2217://unit.invalid:2217", kLine).english();
         QVERIFY2(QString::fromStdString(unknown).contains(
                      "The host \"unit.invalid\" of rfc2217://unit.invalid:2217 was not found"),
                  unknown.c_str());
@@ -434,7 +434,8 @@ private slots:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = htons(quint16(port0));
         QCOMPARE(::connect(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        const std::string silent = port.open("tcp://127.0.0.1:" + std::to_string(port0), kLine);
+        const std::string silent =
+            port.open("tcp://127.0.0.1:" + std::to_string(port0), kLine).english();
         ::close(holder);
         ::close(full);
         QVERIFY2(QString::fromStdString(silent).contains("No answer from 127.0.0.1:"),
@@ -461,7 +462,7 @@ private slots:
             2);
         SerialLink link(
             mode, [](int) { return std::make_unique<NetworkPort>(kShortWaits); }, clock);
-        QCOMPARE(link.openDevice(server.address("tcp://"), "1200"), std::string());
+        QCOMPARE(link.openDevice(server.address("tcp://"), "1200").english(), std::string());
         for (int i = 0; i < 50 && !link.hasWriteError(); ++i)
             link.SendByte(std::uint8_t('A' + i % 26));
         QVERIFY(link.hasWriteError());
@@ -470,7 +471,7 @@ private slots:
                      reason.contains("was lost: the device server closed it"),
                  qPrintable(reason));
 
-        QCOMPARE(link.beginTransfer(), std::string());
+        QCOMPARE(link.startTransfer().english(), std::string());
         link.SendByte('X');
         link.SendByte('Y');
         QVERIFY(!link.hasWriteError());

@@ -51,12 +51,13 @@ private slots:
     }
 
     void detailsNameDeviceMakerIdsAndSerial() {
-        QCOMPARE(QString::fromStdString(portDetails(kFtdiAdapter)),
+        QCOMPARE(QString::fromStdString(portDetails(kFtdiAdapter).english()),
                  QStringLiteral("/dev/ttyUSB0\nMaker: FTDI\nUSB vendor:product: 0403:6001\n"
                                 "Serial number: A50285BI"));
         // A port built into the machine: the device alone.
         const SystemPort legacy{"ttyS4", "/dev/ttyS4", "", "", std::nullopt, std::nullopt, ""};
-        QCOMPARE(QString::fromStdString(portDetails(legacy)), QStringLiteral("/dev/ttyS4"));
+        QCOMPARE(QString::fromStdString(portDetails(legacy).english()),
+                 QStringLiteral("/dev/ttyS4"));
         QCOMPARE(QString::fromStdString(usbIds(legacy)), QString());
         SystemPort vendorOnly = legacy;
         vendorOnly.vendorId = 0x1a86;

@@ -95,7 +95,8 @@ void TestPortNames::parsePortArgument() {
 
 void TestPortNames::notFoundNamesDeviceAndVariable() {
     const QString message = QString::fromStdString(
-        openFailureMessage(2, "/dev/ttyUSB7", OpenFailure::NotFound, "No such file or directory"));
+        openFailureMessage(2, "/dev/ttyUSB7", OpenFailure::NotFound, "No such file or directory")
+            .english());
     QVERIFY2(message.contains("Com2 (/dev/ttyUSB7) does not exist"), qPrintable(message));
     QVERIFY2(message.contains("QORZUL_COM2"), qPrintable(message));
 }
@@ -105,21 +106,24 @@ void TestPortNames::permissionNamesDeviceAndItsGroup() {
     QTemporaryFile device;
     QVERIFY(device.open());
     const std::string ownGroup = getgrgid(getegid())->gr_name;
-    const QString existing = QString::fromStdString(openFailureMessage(
-        1, device.fileName().toStdString(), OpenFailure::Permission, "Permission denied"));
+    const QString existing =
+        QString::fromStdString(openFailureMessage(1, device.fileName().toStdString(),
+                                                  OpenFailure::Permission, "Permission denied")
+                                   .english());
     QVERIFY2(existing.contains(device.fileName()), qPrintable(existing));
     QVERIFY2(existing.contains("group \"" + QString::fromStdString(ownGroup) + "\""),
              qPrintable(existing));
 
     const QString missing = QString::fromStdString(
-        openFailureMessage(1, "/nonexistent/tty", OpenFailure::Permission, "Permission denied"));
+        openFailureMessage(1, "/nonexistent/tty", OpenFailure::Permission, "Permission denied")
+            .english());
     QVERIFY2(missing.contains("/nonexistent/tty"), qPrintable(missing));
     QVERIFY2(missing.contains("\"dialout\""), qPrintable(missing));
 }
 
 void TestPortNames::otherFailureKeepsTheReason() {
     const QString message = QString::fromStdString(
-        openFailureMessage(4, "/dev/ttyS3", OpenFailure::Other, "Input/output error."));
+        openFailureMessage(4, "/dev/ttyS3", OpenFailure::Other, "Input/output error.").english());
     QVERIFY2(message.contains("Com4 (/dev/ttyS3) could not be opened: Input/output error. "),
              qPrintable(message));
     QVERIFY2(message.contains("QORZUL_COM4"), qPrintable(message));
@@ -144,7 +148,8 @@ void TestPortNames::portOpenedByNameIsNamedByItsDevice_data() {
 void TestPortNames::portOpenedByNameIsNamedByItsDevice() {
     QFETCH(int, failure);
     QTEST(QString::fromStdString(
-              openFailureMessage(0, "/dev/ttyUSB3", OpenFailure(failure), "Input/output error.")),
+              openFailureMessage(0, "/dev/ttyUSB3", OpenFailure(failure), "Input/output error.")
+                  .english()),
           "expected");
 }
 

@@ -80,9 +80,9 @@ void TestQtSerialPort::everyByteValueCrossesBothWays() {
     PseudoTerminal pty;
     QVERIFY(pty.ok());
     QtSerialPort port(1);
-    QCOMPARE(port.open(pty.deviceName(), kLine), std::string());
+    QCOMPARE(port.open(pty.deviceName(), kLine).english(), std::string());
     QVERIFY(port.isOpen());
-    QCOMPARE(port.open(pty.deviceName(), kLine), std::string()); // again: stays open
+    QCOMPARE(port.open(pty.deviceName(), kLine).english(), std::string()); // again: stays open
 
     const Bytes all = allByteValues();
     for (std::uint8_t byte : all)
@@ -106,7 +106,7 @@ void TestQtSerialPort::linkEscapesThroughTheAdapter() {
     ModeSettings mode;
     SteadyClock clock;
     SerialLink link(mode, QtSerialPort::factory(), clock, [&](int) { return pty.deviceName(); });
-    QCOMPARE(link.OpenPort(1, "1200"), std::string());
+    QCOMPARE(link.OpenPort(1, "1200").english(), std::string());
     link.SendByte(0);
     link.SendByte(13);
     link.SendByte(0xFF);
@@ -117,12 +117,13 @@ void TestQtSerialPort::linkEscapesThroughTheAdapter() {
 
 void TestQtSerialPort::missingDeviceSaysSo() {
     QtSerialPort port(3);
-    const QString message = QString::fromStdString(port.open("/nonexistent/ttyQOR", kLine));
+    const QString message =
+        QString::fromStdString(port.open("/nonexistent/ttyQOR", kLine).english());
     QVERIFY2(message.contains("Com3 (/nonexistent/ttyQOR) does not exist"), qPrintable(message));
     QVERIFY(!port.isOpen());
     // A port picked by its name that has gone since it was listed.
     QtSerialPort named(0);
-    QCOMPARE(named.open("/nonexistent/ttyUSB0", kLine),
+    QCOMPARE(named.open("/nonexistent/ttyUSB0", kLine).english(),
              std::string("/nonexistent/ttyUSB0 does not exist. Plug in the serial adapter, then "
                          "pick its port again."));
     QCOMPARE(named.lastFailure(), std::optional<OpenFailure>(OpenFailure::NotFound));
@@ -134,9 +135,9 @@ void TestQtSerialPort::deviceHeldByAnotherPortIsInUse() {
     PseudoTerminal pty;
     QVERIFY(pty.ok());
     QtSerialPort holder(1);
-    QCOMPARE(holder.open(pty.deviceName(), kLine), std::string());
+    QCOMPARE(holder.open(pty.deviceName(), kLine).english(), std::string());
     QtSerialPort second(0);
-    const QString message = QString::fromStdString(second.open(pty.deviceName(), kLine));
+    const QString message = QString::fromStdString(second.open(pty.deviceName(), kLine).english());
     QCOMPARE(message, QString::fromStdString(pty.deviceName()) +
                           " is in use by another program. Close that program, then pick the port "
                           "again.");
@@ -152,7 +153,7 @@ void TestQtSerialPort::accessTriesTheDevice() {
     QVERIFY(ports.access(pty.deviceName()).free);
     {
         QtSerialPort holder(1);
-        QCOMPARE(holder.open(pty.deviceName(), kLine), std::string());
+        QCOMPARE(holder.open(pty.deviceName(), kLine).english(), std::string());
         const PortAccess held = ports.access(pty.deviceName());
         QVERIFY(!held.free);
         QCOMPARE(int(held.failure), int(OpenFailure::Busy));

@@ -92,7 +92,7 @@ void TestSerialLink::pacing() {
 
     Fixture f;
     if (linkOpen)
-        QCOMPARE(f.link.OpenPort(2, "1200"), std::string());
+        QCOMPARE(f.link.OpenPort(2, "1200").english(), std::string());
     if (call == kTerminatorCall)
         f.link.SendTerminator();
     else
@@ -172,7 +172,7 @@ void TestSerialLink::portOutsideOneToFourOnlySetsLineSettings_data() {
 void TestSerialLink::portOutsideOneToFourOnlySetsLineSettings() {
     QFETCH(int, port);
     Fixture f;
-    QCOMPARE(f.link.OpenPort(port, "1200"), std::string());
+    QCOMPARE(f.link.OpenPort(port, "1200").english(), std::string());
     QCOMPARE(f.mode.LineSettings, std::string("1200,n,8,1"));
     QCOMPARE(int(f.mode.PortNumber), 0);
     QVERIFY(!f.mode.LinkOpen);
@@ -182,8 +182,8 @@ void TestSerialLink::portOutsideOneToFourOnlySetsLineSettings() {
 
 void TestSerialLink::reopeningAnOpenPortAppliesSettingsWithoutError() {
     Fixture f;
-    QCOMPARE(f.link.OpenPort(3, "1200"), std::string());
-    QCOMPARE(f.link.OpenPort(3, "2400"), std::string());
+    QCOMPARE(f.link.OpenPort(3, "1200").english(), std::string());
+    QCOMPARE(f.link.OpenPort(3, "2400").english(), std::string());
     QVERIFY(f.ports[3].isOpen());
     QCOMPARE(f.ports[3].openCount(), 1);
     QCOMPARE(f.ports[3].device(), std::string("/dev/fake3"));
@@ -210,7 +210,8 @@ void TestSerialLink::failedOpenKeepsTrafficOnTheEarlierPort() {
     Fixture f;
     f.link.OpenPort(1, "1200");
     f.ports[2].failOpen("Com2 (/dev/fake2) does not exist.");
-    QCOMPARE(f.link.OpenPort(2, "1200"), std::string("Com2 (/dev/fake2) does not exist."));
+    QCOMPARE(f.link.OpenPort(2, "1200").english(),
+             std::string("Com2 (/dev/fake2) does not exist."));
     QCOMPARE(int(f.mode.PortNumber), 1);
     QVERIFY(f.mode.LinkOpen);
     f.link.SendByte('x');
@@ -220,7 +221,7 @@ void TestSerialLink::failedOpenKeepsTrafficOnTheEarlierPort() {
 
 void TestSerialLink::invalidSpeedIsRefused() {
     Fixture f;
-    const std::string message = f.link.OpenPort(1, "fast");
+    const std::string message = f.link.OpenPort(1, "fast").english();
     QVERIFY(message.find("fast,n,8,1") != std::string::npos);
     QCOMPARE(f.ports[1].openCount(), 0);
     QVERIFY(!f.mode.LinkOpen);
@@ -231,7 +232,7 @@ void TestSerialLink::invalidSpeedIsRefused() {
 void TestSerialLink::portOpenedByNameCarriesTheTraffic() {
     Fixture f;
     f.link.OpenPort(1, "1200");
-    QCOMPARE(f.link.openDevice("/dev/ttyUSB0", "1200"), std::string());
+    QCOMPARE(f.link.openDevice("/dev/ttyUSB0", "1200").english(), std::string());
     QCOMPARE(int(f.mode.PortNumber), 0);
     QCOMPARE(f.mode.PortDevice, std::string("/dev/ttyUSB0"));
     QVERIFY(f.mode.LinkOpen);
@@ -246,7 +247,8 @@ void TestSerialLink::portOpenedByNameCarriesTheTraffic() {
     f.link.OpenPort(1, "1200");
     f.link.SendByte('a');
     QCOMPARE(f.mode.PortDevice, std::string("/dev/fake1"));
-    QCOMPARE(f.link.openDevice("/dev/ttyUSB0", "1200"), std::string()); // the same port again
+    QCOMPARE(f.link.openDevice("/dev/ttyUSB0", "1200").english(),
+             std::string()); // the same port again
     f.link.SendByte('b');
     QCOMPARE(f.ports[1].written(), BytesOf("a"));
     QCOMPARE(adapter->written(), (Bytes{0xFE, 0x02, 'b'}));
@@ -266,7 +268,7 @@ void TestSerialLink::failedOpenByNameKeepsTheCurrentPort() {
     Fixture f;
     f.link.OpenPort(2, "1200");
     f.ports.failOpenOf("/dev/ttyUSB0", "/dev/ttyUSB0 does not exist.");
-    QCOMPARE(f.link.openDevice("/dev/ttyUSB0", "1200"),
+    QCOMPARE(f.link.openDevice("/dev/ttyUSB0", "1200").english(),
              std::string("/dev/ttyUSB0 does not exist."));
     QCOMPARE(int(f.mode.PortNumber), 2);
     QCOMPARE(f.mode.PortDevice, std::string("/dev/fake2"));
@@ -277,7 +279,7 @@ void TestSerialLink::failedOpenByNameKeepsTheCurrentPort() {
 
 void TestSerialLink::emptyDeviceOnlySetsLineSettings() {
     Fixture f;
-    QCOMPARE(f.link.openDevice("", "2400"), std::string());
+    QCOMPARE(f.link.openDevice("", "2400").english(), std::string());
     QCOMPARE(f.mode.LineSettings, std::string("2400,n,8,1"));
     QVERIFY(!f.mode.LinkOpen);
     QCOMPARE(f.ports.namedCount(), std::size_t(0));
@@ -317,14 +319,14 @@ void TestSerialLink::aLostPortIsNamedAndOpenedAgainByTheNextTransfer() {
     Fixture f;
     const bool byName = !device.isEmpty();
     if (byName) {
-        QVERIFY(f.link.OpenPort(1, "1200").empty()); // an earlier port, left open
-        QVERIFY(f.link.openDevice(device.toStdString(), "1200").empty());
+        QVERIFY(f.link.OpenPort(1, "1200").english().empty()); // an earlier port, left open
+        QVERIFY(f.link.openDevice(device.toStdString(), "1200").english().empty());
     } else {
-        QVERIFY(f.link.OpenPort(2, "1200").empty());
+        QVERIFY(f.link.OpenPort(2, "1200").english().empty());
     }
     FakeSerialPort& port = byName ? *f.ports.named(device.toStdString()) : f.ports[2];
     const std::string expectedDevice = byName ? device.toStdString() : "/dev/fake2";
-    QVERIFY(f.link.beginTransfer().empty()); // an open port is left as it is
+    QVERIFY(f.link.startTransfer().english().empty()); // an open port is left as it is
     QCOMPARE(port.openCount(), 1);
 
     port.unplug("Input/output error");
@@ -334,10 +336,10 @@ void TestSerialLink::aLostPortIsNamedAndOpenedAgainByTheNextTransfer() {
 
     // Still gone: the next transfer says why the port does not open, and sends nothing.
     port.failOpen(expectedDevice + " does not exist.");
-    QCOMPARE(f.link.beginTransfer(), expectedDevice + " does not exist.");
+    QCOMPARE(f.link.startTransfer().english(), expectedDevice + " does not exist.");
     // Back: the next transfer opens the same device again and the line works.
     port.failOpen({});
-    QVERIFY(f.link.beginTransfer().empty());
+    QVERIFY(f.link.startTransfer().english().empty());
     QVERIFY(!f.link.hasWriteError());
     QCOMPARE(port.openCount(), 2);
     QCOMPARE(port.device(), expectedDevice);

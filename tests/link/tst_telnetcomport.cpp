@@ -176,7 +176,8 @@ private slots:
         telnet.receive(joined({kAgreed, answers}), data);
         QVERIFY(data.empty());
         QTEST(telnet.settingsAnswered(), "complete");
-        QTEST(QString::fromStdString(telnet.settingsDifference({1200, 'n', 8, 1})), "difference");
+        QTEST(QString::fromStdString(telnet.settingsDifference({1200, 'n', 8, 1}).english()),
+              "difference");
         telnet.forgetSettings();
         QVERIFY(!telnet.settingsAnswered());
     }
@@ -222,7 +223,7 @@ private slots:
                                  stream.begin() + long(std::min(stream.size(), at + kPiece))),
                            data);
         QTEST(data, "data");
-        QTEST(QString::fromStdString(telnet.fault()), "fault");
+        QTEST(QString::fromStdString(telnet.fault().english()), "fault");
         QCOMPARE(telnet.takeReplies(), Bytes{});
     }
 

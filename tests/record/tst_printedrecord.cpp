@@ -118,7 +118,7 @@ private slots:
         const PrintedRecord report(image, RecordHeader::forFile(image, "/site/gate.txt"),
                                    PrintedRecord::pageSizeOf(paper));
         const FileResult written = report.writePdf(pdf.toStdString());
-        QVERIFY2(written.ok, written.message.c_str());
+        QVERIFY2(written.ok, written.message.english().c_str());
 
         const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {pdf}));
         QVERIFY2(info.contains(size), qPrintable(info));

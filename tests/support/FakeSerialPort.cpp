@@ -11,7 +11,7 @@ constexpr std::uint8_t kTerminator = 13;
 
 } // namespace
 
-std::string FakeSerialPort::open(const std::string& device, const LineSettings& settings) {
+Message FakeSerialPort::open(const std::string& device, const LineSettings& settings) {
     m_device = device;
     if (!m_openError.empty())
         return m_openError;

@@ -34,10 +34,10 @@ public:
     explicit FakeSerialPort(const Clock& clock)
         : m_clock(clock) {}
 
-    std::string open(const std::string& device, const LineSettings& settings) override;
+    Message open(const std::string& device, const LineSettings& settings) override;
     bool isOpen() const override { return m_open; }
     bool writeByte(std::uint8_t byte) override;
-    std::string errorString() const override { return m_writeError; }
+    Message errorString() const override { return m_writeError; }
     std::size_t bytesWaiting() override;
     Bytes takeAll() override;
     void discardInput() override;

@@ -38,7 +38,7 @@ inline ConfigImage lineFixtureImage() {
 inline QString readBackDifference(const QString& file, const ConfigImage& expected) {
     const SettingsReadResult back = readSettingsFile(file.toStdString());
     if (!back.ok())
-        return QString::fromStdString(back.message);
+        return QString::fromStdString(back.message.english());
     ConfigImage image;
     ApplySettingsValues(back.values, image);
     for (int c = 0; c < kCameraCount; ++c)

@@ -15,7 +15,7 @@ SerialPortFactory DevicePort::factory() {
     return [](int port) { return std::make_unique<DevicePort>(port); };
 }
 
-std::string DevicePort::open(const std::string& device, const LineSettings& settings) {
+Message DevicePort::open(const std::string& device, const LineSettings& settings) {
     const bool network = NetworkAddress::isNetworkName(device);
     if (!m_inner || network != m_network) {
         m_inner.reset();
@@ -36,8 +36,8 @@ bool DevicePort::writeByte(std::uint8_t byte) {
     return m_inner && m_inner->writeByte(byte);
 }
 
-std::string DevicePort::errorString() const {
-    return m_inner ? m_inner->errorString() : std::string();
+Message DevicePort::errorString() const {
+    return m_inner ? m_inner->errorString() : Message();
 }
 
 std::size_t DevicePort::bytesWaiting() {

@@ -15,10 +15,10 @@ public:
     explicit DevicePort(int port);
     ~DevicePort() override;
 
-    std::string open(const std::string& device, const LineSettings& settings) override;
+    Message open(const std::string& device, const LineSettings& settings) override;
     bool isOpen() const override;
     bool writeByte(std::uint8_t byte) override;
-    std::string errorString() const override;
+    Message errorString() const override;
     std::size_t bytesWaiting() override;
     Bytes takeAll() override;
     void discardInput() override;

@@ -53,9 +53,9 @@ NetworkPort::NetworkPort(Waits waits)
 
 NetworkPort::~NetworkPort() = default;
 
-std::string NetworkPort::open(const std::string& device, const LineSettings& settings) {
+Message NetworkPort::open(const std::string& device, const LineSettings& settings) {
     m_failure.reset();
-    std::string error;
+    Message error;
     const auto address = NetworkAddress::parse(device, error);
     if (!address) {
         m_failure = NetworkFailure::Other;
@@ -67,33 +67,33 @@ std::string NetworkPort::open(const std::string& device, const LineSettings& set
         m_address = address;
         m_input.clear();
         m_dropped = 0;
-        if (std::string message = connectTo(*address); !message.empty())
+        if (Message message = connectTo(*address); !message.empty())
             return message;
     }
     // Raw TCP leaves the line's settings to the server; Telnet sets them, again on a port that
     // is already open, as a serial port is set again.
     if (address->kind == NetworkAddress::Kind::Rfc2217)
-        if (std::string message = setLine(settings); !message.empty())
+        if (Message message = setLine(settings); !message.empty())
             return message;
-    m_error.clear();
+    m_error = {};
     m_connected = true;
     return {};
 }
 
-std::string NetworkPort::failOpen(NetworkFailure failure, const std::string& detail) {
+Message NetworkPort::failOpen(NetworkFailure failure, const Message& detail) {
     m_failure = failure;
     m_connected = false;
     m_socket.abort();
     return networkOpenMessage(*m_address, failure, detail);
 }
 
-std::string NetworkPort::failOpenAfterWait(NetworkFailure otherwise, const std::string& detail) {
+Message NetworkPort::failOpenAfterWait(NetworkFailure otherwise, const Message& detail) {
     if (m_ending)
         return failOpen(m_ending->failure, m_ending->detail);
     return failOpen(otherwise, detail);
 }
 
-std::string NetworkPort::connectTo(const NetworkAddress& address) {
+Message NetworkPort::connectTo(const NetworkAddress& address) {
     m_telnet.reset();
     m_ending.reset();
     if (address.neverResolves())
@@ -119,18 +119,19 @@ std::string NetworkPort::connectTo(const NetworkAddress& address) {
     return {};
 }
 
-std::string NetworkPort::setLine(const LineSettings& settings) {
+Message NetworkPort::setLine(const LineSettings& settings) {
     m_telnet->forgetSettings(); // the server answers every command again
     if (!send(TelnetComPort::settingsCommands(settings)))
         return failOpen(NetworkFailure::Closed);
     if (!waitUntil(m_waits.settings, [this] { return m_telnet->settingsAnswered(); })) {
         if (!isOpen())
             return failOpenAfterWait(NetworkFailure::Closed);
-        return failOpen(NetworkFailure::SettingsRefused,
-                        "it did not answer them within " +
-                            std::to_string(m_waits.settings.count() / 1000) + " seconds");
+        return failOpen(
+            NetworkFailure::SettingsRefused,
+            Message(QORZUL_TEXT("NetworkPort", "it did not answer them within %1 seconds"),
+                    {std::to_string(m_waits.settings.count() / 1000)}));
     }
-    if (const std::string difference = m_telnet->settingsDifference(settings); !difference.empty())
+    if (const Message difference = m_telnet->settingsDifference(settings); !difference.empty())
         return failOpen(NetworkFailure::SettingsRefused, difference);
     return {};
 }
@@ -176,10 +177,11 @@ void NetworkPort::sendReplies(const Bytes& replies) {
     // server that asks without reading the answers is not kept waiting on forever.
     m_socket.write(reinterpret_cast<const char*>(replies.data()), qint64(replies.size()));
     if (!drainTo(kMostRepliesUnsent) && isOpen())
-        endConnection(NetworkFailure::Other,
-                      "the device server kept sending Telnet commands but took none of the "
-                      "answers for " +
-                          std::to_string(m_waits.write.count() / 1000) + " second");
+        endConnection(
+            NetworkFailure::Other,
+            Message(QORZUL_TEXT("NetworkPort", "the device server kept sending Telnet commands but "
+                                               "took none of the answers for %1 second"),
+                    {std::to_string(m_waits.write.count() / 1000)}));
 }
 
 void NetworkPort::hold(const Bytes& data) {
@@ -235,12 +237,12 @@ void NetworkPort::pollInput() {
     }
 }
 
-void NetworkPort::endConnection(NetworkFailure failure, const std::string& detail) {
+void NetworkPort::endConnection(NetworkFailure failure, const Message& detail) {
     m_ending = Ending{failure, detail};
     m_socket.abort();
 }
 
-void NetworkPort::lose(NetworkFailure failure, const std::string& detail) {
+void NetworkPort::lose(NetworkFailure failure, const Message& detail) {
     m_connected = false;
     m_error = networkLostReason(*m_address, failure, detail);
     m_socket.abort();
@@ -272,7 +274,7 @@ bool NetworkPort::writeByte(std::uint8_t byte) {
     return true;
 }
 
-std::string NetworkPort::errorString() const {
+Message NetworkPort::errorString() const {
     return m_error;
 }
 

@@ -37,10 +37,10 @@ public:
     explicit NetworkPort(Waits waits);
     ~NetworkPort() override;
 
-    std::string open(const std::string& device, const LineSettings& settings) override;
+    Message open(const std::string& device, const LineSettings& settings) override;
     bool isOpen() const override;
     bool writeByte(std::uint8_t byte) override;
-    std::string errorString() const override;
+    Message errorString() const override;
     std::size_t bytesWaiting() override;
     Bytes takeAll() override;
     void discardInput() override;
@@ -57,15 +57,15 @@ private:
     // Why this side ended the connection: what the server did.
     struct Ending {
         NetworkFailure failure = NetworkFailure::Other;
-        std::string detail;
+        Message detail;
     };
 
-    std::string connectTo(const NetworkAddress& address);
-    std::string setLine(const LineSettings& settings);
-    std::string failOpen(NetworkFailure failure, const std::string& detail = {});
+    Message connectTo(const NetworkAddress& address);
+    Message setLine(const LineSettings& settings);
+    Message failOpen(NetworkFailure failure, const Message& detail = {});
     // failOpen after a wait that did not end as hoped: with the reason this side ended the
     // connection for, if it did, else with `otherwise`.
-    std::string failOpenAfterWait(NetworkFailure otherwise, const std::string& detail = {});
+    Message failOpenAfterWait(NetworkFailure otherwise, const Message& detail = {});
     // Waits until done() holds, the wait is over or the connection ends; false unless done. The
     // wait is counted from its start, whatever keeps arriving meanwhile.
     template <typename Done> bool waitUntil(std::chrono::milliseconds wait, Done done);
@@ -81,8 +81,8 @@ private:
     qint64 takeBuffered();
     // Adds the unit's bytes to the input, up to its bound; the rest is counted as dropped.
     void hold(const Bytes& data);
-    void endConnection(NetworkFailure failure, const std::string& detail);
-    void lose(NetworkFailure failure, const std::string& detail = {});
+    void endConnection(NetworkFailure failure, const Message& detail);
+    void lose(NetworkFailure failure, const Message& detail = {});
 
     Waits m_waits;
     QTcpSocket m_socket;
@@ -93,7 +93,7 @@ private:
     std::size_t m_lastDropped = 0; // left out of what the last takeAll returned
     std::optional<Ending> m_ending;
     bool m_connected = false; // opened, and not known to be lost since
-    std::string m_error;
+    Message m_error;
     std::optional<NetworkFailure> m_failure;
 };
 

@@ -61,7 +61,7 @@ bool QtSerialPort::applySettings(const LineSettings& settings) {
            m_serial.setFlowControl(QSerialPort::NoFlowControl);
 }
 
-std::string QtSerialPort::open(const std::string& device, const LineSettings& settings) {
+Message QtSerialPort::open(const std::string& device, const LineSettings& settings) {
     m_failure.reset();
     m_failureReason.clear();
     if (m_serial.isOpen()) {
@@ -79,7 +79,7 @@ std::string QtSerialPort::open(const std::string& device, const LineSettings& se
         m_serial.clearError();
         return openFailureMessage(m_port, device, *m_failure, m_failureReason);
     }
-    m_error.clear();
+    m_error = {};
     return {};
 }
 
@@ -99,11 +99,12 @@ bool QtSerialPort::writeByte(std::uint8_t byte) {
     if (m_serial.bytesAvailable() > kMostWaiting)
         m_serial.readAll();
     if (!written)
-        noteFailure("the serial port did not send the byte within a second");
+        noteFailure(Message(
+            QORZUL_TEXT("QtSerialPort", "the serial port did not send the byte within a second")));
     return written;
 }
 
-void QtSerialPort::noteFailure(const std::string& timeoutReason) {
+void QtSerialPort::noteFailure(const Message& timeoutReason) {
     const auto error = m_serial.error();
     const std::string description = m_serial.errorString().toStdString();
     m_serial.clearError();
@@ -114,11 +115,13 @@ void QtSerialPort::noteFailure(const std::string& timeoutReason) {
     }
     // Any other failure means the device is no longer usable (an adapter pulled out gives an I/O
     // error). Closed, so that the next transfer opens the device again.
-    m_error = "the device went away, as when the adapter is pulled out: " + description;
+    m_error = Message(
+        QORZUL_TEXT("QtSerialPort", "the device went away, as when the adapter is pulled out: %1"),
+        {description});
     m_serial.close();
 }
 
-std::string QtSerialPort::errorString() const {
+Message QtSerialPort::errorString() const {
     return m_error;
 }
 

@@ -16,10 +16,10 @@ public:
     // port (1..4, or 0 for a device opened by its name) only names the port in messages.
     explicit QtSerialPort(int port);
 
-    std::string open(const std::string& device, const LineSettings& settings) override;
+    Message open(const std::string& device, const LineSettings& settings) override;
     bool isOpen() const override;
     bool writeByte(std::uint8_t byte) override;
-    std::string errorString() const override;
+    Message errorString() const override;
     std::size_t bytesWaiting() override;
     Bytes takeAll() override;
     void discardInput() override;
@@ -36,11 +36,11 @@ private:
     void pollInput();
     // Keeps the reason of a failed read or write (timeoutReason for a write that timed out, none
     // for a read that found nothing); closes the port when its device is gone.
-    void noteFailure(const std::string& timeoutReason);
+    void noteFailure(const Message& timeoutReason);
 
     int m_port;
     QSerialPort m_serial;
-    std::string m_error;
+    Message m_error;
     std::optional<OpenFailure> m_failure;
     std::string m_failureReason;
 };
