@@ -2,9 +2,358 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>Backups</name>
+    <message>
+        <location filename="../src/backups/Backups.cpp" line="+43"/>
+        <source>Cannot create the backup folder %1.</source>
+        <translation>No se puede crear la carpeta de copias de seguridad %1.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>No backup of the configuration read could be kept either.</source>
+        <translation>Tampoco se pudo guardar una copia de seguridad de la configuración leída.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The configuration read is kept in the backups: %1</source>
+        <translation>La configuración leída se guarda en las copias de seguridad: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No backup of the configuration could be kept in %1. %2</source>
+        <translation>No se pudo guardar una copia de seguridad de la configuración en %1. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePlan</name>
+    <message>
+        <location filename="../src/transfer/ChangePlan.cpp" line="+31"/>
+        <source>Camera %1 differs, but a unit with firmware %2 does not take its block</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>camera %1 differs, but a unit with firmware %2 does not take its block</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareRows</name>
+    <message>
+        <location filename="../src/image/CompareRows.cpp" line="+30"/>
+        <source>Digital Display</source>
+        <translation>Pantalla digital</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Digital Display %1 page %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Digital Display %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sequence %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Camera %1</source>
+        <translation>Cámara %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Timers</source>
+        <translation>Horarios</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Camera %1 zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Cameras</source>
+        <translation>Cámaras</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Byte %1 (no page shows it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Entries the page does not show</source>
+        <translation>Entradas que la página no muestra</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sequence Timer %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frame Switcher Timer %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Alarm Timer %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>%1 of %2 cells marked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of %2 cells marked (%3 marked, %4 cleared)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 cell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 cells</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>the %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a %1 configuration in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EchoFilter</name>
+    <message>
+        <location filename="../src/link/EchoFilter.cpp" line="+79"/>
+        <source>the line gave back %1 where qorzul had sent %2 %3 ms before</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditHistory</name>
+    <message>
+        <location filename="../src/image/EditHistory.cpp" line="+61"/>
+        <source>Display 4X Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Display 9X Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display 16X Page 1</source>
+        <translation>Pantalla 16X página 1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Sequence %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>System Byte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera %1 Byte %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Sequence Timer %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frame Switcher Timer %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Camera %1 Alarm Timer %2 %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Camera %1 %2</source>
+        <translation type="unfinished">Cámara %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>EscapePairs</name>
+    <message>
+        <location filename="../src/transfer/EscapePairs.cpp" line="+91"/>
+        <source>Camera %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sequence %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Display tables 5 and 6 (sent together) hold 254 and 2 at bytes %1 and %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Display table %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The system settings hold 254 and 2 at bytes %1 and %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1; the unit would read them as one byte. Nothing was sent to the unit: change that setting and write again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>And %1 more places like these.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The unit would read each 254 and 2 as one byte. Nothing was sent to the unit: change those settings and write again.</source>
+        <translation>El equipo leería cada 254 y 2 como un solo byte. No se envió nada al equipo: cambie esos ajustes y vuelva a escribir.</translation>
+    </message>
+</context>
+<context>
+    <name>FileIo</name>
+    <message>
+        <location filename="../src/files/FileIo.cpp" line="+34"/>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <location line="+199"/>
+        <source>Cannot save &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>it is a symbolic link to &quot;%1&quot;, outside the folder; it was left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot open &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LineTestReport</name>
+    <message>
+        <location filename="../src/transfer/LineTestReport.cpp" line="+25"/>
+        <source>check that the unit&apos;s serial speed is set to 1200 baud, then the cable for a loose contact or a source of noise</source>
+        <translation>compruebe que la velocidad serie del equipo esté ajustada a 1200 baudios y luego el cable, por si hay un contacto flojo o una fuente de ruido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>choose %1 in the Mode dialog (Communication, Setting), or check that this is the unit meant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Unit %1 answered after %2 ms: a %3, %4, that sends %5 character past the last position read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unit %1 answered after %2 ms: a %3, %4, that sends %5 characters past the last position read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>give each unit its own address on its setup menu</source>
+        <translation>asigne a cada equipo su propia dirección en su menú de configuración</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>What to do: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Nothing answered at address %1 within 2.5 s. The likely causes, the most likely first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the unit has another address: &quot;Units on the Line...&quot; in the Communication menu lists the units on the line</source>
+        <translation>el equipo tiene otra dirección: &quot;Equipos de la línea...&quot; en el menú Comunicación muestra los equipos de la línea</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the wiring, or the unit is powered off: check the unit&apos;s power, the cable and its pins (the computer&apos;s transmit to the unit&apos;s receive, and the ground)</source>
+        <translation>el cableado, o el equipo está apagado: compruebe la alimentación del equipo, el cable y sus pines (la transmisión del ordenador a la recepción del equipo, y la masa)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the unit&apos;s own serial speed: it must be set to 1200 baud</source>
+        <translation>la propia velocidad serie del equipo: debe estar ajustada a 1200 baudios</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The line gives back what is sent (an adapter that hears itself, as many two-wire RS-485 adapters do); qorzul takes its own characters out of what it receives, so this needs nothing.</source>
+        <translation>La línea devuelve lo que se envía (un adaptador que se oye a sí mismo, como muchos adaptadores RS-485 de dos hilos); qorzul quita sus propios caracteres de lo que recibe, así que esto no requiere nada.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The unit is a %1, not the %2 that the Mode dialog gives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The unit uses %1, not the %2 that the Mode dialog gives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>On this computer:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LineTraceCommand</name>
     <message>
-        <location filename="../src/app/LineTraceCommand.cpp" line="+16"/>
+        <location filename="../src/app/LineTraceCommand.cpp" line="+17"/>
         <source>Text Files(*.txt);;All Files(*.*)</source>
         <translation>Archivos de texto(*.txt);;Todos los archivos(*.*)</translation>
     </message>
@@ -18,6 +367,92 @@
         <location line="+3"/>
         <source>Line trace saved to %1; attach it when asking for help.</source>
         <translation>Traza de la línea guardada en %1; adjúntela al pedir ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkAddress</name>
+    <message>
+        <location filename="../src/link/NetworkAddress.cpp" line="+39"/>
+        <source>%1 is not a network port: give tcp://HOST:PORT or rfc2217://HOST:PORT with PORT 1..65535, for example rfc2217://192.168.1.20:2217.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 is not a network port qorzul speaks. It speaks two kinds, raw TCP and Telnet with Com Port Control: give tcp://HOST:PORT or rfc2217://HOST:PORT with PORT 1..65535, for example rfc2217://192.168.1.20:2217.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>The host &quot;%1&quot; of %2 was not found. Check the name, or give the device server&apos;s IP address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The device server at %1 refused the connection. Check the port number, and that the server (ser2net or the device server&apos;s TCP server mode) is running and listens on that port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No answer from %1 within %2 seconds. Check that the device server is on and reachable from this computer; a firewall may drop the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The device server at %1 closed the connection. Another program may hold the unit&apos;s port there, or the server takes one connection at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The device server at %1 does not take line settings over RFC 2217 (Telnet Com Port Control). Turn RFC 2217 on there, or give the port as tcp://%1 and set the line to 1200 baud 8N1 on the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The device server at %1 did not take the line settings: %2. The unit needs 1200 baud, 8 data bits, no parity, 1 stop bit and no flow control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The device server at %1 sent %2, which no RFC 2217 server sends, so the connection was closed. Check that %1 is the server&apos;s RFC 2217 port; a raw TCP port is given as tcp://%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The connection to %1 failed: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the connection to %1 was lost: the device server closed it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the connection to %1 was lost: the device server took no data for %2 second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the connection to %1 was lost: the device server sent %2, so the connection was closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the connection to %1 was lost: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPort</name>
+    <message>
+        <location filename="../src/link/qt/NetworkPort.cpp" line="+131"/>
+        <source>it did not answer them within %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>the device server kept sending Telnet commands but took none of the answers for %1 second</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -647,6 +1082,125 @@
     </message>
 </context>
 <context>
+    <name>PortEnvironment</name>
+    <message>
+        <location filename="../src/link/PortEnvironment.cpp" line="+196"/>
+        <source>%1 (PID %2) has %3 open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>end it or close the port in it, then try again (kill %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>ModemManager is running and is not told to leave /dev/%1 alone: it may open the adapter and send it modem commands</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>stop it (sudo systemctl stop ModemManager), or give the adapter ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; in a udev rule</source>
+        <translation>deténgalo (sudo systemctl stop ModemManager), o asigne al adaptador ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; en una regla udev</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>brltty holds the USB interface %1, so the serial adapter there has no device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>remove brltty (sudo apt remove brltty) unless a braille display is used, then plug the adapter in again; while it is held, lsusb -t shows the interface with Driver=usbfs and no ttyUSB device is there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>brltty (PID %1) is running: it takes USB serial adapters of some makes away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>remove brltty (sudo apt remove brltty) unless a braille display is used, then plug the adapter in again</source>
+        <translation>desinstale brltty (sudo apt remove brltty) salvo que use una línea braille, y vuelva a conectar el adaptador</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>/dev/%1 is open to the group %2 only, and you are not in it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>sudo usermod -aG %1 $USER, then log out and in again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The adapter&apos;s latency timer is %1 ms (above %2 ms, it holds a reply&apos;s characters back)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortList</name>
+    <message>
+        <location filename="../src/link/PortList.cpp" line="+49"/>
+        <source>Maker: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>USB vendor:product: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Serial number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PortNames</name>
+    <message>
+        <location filename="../src/link/PortNames.cpp" line="+141"/>
+        <source>%1 does not exist. Plug in the serial adapter, then pick its port again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 does not exist. Plug in the serial adapter, or set %2 to the adapter&apos;s port name (for example COM5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 does not exist. Plug in the serial adapter, or set %2 to the adapter&apos;s device (for example /dev/ttyUSB0).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is in use by another program or access was denied. Close the other program and pick the port again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: permission denied. Your user must be in the device&apos;s group &quot;%2&quot; (%3), then log out and in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is in use by another program. Close that program, then pick the port again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 could not be opened: %2. Check the serial adapter, or set %3 to the device that leads to the unit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 could not be opened: %2. Check the serial adapter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PrintedRecord</name>
     <message>
         <location filename="../src/record/PrintedRecord.cpp" line="+53"/>
@@ -690,6 +1244,87 @@
         <location filename="../src/app/Prompts.h" line="+33"/>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>QtSerialPort</name>
+    <message>
+        <location filename="../src/link/qt/QtSerialPort.cpp" line="+103"/>
+        <source>the serial port did not send the byte within a second</source>
+        <translation>el puerto serie no envió el byte en un segundo</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>the device went away, as when the adapter is pulled out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReadConfiguration</name>
+    <message>
+        <location filename="../src/transfer/ReadConfiguration.cpp" line="+15"/>
+        <source>Check the cable and the adapter, then read again.</source>
+        <translation>Compruebe el cable y el adaptador y vuelva a leer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nothing was read from the unit</source>
+        <translation>no se leyó nada del equipo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check that nothing else is connected to the line, then read again.</source>
+        <translation>Compruebe que no haya nada más conectado a la línea y vuelva a leer.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>%1 characters came from the unit after its reply for %2 was taken, while %3 was being asked for. The unit sends characters late, where they would shift the positions of the next reply, so the read stopped; nothing of %3 was taken. %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No reply from the unit for %1. Check that the unit is on, that the cable leads to it and that the unit address is right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The reply from the unit for %1 was too short (%2 of %3 characters). Nothing of it was taken; read again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 characters, of which the port kept the first %2 and dropped the rest,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>More came over the line for %1 than the unit sends (%2 where its reply holds %3): something else keeps sending on the line. Nothing of it was taken; check what is connected, then read again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The reply from the unit for %1 held %2 characters after the last position read, where the reply for %3 held %4. Some of its characters came too late, or belong to another reply, so its positions cannot be trusted; nothing of it was taken. %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>the sequence and display tables</source>
+        <translation>las tablas de secuencia y de pantalla</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the system settings</source>
+        <translation>los ajustes del sistema</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>camera %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -917,6 +1552,230 @@
         <source>Print Log</source>
         <translation>Print Log</translation>
     </message>
+    <message>
+        <location filename="../src/transfer/RemoteKeys.cpp" line="+44"/>
+        <source>the key was not sent</source>
+        <translation>no se envió la tecla</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Check the cable and the adapter, then press the key again.</source>
+        <translation>Compruebe el cable y el adaptador y vuelva a pulsar la tecla.</translation>
+    </message>
+</context>
+<context>
+    <name>SerialLink</name>
+    <message>
+        <location filename="../src/link/SerialLink.cpp" line="+18"/>
+        <source>The line settings &quot;%1&quot; are not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>The serial port %1 did not open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>The serial port did not take the byte.</source>
+        <translation>El puerto serie no aceptó el byte.</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>the line went away</source>
+        <translation>la línea desapareció</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <location filename="../src/files/SettingsFile.cpp" line="+64"/>
+        <source>Line %1 holds %2, which is not a whole number from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Line %1 holds %2, which is more than 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The file is larger than %1 bytes; a settings file is far smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The file has %1 line; a settings file has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file has %1 lines; a settings file has %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&quot;%1&quot; is not a settings file. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteApply</name>
+    <message>
+        <location filename="../src/transfer/SiteApply.cpp" line="+17"/>
+        <source>the whole configuration</source>
+        <translation>toda la configuración</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the unit is a QOR-%1 in %2, %3 is for a QOR-%4 in %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <location filename="../src/transfer/SiteCheck.cpp" line="+44"/>
+        <source>holds its configuration</source>
+        <translation>contiene su configuración</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1: %2 / %3</source>
+        <extracomment>A setting that differs: its name, the file&apos;s value / the unit&apos;s value.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>differs in %1 setting: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>differs in %1 settings: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>other model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no reply</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>shared address: two units or more answer at it</source>
+        <translation>dirección compartida: dos equipos o más responden en ella</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>the unit is a QOR-%1 in %2, its file is for a QOR-%3 in %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteFile</name>
+    <message>
+        <location filename="../src/files/SiteFile.cpp" line="+67"/>
+        <source>it names no unit: give each a section such as [unit 001].</source>
+        <translation>no nombra ningún equipo: dé a cada uno una sección como [unit 001].</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&quot;%1&quot; is neither &quot;key = value&quot;, a [unit XYZ] line nor a comment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is given twice in unit %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is given twice for the site.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the site has no key &quot;%1&quot;: it takes site, port and keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the model is QOR-16VK or QOR-9VK, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the video standard is NTSC or PAL, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>a unit&apos;s file is a name in the site&apos;s folder, such as unit-001.txt, not &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a unit has no key &quot;%1&quot;: it takes name, model, video and file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&quot;%1&quot; is no unit&apos;s section: write [unit XYZ], XYZ the unit&apos;s three address characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>unit %1 has a section already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>unit %1 has no %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>units %1 and %2 name the same file, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>it is larger than a site file can be.</source>
+        <translation>es mayor de lo que puede ser un archivo de instalación.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a site file (line %2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is not a site file: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; exists already; it was left as it is (--force replaces it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteKeep</name>
+    <message>
+        <location filename="../src/transfer/SiteKeep.cpp" line="+33"/>
+        <source>%1 names no setting: give names as qorzul-cli show prints them (camera03.title, system.language), a camera&apos;s setting for every camera (title), or the start of names up to a dot (camera03).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SiteRecord</name>
@@ -984,9 +1843,411 @@
     </message>
 </context>
 <context>
+    <name>SiteScan</name>
+    <message>
+        <location filename="../src/transfer/SiteScan.cpp" line="+43"/>
+        <source>%1 ms</source>
+        <translation type="unfinished">%1 ms</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>a unit set to another line speed, or noise on the line</source>
+        <translation>un equipo ajustado a otra velocidad de línea, o ruido en la línea</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>%1  %2  %3  answered after %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1  %2  %3  answered after %4: found when asked again with the whole 2.5 s a read waits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1  %2  %3  answered after %4, its camera 1 answer after %5, later than the scan&apos;s wait of %6: found when asked again with the whole 2.5 s a read waits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1  %2  %3  answered after %4, later than the scan&apos;s wait of %5: found when asked again with the whole 2.5 s a read waits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the answer from %1 was too short: %2 of the %3 characters of its %4 came (a loose contact, or %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The answer from %1 was too short: %2 of the %3 characters of its %4 came (a loose contact, or %5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>two units may share address %1 (its camera 1 reply held %2 characters more than its system reply, where one unit&apos;s holds %3 more: %4 units answered at once); give each its own address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Two units may share address %1 (its camera 1 reply held %2 characters more than its system reply, where one unit&apos;s holds %3 more: %4 units answered at once); give each its own address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>more came over the line at %1 than a unit sends (%2 in one wait, where a reply holds at most %3): something else sends on the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>More came over the line at %1 than a unit sends (%2 in one wait, where a reply holds at most %3): something else sends on the line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>system reply</source>
+        <translation>respuesta del sistema</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 came from %2 after its answer was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 came from %2 after its answer was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the answer from %1 holds characters no unit at 1200 baud sends: its model byte is %2, which no model has (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The answer from %1 holds characters no unit at 1200 baud sends: its model byte is %2, which no model has (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>camera 1 reply</source>
+        <translation>respuesta de la cámara 1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the answers from %1 hold characters no unit at 1200 baud sends: its camera 1 reply held %2 characters past the last position read and its system reply %3, where one unit sends the same count in every reply (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The answers from %1 hold characters no unit at 1200 baud sends: its camera 1 reply held %2 characters past the last position read and its system reply %3, where one unit sends the same count in every reply (%4).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+138"/>
+        <source>something keeps sending on the line at %1 (%2 in one wait, where a reply holds at most %3): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Something keeps sending on the line at %1 (%2 in one wait, where a reply holds at most %3): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>something keeps sending on the line at %1 (characters came without a pause for %2 after the answer&apos;s wait): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Something keeps sending on the line at %1 (characters came without a pause for %2 after the answer&apos;s wait): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+137"/>
+        <source>%1 came after the answer of %2 was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 came after the answer of %2 was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 came before %2 was asked, when no answer was due (no address asked within 2.5 s before showed nothing): noise on the line, or a unit that answers later than a read waits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 came before %2 was asked, when no answer was due (no address asked within 2.5 s before showed nothing): noise on the line, or a unit that answers later than a read waits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>an answer from %1 came after its wait (%2); asked again, %1 does not answer within the 2.5 s a read waits: the unit answers later than that, or only at times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>An answer from %1 came after its wait (%2); asked again, %1 does not answer within the 2.5 s a read waits: the unit answers later than that, or only at times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of an answer came after its wait, from %2 (asked within 2.5 s before they came) or from an address asked earlier; asked again, none answers within the 2.5 s a read waits: a unit answers later than that, or something else sends on the line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of an answer came after its wait, from %2 (asked within 2.5 s before they came) or from an address asked earlier; asked again, none answers within the 2.5 s a read waits: a unit answers later than that, or something else sends on the line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>no unit was asked</source>
+        <translation>no se consultó ningún equipo</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>A unit that answers later than the scan waits does this too: scan again with a wait of 2500 ms.</source>
+        <translation>Un equipo que responde más tarde de lo que espera la exploración también lo hace: vuelva a explorar con una espera de 2500 ms.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Check the cable, then scan again.</source>
+        <translation>Compruebe el cable y vuelva a explorar.</translation>
+    </message>
+</context>
+<context>
+    <name>SiteTransfers</name>
+    <message>
+        <location filename="../src/transfer/SiteTransfers.cpp" line="+46"/>
+        <source>not read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>read</source>
+        <extracomment>A unit&apos;s outcome in the list of units: it was read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>written</source>
+        <extracomment>A unit&apos;s outcome in the list of units: it was written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>written, but not read back: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>written, but it holds %1 setting other than %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>written, but it holds %1 settings other than %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>written and verified</source>
+        <translation>escrito y verificado</translation>
+    </message>
+</context>
+<context>
+    <name>StoreFrames</name>
+    <message>
+        <location filename="../src/transfer/StoreFrames.cpp" line="+29"/>
+        <source>camera %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>system block</source>
+        <translation>bloque del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>TableFrame</name>
+    <message>
+        <location filename="../src/transfer/TableFrame.cpp" line="+34"/>
+        <source>sequence %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>display tables 5 and 6</source>
+        <translation>tablas de pantalla 5 y 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>display table %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TelnetComPort</name>
+    <message>
+        <location filename="../src/link/TelnetComPort.cpp" line="+22"/>
+        <source>no parity</source>
+        <translation>sin paridad</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>odd parity</source>
+        <translation>paridad impar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>even parity</source>
+        <translation>paridad par</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>mark parity</source>
+        <translation>paridad marca</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>space parity</source>
+        <translation>paridad espacio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>parity %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1.5 stop bits</source>
+        <translation>1,5 bits de parada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 stop bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 stop bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>a Telnet subnegotiation that went on past %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>it set %1 where %2 was asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>it answered %1 with nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it answered %1 with %2 where %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 are due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 baud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 data bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no flow control</source>
+        <translation>sin control de flujo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the speed</source>
+        <translation>la velocidad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data bits</source>
+        <translation>los bits de datos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the parity</source>
+        <translation>la paridad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the stop bits</source>
+        <translation>los bits de parada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the flow control</source>
+        <translation>el control de flujo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>flow control %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TransferDisplay</name>
     <message>
-        <location filename="../src/app/TransferDisplay.cpp" line="+38"/>
+        <location filename="../src/app/TransferDisplay.cpp" line="+39"/>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
@@ -1003,9 +2264,82 @@
     </message>
 </context>
 <context>
+    <name>TransferMessages</name>
+    <message>
+        <location filename="../src/transfer/TransferMessages.cpp" line="+6"/>
+        <source>No serial port is open, so %1. Pick the port that leads to the unit first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The serial port stopped taking data (%1). %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The line gives back what qorzul sends, and this time it gave back something else (%1): another sender on the line, noise, or a unit answering while qorzul was still sending. The transfer stopped and nothing of it was kept. Check that nothing else is connected to the line. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 and %2</source>
+        <extracomment>The last two items of a list: &quot;camera 3 and sequence 2&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, %2</source>
+        <extracomment>An item of a list in front of the rest: &quot;camera 1, camera 2 and camera 3&quot;.</extracomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnitBlocks</name>
+    <message>
+        <location filename="../src/transfer/UnitBlocks.cpp" line="+49"/>
+        <source>Camera %1</source>
+        <translation>Cámara %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>camera %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cameras %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cameras %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The tables</source>
+        <translation>Las tablas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the tables</source>
+        <translation>las tablas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The system block</source>
+        <translation>El bloque del sistema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the system block</source>
+        <translation>el bloque del sistema</translation>
+    </message>
+</context>
+<context>
     <name>UnitTransfers</name>
     <message>
-        <location filename="../src/app/UnitTransfers.cpp" line="+20"/>
+        <location filename="../src/app/UnitTransfers.cpp" line="+21"/>
         <source>What this unit holds is not known: read it (Upload) or write it (Download) first, here or in Units on the Line, on this port and in this mode; a failed transfer forgets it.</source>
         <translation>No se sabe qué contiene este equipo: léalo (Leer el equipo) o escríbalo (Escribir en el equipo) primero, aquí o en Equipos de la línea, en este puerto y en este modo; una transferencia fallida lo olvida.</translation>
     </message>
@@ -1044,52 +2378,52 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+44"/>
+        <location line="+41"/>
         <source>Writing %1</source>
         <translation>Escribiendo %1</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+44"/>
+        <location line="-39"/>
+        <location line="+41"/>
         <source>Write to %1 failed</source>
         <translation>Falló la escritura en %1</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-37"/>
         <source>Wrote the whole configuration to %1</source>
         <translation>Escrita toda la configuración en %1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>%1: it was not written.</source>
         <extracomment>%1 is a camera the unit&apos;s firmware does not take, as &quot;Camera 14 differs, but a unit with firmware 337 does not take its block&quot;.</extracomment>
         <translation>%1: no se escribió.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Nothing differs from what %1 holds; nothing was sent (%2)</source>
         <extracomment>%1 is the unit and its port, %2 the time of day.</extracomment>
         <translation>Nada difiere de lo que contiene %1; no se envió nada (%2)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+30"/>
+        <location line="+28"/>
         <source>Download Changes</source>
         <translation>Escribir los cambios</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-27"/>
         <source>Nothing differs from what the unit holds; nothing was sent.</source>
         <translation>Nada difiere de lo que contiene el equipo; no se envió nada.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
         <source>Wrote %1 to %2</source>
         <extracomment>%1 is what was written, as &quot;cameras 3 and 5 and the tables&quot;; %2 the unit and its port.</extracomment>
         <translation>Escrito %1 en %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 was written.</source>
         <extracomment>%1 is one block, as &quot;Camera 3&quot; or &quot;The system block&quot;.</extracomment>
         <translation>%1: escrito.</translation>
@@ -1151,41 +2485,39 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
 <context>
     <name>UnitsWindowJobs</name>
     <message>
-        <location filename="../src/app/UnitsWindowJobs.cpp" line="+139"/>
+        <location filename="../src/app/UnitsWindowJobs.cpp" line="+150"/>
         <source>read, but %1. %2</source>
         <extracomment>%1 says why the file was not written, %2 where the read is kept.</extracomment>
         <translation>leído, pero %1. %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>read into %1</source>
-        <extracomment>%1 is the file&apos;s name.</extracomment>
         <translation>leído en %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+46"/>
         <source>the configuration</source>
-        <extracomment>Named where a unit is read back: &quot;written, but it holds 2 settings other than the configuration&quot;.</extracomment>
         <translation>la configuración</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-19"/>
         <source>refused: this is the QOR-%1 and the configuration is for the QOR-%2; nothing was sent</source>
         <extracomment>%1 and %2 are models: &quot;9VK&quot;, &quot;16VK&quot;.</extracomment>
         <translation>rechazado: este es el QOR-%1 y la configuración es para el QOR-%2; no se envió nada</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>holds the configuration already; nothing was sent</source>
         <translation>ya contiene la configuración; no se envió nada</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>nothing was sent</source>
         <translation>no se envió nada</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+66"/>
         <source>refused: %1; nothing was sent to it</source>
         <extracomment>%1 says why the unit was refused.</extracomment>
         <translation>rechazado: %1; no se le envió nada</translation>
@@ -1196,16 +2528,21 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <translation>ya la contiene; no se envió nada</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+17"/>
+        <source>%1 (%2)</source>
+        <extracomment>A unit&apos;s outcome and the blocks sent: &quot;written and verified (camera 3 and system block)&quot;.</extracomment>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1, but its file was not updated: %2</source>
-        <extracomment>%1 is what the unit was given, %2 why its file was not written.</extracomment>
         <translation>%1, pero su archivo no se actualizó: %2</translation>
     </message>
 </context>
 <context>
     <name>UnitsWindowSite</name>
     <message>
-        <location filename="../src/app/UnitsWindowSite.cpp" line="+59"/>
+        <location filename="../src/app/UnitsWindowSite.cpp" line="+60"/>
         <source>holds</source>
         <translation>coincide</translation>
     </message>
@@ -1550,6 +2887,42 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     </message>
 </context>
 <context>
+    <name>VerifyOutcome</name>
+    <message>
+        <location filename="../src/transfer/VerifyOutcome.cpp" line="+45"/>
+        <source>The unit holds what was written (%1 block checked).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The unit holds what was written (%1 blocks checked).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: written %2, unit holds %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WriteConfiguration</name>
+    <message>
+        <location filename="../src/transfer/WriteConfiguration.cpp" line="+16"/>
+        <source>The unit holds only part of the configuration: check the cable and the adapter, then write again.</source>
+        <translation>El equipo solo contiene parte de la configuración: compruebe el cable y el adaptador y vuelva a escribir.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>nothing was sent to the unit</source>
+        <translation>no se envió nada al equipo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the system block</source>
+        <translation>el bloque del sistema</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <location filename="../src/app/main.cpp" line="+22"/>
@@ -1619,7 +2992,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
 <context>
     <name>qorzul::CompareCommands</name>
     <message>
-        <location filename="../src/app/CompareCommands.cpp" line="+47"/>
+        <location filename="../src/app/CompareCommands.cpp" line="+48"/>
         <source>what %1 holds</source>
         <extracomment>%1 is the unit and its port, as &quot;unit 000 over Com1&quot;.</extracomment>
         <translation>lo que contiene %1</translation>
@@ -1639,7 +3012,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
 <context>
     <name>qorzul::CompareWindow</name>
     <message>
-        <location filename="../src/app/CompareWindow.cpp" line="+70"/>
+        <location filename="../src/app/CompareWindow.cpp" line="+71"/>
         <source>Compare</source>
         <translation>Comparar</translation>
     </message>
@@ -1665,12 +3038,12 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>Take All</source>
         <translation>Tomar todo</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-102"/>
         <source>Download &amp;Changes</source>
         <translation>Escribir los &amp;cambios</translation>
     </message>
@@ -1692,7 +3065,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <translation>El otro lado es %1; esta ventana está dispuesta para %2.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The steps in brackets differ.</source>
         <translation>Los pasos entre corchetes difieren.</translation>
     </message>
@@ -1755,7 +3128,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
 <context>
     <name>qorzul::EditorPages</name>
     <message>
-        <location filename="../src/app/EditorPages.cpp" line="+46"/>
+        <location filename="../src/app/EditorPages.cpp" line="+47"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
@@ -1811,7 +3184,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
 <context>
     <name>qorzul::LineTestWindow</name>
     <message>
-        <location filename="../src/app/LineTestWindow.cpp" line="+51"/>
+        <location filename="../src/app/LineTestWindow.cpp" line="+52"/>
         <source>Test the Line</source>
         <translation>Probar la línea</translation>
     </message>
@@ -2107,7 +3480,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
 <context>
     <name>qorzul::ModeDialog</name>
     <message>
-        <location filename="../src/app/ModeDialog.cpp" line="+63"/>
+        <location filename="../src/app/ModeDialog.cpp" line="+64"/>
         <location line="+33"/>
         <source>Mode</source>
         <translation>Modo</translation>
@@ -2283,7 +3656,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
 <context>
     <name>qorzul::RecordCommands</name>
     <message>
-        <location filename="../src/app/RecordCommands.cpp" line="+33"/>
+        <location filename="../src/app/RecordCommands.cpp" line="+34"/>
         <source>the factory defaults</source>
         <translation>los valores de fábrica</translation>
     </message>
@@ -2352,7 +3725,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
 <context>
     <name>qorzul::SettingsDocument</name>
     <message>
-        <location filename="../src/app/SettingsDocument.cpp" line="+48"/>
+        <location filename="../src/app/SettingsDocument.cpp" line="+49"/>
         <source>Text Files(*.txt);;All Files(*.*)</source>
         <translation>Archivos de texto(*.txt);;Todos los archivos(*.*)</translation>
     </message>
@@ -2479,7 +3852,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
 <context>
     <name>qorzul::UnitsWindow</name>
     <message>
-        <location filename="../src/app/UnitsWindow.cpp" line="+70"/>
+        <location filename="../src/app/UnitsWindow.cpp" line="+71"/>
         <source>about %1 s left</source>
         <translation>quedan unos %1 s</translation>
     </message>
