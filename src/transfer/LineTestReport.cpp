@@ -86,9 +86,9 @@ void addFinding(std::vector<Message>& lines, const LineFinding& finding,
         return;
     }
     for (std::size_t i = 0; i < finding.remedies.size(); ++i)
-        lines.push_back(line(indent + "  ", Message::joined({std::to_string(i + 1) + ". ",
-                                                             finding.remedies[i], std::string(".")},
-                                                            "")));
+        //: %1 is the number of the cause, %2 the cause and what to do about it.
+        lines.push_back(line(indent + "  ", Message(QORZUL_TEXT("LineTestReport", "%1. %2."),
+                                                    {std::to_string(i + 1), finding.remedies[i]})));
 }
 
 } // namespace
