@@ -29,12 +29,12 @@
     <message>
         <location filename="../src/transfer/ChangePlan.cpp" line="+31"/>
         <source>Camera %1 differs, but a unit with firmware %2 does not take its block</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 unterscheidet sich, aber ein Gerät mit Firmware %2 nimmt ihren Block nicht an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>camera %1 differs, but a unit with firmware %2 does not take its block</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 unterscheidet sich, aber ein Gerät mit Firmware %2 nimmt ihren Block nicht an</translation>
     </message>
 </context>
 <context>
@@ -47,17 +47,17 @@
     <message>
         <location line="+9"/>
         <source>Digital Display %1 page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalanzeige %1 Seite %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Digital Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalanzeige %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -77,7 +77,7 @@
     <message>
         <location line="+2"/>
         <source>Camera %1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 Zonen</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -87,7 +87,7 @@
     <message>
         <location line="+3"/>
         <source>Byte %1 (no page shows it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 (auf keiner Seite)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -97,47 +97,47 @@
     <message>
         <location line="+9"/>
         <source>Sequence Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz-Zeitplan %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frame Switcher Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildumschalter-Zeitplan %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alarm Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmzeit %1 %2</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>%1 of %2 cells marked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Feldern markiert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 of %2 cells marked (%3 marked, %4 cleared)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Feldern markiert (%3 markiert, %4 gelöscht)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cell</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Feld</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Felder</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>the %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das %1 in %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a %1 configuration in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine %1-Konfiguration in %2</translation>
     </message>
 </context>
 <context>
@@ -145,7 +145,7 @@
     <message>
         <location filename="../src/link/EchoFilter.cpp" line="+79"/>
         <source>the line gave back %1 where qorzul had sent %2 %3 ms before</source>
-        <translation type="unfinished"></translation>
+        <translation>die Leitung gab %1 zurück, qorzul hatte %3 ms zuvor %2 gesendet</translation>
     </message>
 </context>
 <context>
@@ -153,12 +153,12 @@
     <message>
         <location filename="../src/image/EditHistory.cpp" line="+61"/>
         <source>Display 4X Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige 4X Seite %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Display 9X Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige 9X Seite %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -168,37 +168,37 @@
     <message>
         <location line="+30"/>
         <source>Sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>System Byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>System-Byte %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Camera %1 Byte %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 Byte %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sequence Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz-Zeitplan %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frame Switcher Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildumschalter-Zeitplan %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Camera %1 Alarm Timer %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 Alarmzeit %2 %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Camera %1 %2</source>
-        <translation type="unfinished">Kamera %1 %2</translation>
+        <translation>Kamera %1 %2</translation>
     </message>
 </context>
 <context>
@@ -206,37 +206,37 @@
     <message>
         <location filename="../src/transfer/EscapePairs.cpp" line="+91"/>
         <source>Camera %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1 enthält 254 und 2 an den Bytes %2 und %3 (%4)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sequence %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz %1 enthält 254 und 2 an den Bytes %2 und %3 (%4)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Display tables 5 and 6 (sent together) hold 254 and 2 at bytes %1 and %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigetabellen 5 und 6 (zusammen gesendet) enthalten 254 und 2 an den Bytes %1 und %2 (%3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Display table %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigetabelle %1 enthält 254 und 2 an den Bytes %2 und %3 (%4)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The system settings hold 254 and 2 at bytes %1 and %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemeinstellungen enthalten 254 und 2 an den Bytes %1 und %2 (%3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1; the unit would read them as one byte. Nothing was sent to the unit: change that setting and write again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; das Gerät würde sie als ein Byte lesen. Nichts wurde an das Gerät gesendet: ändern Sie diese Einstellung und schreiben Sie erneut.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>And %1 more places like these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Und %1 weitere solche Stellen.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -254,27 +254,27 @@
     <message>
         <location line="+199"/>
         <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>it is a symbolic link to &quot;%1&quot;, outside the folder; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist ein symbolischer Link auf „%1“ außerhalb des Ordners; sie blieb unverändert</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>it is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist größer als %1 Bytes</translation>
     </message>
 </context>
 <context>
@@ -287,17 +287,17 @@
     <message>
         <location line="+2"/>
         <source>choose %1 in the Mode dialog (Communication, Setting), or check that this is the unit meant</source>
-        <translation type="unfinished"></translation>
+        <translation>wählen Sie %1 im Modus-Dialog (Kommunikation, Einstellung), oder prüfen Sie, ob dies das gemeinte Gerät ist</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unit %1 answered after %2 ms: a %3, %4, that sends %5 character past the last position read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät %1 antwortete nach %2 ms: ein %3, %4, das %5 Zeichen nach der letzten gelesenen Position sendet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unit %1 answered after %2 ms: a %3, %4, that sends %5 characters past the last position read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät %1 antwortete nach %2 ms: ein %3, %4, das %5 Zeichen nach der letzten gelesenen Position sendet.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -307,12 +307,18 @@
     <message>
         <location line="+24"/>
         <source>What to do: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhilfe: %1.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+6"/>
+        <source>%1. %2.</source>
+        <extracomment>%1 is the number of the cause, %2 the cause and what to do about it.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Nothing answered at address %1 within 2.5 s. The likely causes, the most likely first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts antwortete an Adresse %1 innerhalb von 2,5 s. Die wahrscheinlichen Ursachen, die wahrscheinlichste zuerst:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -337,17 +343,17 @@
     <message>
         <location line="+16"/>
         <source>The unit is a %1, not the %2 that the Mode dialog gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist ein %1, nicht ein %2, wie im Modus-Dialog angegeben.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The unit uses %1, not the %2 that the Mode dialog gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät verwendet %1, nicht %2, wie im Modus-Dialog angegeben.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>On this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Computer:</translation>
     </message>
 </context>
 <context>
@@ -374,72 +380,72 @@
     <message>
         <location filename="../src/link/NetworkAddress.cpp" line="+39"/>
         <source>%1 is not a network port: give tcp://HOST:PORT or rfc2217://HOST:PORT with PORT 1..65535, for example rfc2217://192.168.1.20:2217.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Netzwerkanschluss: geben Sie tcp://HOST:PORT oder rfc2217://HOST:PORT mit PORT 1..65535 an, zum Beispiel rfc2217://192.168.1.20:2217.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>%1 is not a network port qorzul speaks. It speaks two kinds, raw TCP and Telnet with Com Port Control: give tcp://HOST:PORT or rfc2217://HOST:PORT with PORT 1..65535, for example rfc2217://192.168.1.20:2217.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Netzwerkanschluss, den qorzul unterstützt. Es unterstützt zwei Arten, rohes TCP und Telnet mit Com Port Control: geben Sie tcp://HOST:PORT oder rfc2217://HOST:PORT mit PORT 1..65535 an, zum Beispiel rfc2217://192.168.1.20:2217.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>The host &quot;%1&quot; of %2 was not found. Check the name, or give the device server&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Host „%1“ von %2 wurde nicht gefunden. Prüfen Sie den Namen, oder geben Sie die IP-Adresse des Geräteservers an.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The device server at %1 refused the connection. Check the port number, and that the server (ser2net or the device server&apos;s TCP server mode) is running and listens on that port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geräteserver bei %1 hat die Verbindung abgelehnt. Prüfen Sie die Anschlussnummer und ob der Server (ser2net oder der TCP-Servermodus des Geräteservers) läuft und an diesem Anschluss lauscht.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No answer from %1 within %2 seconds. Check that the device server is on and reachable from this computer; a firewall may drop the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort von %1 innerhalb von %2 Sekunden. Prüfen Sie, ob der Geräteserver eingeschaltet und von diesem Computer erreichbar ist; eine Firewall verwirft eventuell die Verbindung.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The device server at %1 closed the connection. Another program may hold the unit&apos;s port there, or the server takes one connection at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geräteserver bei %1 hat die Verbindung geschlossen. Eventuell belegt dort ein anderes Programm den Anschluss des Geräts, oder der Server nimmt nur eine Verbindung gleichzeitig an.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The device server at %1 does not take line settings over RFC 2217 (Telnet Com Port Control). Turn RFC 2217 on there, or give the port as tcp://%1 and set the line to 1200 baud 8N1 on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geräteserver bei %1 nimmt keine Leitungseinstellungen über RFC 2217 (Telnet Com Port Control) an. Schalten Sie dort RFC 2217 ein, oder geben Sie den Anschluss als tcp://%1 an und stellen Sie die Leitung auf dem Server auf 1200 Baud 8N1 ein.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The device server at %1 did not take the line settings: %2. The unit needs 1200 baud, 8 data bits, no parity, 1 stop bit and no flow control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geräteserver bei %1 hat die Leitungseinstellungen nicht übernommen: %2. Das Gerät braucht 1200 Baud, 8 Datenbits, keine Parität, 1 Stoppbit und keine Flusssteuerung.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The device server at %1 sent %2, which no RFC 2217 server sends, so the connection was closed. Check that %1 is the server&apos;s RFC 2217 port; a raw TCP port is given as tcp://%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Geräteserver bei %1 sendete %2, was kein RFC-2217-Server sendet, daher wurde die Verbindung geschlossen. Prüfen Sie, ob %1 der RFC-2217-Anschluss des Servers ist; für einen rohen TCP-Anschluss gilt die Form tcp://%1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The connection to %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu %1 ist fehlgeschlagen: %2.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the connection to %1 was lost: the device server closed it</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung zu %1 ist abgebrochen: der Geräteserver hat sie geschlossen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the connection to %1 was lost: the device server took no data for %2 second</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung zu %1 ist abgebrochen: der Geräteserver nahm %2 Sekunde lang keine Daten an</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the connection to %1 was lost: the device server sent %2, so the connection was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung zu %1 ist abgebrochen: der Geräteserver sendete %2, daher wurde die Verbindung geschlossen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the connection to %1 was lost: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung zu %1 ist abgebrochen: %2</translation>
     </message>
 </context>
 <context>
@@ -447,12 +453,12 @@
     <message>
         <location filename="../src/link/qt/NetworkPort.cpp" line="+131"/>
         <source>it did not answer them within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>er hat sie nicht innerhalb von %1 Sekunden beantwortet</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>the device server kept sending Telnet commands but took none of the answers for %1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>der Geräteserver sendete weiter Telnet-Befehle, nahm aber %1 Sekunde lang keine der Antworten an</translation>
     </message>
 </context>
 <context>
@@ -1086,17 +1092,17 @@
     <message>
         <location filename="../src/link/PortEnvironment.cpp" line="+196"/>
         <source>%1 (PID %2) has %3 open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (PID %2) hat %3 geöffnet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>end it or close the port in it, then try again (kill %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>beenden Sie es oder schließen Sie darin die Schnittstelle, und versuchen Sie es dann erneut (kill %1)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>ModemManager is running and is not told to leave /dev/%1 alone: it may open the adapter and send it modem commands</source>
-        <translation type="unfinished"></translation>
+        <translation>ModemManager läuft und ist nicht angewiesen, /dev/%1 in Ruhe zu lassen: er öffnet eventuell den Adapter und sendet ihm Modembefehle</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1106,17 +1112,17 @@
     <message>
         <location line="+28"/>
         <source>brltty holds the USB interface %1, so the serial adapter there has no device</source>
-        <translation type="unfinished"></translation>
+        <translation>brltty belegt die USB-Schnittstelle %1, daher hat der serielle Adapter dort keine Gerätedatei</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>remove brltty (sudo apt remove brltty) unless a braille display is used, then plug the adapter in again; while it is held, lsusb -t shows the interface with Driver=usbfs and no ttyUSB device is there</source>
-        <translation type="unfinished"></translation>
+        <translation>entfernen Sie brltty (sudo apt remove brltty), sofern keine Braillezeile verwendet wird, und stecken Sie den Adapter dann neu ein; solange die Schnittstelle belegt ist, zeigt lsusb -t sie mit Driver=usbfs, und es gibt keine ttyUSB-Gerätedatei</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>brltty (PID %1) is running: it takes USB serial adapters of some makes away</source>
-        <translation type="unfinished"></translation>
+        <translation>brltty (PID %1) läuft: es nimmt USB-Seriell-Adapter mancher Hersteller in Beschlag</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1126,17 +1132,17 @@
     <message>
         <location line="+25"/>
         <source>/dev/%1 is open to the group %2 only, and you are not in it</source>
-        <translation type="unfinished"></translation>
+        <translation>/dev/%1 ist nur für die Gruppe %2 zugänglich, und Sie gehören ihr nicht an</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>sudo usermod -aG %1 $USER, then log out and in again</source>
-        <translation type="unfinished"></translation>
+        <translation>führen Sie sudo usermod -aG %1 $USER aus, und melden Sie sich dann ab und wieder an</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The adapter&apos;s latency timer is %1 ms (above %2 ms, it holds a reply&apos;s characters back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Latenz-Timer des Adapters beträgt %1 ms (über %2 ms hält er die Zeichen einer Antwort zurück)</translation>
     </message>
 </context>
 <context>
@@ -1144,17 +1150,17 @@
     <message>
         <location filename="../src/link/PortList.cpp" line="+49"/>
         <source>Maker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>USB vendor:product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-ID (Hersteller:Produkt): %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer: %1</translation>
     </message>
 </context>
 <context>
@@ -1162,42 +1168,42 @@
     <message>
         <location filename="../src/link/PortNames.cpp" line="+141"/>
         <source>%1 does not exist. Plug in the serial adapter, then pick its port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht. Schließen Sie den seriellen Adapter an und wählen Sie dann seine Schnittstelle erneut.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 does not exist. Plug in the serial adapter, or set %2 to the adapter&apos;s port name (for example COM5).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht. Schließen Sie den seriellen Adapter an, oder setzen Sie %2 auf den Schnittstellennamen des Adapters (zum Beispiel COM5).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 does not exist. Plug in the serial adapter, or set %2 to the adapter&apos;s device (for example /dev/ttyUSB0).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht. Schließen Sie den seriellen Adapter an, oder setzen Sie %2 auf die Gerätedatei des Adapters (zum Beispiel /dev/ttyUSB0).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is in use by another program or access was denied. Close the other program and pick the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm benutzt, oder der Zugriff wurde verweigert. Schließen Sie das andere Programm und wählen Sie die Schnittstelle erneut.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: permission denied. Your user must be in the device&apos;s group &quot;%2&quot; (%3), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zugriff verweigert. Ihr Benutzer muss in der Gruppe „%2“ der Gerätedatei sein (%3); melden Sie sich danach ab und wieder an.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program. Close that program, then pick the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Programm benutzt. Schließen Sie dieses Programm und wählen Sie dann die Schnittstelle erneut.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 could not be opened: %2. Check the serial adapter, or set %3 to the device that leads to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: %2. Prüfen Sie den seriellen Adapter, oder setzen Sie %3 auf die Gerätedatei, die zum Gerät führt.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 could not be opened: %2. Check the serial adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden: %2. Prüfen Sie den seriellen Adapter.</translation>
     </message>
 </context>
 <context>
@@ -1256,7 +1262,7 @@
     <message>
         <location line="+16"/>
         <source>the device went away, as when the adapter is pulled out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Gerätedatei verschwand, wie wenn der Adapter abgezogen wird: %1</translation>
     </message>
 </context>
 <context>
@@ -1279,37 +1285,37 @@
     <message>
         <location line="+39"/>
         <source>%1 characters came from the unit after its reply for %2 was taken, while %3 was being asked for. The unit sends characters late, where they would shift the positions of the next reply, so the read stopped; nothing of %3 was taken. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen kamen vom Gerät, nachdem seine Antwort für %2 übernommen war, bei der Abfrage für %3. Das Gerät sendet Zeichen verspätet, wodurch sie die Positionen der nächsten Antwort verschieben würden, daher wurde das Lesen abgebrochen; für %3 wurde nichts übernommen. %4</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No reply from the unit for %1. Check that the unit is on, that the cable leads to it and that the unit address is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Antwort vom Gerät für %1. Prüfen Sie, ob das Gerät eingeschaltet ist, ob das Kabel zu ihm führt und ob die Geräteadresse stimmt.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The reply from the unit for %1 was too short (%2 of %3 characters). Nothing of it was taken; read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Geräts für %1 war zu kurz (%2 von %3 Zeichen). Nichts davon wurde übernommen; lesen Sie erneut.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 characters, of which the port kept the first %2 and dropped the rest,</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen, von denen die Schnittstelle die ersten %2 behielt und den Rest verwarf,</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>More came over the line for %1 than the unit sends (%2 where its reply holds %3): something else keeps sending on the line. Nothing of it was taken; check what is connected, then read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die Leitung kam mehr für %1, als das Gerät sendet (%2 bei einer Antwortlänge von %3): etwas anderes sendet ständig auf der Leitung. Nichts davon wurde übernommen; prüfen Sie, was angeschlossen ist, und lesen Sie dann erneut.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The reply from the unit for %1 held %2 characters after the last position read, where the reply for %3 held %4. Some of its characters came too late, or belong to another reply, so its positions cannot be trusted; nothing of it was taken. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Geräts für %1 enthielt %2 Zeichen nach der letzten gelesenen Position, während die Antwort für %3 %4 enthielt. Einige ihrer Zeichen kamen zu spät oder gehören zu einer anderen Antwort, daher sind ihre Positionen nicht verlässlich; nichts davon wurde übernommen. %5</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1324,7 +1330,7 @@
     <message>
         <location line="+5"/>
         <source>camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1</translation>
     </message>
 </context>
 <context>
@@ -1568,12 +1574,12 @@
     <message>
         <location filename="../src/link/SerialLink.cpp" line="+18"/>
         <source>The line settings &quot;%1&quot; are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leitungseinstellungen „%1“ sind ungültig.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The serial port %1 did not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1591,32 +1597,32 @@
     <message>
         <location filename="../src/files/SettingsFile.cpp" line="+64"/>
         <source>Line %1 holds %2, which is not a whole number from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 enthält %2, was keine ganze Zahl von 0 bis 255 ist.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Line %1 holds %2, which is more than 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 enthält %2, was mehr als 255 ist.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The file is larger than %1 bytes; a settings file is far smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als %1 Bytes; eine Einstellungsdatei ist viel kleiner.</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>The file has %1 line; a settings file has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat %1 Zeile; eine Einstellungsdatei hat %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file has %1 lines; a settings file has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat %1 Zeilen; eine Einstellungsdatei hat %2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is not a settings file. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Einstellungsdatei. %2</translation>
     </message>
 </context>
 <context>
@@ -1629,7 +1635,7 @@
     <message>
         <location line="+10"/>
         <source>the unit is a QOR-%1 in %2, %3 is for a QOR-%4 in %5</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät ist ein QOR-%1 in %2, %3 ist für ein QOR-%4 in %5</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +1649,22 @@
         <location line="+6"/>
         <source>%1: %2 / %3</source>
         <extracomment>A setting that differs: its name, the file&apos;s value / the unit&apos;s value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 / %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>differs in %1 setting: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>weicht in %1 Einstellung ab: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>differs in %1 settings: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>weicht in %1 Einstellungen ab: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>other model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>anderes Modell: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1673,12 +1679,12 @@
     <message>
         <location line="+2"/>
         <source>not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gelesen: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>the unit is a QOR-%1 in %2, its file is for a QOR-%3 in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät ist ein QOR-%1 in %2, seine Datei ist für ein QOR-%3 in %4</translation>
     </message>
 </context>
 <context>
@@ -1691,62 +1697,62 @@
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is neither &quot;key = value&quot;, a [unit XYZ] line nor a comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist weder „key = value“ noch eine Zeile [unit XYZ] noch ein Kommentar.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is given twice in unit %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in Gerät %2 doppelt angegeben.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is given twice for the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist für die Anlage doppelt angegeben.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the site has no key &quot;%1&quot;: it takes site, port and keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Anlage hat keinen Schlüssel „%1“: sie kennt site, port und keep.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the model is QOR-16VK or QOR-9VK, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Modell ist QOR-16VK oder QOR-9VK, nicht „%1“.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the video standard is NTSC or PAL, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Videonorm ist NTSC oder PAL, nicht „%1“.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>a unit&apos;s file is a name in the site&apos;s folder, such as unit-001.txt, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei eines Geräts ist ein Name im Ordner der Anlage, etwa unit-001.txt, nicht „%1“.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a unit has no key &quot;%1&quot;: it takes name, model, video and file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät hat keinen Schlüssel „%1“: es kennt name, model, video und file.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is no unit&apos;s section: write [unit XYZ], XYZ the unit&apos;s three address characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Abschnitt eines Geräts: schreiben Sie [unit XYZ], wobei XYZ die drei Adresszeichen des Geräts sind.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>unit %1 has a section already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät %1 hat bereits einen Abschnitt.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>unit %1 has no %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>bei Gerät %1 fehlt %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>units %1 and %2 name the same file, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Geräte %1 und %2 nennen dieselbe Datei, %3.</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -1756,17 +1762,17 @@
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a site file (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anlagendatei (Zeile %2): %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is not a site file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Anlagendatei: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; exists already; it was left as it is (--force replaces it).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ existiert bereits und blieb unverändert (--force ersetzt die Datei).</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1780,7 @@
     <message>
         <location filename="../src/transfer/SiteKeep.cpp" line="+33"/>
         <source>%1 names no setting: give names as qorzul-cli show prints them (camera03.title, system.language), a camera&apos;s setting for every camera (title), or the start of names up to a dot (camera03).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt keine Einstellung: geben Sie Namen an, wie qorzul-cli show sie ausgibt (camera03.title, system.language), eine Kameraeinstellung für alle Kameras (title) oder den Anfang von Namen bis zu einem Punkt (camera03).</translation>
     </message>
 </context>
 <context>
@@ -1847,17 +1853,17 @@
     <message>
         <location filename="../src/transfer/SiteScan.cpp" line="+43"/>
         <source>%1 ms</source>
-        <translation type="unfinished">%1 ms</translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1867,52 +1873,52 @@
     <message>
         <location line="+63"/>
         <source>%1  %2  %3  answered after %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  antwortete nach %4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1  %2  %3  answered after %4: found when asked again with the whole 2.5 s a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  antwortete nach %4: gefunden bei erneuter Abfrage mit den vollen 2,5 s, die ein Lesen wartet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1  %2  %3  answered after %4, its camera 1 answer after %5, later than the scan&apos;s wait of %6: found when asked again with the whole 2.5 s a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  antwortete nach %4, seine Antwort für Kamera 1 nach %5, später als die Wartezeit der Suche von %6: gefunden bei erneuter Abfrage mit den vollen 2,5 s, die ein Lesen wartet</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1  %2  %3  answered after %4, later than the scan&apos;s wait of %5: found when asked again with the whole 2.5 s a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  antwortete nach %4, später als die Wartezeit der Suche von %5: gefunden bei erneuter Abfrage mit den vollen 2,5 s, die ein Lesen wartet</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the answer from %1 was too short: %2 of the %3 characters of its %4 came (a loose contact, or %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort von %1 war zu kurz: %2 der %3 Zeichen der %4 kamen an (ein Wackelkontakt oder %5)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The answer from %1 was too short: %2 of the %3 characters of its %4 came (a loose contact, or %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von %1 war zu kurz: %2 der %3 Zeichen der %4 kamen an (ein Wackelkontakt oder %5).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>two units may share address %1 (its camera 1 reply held %2 characters more than its system reply, where one unit&apos;s holds %3 more: %4 units answered at once); give each its own address</source>
-        <translation type="unfinished"></translation>
+        <translation>zwei Geräte teilen sich eventuell die Adresse %1 (ihre Antwort für Kamera 1 enthielt %2 Zeichen mehr als ihre Systemantwort, wobei die eines Geräts %3 mehr enthält: %4 Geräte antworteten gleichzeitig); geben Sie jedem eine eigene Adresse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Two units may share address %1 (its camera 1 reply held %2 characters more than its system reply, where one unit&apos;s holds %3 more: %4 units answered at once); give each its own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Geräte teilen sich eventuell die Adresse %1 (ihre Antwort für Kamera 1 enthielt %2 Zeichen mehr als ihre Systemantwort, wobei die eines Geräts %3 mehr enthält: %4 Geräte antworteten gleichzeitig); geben Sie jedem eine eigene Adresse.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more came over the line at %1 than a unit sends (%2 in one wait, where a reply holds at most %3): something else sends on the line</source>
-        <translation type="unfinished"></translation>
+        <translation>über die Leitung kam bei %1 mehr, als ein Gerät sendet (%2 in einer Wartezeit, bei einer Antwortlänge von höchstens %3): etwas anderes sendet auf der Leitung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>More came over the line at %1 than a unit sends (%2 in one wait, where a reply holds at most %3): something else sends on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die Leitung kam bei %1 mehr, als ein Gerät sendet (%2 in einer Wartezeit, bei einer Antwortlänge von höchstens %3): etwas anderes sendet auf der Leitung.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1922,22 +1928,22 @@
     <message>
         <location line="+3"/>
         <source>%1 came from %2 after its answer was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 empfangen, nachdem die Antwort vollständig übernommen war (2,5 s): das Gerät sendet Zeichen verspätet, die ein Lesen als Teil der nächsten Antwort nimmt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 came from %2 after its answer was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 empfangen, nachdem die Antwort vollständig übernommen war (2,5 s): das Gerät sendet Zeichen verspätet, die ein Lesen als Teil der nächsten Antwort nimmt.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the answer from %1 holds characters no unit at 1200 baud sends: its model byte is %2, which no model has (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort von %1 enthält Zeichen, die kein Gerät bei 1200 Baud sendet: ihr Modellbyte ist %2, was zu keinem Modell passt (%3)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The answer from %1 holds characters no unit at 1200 baud sends: its model byte is %2, which no model has (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort von %1 enthält Zeichen, die kein Gerät bei 1200 Baud sendet: ihr Modellbyte ist %2, was zu keinem Modell passt (%3).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1947,77 +1953,77 @@
     <message>
         <location line="+3"/>
         <source>the answers from %1 hold characters no unit at 1200 baud sends: its camera 1 reply held %2 characters past the last position read and its system reply %3, where one unit sends the same count in every reply (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antworten von %1 enthalten Zeichen, die kein Gerät bei 1200 Baud sendet: die Antwort für Kamera 1 enthielt %2 Zeichen nach der letzten gelesenen Position und die Systemantwort %3, wobei ein Gerät in jeder Antwort dieselbe Anzahl sendet (%4)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The answers from %1 hold characters no unit at 1200 baud sends: its camera 1 reply held %2 characters past the last position read and its system reply %3, where one unit sends the same count in every reply (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antworten von %1 enthalten Zeichen, die kein Gerät bei 1200 Baud sendet: die Antwort für Kamera 1 enthielt %2 Zeichen nach der letzten gelesenen Position und die Systemantwort %3, wobei ein Gerät in jeder Antwort dieselbe Anzahl sendet (%4).</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>something keeps sending on the line at %1 (%2 in one wait, where a reply holds at most %3): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again</source>
-        <translation type="unfinished"></translation>
+        <translation>etwas sendet ständig auf der Leitung bei %1 (%2 in einer Wartezeit, bei einer Antwortlänge von höchstens %3): kein Gerät ist dabei zu hören, daher endete die Suche hier; finden Sie, was sendet, trennen Sie es und suchen Sie erneut</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Something keeps sending on the line at %1 (%2 in one wait, where a reply holds at most %3): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas sendet ständig auf der Leitung bei %1 (%2 in einer Wartezeit, bei einer Antwortlänge von höchstens %3): kein Gerät ist dabei zu hören, daher endete die Suche hier; finden Sie, was sendet, trennen Sie es und suchen Sie erneut.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>something keeps sending on the line at %1 (characters came without a pause for %2 after the answer&apos;s wait): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again</source>
-        <translation type="unfinished"></translation>
+        <translation>etwas sendet ständig auf der Leitung bei %1 (Zeichen kamen nach der Wartezeit der Antwort %2 lang ohne Pause): kein Gerät ist dabei zu hören, daher endete die Suche hier; finden Sie, was sendet, trennen Sie es und suchen Sie erneut</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Something keeps sending on the line at %1 (characters came without a pause for %2 after the answer&apos;s wait): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas sendet ständig auf der Leitung bei %1 (Zeichen kamen nach der Wartezeit der Antwort %2 lang ohne Pause): kein Gerät ist dabei zu hören, daher endete die Suche hier; finden Sie, was sendet, trennen Sie es und suchen Sie erneut.</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>%1 came after the answer of %2 was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 empfangen, nachdem die Antwort von %2 vollständig übernommen war (2,5 s): das Gerät sendet Zeichen verspätet, die ein Lesen als Teil der nächsten Antwort nimmt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 came after the answer of %2 was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 empfangen, nachdem die Antwort von %2 vollständig übernommen war (2,5 s): das Gerät sendet Zeichen verspätet, die ein Lesen als Teil der nächsten Antwort nimmt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 came before %2 was asked, when no answer was due (no address asked within 2.5 s before showed nothing): noise on the line, or a unit that answers later than a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 empfangen, bevor %2 abgefragt wurde, als keine Antwort fällig war (keine innerhalb von 2,5 s zuvor abgefragte Adresse war ohne Antwort geblieben): Störungen auf der Leitung, oder ein Gerät, das später antwortet, als ein Lesen wartet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 came before %2 was asked, when no answer was due (no address asked within 2.5 s before showed nothing): noise on the line, or a unit that answers later than a read waits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 empfangen, bevor %2 abgefragt wurde, als keine Antwort fällig war (keine innerhalb von 2,5 s zuvor abgefragte Adresse war ohne Antwort geblieben): Störungen auf der Leitung, oder ein Gerät, das später antwortet, als ein Lesen wartet.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>an answer from %1 came after its wait (%2); asked again, %1 does not answer within the 2.5 s a read waits: the unit answers later than that, or only at times</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Antwort von %1 kam nach ihrer Wartezeit (%2); erneut abgefragt, antwortet %1 nicht innerhalb der 2,5 s, die ein Lesen wartet: das Gerät antwortet später, oder nur zeitweise</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An answer from %1 came after its wait (%2); asked again, %1 does not answer within the 2.5 s a read waits: the unit answers later than that, or only at times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Antwort von %1 kam nach ihrer Wartezeit (%2); erneut abgefragt, antwortet %1 nicht innerhalb der 2,5 s, die ein Lesen wartet: das Gerät antwortet später, oder nur zeitweise.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>einer von %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of an answer came after its wait, from %2 (asked within 2.5 s before they came) or from an address asked earlier; asked again, none answers within the 2.5 s a read waits: a unit answers later than that, or something else sends on the line</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 einer Antwort nach ihrer Wartezeit empfangen, von %2 (innerhalb von 2,5 s vor ihrem Eintreffen abgefragt) oder von einer früher abgefragten Adresse; erneut abgefragt, antwortet keine innerhalb der 2,5 s, die ein Lesen wartet: ein Gerät antwortet später, oder etwas anderes sendet auf der Leitung</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of an answer came after its wait, from %2 (asked within 2.5 s before they came) or from an address asked earlier; asked again, none answers within the 2.5 s a read waits: a unit answers later than that, or something else sends on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 einer Antwort nach ihrer Wartezeit empfangen, von %2 (innerhalb von 2,5 s vor ihrem Eintreffen abgefragt) oder von einer früher abgefragten Adresse; erneut abgefragt, antwortet keine innerhalb der 2,5 s, die ein Lesen wartet: ein Gerät antwortet später, oder etwas anderes sendet auf der Leitung.</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -2040,39 +2046,39 @@
     <message>
         <location filename="../src/transfer/SiteTransfers.cpp" line="+46"/>
         <source>not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gelesen: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>read</source>
         <extracomment>A unit&apos;s outcome in the list of units: it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gelesen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht geschrieben: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>written</source>
         <extracomment>A unit&apos;s outcome in the list of units: it was written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>written, but not read back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben, aber nicht zurückgelesen: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>written, but it holds %1 setting other than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben, aber %1 Einstellung ist anders, als %2 sie vorgibt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>written, but it holds %1 settings other than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben, aber %1 Einstellungen sind anders, als %2 sie vorgibt</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2085,7 +2091,7 @@
     <message>
         <location filename="../src/transfer/StoreFrames.cpp" line="+29"/>
         <source>camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2098,7 +2104,7 @@
     <message>
         <location filename="../src/transfer/TableFrame.cpp" line="+34"/>
         <source>sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2108,7 +2114,7 @@
     <message>
         <location line="+1"/>
         <source>display table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigetabelle %1</translation>
     </message>
 </context>
 <context>
@@ -2141,7 +2147,7 @@
     <message>
         <location line="+2"/>
         <source>parity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parität %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2151,62 +2157,62 @@
     <message>
         <location line="+2"/>
         <source>%1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stoppbit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stoppbits</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>a Telnet subnegotiation that went on past %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Telnet-Subnegotiation, die über %1 Bytes hinausging</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>it set %1 where %2 was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>er stellte %1 ein, verlangt war %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it answered %1 with nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>er antwortete auf %1 mit nichts</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it answered %1 with %2 where %3</source>
-        <translation type="unfinished"></translation>
+        <translation>er antwortete auf %1 mit %2, wobei %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is due</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vorgesehen ist</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 are due</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vorgesehen sind</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Baud</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datenbits</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2241,7 +2247,7 @@
     <message>
         <location line="+3"/>
         <source>flow control %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusssteuerung %1</translation>
     </message>
 </context>
 <context>
@@ -2268,29 +2274,29 @@
     <message>
         <location filename="../src/transfer/TransferMessages.cpp" line="+6"/>
         <source>No serial port is open, so %1. Pick the port that leads to the unit first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine serielle Schnittstelle ist geöffnet: %1. Wählen Sie zuerst die Schnittstelle, die zum Gerät führt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The serial port stopped taking data (%1). %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle nimmt keine Daten mehr an (%1). %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The line gives back what qorzul sends, and this time it gave back something else (%1): another sender on the line, noise, or a unit answering while qorzul was still sending. The transfer stopped and nothing of it was kept. Check that nothing else is connected to the line. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Leitung gibt zurück, was qorzul sendet, und diesmal gab sie etwas anderes zurück (%1): ein anderer Sender auf der Leitung, Störungen, oder ein Gerät antwortete, während qorzul noch sendete. Der Vorgang wurde abgebrochen und nichts davon behalten. Prüfen Sie, dass nichts anderes an der Leitung angeschlossen ist. %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list: &quot;camera 3 and sequence 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, %2</source>
         <extracomment>An item of a list in front of the rest: &quot;camera 1, camera 2 and camera 3&quot;.</extracomment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2303,17 +2309,17 @@
     <message>
         <location line="+1"/>
         <source>camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cameras %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameras %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cameras %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameras %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2531,7 +2537,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+17"/>
         <source>%1 (%2)</source>
         <extracomment>A unit&apos;s outcome and the blocks sent: &quot;written and verified (camera 3 and system block)&quot;.</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2891,17 +2897,17 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location filename="../src/transfer/VerifyOutcome.cpp" line="+45"/>
         <source>The unit holds what was written (%1 block checked).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät enthält, was geschrieben wurde (%1 Block geprüft).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The unit holds what was written (%1 blocks checked).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät enthält, was geschrieben wurde (%1 Blöcke geprüft).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: written %2, unit holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: geschrieben %2, Gerät enthält %3</translation>
     </message>
 </context>
 <context>

@@ -29,12 +29,12 @@
     <message>
         <location filename="../src/transfer/ChangePlan.cpp" line="+31"/>
         <source>Camera %1 differs, but a unit with firmware %2 does not take its block</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara %1 difiere, pero un equipo con firmware %2 no acepta su bloque</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>camera %1 differs, but a unit with firmware %2 does not take its block</source>
-        <translation type="unfinished"></translation>
+        <translation>la cámara %1 difiere, pero un equipo con firmware %2 no acepta su bloque</translation>
     </message>
 </context>
 <context>
@@ -47,17 +47,17 @@
     <message>
         <location line="+9"/>
         <source>Digital Display %1 page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla digital %1 página %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Digital Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla digital %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -77,7 +77,7 @@
     <message>
         <location line="+2"/>
         <source>Camera %1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonas de la cámara %1</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -87,7 +87,7 @@
     <message>
         <location line="+3"/>
         <source>Byte %1 (no page shows it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 (ninguna página lo muestra)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -97,47 +97,47 @@
     <message>
         <location line="+9"/>
         <source>Sequence Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de secuencia %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frame Switcher Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador del conmutador de imágenes %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alarm Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de alarma %1 %2</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>%1 of %2 cells marked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 celdas marcadas</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 of %2 cells marked (%3 marked, %4 cleared)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 celdas marcadas (marcadas: %3; borradas: %4)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cell</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celda</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 celdas</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>the %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el %1 en %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a %1 configuration in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>una configuración de %1 en %2</translation>
     </message>
 </context>
 <context>
@@ -145,7 +145,7 @@
     <message>
         <location filename="../src/link/EchoFilter.cpp" line="+79"/>
         <source>the line gave back %1 where qorzul had sent %2 %3 ms before</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea devolvió %1 cuando qorzul había enviado %2 %3 ms antes</translation>
     </message>
 </context>
 <context>
@@ -153,12 +153,12 @@
     <message>
         <location filename="../src/image/EditHistory.cpp" line="+61"/>
         <source>Display 4X Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla 4X página %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Display 9X Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla 9X página %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -168,37 +168,37 @@
     <message>
         <location line="+30"/>
         <source>Sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>System Byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte del sistema %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Camera %1 Byte %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara %1 byte %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sequence Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de secuencia %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frame Switcher Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador del conmutador de imágenes %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Camera %1 Alarm Timer %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara %1 temporizador de alarma %2 %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Camera %1 %2</source>
-        <translation type="unfinished">Cámara %1 %2</translation>
+        <translation>Cámara %1 %2</translation>
     </message>
 </context>
 <context>
@@ -206,37 +206,37 @@
     <message>
         <location filename="../src/transfer/EscapePairs.cpp" line="+91"/>
         <source>Camera %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara %1 contiene 254 y 2 en los bytes %2 y %3 (%4)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sequence %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>La secuencia %1 contiene 254 y 2 en los bytes %2 y %3 (%4)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Display tables 5 and 6 (sent together) hold 254 and 2 at bytes %1 and %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Las tablas de pantalla 5 y 6 (enviadas juntas) contienen 254 y 2 en los bytes %1 y %2 (%3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Display table %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>La tabla de pantalla %1 contiene 254 y 2 en los bytes %2 y %3 (%4)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The system settings hold 254 and 2 at bytes %1 and %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes del sistema contienen 254 y 2 en los bytes %1 y %2 (%3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1; the unit would read them as one byte. Nothing was sent to the unit: change that setting and write again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; el equipo los leería como un solo byte. No se envió nada al equipo: cambie ese ajuste y vuelva a escribir.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>And %1 more places like these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Y %1 posiciones más como estas.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -254,27 +254,27 @@
     <message>
         <location line="+199"/>
         <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede guardar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>it is a symbolic link to &quot;%1&quot;, outside the folder; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico a &quot;%1&quot;, fuera de la carpeta; se dejó como estaba</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>it is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>es mayor de %1 bytes</translation>
     </message>
 </context>
 <context>
@@ -287,17 +287,17 @@
     <message>
         <location line="+2"/>
         <source>choose %1 in the Mode dialog (Communication, Setting), or check that this is the unit meant</source>
-        <translation type="unfinished"></translation>
+        <translation>elija %1 en el diálogo Modo (Comunicación, Ajuste), o compruebe que este es el equipo previsto</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unit %1 answered after %2 ms: a %3, %4, that sends %5 character past the last position read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo %1 respondió tras %2 ms: un %3, %4, que envía %5 carácter tras la última posición leída.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unit %1 answered after %2 ms: a %3, %4, that sends %5 characters past the last position read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo %1 respondió tras %2 ms: un %3, %4, que envía %5 caracteres tras la última posición leída.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -307,12 +307,18 @@
     <message>
         <location line="+24"/>
         <source>What to do: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué hacer: %1.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+6"/>
+        <source>%1. %2.</source>
+        <extracomment>%1 is the number of the cause, %2 the cause and what to do about it.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Nothing answered at address %1 within 2.5 s. The likely causes, the most likely first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada respondió en la dirección %1 en 2,5 s. Las causas probables, de la más a la menos probable:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -337,17 +343,17 @@
     <message>
         <location line="+16"/>
         <source>The unit is a %1, not the %2 that the Mode dialog gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo es un %1, no el %2 que indica el diálogo Modo.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The unit uses %1, not the %2 that the Mode dialog gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo usa %1, no el %2 que indica el diálogo Modo.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>On this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>En este ordenador:</translation>
     </message>
 </context>
 <context>
@@ -374,72 +380,72 @@
     <message>
         <location filename="../src/link/NetworkAddress.cpp" line="+39"/>
         <source>%1 is not a network port: give tcp://HOST:PORT or rfc2217://HOST:PORT with PORT 1..65535, for example rfc2217://192.168.1.20:2217.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un puerto de red: indique tcp://HOST:PUERTO o rfc2217://HOST:PUERTO con PUERTO 1..65535, por ejemplo rfc2217://192.168.1.20:2217.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>%1 is not a network port qorzul speaks. It speaks two kinds, raw TCP and Telnet with Com Port Control: give tcp://HOST:PORT or rfc2217://HOST:PORT with PORT 1..65535, for example rfc2217://192.168.1.20:2217.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un puerto de red que qorzul admita. Admite dos tipos, TCP sin procesar y Telnet con Com Port Control: indique tcp://HOST:PUERTO o rfc2217://HOST:PUERTO con PUERTO 1..65535, por ejemplo rfc2217://192.168.1.20:2217.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>The host &quot;%1&quot; of %2 was not found. Check the name, or give the device server&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>El host &quot;%1&quot; de %2 no se encontró. Compruebe el nombre, o indique la dirección IP del servidor de dispositivos.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The device server at %1 refused the connection. Check the port number, and that the server (ser2net or the device server&apos;s TCP server mode) is running and listens on that port.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de dispositivos en %1 rechazó la conexión. Compruebe el número de puerto, y que el servidor (ser2net o el modo servidor TCP del servidor de dispositivos) está en marcha y escucha en ese puerto.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No answer from %1 within %2 seconds. Check that the device server is on and reachable from this computer; a firewall may drop the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta de %1 en %2 segundos. Compruebe que el servidor de dispositivos esté encendido y accesible desde este ordenador; un cortafuegos puede descartar la conexión.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The device server at %1 closed the connection. Another program may hold the unit&apos;s port there, or the server takes one connection at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de dispositivos en %1 cerró la conexión. Puede que otro programa ocupe allí el puerto del equipo, o que el servidor acepte una sola conexión a la vez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The device server at %1 does not take line settings over RFC 2217 (Telnet Com Port Control). Turn RFC 2217 on there, or give the port as tcp://%1 and set the line to 1200 baud 8N1 on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de dispositivos en %1 no acepta ajustes de línea por RFC 2217 (Telnet Com Port Control). Active allí RFC 2217, o indique el puerto como tcp://%1 y ajuste la línea a 1200 baudios 8N1 en el servidor.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The device server at %1 did not take the line settings: %2. The unit needs 1200 baud, 8 data bits, no parity, 1 stop bit and no flow control.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de dispositivos en %1 no aceptó los ajustes de línea: %2. El equipo necesita 1200 baudios, 8 bits de datos, sin paridad, 1 bit de parada y sin control de flujo.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The device server at %1 sent %2, which no RFC 2217 server sends, so the connection was closed. Check that %1 is the server&apos;s RFC 2217 port; a raw TCP port is given as tcp://%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor de dispositivos en %1 envió %2, que ningún servidor RFC 2217 envía, así que se cerró la conexión. Compruebe que %1 es el puerto RFC 2217 del servidor; un puerto TCP sin procesar se indica como tcp://%1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The connection to %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La conexión con %1 falló: %2.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the connection to %1 was lost: the device server closed it</source>
-        <translation type="unfinished"></translation>
+        <translation>se perdió la conexión con %1: el servidor de dispositivos la cerró</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the connection to %1 was lost: the device server took no data for %2 second</source>
-        <translation type="unfinished"></translation>
+        <translation>se perdió la conexión con %1: el servidor de dispositivos no aceptó datos durante %2 segundo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the connection to %1 was lost: the device server sent %2, so the connection was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>se perdió la conexión con %1: el servidor de dispositivos envió %2, así que se cerró la conexión</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the connection to %1 was lost: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>se perdió la conexión con %1: %2</translation>
     </message>
 </context>
 <context>
@@ -447,12 +453,12 @@
     <message>
         <location filename="../src/link/qt/NetworkPort.cpp" line="+131"/>
         <source>it did not answer them within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>no los respondió en %1 segundos</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>the device server kept sending Telnet commands but took none of the answers for %1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor de dispositivos siguió enviando órdenes Telnet pero no aceptó ninguna de las respuestas durante %1 segundo</translation>
     </message>
 </context>
 <context>
@@ -1086,17 +1092,17 @@
     <message>
         <location filename="../src/link/PortEnvironment.cpp" line="+196"/>
         <source>%1 (PID %2) has %3 open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (PID %2) tiene abierto %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>end it or close the port in it, then try again (kill %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ciérrelo o cierre en él el puerto y vuelva a intentarlo (kill %1)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>ModemManager is running and is not told to leave /dev/%1 alone: it may open the adapter and send it modem commands</source>
-        <translation type="unfinished"></translation>
+        <translation>ModemManager se está ejecutando y no se le ha indicado que deje /dev/%1 en paz: puede abrir el adaptador y enviarle órdenes de módem</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1106,17 +1112,17 @@
     <message>
         <location line="+28"/>
         <source>brltty holds the USB interface %1, so the serial adapter there has no device</source>
-        <translation type="unfinished"></translation>
+        <translation>brltty ocupa la interfaz USB %1, así que el adaptador serie conectado allí no tiene dispositivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>remove brltty (sudo apt remove brltty) unless a braille display is used, then plug the adapter in again; while it is held, lsusb -t shows the interface with Driver=usbfs and no ttyUSB device is there</source>
-        <translation type="unfinished"></translation>
+        <translation>desinstale brltty (sudo apt remove brltty) salvo que use una línea braille, y vuelva a conectar el adaptador; mientras esté ocupada, lsusb -t muestra la interfaz con Driver=usbfs y no hay ningún dispositivo ttyUSB</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>brltty (PID %1) is running: it takes USB serial adapters of some makes away</source>
-        <translation type="unfinished"></translation>
+        <translation>brltty (PID %1) se está ejecutando: se apropia de adaptadores serie USB de algunas marcas</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1126,17 +1132,17 @@
     <message>
         <location line="+25"/>
         <source>/dev/%1 is open to the group %2 only, and you are not in it</source>
-        <translation type="unfinished"></translation>
+        <translation>/dev/%1 solo está abierto al grupo %2, y usted no pertenece a él</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>sudo usermod -aG %1 $USER, then log out and in again</source>
-        <translation type="unfinished"></translation>
+        <translation>sudo usermod -aG %1 $USER, luego cierre la sesión y vuelva a iniciarla</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The adapter&apos;s latency timer is %1 ms (above %2 ms, it holds a reply&apos;s characters back)</source>
-        <translation type="unfinished"></translation>
+        <translation>El temporizador de latencia del adaptador es de %1 ms (por encima de %2 ms, retiene los caracteres de una respuesta)</translation>
     </message>
 </context>
 <context>
@@ -1144,17 +1150,17 @@
     <message>
         <location filename="../src/link/PortList.cpp" line="+49"/>
         <source>Maker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>USB vendor:product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>USB fabricante:producto: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie: %1</translation>
     </message>
 </context>
 <context>
@@ -1162,42 +1168,42 @@
     <message>
         <location filename="../src/link/PortNames.cpp" line="+141"/>
         <source>%1 does not exist. Plug in the serial adapter, then pick its port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe. Conecte el adaptador serie y vuelva a elegir su puerto.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 does not exist. Plug in the serial adapter, or set %2 to the adapter&apos;s port name (for example COM5).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe. Conecte el adaptador serie, o ajuste %2 al nombre de puerto del adaptador (por ejemplo COM5).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 does not exist. Plug in the serial adapter, or set %2 to the adapter&apos;s device (for example /dev/ttyUSB0).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no existe. Conecte el adaptador serie, o ajuste %2 al dispositivo del adaptador (por ejemplo /dev/ttyUSB0).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is in use by another program or access was denied. Close the other program and pick the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa o se denegó el acceso. Cierre el otro programa y vuelva a elegir el puerto.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: permission denied. Your user must be in the device&apos;s group &quot;%2&quot; (%3), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: permiso denegado. Su usuario debe pertenecer al grupo del dispositivo &quot;%2&quot; (%3); luego cierre la sesión y vuelva a iniciarla.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program. Close that program, then pick the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otro programa. Cierre ese programa y vuelva a elegir el puerto.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 could not be opened: %2. Check the serial adapter, or set %3 to the device that leads to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2. Compruebe el adaptador serie, o ajuste %3 al dispositivo que lleva al equipo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 could not be opened: %2. Check the serial adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1: %2. Compruebe el adaptador serie.</translation>
     </message>
 </context>
 <context>
@@ -1256,7 +1262,7 @@
     <message>
         <location line="+16"/>
         <source>the device went away, as when the adapter is pulled out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el dispositivo desapareció, como cuando se desconecta el adaptador: %1</translation>
     </message>
 </context>
 <context>
@@ -1279,37 +1285,37 @@
     <message>
         <location line="+39"/>
         <source>%1 characters came from the unit after its reply for %2 was taken, while %3 was being asked for. The unit sends characters late, where they would shift the positions of the next reply, so the read stopped; nothing of %3 was taken. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegaron %1 caracteres del equipo tras tomarse su respuesta para %2, al pedir %3. El equipo envía caracteres tarde, que desplazarían las posiciones de la siguiente respuesta, así que la lectura se detuvo; no se tomó nada de %3. %4</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No reply from the unit for %1. Check that the unit is on, that the cable leads to it and that the unit address is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta del equipo para %1. Compruebe que el equipo esté encendido, que el cable llegue a él y que la dirección del equipo sea correcta.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The reply from the unit for %1 was too short (%2 of %3 characters). Nothing of it was taken; read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del equipo para %1 fue demasiado corta (%2 de %3 caracteres). No se tomó nada; vuelva a leer.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 characters, of which the port kept the first %2 and dropped the rest,</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres, de los que el puerto guardó los primeros %2 y descartó el resto,</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>More came over the line for %1 than the unit sends (%2 where its reply holds %3): something else keeps sending on the line. Nothing of it was taken; check what is connected, then read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegó más por la línea para %1 de lo que envía el equipo (%2 cuando su respuesta tiene %3): otro aparato sigue enviando por la línea. No se tomó nada; compruebe lo que está conectado y vuelva a leer.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The reply from the unit for %1 held %2 characters after the last position read, where the reply for %3 held %4. Some of its characters came too late, or belong to another reply, so its positions cannot be trusted; nothing of it was taken. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del equipo para %1 tenía %2 caracteres tras la última posición leída, cuando la respuesta para %3 tenía %4. Algunos de sus caracteres llegaron demasiado tarde, o pertenecen a otra respuesta, así que sus posiciones no son fiables; no se tomó nada. %5</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1324,7 +1330,7 @@
     <message>
         <location line="+5"/>
         <source>camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la cámara %1</translation>
     </message>
 </context>
 <context>
@@ -1568,12 +1574,12 @@
     <message>
         <location filename="../src/link/SerialLink.cpp" line="+18"/>
         <source>The line settings &quot;%1&quot; are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes de línea &quot;%1&quot; no son válidos.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The serial port %1 did not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie %1 no se abrió.</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1591,32 +1597,32 @@
     <message>
         <location filename="../src/files/SettingsFile.cpp" line="+64"/>
         <source>Line %1 holds %2, which is not a whole number from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 contiene %2, que no es un número entero de 0 a 255.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Line %1 holds %2, which is more than 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea %1 contiene %2, que es más de 255.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The file is larger than %1 bytes; a settings file is far smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es mayor de %1 bytes; un archivo de ajustes es mucho menor.</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>The file has %1 line; a settings file has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tiene %1 línea; un archivo de ajustes tiene %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file has %1 lines; a settings file has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tiene %1 líneas; un archivo de ajustes tiene %2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is not a settings file. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un archivo de ajustes. %2</translation>
     </message>
 </context>
 <context>
@@ -1629,7 +1635,7 @@
     <message>
         <location line="+10"/>
         <source>the unit is a QOR-%1 in %2, %3 is for a QOR-%4 in %5</source>
-        <translation type="unfinished"></translation>
+        <translation>el equipo es un QOR-%1 en %2, %3 es para un QOR-%4 en %5</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +1649,22 @@
         <location line="+6"/>
         <source>%1: %2 / %3</source>
         <extracomment>A setting that differs: its name, the file&apos;s value / the unit&apos;s value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 / %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>differs in %1 setting: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>difiere en %1 ajuste: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>differs in %1 settings: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>difiere en %1 ajustes: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>other model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>otro modelo: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1673,12 +1679,12 @@
     <message>
         <location line="+2"/>
         <source>not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no leído: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>the unit is a QOR-%1 in %2, its file is for a QOR-%3 in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>el equipo es un QOR-%1 en %2, su archivo es para un QOR-%3 en %4</translation>
     </message>
 </context>
 <context>
@@ -1691,62 +1697,62 @@
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is neither &quot;key = value&quot;, a [unit XYZ] line nor a comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es ni &quot;clave = valor&quot;, ni una línea [unit XYZ], ni un comentario.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is given twice in unit %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece dos veces en el equipo %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is given twice for the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aparece dos veces para la instalación.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the site has no key &quot;%1&quot;: it takes site, port and keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>la instalación no tiene la clave &quot;%1&quot;: admite site, port y keep.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the model is QOR-16VK or QOR-9VK, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>el modelo es QOR-16VK o QOR-9VK, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the video standard is NTSC or PAL, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>la norma de vídeo es NTSC o PAL, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>a unit&apos;s file is a name in the site&apos;s folder, such as unit-001.txt, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de un equipo es un nombre en la carpeta de la instalación, como unit-001.txt, no &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a unit has no key &quot;%1&quot;: it takes name, model, video and file.</source>
-        <translation type="unfinished"></translation>
+        <translation>un equipo no tiene la clave &quot;%1&quot;: admite name, model, video y file.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is no unit&apos;s section: write [unit XYZ], XYZ the unit&apos;s three address characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es la sección de un equipo: escriba [unit XYZ], con XYZ los tres caracteres de la dirección del equipo.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>unit %1 has a section already.</source>
-        <translation type="unfinished"></translation>
+        <translation>el equipo %1 ya tiene una sección.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>unit %1 has no %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>al equipo %1 le falta %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>units %1 and %2 name the same file, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>los equipos %1 y %2 indican el mismo archivo, %3.</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -1756,17 +1762,17 @@
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a site file (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un archivo de instalación (línea %2): %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is not a site file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un archivo de instalación: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; exists already; it was left as it is (--force replaces it).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ya existe; se dejó como estaba (--force lo reemplaza).</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1780,7 @@
     <message>
         <location filename="../src/transfer/SiteKeep.cpp" line="+33"/>
         <source>%1 names no setting: give names as qorzul-cli show prints them (camera03.title, system.language), a camera&apos;s setting for every camera (title), or the start of names up to a dot (camera03).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no nombra ningún ajuste: indique los nombres como los muestra qorzul-cli show (camera03.title, system.language), el ajuste de una cámara para todas las cámaras (title), o el comienzo de los nombres hasta un punto (camera03).</translation>
     </message>
 </context>
 <context>
@@ -1847,17 +1853,17 @@
     <message>
         <location filename="../src/transfer/SiteScan.cpp" line="+43"/>
         <source>%1 ms</source>
-        <translation type="unfinished">%1 ms</translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 carácter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caracteres</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1867,52 +1873,52 @@
     <message>
         <location line="+63"/>
         <source>%1  %2  %3  answered after %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  respondió tras %4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1  %2  %3  answered after %4: found when asked again with the whole 2.5 s a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  respondió tras %4: encontrado al consultarlo de nuevo con los 2,5 s completos que espera una lectura</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1  %2  %3  answered after %4, its camera 1 answer after %5, later than the scan&apos;s wait of %6: found when asked again with the whole 2.5 s a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  respondió tras %4, su respuesta de la cámara 1 tras %5, más tarde que la espera de la exploración de %6: encontrado al consultarlo de nuevo con los 2,5 s completos que espera una lectura</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1  %2  %3  answered after %4, later than the scan&apos;s wait of %5: found when asked again with the whole 2.5 s a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  respondió tras %4, más tarde que la espera de la exploración de %5: encontrado al consultarlo de nuevo con los 2,5 s completos que espera una lectura</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the answer from %1 was too short: %2 of the %3 characters of its %4 came (a loose contact, or %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta de %1 fue demasiado corta: llegaron %2 de los %3 caracteres de su %4 (un contacto flojo, o %5)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The answer from %1 was too short: %2 of the %3 characters of its %4 came (a loose contact, or %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de %1 fue demasiado corta: llegaron %2 de los %3 caracteres de su %4 (un contacto flojo, o %5).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>two units may share address %1 (its camera 1 reply held %2 characters more than its system reply, where one unit&apos;s holds %3 more: %4 units answered at once); give each its own address</source>
-        <translation type="unfinished"></translation>
+        <translation>puede que dos equipos compartan la dirección %1 (su respuesta de la cámara 1 tenía %2 caracteres más que su respuesta del sistema, donde la de un equipo tiene %3 más: respondieron %4 equipos a la vez); asigne a cada uno su propia dirección</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Two units may share address %1 (its camera 1 reply held %2 characters more than its system reply, where one unit&apos;s holds %3 more: %4 units answered at once); give each its own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que dos equipos compartan la dirección %1 (su respuesta de la cámara 1 tenía %2 caracteres más que su respuesta del sistema, donde la de un equipo tiene %3 más: respondieron %4 equipos a la vez); asigne a cada uno su propia dirección.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more came over the line at %1 than a unit sends (%2 in one wait, where a reply holds at most %3): something else sends on the line</source>
-        <translation type="unfinished"></translation>
+        <translation>llegó más por la línea en %1 de lo que envía un equipo (%2 en una espera, cuando una respuesta tiene como máximo %3): otro aparato envía por la línea</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>More came over the line at %1 than a unit sends (%2 in one wait, where a reply holds at most %3): something else sends on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Llegó más por la línea en %1 de lo que envía un equipo (%2 en una espera, cuando una respuesta tiene como máximo %3): otro aparato envía por la línea.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1922,22 +1928,22 @@
     <message>
         <location line="+3"/>
         <source>%1 came from %2 after its answer was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply</source>
-        <translation type="unfinished"></translation>
+        <translation>la dirección %2 envió %1 después de tomarse su respuesta completa (2,5 s): el equipo envía caracteres tarde, que una lectura toma como parte de la respuesta siguiente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 came from %2 after its answer was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección %2 envió %1 después de tomarse su respuesta completa (2,5 s): el equipo envía caracteres tarde, que una lectura toma como parte de la respuesta siguiente.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the answer from %1 holds characters no unit at 1200 baud sends: its model byte is %2, which no model has (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>la respuesta de %1 contiene caracteres que ningún equipo envía a 1200 baudios: su byte de modelo es %2, que ningún modelo tiene (%3)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The answer from %1 holds characters no unit at 1200 baud sends: its model byte is %2, which no model has (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta de %1 contiene caracteres que ningún equipo envía a 1200 baudios: su byte de modelo es %2, que ningún modelo tiene (%3).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1947,77 +1953,77 @@
     <message>
         <location line="+3"/>
         <source>the answers from %1 hold characters no unit at 1200 baud sends: its camera 1 reply held %2 characters past the last position read and its system reply %3, where one unit sends the same count in every reply (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>las respuestas de %1 contienen caracteres que ningún equipo envía a 1200 baudios: su respuesta de la cámara 1 tenía %2 caracteres tras la última posición leída y su respuesta del sistema %3, cuando un equipo envía la misma cantidad en cada respuesta (%4)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The answers from %1 hold characters no unit at 1200 baud sends: its camera 1 reply held %2 characters past the last position read and its system reply %3, where one unit sends the same count in every reply (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Las respuestas de %1 contienen caracteres que ningún equipo envía a 1200 baudios: su respuesta de la cámara 1 tenía %2 caracteres tras la última posición leída y su respuesta del sistema %3, cuando un equipo envía la misma cantidad en cada respuesta (%4).</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>something keeps sending on the line at %1 (%2 in one wait, where a reply holds at most %3): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again</source>
-        <translation type="unfinished"></translation>
+        <translation>algo sigue enviando por la línea en %1 (%2 en una espera, cuando una respuesta tiene como máximo %3): no se puede oír ningún equipo por encima, así que la exploración terminó aquí; busque lo que envía, desconéctelo y vuelva a explorar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Something keeps sending on the line at %1 (%2 in one wait, where a reply holds at most %3): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo sigue enviando por la línea en %1 (%2 en una espera, cuando una respuesta tiene como máximo %3): no se puede oír ningún equipo por encima, así que la exploración terminó aquí; busque lo que envía, desconéctelo y vuelva a explorar.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>something keeps sending on the line at %1 (characters came without a pause for %2 after the answer&apos;s wait): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again</source>
-        <translation type="unfinished"></translation>
+        <translation>algo sigue enviando por la línea en %1 (llegaron caracteres sin pausa durante %2 después de la espera de la respuesta): no se puede oír ningún equipo por encima, así que la exploración terminó aquí; busque lo que envía, desconéctelo y vuelva a explorar</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Something keeps sending on the line at %1 (characters came without a pause for %2 after the answer&apos;s wait): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algo sigue enviando por la línea en %1 (llegaron caracteres sin pausa durante %2 después de la espera de la respuesta): no se puede oír ningún equipo por encima, así que la exploración terminó aquí; busque lo que envía, desconéctelo y vuelva a explorar.</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>%1 came after the answer of %2 was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea trajo %1 después de que la respuesta de %2 se tomara completa (2,5 s): el equipo envía caracteres tarde, que una lectura toma como parte de la respuesta siguiente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 came after the answer of %2 was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea trajo %1 después de que la respuesta de %2 se tomara completa (2,5 s): el equipo envía caracteres tarde, que una lectura toma como parte de la respuesta siguiente.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 came before %2 was asked, when no answer was due (no address asked within 2.5 s before showed nothing): noise on the line, or a unit that answers later than a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea trajo %1 antes de consultar la dirección %2, cuando no se esperaba respuesta (ninguna dirección consultada en los 2,5 s anteriores mostró nada): ruido en la línea, o un equipo que responde más tarde de lo que espera una lectura</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 came before %2 was asked, when no answer was due (no address asked within 2.5 s before showed nothing): noise on the line, or a unit that answers later than a read waits.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea trajo %1 antes de consultar la dirección %2, cuando no se esperaba respuesta (ninguna dirección consultada en los 2,5 s anteriores mostró nada): ruido en la línea, o un equipo que responde más tarde de lo que espera una lectura.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>an answer from %1 came after its wait (%2); asked again, %1 does not answer within the 2.5 s a read waits: the unit answers later than that, or only at times</source>
-        <translation type="unfinished"></translation>
+        <translation>una respuesta de %1 llegó después de su espera (%2); consultada de nuevo, %1 no responde en los 2,5 s que espera una lectura: el equipo responde más tarde, o solo a veces</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An answer from %1 came after its wait (%2); asked again, %1 does not answer within the 2.5 s a read waits: the unit answers later than that, or only at times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una respuesta de %1 llegó después de su espera (%2); consultada de nuevo, %1 no responde en los 2,5 s que espera una lectura: el equipo responde más tarde, o solo a veces.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>una de %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of an answer came after its wait, from %2 (asked within 2.5 s before they came) or from an address asked earlier; asked again, none answers within the 2.5 s a read waits: a unit answers later than that, or something else sends on the line</source>
-        <translation type="unfinished"></translation>
+        <translation>la línea trajo %1 de una respuesta después de su espera, de %2 (consultada en los 2,5 s antes de que llegaran) o de una dirección consultada antes; consultadas de nuevo, ninguna responde en los 2,5 s que espera una lectura: un equipo responde más tarde, u otro aparato envía por la línea</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of an answer came after its wait, from %2 (asked within 2.5 s before they came) or from an address asked earlier; asked again, none answers within the 2.5 s a read waits: a unit answers later than that, or something else sends on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea trajo %1 de una respuesta después de su espera, de %2 (consultada en los 2,5 s antes de que llegaran) o de una dirección consultada antes; consultadas de nuevo, ninguna responde en los 2,5 s que espera una lectura: un equipo responde más tarde, u otro aparato envía por la línea.</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -2040,39 +2046,39 @@
     <message>
         <location filename="../src/transfer/SiteTransfers.cpp" line="+46"/>
         <source>not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no leído: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>read</source>
         <extracomment>A unit&apos;s outcome in the list of units: it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leído</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no escrito: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>written</source>
         <extracomment>A unit&apos;s outcome in the list of units: it was written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>escrito</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>written, but not read back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escrito, pero no releído: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>written, but it holds %1 setting other than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>escrito, pero contiene %1 ajuste distinto de %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>written, but it holds %1 settings other than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>escrito, pero contiene %1 ajustes distintos de %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2085,7 +2091,7 @@
     <message>
         <location filename="../src/transfer/StoreFrames.cpp" line="+29"/>
         <source>camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cámara %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2098,7 +2104,7 @@
     <message>
         <location filename="../src/transfer/TableFrame.cpp" line="+34"/>
         <source>sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>secuencia %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2108,7 +2114,7 @@
     <message>
         <location line="+1"/>
         <source>display table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tabla de pantalla %1</translation>
     </message>
 </context>
 <context>
@@ -2141,7 +2147,7 @@
     <message>
         <location line="+2"/>
         <source>parity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>paridad %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2151,62 +2157,62 @@
     <message>
         <location line="+2"/>
         <source>%1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bit de parada</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits de parada</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>a Telnet subnegotiation that went on past %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>una subnegociación Telnet que superó los %1 bytes</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>it set %1 where %2 was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustó %1 cuando se pidió %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it answered %1 with nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>respondió a %1 sin ningún valor</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it answered %1 with %2 where %3</source>
-        <translation type="unfinished"></translation>
+        <translation>respondió a %1 con %2 cuando %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 byte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is due</source>
-        <translation type="unfinished"></translation>
+        <translation>corresponde %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 are due</source>
-        <translation type="unfinished"></translation>
+        <translation>corresponden %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 baudios</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits de datos</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2241,7 +2247,7 @@
     <message>
         <location line="+3"/>
         <source>flow control %1</source>
-        <translation type="unfinished"></translation>
+        <translation>control de flujo %1</translation>
     </message>
 </context>
 <context>
@@ -2268,29 +2274,29 @@
     <message>
         <location filename="../src/transfer/TransferMessages.cpp" line="+6"/>
         <source>No serial port is open, so %1. Pick the port that leads to the unit first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún puerto serie abierto, así que %1. Elija primero el puerto que lleva al equipo.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The serial port stopped taking data (%1). %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto serie dejó de aceptar datos (%1). %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The line gives back what qorzul sends, and this time it gave back something else (%1): another sender on the line, noise, or a unit answering while qorzul was still sending. The transfer stopped and nothing of it was kept. Check that nothing else is connected to the line. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea devuelve lo que envía qorzul, y esta vez devolvió otra cosa (%1): otro emisor en la línea, ruido, o un equipo que respondió mientras qorzul aún enviaba. La transferencia se detuvo y no se guardó nada de ella. Compruebe que no haya nada más conectado a la línea. %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list: &quot;camera 3 and sequence 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, %2</source>
         <extracomment>An item of a list in front of the rest: &quot;camera 1, camera 2 and camera 3&quot;.</extracomment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2303,17 +2309,17 @@
     <message>
         <location line="+1"/>
         <source>camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la cámara %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cameras %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cámaras %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cameras %1</source>
-        <translation type="unfinished"></translation>
+        <translation>las cámaras %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2531,7 +2537,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+17"/>
         <source>%1 (%2)</source>
         <extracomment>A unit&apos;s outcome and the blocks sent: &quot;written and verified (camera 3 and system block)&quot;.</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2891,17 +2897,17 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location filename="../src/transfer/VerifyOutcome.cpp" line="+45"/>
         <source>The unit holds what was written (%1 block checked).</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo contiene lo escrito (%1 bloque comprobado).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The unit holds what was written (%1 blocks checked).</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo contiene lo escrito (%1 bloques comprobados).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: written %2, unit holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: escrito %2, el equipo contiene %3</translation>
     </message>
 </context>
 <context>

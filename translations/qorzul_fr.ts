@@ -29,12 +29,12 @@
     <message>
         <location filename="../src/transfer/ChangePlan.cpp" line="+31"/>
         <source>Camera %1 differs, but a unit with firmware %2 does not take its block</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra %1 diffère, mais un appareil de micrologiciel %2 n&apos;accepte pas son bloc</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>camera %1 differs, but a unit with firmware %2 does not take its block</source>
-        <translation type="unfinished"></translation>
+        <translation>la caméra %1 diffère, mais un appareil de micrologiciel %2 n&apos;accepte pas son bloc</translation>
     </message>
 </context>
 <context>
@@ -47,17 +47,17 @@
     <message>
         <location line="+9"/>
         <source>Digital Display %1 page %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage numérique %1 page %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Digital Display %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage numérique %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -77,7 +77,7 @@
     <message>
         <location line="+2"/>
         <source>Camera %1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones de la caméra %1</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -87,7 +87,7 @@
     <message>
         <location line="+3"/>
         <source>Byte %1 (no page shows it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet %1 (aucune page ne l&apos;affiche)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -97,47 +97,47 @@
     <message>
         <location line="+9"/>
         <source>Sequence Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Horaire de séquence %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frame Switcher Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Horaire du commutateur d&apos;images %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alarm Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporisation d&apos;alarme %1 %2</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>%1 of %2 cells marked</source>
-        <translation type="unfinished"></translation>
+        <translation>cellules marquées&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 of %2 cells marked (%3 marked, %4 cleared)</source>
-        <translation type="unfinished"></translation>
+        <translation>cellules marquées&#xa0;: %1 sur %2 (marquées&#xa0;: %3, effacées&#xa0;: %4)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 cell</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellule</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 cells</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cellules</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>the %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le %1 en %2</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>a %1 configuration in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>une configuration %1 en %2</translation>
     </message>
 </context>
 <context>
@@ -145,7 +145,7 @@
     <message>
         <location filename="../src/link/EchoFilter.cpp" line="+79"/>
         <source>the line gave back %1 where qorzul had sent %2 %3 ms before</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne a renvoyé %1 là où qorzul avait envoyé %2 %3 ms plus tôt</translation>
     </message>
 </context>
 <context>
@@ -153,12 +153,12 @@
     <message>
         <location filename="../src/image/EditHistory.cpp" line="+61"/>
         <source>Display 4X Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage 4X page %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Display 9X Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage 9X page %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -168,37 +168,37 @@
     <message>
         <location line="+30"/>
         <source>Sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Séquence %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>System Byte %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Octet système %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Camera %1 Byte %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra %1 Octet %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Sequence Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Horaire de séquence %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Frame Switcher Timer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Horaire du commutateur d&apos;images %1 %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Camera %1 Alarm Timer %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra %1 Temporisation d&apos;alarme %2 %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Camera %1 %2</source>
-        <translation type="unfinished">Caméra %1 %2</translation>
+        <translation>Caméra %1 %2</translation>
     </message>
 </context>
 <context>
@@ -206,37 +206,37 @@
     <message>
         <location filename="../src/transfer/EscapePairs.cpp" line="+91"/>
         <source>Camera %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>La caméra %1 contient 254 et 2 aux octets %2 et %3 (%4)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Sequence %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>La séquence %1 contient 254 et 2 aux octets %2 et %3 (%4)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Display tables 5 and 6 (sent together) hold 254 and 2 at bytes %1 and %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tables d&apos;affichage 5 et 6 (envoyées ensemble) contiennent 254 et 2 aux octets %1 et %2 (%3)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Display table %1 holds 254 and 2 at bytes %2 and %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>La table d&apos;affichage %1 contient 254 et 2 aux octets %2 et %3 (%4)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The system settings hold 254 and 2 at bytes %1 and %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages système contiennent 254 et 2 aux octets %1 et %2 (%3)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1; the unit would read them as one byte. Nothing was sent to the unit: change that setting and write again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;; l&apos;appareil les lirait comme un seul octet. Rien n&apos;a été envoyé à l&apos;appareil&#xa0;: modifiez ce réglage et relancez l&apos;écriture.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>And %1 more places like these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et %1 autres endroits de ce type.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -254,27 +254,27 @@
     <message>
         <location line="+199"/>
         <source>Cannot save &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer &quot;%1&quot;&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>it is a symbolic link to &quot;%1&quot;, outside the folder; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un lien symbolique vers &quot;%1&quot;, hors du dossier&#xa0;; il a été laissé tel quel</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire &quot;%1&quot;&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir &quot;%1&quot;&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>it is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1 octets</translation>
     </message>
 </context>
 <context>
@@ -287,17 +287,17 @@
     <message>
         <location line="+2"/>
         <source>choose %1 in the Mode dialog (Communication, Setting), or check that this is the unit meant</source>
-        <translation type="unfinished"></translation>
+        <translation>choisissez %1 dans la fenêtre Mode (Communication, Réglage), ou vérifiez qu&apos;il s&apos;agit bien de l&apos;appareil voulu</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unit %1 answered after %2 ms: a %3, %4, that sends %5 character past the last position read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil %1 a répondu après %2 ms&#xa0;: un %3, %4, qui envoie %5 caractère au-delà de la dernière position lue.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unit %1 answered after %2 ms: a %3, %4, that sends %5 characters past the last position read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil %1 a répondu après %2 ms&#xa0;: un %3, %4, qui envoie %5 caractères au-delà de la dernière position lue.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -307,12 +307,18 @@
     <message>
         <location line="+24"/>
         <source>What to do: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Que faire&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+6"/>
+        <source>%1. %2.</source>
+        <extracomment>%1 is the number of the cause, %2 the cause and what to do about it.</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Nothing answered at address %1 within 2.5 s. The likely causes, the most likely first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a répondu à l&apos;adresse %1 dans les 2,5 s. Causes probables, de la plus probable à la moins probable&#xa0;:</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -337,17 +343,17 @@
     <message>
         <location line="+16"/>
         <source>The unit is a %1, not the %2 that the Mode dialog gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil est un %1, et non le %2 qu&apos;indique la fenêtre Mode.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The unit uses %1, not the %2 that the Mode dialog gives.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil utilise %1, et non le %2 qu&apos;indique la fenêtre Mode.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>On this computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur cet ordinateur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -374,72 +380,72 @@
     <message>
         <location filename="../src/link/NetworkAddress.cpp" line="+39"/>
         <source>%1 is not a network port: give tcp://HOST:PORT or rfc2217://HOST:PORT with PORT 1..65535, for example rfc2217://192.168.1.20:2217.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un port réseau&#xa0;: indiquez tcp://HÔTE:PORT ou rfc2217://HÔTE:PORT avec PORT de 1 à 65535, par exemple rfc2217://192.168.1.20:2217.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>%1 is not a network port qorzul speaks. It speaks two kinds, raw TCP and Telnet with Com Port Control: give tcp://HOST:PORT or rfc2217://HOST:PORT with PORT 1..65535, for example rfc2217://192.168.1.20:2217.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un port réseau que qorzul sait utiliser. Il en connaît deux types, TCP brut et Telnet avec Com Port Control&#xa0;: indiquez tcp://HÔTE:PORT ou rfc2217://HÔTE:PORT avec PORT de 1 à 65535, par exemple rfc2217://192.168.1.20:2217.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>The host &quot;%1&quot; of %2 was not found. Check the name, or give the device server&apos;s IP address.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;hôte &quot;%1&quot; de %2 est introuvable. Vérifiez le nom, ou indiquez l&apos;adresse IP du serveur de port série.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The device server at %1 refused the connection. Check the port number, and that the server (ser2net or the device server&apos;s TCP server mode) is running and listens on that port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de port série à l&apos;adresse %1 a refusé la connexion. Vérifiez le numéro de port, et que le serveur (ser2net ou le mode serveur TCP du serveur de port série) fonctionne et écoute sur ce port.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No answer from %1 within %2 seconds. Check that the device server is on and reachable from this computer; a firewall may drop the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse de %1 dans les %2 secondes. Vérifiez que le serveur de port série est allumé et joignable depuis cet ordinateur&#xa0;; un pare-feu peut bloquer la connexion.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The device server at %1 closed the connection. Another program may hold the unit&apos;s port there, or the server takes one connection at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de port série à l&apos;adresse %1 a fermé la connexion. Un autre programme y occupe peut-être le port de l&apos;appareil, ou le serveur n&apos;accepte qu&apos;une connexion à la fois.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The device server at %1 does not take line settings over RFC 2217 (Telnet Com Port Control). Turn RFC 2217 on there, or give the port as tcp://%1 and set the line to 1200 baud 8N1 on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de port série à l&apos;adresse %1 n&apos;accepte pas de réglages de ligne par RFC 2217 (Telnet Com Port Control). Activez-y RFC 2217, ou indiquez le port sous la forme tcp://%1 et réglez la ligne à 1200 bauds 8N1 sur le serveur.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The device server at %1 did not take the line settings: %2. The unit needs 1200 baud, 8 data bits, no parity, 1 stop bit and no flow control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de port série à l&apos;adresse %1 n&apos;a pas accepté les réglages de ligne&#xa0;: %2. L&apos;appareil demande 1200 bauds, 8 bits de données, sans parité, 1 bit d&apos;arrêt et sans contrôle de flux.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The device server at %1 sent %2, which no RFC 2217 server sends, so the connection was closed. Check that %1 is the server&apos;s RFC 2217 port; a raw TCP port is given as tcp://%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur de port série à l&apos;adresse %1 a envoyé %2, ce qu&apos;aucun serveur RFC 2217 n&apos;envoie&#xa0;; la connexion a donc été fermée. Vérifiez que %1 est le port RFC 2217 du serveur&#xa0;; un port TCP brut s&apos;écrit tcp://%1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The connection to %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à %1 a échoué&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the connection to %1 was lost: the device server closed it</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion à %1 a été perdue&#xa0;: le serveur de port série l&apos;a fermée</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the connection to %1 was lost: the device server took no data for %2 second</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion à %1 a été perdue&#xa0;: le serveur de port série n&apos;a pris aucune donnée pendant %2 seconde</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the connection to %1 was lost: the device server sent %2, so the connection was closed</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion à %1 a été perdue&#xa0;: le serveur de port série a envoyé %2, la connexion a donc été fermée</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the connection to %1 was lost: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la connexion à %1 a été perdue&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -447,12 +453,12 @@
     <message>
         <location filename="../src/link/qt/NetworkPort.cpp" line="+131"/>
         <source>it did not answer them within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas répondu dans les %1 secondes</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>the device server kept sending Telnet commands but took none of the answers for %1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>le serveur de port série a continué d&apos;envoyer des commandes Telnet sans prendre aucune des réponses pendant %1 seconde</translation>
     </message>
 </context>
 <context>
@@ -1086,17 +1092,17 @@
     <message>
         <location filename="../src/link/PortEnvironment.cpp" line="+196"/>
         <source>%1 (PID %2) has %3 open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (PID %2) a ouvert %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>end it or close the port in it, then try again (kill %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêtez-le ou fermez-y le port, puis réessayez (kill %1)</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>ModemManager is running and is not told to leave /dev/%1 alone: it may open the adapter and send it modem commands</source>
-        <translation type="unfinished"></translation>
+        <translation>ModemManager est en cours d&apos;exécution et n&apos;a pas reçu l&apos;ordre d&apos;ignorer /dev/%1&#xa0;: il peut ouvrir l&apos;adaptateur et lui envoyer des commandes modem</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1106,17 +1112,17 @@
     <message>
         <location line="+28"/>
         <source>brltty holds the USB interface %1, so the serial adapter there has no device</source>
-        <translation type="unfinished"></translation>
+        <translation>brltty tient l&apos;interface USB %1, si bien que l&apos;adaptateur série qui s&apos;y trouve n&apos;a pas de périphérique</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>remove brltty (sudo apt remove brltty) unless a braille display is used, then plug the adapter in again; while it is held, lsusb -t shows the interface with Driver=usbfs and no ttyUSB device is there</source>
-        <translation type="unfinished"></translation>
+        <translation>supprimez brltty (sudo apt remove brltty) sauf si un afficheur braille est utilisé, puis rebranchez l&apos;adaptateur&#xa0;; tant qu&apos;elle est tenue, lsusb -t montre l&apos;interface avec Driver=usbfs et aucun périphérique ttyUSB n&apos;existe</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>brltty (PID %1) is running: it takes USB serial adapters of some makes away</source>
-        <translation type="unfinished"></translation>
+        <translation>brltty (PID %1) est en cours d&apos;exécution&#xa0;: il s&apos;empare des adaptateurs série USB de certaines marques</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1126,17 +1132,17 @@
     <message>
         <location line="+25"/>
         <source>/dev/%1 is open to the group %2 only, and you are not in it</source>
-        <translation type="unfinished"></translation>
+        <translation>/dev/%1 est réservé au groupe %2 seul, et vous n&apos;en faites pas partie</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>sudo usermod -aG %1 $USER, then log out and in again</source>
-        <translation type="unfinished"></translation>
+        <translation>sudo usermod -aG %1 $USER, puis fermez la session et rouvrez-la</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The adapter&apos;s latency timer is %1 ms (above %2 ms, it holds a reply&apos;s characters back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le délai de latence de l&apos;adaptateur est de %1 ms (au-delà de %2 ms, il retient les caractères d&apos;une réponse)</translation>
     </message>
 </context>
 <context>
@@ -1144,17 +1150,17 @@
     <message>
         <location filename="../src/link/PortList.cpp" line="+49"/>
         <source>Maker: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>USB vendor:product: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>USB fabricant:produit&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Serial number: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1162,42 +1168,42 @@
     <message>
         <location filename="../src/link/PortNames.cpp" line="+141"/>
         <source>%1 does not exist. Plug in the serial adapter, then pick its port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas. Branchez l&apos;adaptateur série, puis choisissez de nouveau son port.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 does not exist. Plug in the serial adapter, or set %2 to the adapter&apos;s port name (for example COM5).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas. Branchez l&apos;adaptateur série, ou réglez %2 sur le nom de port de l&apos;adaptateur (par exemple COM5).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 does not exist. Plug in the serial adapter, or set %2 to the adapter&apos;s device (for example /dev/ttyUSB0).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;existe pas. Branchez l&apos;adaptateur série, ou réglez %2 sur le périphérique de l&apos;adaptateur (par exemple /dev/ttyUSB0).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is in use by another program or access was denied. Close the other program and pick the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme ou l&apos;accès a été refusé. Fermez l&apos;autre programme et choisissez de nouveau le port.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1: permission denied. Your user must be in the device&apos;s group &quot;%2&quot; (%3), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: accès refusé. Ajoutez votre utilisateur au groupe du périphérique &quot;%2&quot; (%3), puis fermez la session et rouvrez-la.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is in use by another program. Close that program, then pick the port again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par un autre programme. Fermez ce programme, puis choisissez de nouveau le port.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 could not be opened: %2. Check the serial adapter, or set %3 to the device that leads to the unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être ouvert&#xa0;: %2. Vérifiez l&apos;adaptateur série, ou réglez %3 sur le périphérique qui mène à l&apos;appareil.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 could not be opened: %2. Check the serial adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être ouvert&#xa0;: %2. Vérifiez l&apos;adaptateur série.</translation>
     </message>
 </context>
 <context>
@@ -1256,7 +1262,7 @@
     <message>
         <location line="+16"/>
         <source>the device went away, as when the adapter is pulled out: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le périphérique a disparu, comme lorsqu&apos;on débranche l&apos;adaptateur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1279,37 +1285,37 @@
     <message>
         <location line="+39"/>
         <source>%1 characters came from the unit after its reply for %2 was taken, while %3 was being asked for. The unit sends characters late, where they would shift the positions of the next reply, so the read stopped; nothing of %3 was taken. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères sont venus de l&apos;appareil après que sa réponse pour %2 a été prise, pendant que qorzul demandait %3. L&apos;appareil envoie des caractères en retard, qui décaleraient les positions de la réponse suivante&#xa0;; la lecture s&apos;est donc arrêtée et rien n&apos;a été retenu pour %3. %4</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No reply from the unit for %1. Check that the unit is on, that the cable leads to it and that the unit address is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de réponse de l&apos;appareil pour %1. Vérifiez que l&apos;appareil est allumé, que le câble y mène et que l&apos;adresse de l&apos;appareil est correcte.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The reply from the unit for %1 was too short (%2 of %3 characters). Nothing of it was taken; read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de l&apos;appareil pour %1 était trop courte (%2 caractères sur %3). Rien n&apos;en a été retenu&#xa0;; relancez la lecture.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 characters, of which the port kept the first %2 and dropped the rest,</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères, dont le port a gardé les %2 premiers et écarté le reste,</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>More came over the line for %1 than the unit sends (%2 where its reply holds %3): something else keeps sending on the line. Nothing of it was taken; check what is connected, then read again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne a apporté davantage pour %1 que n&apos;en envoie l&apos;appareil (%2 là où sa réponse en compte %3)&#xa0;: autre chose émet sans cesse sur la ligne. Rien n&apos;en a été retenu&#xa0;; vérifiez ce qui est branché, puis relancez la lecture.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The reply from the unit for %1 held %2 characters after the last position read, where the reply for %3 held %4. Some of its characters came too late, or belong to another reply, so its positions cannot be trusted; nothing of it was taken. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de l&apos;appareil pour %1 contenait %2 caractères après la dernière position lue, alors que la réponse pour %3 en contenait %4. Certains de ses caractères sont arrivés trop tard, ou appartiennent à une autre réponse, ses positions ne sont donc pas fiables&#xa0;; rien n&apos;en a été retenu. %5</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1324,7 +1330,7 @@
     <message>
         <location line="+5"/>
         <source>camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la caméra %1</translation>
     </message>
 </context>
 <context>
@@ -1568,12 +1574,12 @@
     <message>
         <location filename="../src/link/SerialLink.cpp" line="+18"/>
         <source>The line settings &quot;%1&quot; are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages de ligne &quot;%1&quot; ne sont pas valides.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>The serial port %1 did not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port série %1 ne s&apos;est pas ouvert.</translation>
     </message>
     <message>
         <location line="+73"/>
@@ -1591,32 +1597,32 @@
     <message>
         <location filename="../src/files/SettingsFile.cpp" line="+64"/>
         <source>Line %1 holds %2, which is not a whole number from 0 to 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 contient %2, qui n&apos;est pas un nombre entier de 0 à 255.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Line %1 holds %2, which is more than 255.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 contient %2, soit plus de 255.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The file is larger than %1 bytes; a settings file is far smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier dépasse %1 octets&#xa0;; un fichier de réglages est bien plus petit.</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>The file has %1 line; a settings file has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a %1 ligne&#xa0;; un fichier de réglages en a %2.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file has %1 lines; a settings file has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a %1 lignes&#xa0;; un fichier de réglages en a %2.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is not a settings file. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un fichier de réglages. %2</translation>
     </message>
 </context>
 <context>
@@ -1629,7 +1635,7 @@
     <message>
         <location line="+10"/>
         <source>the unit is a QOR-%1 in %2, %3 is for a QOR-%4 in %5</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil est un QOR-%1 en %2, %3 est pour un QOR-%4 en %5</translation>
     </message>
 </context>
 <context>
@@ -1643,22 +1649,22 @@
         <location line="+6"/>
         <source>%1: %2 / %3</source>
         <extracomment>A setting that differs: its name, the file&apos;s value / the unit&apos;s value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 / %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>differs in %1 setting: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>diffère sur %1 réglage&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>differs in %1 settings: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>diffère sur %1 réglages&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>other model: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>autre modèle&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1673,12 +1679,12 @@
     <message>
         <location line="+2"/>
         <source>not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>the unit is a QOR-%1 in %2, its file is for a QOR-%3 in %4</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil est un QOR-%1 en %2, son fichier est pour un QOR-%3 en %4</translation>
     </message>
 </context>
 <context>
@@ -1691,62 +1697,62 @@
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is neither &quot;key = value&quot;, a [unit XYZ] line nor a comment.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est ni &quot;clé = valeur&quot;, ni une ligne [unit XYZ], ni un commentaire.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>%1 is given twice in unit %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donné deux fois dans l&apos;appareil %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 is given twice for the site.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donné deux fois pour le site.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>the site has no key &quot;%1&quot;: it takes site, port and keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>le site n&apos;a pas de clé &quot;%1&quot;&#xa0;: il accepte site, port et keep.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>the model is QOR-16VK or QOR-9VK, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>le modèle est QOR-16VK ou QOR-9VK, et non &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the video standard is NTSC or PAL, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>le standard vidéo est NTSC ou PAL, et non &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>a unit&apos;s file is a name in the site&apos;s folder, such as unit-001.txt, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier d&apos;un appareil est un nom dans le dossier du site, comme unit-001.txt, et non &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>a unit has no key &quot;%1&quot;: it takes name, model, video and file.</source>
-        <translation type="unfinished"></translation>
+        <translation>un appareil n&apos;a pas de clé &quot;%1&quot;&#xa0;: il accepte name, model, video et file.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>&quot;%1&quot; is no unit&apos;s section: write [unit XYZ], XYZ the unit&apos;s three address characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est la section d&apos;aucun appareil&#xa0;: écrivez [unit XYZ], XYZ étant les trois caractères d&apos;adresse de l&apos;appareil.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>unit %1 has a section already.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil %1 a déjà une section.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>unit %1 has no %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;appareil %1 n&apos;a pas de clé %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>units %1 and %2 name the same file, %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>les appareils %1 et %2 désignent le même fichier, %3.</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -1756,17 +1762,17 @@
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; is not a site file (line %2): %3</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un fichier de site (ligne %2)&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot; is not a site file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un fichier de site&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>&quot;%1&quot; exists already; it was left as it is (--force replaces it).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; existe déjà&#xa0;; il a été laissé tel quel (--force le remplace).</translation>
     </message>
 </context>
 <context>
@@ -1774,7 +1780,7 @@
     <message>
         <location filename="../src/transfer/SiteKeep.cpp" line="+33"/>
         <source>%1 names no setting: give names as qorzul-cli show prints them (camera03.title, system.language), a camera&apos;s setting for every camera (title), or the start of names up to a dot (camera03).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne désigne aucun réglage&#xa0;: donnez les noms tels que qorzul-cli show les affiche (camera03.title, system.language), un réglage de caméra pour toutes les caméras (title), ou le début des noms jusqu&apos;à un point (camera03).</translation>
     </message>
 </context>
 <context>
@@ -1847,17 +1853,17 @@
     <message>
         <location filename="../src/transfer/SiteScan.cpp" line="+43"/>
         <source>%1 ms</source>
-        <translation type="unfinished">%1 ms</translation>
+        <translation>%1 ms</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 character</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractère</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caractères</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1867,52 +1873,52 @@
     <message>
         <location line="+63"/>
         <source>%1  %2  %3  answered after %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  a répondu après %4</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1  %2  %3  answered after %4: found when asked again with the whole 2.5 s a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  a répondu après %4&#xa0;: trouvé en l&apos;interrogeant de nouveau avec les 2,5 s entières qu&apos;attend une lecture</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1  %2  %3  answered after %4, its camera 1 answer after %5, later than the scan&apos;s wait of %6: found when asked again with the whole 2.5 s a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  a répondu après %4, sa réponse caméra 1 après %5, plus tard que l&apos;attente de la recherche de %6&#xa0;: trouvé en l&apos;interrogeant de nouveau avec les 2,5 s entières qu&apos;attend une lecture</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1  %2  %3  answered after %4, later than the scan&apos;s wait of %5: found when asked again with the whole 2.5 s a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  %2  %3  a répondu après %4, plus tard que l&apos;attente de la recherche de %5&#xa0;: trouvé en l&apos;interrogeant de nouveau avec les 2,5 s entières qu&apos;attend une lecture</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>the answer from %1 was too short: %2 of the %3 characters of its %4 came (a loose contact, or %5)</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse de %1 était trop courte&#xa0;: %2 des %3 caractères de sa %4 sont arrivés (un faux contact, ou %5)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The answer from %1 was too short: %2 of the %3 characters of its %4 came (a loose contact, or %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de %1 était trop courte&#xa0;: %2 des %3 caractères de sa %4 sont arrivés (un faux contact, ou %5).</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>two units may share address %1 (its camera 1 reply held %2 characters more than its system reply, where one unit&apos;s holds %3 more: %4 units answered at once); give each its own address</source>
-        <translation type="unfinished"></translation>
+        <translation>deux appareils partagent peut-être l&apos;adresse %1 (sa réponse caméra 1 contenait %2 caractères de plus que sa réponse système, alors que celle d&apos;un seul appareil en contient %3 de plus&#xa0;: %4 appareils ont répondu en même temps)&#xa0;; donnez à chacun sa propre adresse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Two units may share address %1 (its camera 1 reply held %2 characters more than its system reply, where one unit&apos;s holds %3 more: %4 units answered at once); give each its own address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux appareils partagent peut-être l&apos;adresse %1 (sa réponse caméra 1 contenait %2 caractères de plus que sa réponse système, alors que celle d&apos;un seul appareil en contient %3 de plus&#xa0;: %4 appareils ont répondu en même temps)&#xa0;; donnez à chacun sa propre adresse.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>more came over the line at %1 than a unit sends (%2 in one wait, where a reply holds at most %3): something else sends on the line</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne a apporté davantage à %1 que n&apos;en envoie un appareil (%2 en une attente, alors qu&apos;une réponse en compte au plus %3)&#xa0;: autre chose émet sur la ligne</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>More came over the line at %1 than a unit sends (%2 in one wait, where a reply holds at most %3): something else sends on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne a apporté davantage à %1 que n&apos;en envoie un appareil (%2 en une attente, alors qu&apos;une réponse en compte au plus %3)&#xa0;: autre chose émet sur la ligne.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1922,22 +1928,22 @@
     <message>
         <location line="+3"/>
         <source>%1 came from %2 after its answer was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 a envoyé %1 après que sa réponse a été prise en entier (2,5 s)&#xa0;: l&apos;appareil envoie des caractères en retard, qu&apos;une lecture prend pour une partie de la réponse suivante</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 came from %2 after its answer was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 a envoyé %1 après que sa réponse a été prise en entier (2,5 s)&#xa0;: l&apos;appareil envoie des caractères en retard, qu&apos;une lecture prend pour une partie de la réponse suivante.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the answer from %1 holds characters no unit at 1200 baud sends: its model byte is %2, which no model has (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>la réponse de %1 contient des caractères qu&apos;aucun appareil à 1200 bauds n&apos;envoie&#xa0;: son octet de modèle vaut %2, une valeur qu&apos;aucun modèle n&apos;a (%3)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The answer from %1 holds characters no unit at 1200 baud sends: its model byte is %2, which no model has (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse de %1 contient des caractères qu&apos;aucun appareil à 1200 bauds n&apos;envoie&#xa0;: son octet de modèle vaut %2, une valeur qu&apos;aucun modèle n&apos;a (%3).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1947,77 +1953,77 @@
     <message>
         <location line="+3"/>
         <source>the answers from %1 hold characters no unit at 1200 baud sends: its camera 1 reply held %2 characters past the last position read and its system reply %3, where one unit sends the same count in every reply (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>les réponses de %1 contiennent des caractères qu&apos;aucun appareil à 1200 bauds n&apos;envoie&#xa0;: sa réponse caméra 1 contenait %2 caractères au-delà de la dernière position lue et sa réponse système %3, alors qu&apos;un appareil envoie le même nombre dans chaque réponse (%4)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The answers from %1 hold characters no unit at 1200 baud sends: its camera 1 reply held %2 characters past the last position read and its system reply %3, where one unit sends the same count in every reply (%4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses de %1 contiennent des caractères qu&apos;aucun appareil à 1200 bauds n&apos;envoie&#xa0;: sa réponse caméra 1 contenait %2 caractères au-delà de la dernière position lue et sa réponse système %3, alors qu&apos;un appareil envoie le même nombre dans chaque réponse (%4).</translation>
     </message>
     <message>
         <location line="+138"/>
         <source>something keeps sending on the line at %1 (%2 in one wait, where a reply holds at most %3): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again</source>
-        <translation type="unfinished"></translation>
+        <translation>quelque chose émet sans cesse sur la ligne à %1 (%2 en une attente, alors qu&apos;une réponse en compte au plus %3)&#xa0;: aucun appareil ne peut être entendu par-dessus, la recherche s&apos;est donc arrêtée ici&#xa0;; trouvez ce qui émet et débranchez-le, puis relancez la recherche</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Something keeps sending on the line at %1 (%2 in one wait, where a reply holds at most %3): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelque chose émet sans cesse sur la ligne à %1 (%2 en une attente, alors qu&apos;une réponse en compte au plus %3)&#xa0;: aucun appareil ne peut être entendu par-dessus, la recherche s&apos;est donc arrêtée ici&#xa0;; trouvez ce qui émet et débranchez-le, puis relancez la recherche.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>something keeps sending on the line at %1 (characters came without a pause for %2 after the answer&apos;s wait): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again</source>
-        <translation type="unfinished"></translation>
+        <translation>quelque chose émet sans cesse sur la ligne à %1 (des caractères sont arrivés sans pause pendant %2 après l&apos;attente de la réponse)&#xa0;: aucun appareil ne peut être entendu par-dessus, la recherche s&apos;est donc arrêtée ici&#xa0;; trouvez ce qui émet et débranchez-le, puis relancez la recherche</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Something keeps sending on the line at %1 (characters came without a pause for %2 after the answer&apos;s wait): no unit can be heard over it, so the scan ended here; find what sends and disconnect it, then scan again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelque chose émet sans cesse sur la ligne à %1 (des caractères sont arrivés sans pause pendant %2 après l&apos;attente de la réponse)&#xa0;: aucun appareil ne peut être entendu par-dessus, la recherche s&apos;est donc arrêtée ici&#xa0;; trouvez ce qui émet et débranchez-le, puis relancez la recherche.</translation>
     </message>
     <message>
         <location line="+137"/>
         <source>%1 came after the answer of %2 was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply</source>
-        <translation type="unfinished"></translation>
+        <translation>après que la réponse de %2 a été prise en entier (2,5 s), il est encore arrivé %1&#xa0;: l&apos;appareil envoie des caractères en retard, qu&apos;une lecture prend pour une partie de la réponse suivante</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 came after the answer of %2 was taken whole (2.5 s): the unit sends characters late, which a read takes as part of the next reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après que la réponse de %2 a été prise en entier (2,5 s), il est encore arrivé %1&#xa0;: l&apos;appareil envoie des caractères en retard, qu&apos;une lecture prend pour une partie de la réponse suivante.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 came before %2 was asked, when no answer was due (no address asked within 2.5 s before showed nothing): noise on the line, or a unit that answers later than a read waits</source>
-        <translation type="unfinished"></translation>
+        <translation>avant que %2 soit interrogée, il est arrivé %1 alors qu&apos;aucune réponse n&apos;était attendue (aucune adresse interrogée dans les 2,5 s précédentes n&apos;a rien montré)&#xa0;: du bruit sur la ligne, ou un appareil qui répond plus tard que n&apos;attend une lecture</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 came before %2 was asked, when no answer was due (no address asked within 2.5 s before showed nothing): noise on the line, or a unit that answers later than a read waits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant que %2 soit interrogée, il est arrivé %1 alors qu&apos;aucune réponse n&apos;était attendue (aucune adresse interrogée dans les 2,5 s précédentes n&apos;a rien montré)&#xa0;: du bruit sur la ligne, ou un appareil qui répond plus tard que n&apos;attend une lecture.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>an answer from %1 came after its wait (%2); asked again, %1 does not answer within the 2.5 s a read waits: the unit answers later than that, or only at times</source>
-        <translation type="unfinished"></translation>
+        <translation>une réponse de %1 est arrivée après son attente (%2)&#xa0;; interrogée de nouveau, %1 ne répond pas dans les 2,5 s qu&apos;attend une lecture&#xa0;: l&apos;appareil répond plus tard, ou seulement par moments</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An answer from %1 came after its wait (%2); asked again, %1 does not answer within the 2.5 s a read waits: the unit answers later than that, or only at times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une réponse de %1 est arrivée après son attente (%2)&#xa0;; interrogée de nouveau, %1 ne répond pas dans les 2,5 s qu&apos;attend une lecture&#xa0;: l&apos;appareil répond plus tard, ou seulement par moments.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;une des adresses %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of an answer came after its wait, from %2 (asked within 2.5 s before they came) or from an address asked earlier; asked again, none answers within the 2.5 s a read waits: a unit answers later than that, or something else sends on the line</source>
-        <translation type="unfinished"></translation>
+        <translation>il est arrivé %1 d&apos;une réponse après son attente, de la part de %2 (interrogée moins de 2,5 s avant cette arrivée) ou d&apos;une adresse interrogée plus tôt&#xa0;; interrogée de nouveau, aucune ne répond dans les 2,5 s qu&apos;attend une lecture&#xa0;: un appareil répond plus tard, ou autre chose émet sur la ligne</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 of an answer came after its wait, from %2 (asked within 2.5 s before they came) or from an address asked earlier; asked again, none answers within the 2.5 s a read waits: a unit answers later than that, or something else sends on the line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est arrivé %1 d&apos;une réponse après son attente, de la part de %2 (interrogée moins de 2,5 s avant cette arrivée) ou d&apos;une adresse interrogée plus tôt&#xa0;; interrogée de nouveau, aucune ne répond dans les 2,5 s qu&apos;attend une lecture&#xa0;: un appareil répond plus tard, ou autre chose émet sur la ligne.</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -2040,39 +2046,39 @@
     <message>
         <location filename="../src/transfer/SiteTransfers.cpp" line="+46"/>
         <source>not read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non lu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>read</source>
         <extracomment>A unit&apos;s outcome in the list of units: it was read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lu</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non écrit&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>written</source>
         <extracomment>A unit&apos;s outcome in the list of units: it was written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>écrit</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>written, but not read back: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit, mais non relu&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>written, but it holds %1 setting other than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit, mais il contient %1 réglage différent de %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>written, but it holds %1 settings other than %2</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit, mais il contient %1 réglages différents de %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2085,7 +2091,7 @@
     <message>
         <location filename="../src/transfer/StoreFrames.cpp" line="+29"/>
         <source>camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>caméra %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2098,7 +2104,7 @@
     <message>
         <location filename="../src/transfer/TableFrame.cpp" line="+34"/>
         <source>sequence %1</source>
-        <translation type="unfinished"></translation>
+        <translation>séquence %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2108,7 +2114,7 @@
     <message>
         <location line="+1"/>
         <source>display table %1</source>
-        <translation type="unfinished"></translation>
+        <translation>table d&apos;affichage %1</translation>
     </message>
 </context>
 <context>
@@ -2141,7 +2147,7 @@
     <message>
         <location line="+2"/>
         <source>parity %1</source>
-        <translation type="unfinished"></translation>
+        <translation>parité %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2151,62 +2157,62 @@
     <message>
         <location line="+2"/>
         <source>%1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bit d&apos;arrêt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits d&apos;arrêt</translation>
     </message>
     <message>
         <location line="+106"/>
         <source>a Telnet subnegotiation that went on past %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>une sous-négociation Telnet de plus de %1 octets</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>it set %1 where %2 was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>il a réglé %1 au lieu de %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>it answered %1 with nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>il a répondu pour %1 avec une réponse vide</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>it answered %1 with %2 where %3</source>
-        <translation type="unfinished"></translation>
+        <translation>il a répondu pour %1 avec %2 alors que %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 is due</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est attendu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 are due</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sont attendus</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bauds</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bits de données</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2241,7 +2247,7 @@
     <message>
         <location line="+3"/>
         <source>flow control %1</source>
-        <translation type="unfinished"></translation>
+        <translation>contrôle de flux %1</translation>
     </message>
 </context>
 <context>
@@ -2268,29 +2274,29 @@
     <message>
         <location filename="../src/transfer/TransferMessages.cpp" line="+6"/>
         <source>No serial port is open, so %1. Pick the port that leads to the unit first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun port série n&apos;est ouvert, donc %1. Choisissez d&apos;abord le port qui mène à l&apos;appareil.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The serial port stopped taking data (%1). %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port série a cessé de prendre des données (%1). %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The line gives back what qorzul sends, and this time it gave back something else (%1): another sender on the line, noise, or a unit answering while qorzul was still sending. The transfer stopped and nothing of it was kept. Check that nothing else is connected to the line. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne renvoie ce qu&apos;envoie qorzul, et cette fois elle a renvoyé autre chose (%1)&#xa0;: un autre émetteur sur la ligne, du bruit, ou un appareil qui répond pendant que qorzul envoie encore. Le transfert s&apos;est arrêté et rien n&apos;en a été conservé. Vérifiez que rien d&apos;autre n&apos;est branché sur la ligne. %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 and %2</source>
         <extracomment>The last two items of a list: &quot;camera 3 and sequence 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, %2</source>
         <extracomment>An item of a list in front of the rest: &quot;camera 1, camera 2 and camera 3&quot;.</extracomment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -2303,17 +2309,17 @@
     <message>
         <location line="+1"/>
         <source>camera %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la caméra %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cameras %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméras %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cameras %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les caméras %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2531,7 +2537,7 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
         <location line="+17"/>
         <source>%1 (%2)</source>
         <extracomment>A unit&apos;s outcome and the blocks sent: &quot;written and verified (camera 3 and system block)&quot;.</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2891,17 +2897,17 @@ A duration in seconds with one decimal, as &quot;1.6 s&quot;.</extracomment>
     <message>
         <location filename="../src/transfer/VerifyOutcome.cpp" line="+45"/>
         <source>The unit holds what was written (%1 block checked).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil contient ce qui a été écrit (%1 bloc vérifié).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The unit holds what was written (%1 blocks checked).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;appareil contient ce qui a été écrit (%1 blocs vérifiés).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1: written %2, unit holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: écrit %2, l&apos;appareil contient %3</translation>
     </message>
 </context>
 <context>
