@@ -64,8 +64,7 @@ void CompareCommands::withFile() {
 
 void CompareCommands::withDefaults() {
     //: %1 is the model, as "QOR-16VK".
-    show(tr("the factory settings of %1")
-             .arg(translated(CompareRows::modelOf(m_services.mode))),
+    show(tr("the factory settings of %1").arg(translated(CompareRows::modelOf(m_services.mode))),
          tr("Factory settings"), m_services.pages.factorySettings(), false);
 }
 

@@ -118,9 +118,10 @@ void CompareWindow::compareWith(Side side) {
     m_tree->headerItem()->setText(2, m_side.heading);
     const Message other = CompareRows::otherModel(m_side.image, m_mode);
     //: %1 and %2 are configurations, as "a QOR-9VK configuration in PAL".
-    m_model->setText(other.empty() ? QString()
-                                   : tr("The other side is %1; this window is laid out for %2.")
-                                         .arg(translated(other), translated(CompareRows::modelOf(m_mode))));
+    m_model->setText(other.empty()
+                         ? QString()
+                         : tr("The other side is %1; this window is laid out for %2.")
+                               .arg(translated(other), translated(CompareRows::modelOf(m_mode))));
     m_model->setVisible(!other.empty());
     m_downloadChanges->setVisible(m_side.isUnit);
     m_plan->setVisible(m_side.isUnit);

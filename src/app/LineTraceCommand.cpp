@@ -26,9 +26,8 @@ QString LineTraceCommand::save(QWidget& window, Prompts& prompts, const LineReco
     const FileResult written = replaceFileContents(toPath(name), text);
     if (!written.ok) {
         //: %1 says why, in a sentence or more.
-        prompts.warning(
-            &window,
-            tr("The line trace was not saved. %1").arg(translated(written.message)));
+        prompts.warning(&window,
+                        tr("The line trace was not saved. %1").arg(translated(written.message)));
         return {};
     }
     return tr("Line trace saved to %1; attach it when asking for help.")

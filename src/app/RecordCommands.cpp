@@ -75,9 +75,8 @@ void RecordCommands::exportPdf() {
     const FileResult written = report.writePdf(toPath(name));
     if (!written.ok)
         //: %1 says why, in a sentence or more.
-        m_prompts.warning(
-            &m_window,
-            tr("The record was not exported. %1").arg(translated(written.message)));
+        m_prompts.warning(&m_window,
+                          tr("The record was not exported. %1").arg(translated(written.message)));
 }
 
 } // namespace qorzul

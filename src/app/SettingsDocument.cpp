@@ -83,10 +83,9 @@ void SettingsDocument::openNamed(const QString& name) {
     const Message other = CompareRows::otherModel(m_image, m_mode);
     if (!other.empty())
         //: %1 is the file, %2 and %3 models, as "QOR-9VK".
-        m_window.statusBar()->showMessage(
-            tr("%1 holds %2; the window is laid out for %3.")
-                .arg(QFileInfo(name).fileName(), translated(other),
-                     translated(CompareRows::modelOf(m_mode))));
+        m_window.statusBar()->showMessage(tr("%1 holds %2; the window is laid out for %3.")
+                                              .arg(QFileInfo(name).fileName(), translated(other),
+                                                   translated(CompareRows::modelOf(m_mode))));
     m_recent->add(name);
 }
 
@@ -95,9 +94,8 @@ bool SettingsDocument::writeImageTo(const QString& path) {
     if (!result.ok) {
         // The old file is still whole: the new one replaces it only once it is written.
         //: %1 says why, in a sentence or more.
-        m_prompts.warning(
-            &m_window,
-            tr("The settings were not saved. %1").arg(translated(result.message)));
+        m_prompts.warning(&m_window,
+                          tr("The settings were not saved. %1").arg(translated(result.message)));
         return false;
     }
     m_image.bDataChanged = false;

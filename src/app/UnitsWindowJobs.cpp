@@ -146,9 +146,9 @@ std::vector<SiteTransfers::UnitResult> UnitsWindowJobs::readEach(const std::vect
             const FileResult written = writeSettingsFileInFolder(toPath(folder), name, image);
             //: %1 says why the file was not written, %2 where the read is kept.
             if (!written.ok)
-                return SiteOutcome{
-                    false, Message(QORZUL_TEXT("UnitsWindowJobs", "read, but %1. %2"),
-                                   {written.message, Backups::keptNote(backup)})};
+                return SiteOutcome{false,
+                                   Message(QORZUL_TEXT("UnitsWindowJobs", "read, but %1. %2"),
+                                           {written.message, Backups::keptNote(backup)})};
             return SiteOutcome{true,
                                Message(QORZUL_TEXT("UnitsWindowJobs", "read into %1"), {name})};
         });

@@ -180,10 +180,11 @@ bool UnitsWindowSite::openFolder(const QString& folder) {
     if (!read.ok()) {
         const QString file = QDir(folder).filePath(text(std::string(SiteFile::kFileName)));
         m_window.prompts().warning(
-            &m_window, read.line > 0
-                           ? tr("The site was not opened: %1, line %2: %3")
-                                 .arg(file, QString::number(read.line), translated(read.message))
-                           : tr("The site was not opened: %1: %2").arg(file, translated(read.message)));
+            &m_window,
+            read.line > 0
+                ? tr("The site was not opened: %1, line %2: %3")
+                      .arg(file, QString::number(read.line), translated(read.message))
+                : tr("The site was not opened: %1: %2").arg(file, translated(read.message)));
         return false;
     }
     m_site = read.site;
@@ -288,8 +289,8 @@ void UnitsWindowSite::save() {
         written = writeSiteFile(toPath(folder), site, true);
     }
     if (!written.ok) {
-        m_window.prompts().warning(&m_window,
-                                   tr("The site was not saved: %1").arg(translated(written.message)));
+        m_window.prompts().warning(
+            &m_window, tr("The site was not saved: %1").arg(translated(written.message)));
         return;
     }
     // Each unit's settings file: the opened site's, else what this run knows the unit holds. A
@@ -451,7 +452,8 @@ void UnitsWindowSite::applyEach() {
         site.keep = keep;
         if (const FileResult written = writeSiteFile(toPath(m_folder), site, true); !written.ok) {
             m_window.prompts().warning(
-                &m_window, tr("%1 Nothing was sent to the units.").arg(translated(written.message)));
+                &m_window,
+                tr("%1 Nothing was sent to the units.").arg(translated(written.message)));
             return;
         }
         m_site = site;
@@ -484,9 +486,9 @@ void UnitsWindowSite::applyEach() {
     for (std::size_t i = 0; i < results.size(); ++i)
         showLastCheck(m_window.rowOf(units[i].address), kept[i]->address);
     if (const FileResult written = m_checks.write(toPath(m_folder)); !written.ok)
-        m_window.m_status->setText(
-            m_window.m_status->text() + QLatin1Char(' ') +
-            tr("What each unit was read back to hold was not kept: %1").arg(translated(written.message)));
+        m_window.m_status->setText(m_window.m_status->text() + QLatin1Char(' ') +
+                                   tr("What each unit was read back to hold was not kept: %1")
+                                       .arg(translated(written.message)));
 }
 
 void UnitsWindowSite::exportPdf() {

@@ -379,8 +379,8 @@ int SiteCommands::apply() {
         // Only a unit read back to hold it has its file updated.
         const FileResult saved = writeSettingsFileInFolder(m_folder, unit.file, apply.target);
         if (!saved.ok)
-            return {false,
-                    written.text.english() + ", but its file was not updated: " + saved.message.english()};
+            return {false, written.text.english() +
+                               ", but its file was not updated: " + saved.message.english()};
         record.units[unit.address] = {utcNow(), "holds", SiteChecks::fingerprintOf(apply.target)};
         return {true, written.text.english() + " (" + apply.framesText().english() + ")"};
     });
