@@ -5,10 +5,12 @@
 #include "image/DayCode.h"
 #include "image/LayoutGrid.h"
 #include "pages/SpinTextPair.h"
+#include "pages/TextRoom.h"
 #include "text/qt/TranslatedText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,25 @@
 #include <vector>
 
 namespace qorzul {
+
+namespace {
+
+// Between a text given room and the control it no longer runs into.
+constexpr int kRoomGap = 4;
+
+bool hasFixedWidth(const QWidget* control) {
+    return control->minimumWidth() == control->maximumWidth();
+}
+
+// Where a placed control's text stands. A wrapping caption has its own width to wrap in: moving
+// its neighbours makes it no room, so it claims only its place.
+QRect textPlaceIn(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap())
+        return label->text().isEmpty() ? QRect() : label->geometry();
+    return textPlaceOf(control, textRoomOf(control));
+}
+
+} // namespace
 
 PageBase::PageBase(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     : QWidget(parent)
@@ -431,6 +452,7 @@ void PageBase::nameControl(QWidget* control, const QString& name) {
 }
 
 void PageBase::showEvent(QShowEvent* event) {
+    makeRoom();
     orderTabsByReading();
     QWidget::showEvent(event);
 }
@@ -470,13 +492,128 @@ void PageBase::orderTabsByReading() {
 }
 
 void PageBase::placeAt(QWidget* widget, int leftTwips, int topTwips) {
-    widget->move(twips(leftTwips), twips(topTwips));
+    const QPoint at(twips(leftTwips), twips(topTwips));
+    widget->move(at);
+    const auto drawn = std::find_if(m_drawn.begin(), m_drawn.end(),
+                                    [widget](const Drawn& d) { return d.control == widget; });
+    if (drawn == m_drawn.end())
+        m_drawn.push_back({widget, at});
+    else
+        drawn->at = at;
 }
 
 QLabel* PageBase::placeLabel(const QString& caption, int leftTwips, int topTwips) {
     QLabel* label = makeLabel(caption);
     placeAt(label, leftTwips, topTwips);
     return label;
+}
+
+bool PageBase::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // A window polishes all its pages when it first shows, the hidden tabs too, so the window's
+    // minimum size holds every page's room before it opens.
+    if (event->type() == QEvent::Polish)
+        makeRoom();
+    return handled;
+}
+
+void PageBase::makeRoom() {
+    // Texts are measured in the faces the style gives the controls, once the page has a style.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->ensurePolished();
+    growLists();
+    if (!layout())
+        placeWithRoom();
+}
+
+void PageBase::growLists() {
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        // A list the page places itself grows with the page's other controls.
+        if (!list->parentWidget()->layout())
+            continue;
+        const int needed = listRoomOf(list).width();
+        if (hasFixedWidth(list)) {
+            if (needed > list->minimumWidth())
+                list->setFixedWidth(needed);
+        } else if (needed > list->sizeHint().width() && needed > list->minimumWidth()) {
+            list->setMinimumWidth(needed);
+        }
+    }
+}
+
+void PageBase::placeWithRoom() {
+    if (!m_drawnMinimum)
+        m_drawnMinimum = minimumSize();
+    std::erase_if(m_drawn, [](const Drawn& d) { return d.control.isNull(); });
+    struct Placed {
+        QWidget* control;
+        QPoint drawn;
+    };
+    std::vector<Placed> placed;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || child->isHidden())
+            continue;
+        auto drawn = std::find_if(m_drawn.begin(), m_drawn.end(),
+                                  [child](const Drawn& d) { return d.control == child; });
+        if (drawn == m_drawn.end())
+            drawn = m_drawn.insert(m_drawn.end(), Drawn{child, child->pos()});
+        placed.push_back({child, drawn->at});
+    }
+    // Each control at its drawn place, at the size showing it gives it, and at least as wide as
+    // its text.
+    for (const Placed& p : placed) {
+        QWidget* control = p.control;
+        control->move(p.drawn);
+        if (!control->testAttribute(Qt::WA_Resized) &&
+            !control->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            // Showing the page sizes a control it never sized to its size hint; the same here,
+            // and showing it does it again.
+            control->adjustSize();
+            control->setAttribute(Qt::WA_Resized, false);
+        }
+        const int needed = textRoomOf(control).width();
+        if (needed > control->width()) {
+            if (hasFixedWidth(control))
+                control->setFixedWidth(needed);
+            else
+                control->resize(needed, control->height());
+        }
+    }
+    // Left to right: a control is where it stays once every control left of it has had its room.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return a.drawn.x() < b.drawn.x(); });
+    const auto shiftFrom = [&placed](int column, int by) {
+        for (const Placed& p : placed)
+            if (p.drawn.x() >= column)
+                p.control->move(p.control->pos() + QPoint(by, 0));
+    };
+    for (const Placed& left : placed) {
+        for (const Placed& right : placed) {
+            if (right.drawn.x() <= left.drawn.x())
+                continue;
+            const QRect leftText = textPlaceIn(left.control);
+            const QRect rightText = textPlaceIn(right.control);
+            int shortfall = 0;
+            if (leftText.intersects(right.control->geometry()))
+                shortfall = leftText.right() + 1 - right.control->x();
+            if (rightText.intersects(left.control->geometry()))
+                shortfall =
+                    std::max(shortfall, left.control->geometry().right() + 1 - rightText.left());
+            if (shortfall > 0)
+                shiftFrom(right.drawn.x(), shortfall + kRoomGap);
+        }
+    }
+    // The page keeps its left margin on the right of whatever now stands furthest right.
+    int margin = m_drawnMinimum->width();
+    int rightmost = 0;
+    for (const Placed& p : placed) {
+        margin = std::min(margin, p.drawn.x());
+        rightmost = std::max(
+            {rightmost, p.control->geometry().right() + 1, textPlaceIn(p.control).right() + 1});
+    }
+    setMinimumSize(m_drawnMinimum->expandedTo(QSize(rightmost + margin, 0)));
 }
 
 } // namespace qorzul
