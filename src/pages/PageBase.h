@@ -169,10 +169,10 @@ protected:
     // Gives every caption and list item of the page the room its text needs, in whatever language
     // the page shows: a list grows to its widest item; on a page that places its controls itself,
     // a control whose text runs into a control to its right, or is run into by one to its left,
-    // pushes that control and every other one from its place rightwards, across the whole page,
-    // so that columns stay columns; the page's minimum size grows with them. Where every text fits
-    // as drawn nothing moves. Runs when the page is polished and each time it is shown; a page
-    // that changes a caption or a place while shown runs it again.
+    // pushes that control's column rightwards across the whole page, so that columns stay columns
+    // (controls that touch, as a date's fields do, move together); the page's minimum size grows
+    // with them. Where every text fits as drawn nothing moves. Runs when the page is polished and
+    // each time it is shown; a page that changes a caption or a place while shown runs it again.
     void makeRoom();
 
     bool event(QEvent* event) override;
