@@ -32,6 +32,13 @@ bool hasFixedWidth(const QWidget* control) {
     return control->minimumWidth() == control->maximumWidth();
 }
 
+// The width a control drawn too narrow for its text grows to: its text's room, or what the
+// control itself asks for where that is more (a list measures its items' ink, which may reach a
+// pixel past their advance).
+int grownWidth(const QWidget* control, int needed) {
+    return std::max(needed, control->sizeHint().width());
+}
+
 // Where a placed control's text stands. A wrapping caption has its own width to wrap in: moving
 // its neighbours makes it no room, so it claims only its place.
 QRect textPlaceIn(const QWidget* control) {
@@ -45,6 +52,7 @@ QRect textPlaceIn(const QWidget* control) {
 struct Placed {
     QWidget* control = nullptr;
     QPoint drawn;
+    int fixedWidth = 0; // as drawn; 0 where the page fixed none
     std::size_t block = 0;
 };
 
@@ -68,15 +76,25 @@ bool inEachOthersWay(const QWidget* a, const QWidget* b) {
     return shortfallBetween(a, b) > 0 || shortfallBetween(b, a) > 0;
 }
 
-// How close two placed controls stand, when they touch: side by side on one row, or one over the
-// other at the same left, as a column head over its field; nothing when they stand apart.
+// Whether a control ends where the page drew it: a field without text of its own, or a list
+// drawn wide enough for its widest item. A caption ends where its text does, in each language
+// somewhere else.
+bool endsAsDrawn(const Placed& placed) {
+    const QSize room = textRoomOf(placed.control);
+    return room.isEmpty() || placed.fixedWidth >= room.width();
+}
+
+// How close two placed controls stand, when they stand together: side by side on one row, the
+// left one ending where the page drew it, or one over the other at the same left, as a column
+// head over its field; nothing when they stand apart.
 std::optional<int> touchingGap(const Placed& a, const Placed& b) {
     const QRect one = a.control->geometry();
     const QRect other = b.control->geometry();
     const bool oneRow = one.top() <= other.bottom() && other.top() <= one.bottom();
     const int across = std::max(other.left() - one.right(), one.left() - other.right()) - 1;
     const int down = std::max(other.top() - one.bottom(), one.top() - other.bottom()) - 1;
-    if (oneRow && across <= kTouching)
+    const Placed& left = one.left() <= other.left() ? a : b;
+    if (oneRow && across <= kTouching && endsAsDrawn(left))
         return across;
     if (a.drawn.x() == b.drawn.x() && down <= kTouching)
         return down;
@@ -615,7 +633,7 @@ void PageBase::placeAt(QWidget* widget, int leftTwips, int topTwips) {
     const auto drawn = std::find_if(m_drawn.begin(), m_drawn.end(),
                                     [widget](const Drawn& d) { return d.control == widget; });
     if (drawn == m_drawn.end())
-        m_drawn.push_back({widget, at});
+        m_drawn.push_back({widget, at, std::nullopt});
     else
         drawn->at = at;
 }
@@ -654,7 +672,7 @@ void PageBase::growLists() {
         const int needed = listRoomOf(list).width();
         if (hasFixedWidth(list)) {
             if (needed > list->minimumWidth())
-                list->setFixedWidth(needed);
+                list->setFixedWidth(grownWidth(list, needed));
         } else if (needed > list->sizeHint().width() && needed > list->minimumWidth()) {
             list->setMinimumWidth(needed);
         }
@@ -672,8 +690,10 @@ void PageBase::placeWithRoom() {
         auto drawn = std::find_if(m_drawn.begin(), m_drawn.end(),
                                   [child](const Drawn& d) { return d.control == child; });
         if (drawn == m_drawn.end())
-            drawn = m_drawn.insert(m_drawn.end(), Drawn{child, child->pos()});
-        placed.push_back({.control = child, .drawn = drawn->at});
+            drawn = m_drawn.insert(m_drawn.end(), Drawn{child, child->pos(), std::nullopt});
+        if (!drawn->fixedWidth)
+            drawn->fixedWidth = hasFixedWidth(child) ? child->width() : 0;
+        placed.push_back({.control = child, .drawn = drawn->at, .fixedWidth = *drawn->fixedWidth});
     }
     // Each control at its drawn place, at the size showing it gives it, and at least as wide as
     // its text.
@@ -688,11 +708,12 @@ void PageBase::placeWithRoom() {
             control->setAttribute(Qt::WA_Resized, false);
         }
         const int needed = textRoomOf(control).width();
-        if (needed > control->width()) {
-            if (hasFixedWidth(control))
-                control->setFixedWidth(needed);
-            else
-                control->resize(needed, control->height());
+        if (p.fixedWidth > 0) {
+            const int width = needed > p.fixedWidth ? grownWidth(control, needed) : p.fixedWidth;
+            if (width != control->width())
+                control->setFixedWidth(width);
+        } else if (needed > control->width()) {
+            control->resize(needed, control->height());
         }
     }
     makeRoomAcross(placed);

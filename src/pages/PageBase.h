@@ -200,11 +200,13 @@ private:
     ConfigImage& m_image;
     ModeSettings& m_mode;
     bool m_showing = false;
-    // Where each control of a page without a layout stands when every text fits, in pixels; a
+    // Where each control of a page without a layout stands when every text fits, in pixels, and
+    // the width the page fixed for it (0 where it fixed none), as makeRoom first finds it; a
     // control placed without placeAt is taken where it stood when first seen.
     struct Drawn {
         QPointer<QWidget> control;
         QPoint at;
+        std::optional<int> fixedWidth;
     };
     std::vector<Drawn> m_drawn;
     // The page's own minimum size, before any text asked for more.
