@@ -23,161 +23,6 @@
 
 namespace qorzul {
 
-namespace {
-
-// Between a text given room and the control it no longer runs into.
-constexpr int kRoomGap = 4;
-
-bool hasFixedWidth(const QWidget* control) {
-    return control->minimumWidth() == control->maximumWidth();
-}
-
-// The width a control drawn too narrow for its text grows to: its text's room, or what the
-// control itself asks for where that is more (a list measures its items' ink, which may reach a
-// pixel past their advance).
-int grownWidth(const QWidget* control, int needed) {
-    return std::max(needed, control->sizeHint().width());
-}
-
-// Where a placed control's text stands. A wrapping caption has its own width to wrap in: moving
-// its neighbours makes it no room, so it claims only its place.
-QRect textPlaceIn(const QWidget* control) {
-    if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap())
-        return label->text().isEmpty() ? QRect() : label->geometry();
-    return textPlaceOf(control, textRoomOf(control));
-}
-
-// A control a page without a layout places itself: where it was drawn, and the block of
-// touching controls it belongs to.
-struct Placed {
-    QWidget* control = nullptr;
-    QPoint drawn;
-    int fixedWidth = 0; // as drawn; 0 where the page fixed none
-    std::size_t block = 0;
-};
-
-// Controls this close stand together: a date's three fields, the four boxes of a code, a column
-// head over its field.
-constexpr int kTouching = 3;
-
-// How far `right` must move right so that neither's text runs into the other; 0 when both fit.
-int shortfallBetween(const QWidget* left, const QWidget* right) {
-    const QRect leftText = textPlaceIn(left);
-    const QRect rightText = textPlaceIn(right);
-    int shortfall = 0;
-    if (leftText.intersects(right->geometry()))
-        shortfall = leftText.right() + 1 - right->x();
-    if (rightText.intersects(left->geometry()))
-        shortfall = std::max(shortfall, left->geometry().right() + 1 - rightText.left());
-    return shortfall;
-}
-
-bool inEachOthersWay(const QWidget* a, const QWidget* b) {
-    return shortfallBetween(a, b) > 0 || shortfallBetween(b, a) > 0;
-}
-
-// Whether a control ends where the page drew it: a field without text of its own, or a list
-// drawn wide enough for its widest item. A caption ends where its text does, in each language
-// somewhere else.
-bool endsAsDrawn(const Placed& placed) {
-    const QSize room = textRoomOf(placed.control);
-    return room.isEmpty() || placed.fixedWidth >= room.width();
-}
-
-// How close two placed controls stand, when they stand together: side by side on one row, the
-// left one ending where the page drew it, or one over the other at the same left, as a column
-// head over its field; nothing when they stand apart.
-std::optional<int> touchingGap(const Placed& a, const Placed& b) {
-    const QRect one = a.control->geometry();
-    const QRect other = b.control->geometry();
-    const bool oneRow = one.top() <= other.bottom() && other.top() <= one.bottom();
-    const int across = std::max(other.left() - one.right(), one.left() - other.right()) - 1;
-    const int down = std::max(other.top() - one.bottom(), one.top() - other.bottom()) - 1;
-    const Placed& left = one.left() <= other.left() ? a : b;
-    if (oneRow && across <= kTouching && endsAsDrawn(left))
-        return across;
-    if (a.drawn.x() == b.drawn.x() && down <= kTouching)
-        return down;
-    return std::nullopt;
-}
-
-// Joins the controls that touch into blocks that move as one, the closest first. A block never
-// holds two controls where one's text runs into the other: those two must be able to part.
-void findBlocks(std::vector<Placed>& placed) {
-    struct Touch {
-        std::size_t a;
-        std::size_t b;
-        int gap;
-    };
-    std::vector<Touch> touches;
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        for (std::size_t j = i + 1; j < placed.size(); ++j) {
-            const std::optional<int> gap = touchingGap(placed[i], placed[j]);
-            if (gap && !inEachOthersWay(placed[i].control, placed[j].control))
-                touches.push_back({i, j, *gap});
-        }
-    std::stable_sort(touches.begin(), touches.end(),
-                     [](const Touch& x, const Touch& y) { return x.gap < y.gap; });
-
-    std::vector<std::vector<std::size_t>> members(placed.size());
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        placed[i].block = i;
-        members[i] = {i};
-    }
-    const auto canJoin = [&placed, &members](std::size_t a, std::size_t b) {
-        for (std::size_t i : members[a])
-            for (std::size_t j : members[b])
-                if (inEachOthersWay(placed[i].control, placed[j].control))
-                    return false;
-        return true;
-    };
-    for (const Touch& touch : touches) {
-        const std::size_t a = placed[touch.a].block;
-        const std::size_t b = placed[touch.b].block;
-        if (a == b || !canJoin(a, b))
-            continue;
-        for (std::size_t k : members[b])
-            placed[k].block = a;
-        members[a].insert(members[a].end(), members[b].begin(), members[b].end());
-        members[b].clear();
-    }
-}
-
-// Left to right, each control whose text runs into a control drawn right of it, or is run into
-// by one, moves that control's column right: every control drawn there or further right, and
-// every block reaching there whole, so that columns stay columns and touching controls stay
-// together. A block splits only where the text that needs room is its own. Moving a block whole
-// may bring it against another control, so the walk repeats until every text has its room.
-void makeRoomAcross(std::vector<Placed>& placed) {
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return a.drawn.x() < b.drawn.x(); });
-    findBlocks(placed);
-    std::vector<int> reach(placed.size(), 0); // the right-most column of each block
-    for (const Placed& p : placed)
-        reach[p.block] = std::max(reach[p.block], p.drawn.x());
-    for (std::size_t round = 0; round < placed.size(); ++round) {
-        bool moved = false;
-        for (const Placed& left : placed) {
-            for (const Placed& right : placed) {
-                if (right.drawn.x() <= left.drawn.x())
-                    continue;
-                const int shortfall = shortfallBetween(left.control, right.control);
-                if (shortfall <= 0)
-                    continue;
-                const int column = right.drawn.x();
-                for (const Placed& p : placed)
-                    if (p.drawn.x() >= column ||
-                        (p.block != left.block && reach[p.block] >= column))
-                        p.control->move(p.control->pos() + QPoint(shortfall + kRoomGap, 0));
-                moved = true;
-            }
-        }
-        if (!moved)
-            break;
-    }
-}
-} // namespace
-
 PageBase::PageBase(ConfigImage& image, ModeSettings& mode, QWidget* parent)
     : QWidget(parent)
     , m_image(image)
@@ -644,6 +489,14 @@ QLabel* PageBase::placeLabel(const QString& caption, int leftTwips, int topTwips
     return label;
 }
 
+namespace {
+
+bool hasFixedWidth(const QWidget* control) {
+    return control->minimumWidth() == control->maximumWidth();
+}
+
+} // namespace
+
 bool PageBase::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // A window polishes all its pages when it first shows, the hidden tabs too, so the window's
@@ -683,7 +536,7 @@ void PageBase::placeWithRoom() {
     if (!m_drawnMinimum)
         m_drawnMinimum = minimumSize();
     std::erase_if(m_drawn, [](const Drawn& d) { return d.control.isNull(); });
-    std::vector<Placed> placed;
+    std::vector<PlacedControl> placed;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow() || child->isHidden())
             continue;
@@ -697,7 +550,7 @@ void PageBase::placeWithRoom() {
     }
     // Each control at its drawn place, at the size showing it gives it, and at least as wide as
     // its text.
-    for (const Placed& p : placed) {
+    for (const PlacedControl& p : placed) {
         QWidget* control = p.control;
         control->move(p.drawn);
         if (!control->testAttribute(Qt::WA_Resized) &&
@@ -716,14 +569,14 @@ void PageBase::placeWithRoom() {
             control->resize(needed, control->height());
         }
     }
-    makeRoomAcross(placed);
+    moveColumnsForRoom(placed);
     // The page keeps its left margin on the right of whatever now stands furthest right.
     int margin = m_drawnMinimum->width();
     int rightmost = 0;
-    for (const Placed& p : placed) {
+    for (const PlacedControl& p : placed) {
         margin = std::min(margin, p.drawn.x());
         rightmost = std::max(
-            {rightmost, p.control->geometry().right() + 1, textPlaceIn(p.control).right() + 1});
+            {rightmost, p.control->geometry().right() + 1, claimedPlaceOf(p.control).right() + 1});
     }
     setMinimumSize(m_drawnMinimum->expandedTo(QSize(rightmost + margin, 0)));
 }

@@ -9,10 +9,17 @@
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+#include <optional>
 
 namespace qorzul {
 
 namespace {
+
+// Between a text given room and the control it no longer runs into.
+constexpr int kRoomGap = 4;
+// Controls this close stand together: a date's three fields, the four boxes of a code, a column
+// head over its field.
+constexpr int kTouching = 3;
 
 // Spaces at the end of a caption show nothing: a control may stand over them.
 int trailingSpaceWidth(const QFontMetrics& metrics, const QString& text) {
@@ -79,6 +86,136 @@ QRect textPlaceOf(const QWidget* control, QSize room) {
     if (!(alignment & Qt::AlignVertical_Mask))
         alignment |= Qt::AlignVCenter;
     return QStyle::alignedRect(control->layoutDirection(), alignment, room, control->geometry());
+}
+
+QRect claimedPlaceOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap())
+        return label->text().isEmpty() ? QRect() : label->geometry();
+    return textPlaceOf(control, textRoomOf(control));
+}
+
+int grownWidth(const QWidget* control, int needed) {
+    return std::max(needed, control->sizeHint().width());
+}
+
+namespace {
+
+// How far `right` must move right so that neither's text runs into the other; 0 when both fit.
+int shortfallBetween(const QWidget* left, const QWidget* right) {
+    const QRect leftText = claimedPlaceOf(left);
+    const QRect rightText = claimedPlaceOf(right);
+    int shortfall = 0;
+    if (leftText.intersects(right->geometry()))
+        shortfall = leftText.right() + 1 - right->x();
+    if (rightText.intersects(left->geometry()))
+        shortfall = std::max(shortfall, left->geometry().right() + 1 - rightText.left());
+    return shortfall;
+}
+
+bool inEachOthersWay(const QWidget* a, const QWidget* b) {
+    return shortfallBetween(a, b) > 0 || shortfallBetween(b, a) > 0;
+}
+
+// Whether a control ends where the page drew it: a field without text of its own, or a list
+// drawn wide enough for its widest item. A caption ends where its text does, in each language
+// somewhere else.
+bool endsAsDrawn(const PlacedControl& placed) {
+    const QSize room = textRoomOf(placed.control);
+    return room.isEmpty() || placed.fixedWidth >= room.width();
+}
+
+// How close two placed controls stand, when they stand together; nothing when they stand apart.
+std::optional<int> touchingGap(const PlacedControl& a, const PlacedControl& b) {
+    const QRect one = a.control->geometry();
+    const QRect other = b.control->geometry();
+    const bool oneRow = one.top() <= other.bottom() && other.top() <= one.bottom();
+    const int across = std::max(other.left() - one.right(), one.left() - other.right()) - 1;
+    const int down = std::max(other.top() - one.bottom(), one.top() - other.bottom()) - 1;
+    const PlacedControl& left = one.left() <= other.left() ? a : b;
+    if (oneRow && across <= kTouching && endsAsDrawn(left))
+        return across;
+    if (a.drawn.x() == b.drawn.x() && down <= kTouching)
+        return down;
+    return std::nullopt;
+}
+
+// The block each control belongs to (the index of one of its members): controls that touch are
+// joined, the closest first. A block never holds two controls where one's text runs into the
+// other: those two must be able to part.
+std::vector<std::size_t> findBlocks(const std::vector<PlacedControl>& placed) {
+    struct Touch {
+        std::size_t a;
+        std::size_t b;
+        int gap;
+    };
+    std::vector<Touch> touches;
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const std::optional<int> gap = touchingGap(placed[i], placed[j]);
+            if (gap && !inEachOthersWay(placed[i].control, placed[j].control))
+                touches.push_back({i, j, *gap});
+        }
+    std::stable_sort(touches.begin(), touches.end(),
+                     [](const Touch& x, const Touch& y) { return x.gap < y.gap; });
+
+    std::vector<std::size_t> block(placed.size());
+    std::vector<std::vector<std::size_t>> members(placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        block[i] = i;
+        members[i] = {i};
+    }
+    const auto canJoin = [&placed, &members](std::size_t a, std::size_t b) {
+        for (std::size_t i : members[a])
+            for (std::size_t j : members[b])
+                if (inEachOthersWay(placed[i].control, placed[j].control))
+                    return false;
+        return true;
+    };
+    for (const Touch& touch : touches) {
+        const std::size_t a = block[touch.a];
+        const std::size_t b = block[touch.b];
+        if (a == b || !canJoin(a, b))
+            continue;
+        for (std::size_t k : members[b])
+            block[k] = a;
+        members[a].insert(members[a].end(), members[b].begin(), members[b].end());
+        members[b].clear();
+    }
+    return block;
+}
+
+} // namespace
+
+void moveColumnsForRoom(std::vector<PlacedControl>& placed) {
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.drawn.x() < b.drawn.x(); });
+    const std::vector<std::size_t> block = findBlocks(placed);
+    std::vector<int> reach(placed.size(), 0); // each block's right-most column
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        reach[block[i]] = std::max(reach[block[i]], placed[i].drawn.x());
+    // A block moved whole may come up against another control: the walk repeats until every text
+    // has its room. Each move settles the text that asked for it, so a few walks do.
+    for (std::size_t walk = 0; walk < placed.size(); ++walk) {
+        bool moved = false;
+        for (std::size_t l = 0; l < placed.size(); ++l) {
+            for (std::size_t r = 0; r < placed.size(); ++r) {
+                if (placed[r].drawn.x() <= placed[l].drawn.x())
+                    continue;
+                const int shortfall = shortfallBetween(placed[l].control, placed[r].control);
+                if (shortfall <= 0)
+                    continue;
+                const int column = placed[r].drawn.x();
+                for (std::size_t i = 0; i < placed.size(); ++i)
+                    if (placed[i].drawn.x() >= column ||
+                        (block[i] != block[l] && reach[block[i]] >= column))
+                        placed[i].control->move(placed[i].control->pos() +
+                                                QPoint(shortfall + kRoomGap, 0));
+                moved = true;
+            }
+        }
+        if (!moved)
+            break;
+    }
 }
 
 } // namespace qorzul
