@@ -100,74 +100,100 @@ int grownWidth(const QWidget* control, int needed) {
 
 namespace {
 
-// How far `right` must move right so that neither's text runs into the other; 0 when both fit.
-int shortfallBetween(const QWidget* left, const QWidget* right) {
-    const QRect leftText = claimedPlaceOf(left);
-    const QRect rightText = claimedPlaceOf(right);
-    int shortfall = 0;
-    if (leftText.intersects(right->geometry()))
-        shortfall = leftText.right() + 1 - right->x();
-    if (rightText.intersects(left->geometry()))
-        shortfall = std::max(shortfall, left->geometry().right() + 1 - rightText.left());
-    return shortfall;
-}
+// The placed controls with the room each one's text takes, measured once: moving a control
+// changes where its room stands, not how large it is.
+class PlacedRooms {
+public:
+    explicit PlacedRooms(const std::vector<PlacedControl>& placed)
+        : m_placed(placed) {
+        for (const PlacedControl& p : placed)
+            m_rooms.push_back(textRoomOf(p.control));
+    }
 
-bool inEachOthersWay(const QWidget* a, const QWidget* b) {
-    return shortfallBetween(a, b) > 0 || shortfallBetween(b, a) > 0;
-}
+    // Where control `i` claims room now; see claimedPlaceOf.
+    QRect claimed(std::size_t i) const {
+        const QWidget* control = m_placed[i].control;
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap())
+            return label->text().isEmpty() ? QRect() : label->geometry();
+        return textPlaceOf(control, m_rooms[i]);
+    }
 
-// Whether a control ends where the page drew it: a field without text of its own, or a list
-// drawn wide enough for its widest item. A caption ends where its text does, in each language
-// somewhere else.
-bool endsAsDrawn(const PlacedControl& placed) {
-    const QSize room = textRoomOf(placed.control);
-    return room.isEmpty() || placed.fixedWidth >= room.width();
-}
+    // How far `right` must move right so that neither's text runs into the other; 0 when both
+    // fit.
+    int shortfall(std::size_t left, std::size_t right) const {
+        const QRect leftGeometry = m_placed[left].control->geometry();
+        const QRect rightGeometry = m_placed[right].control->geometry();
+        const QRect leftText = claimed(left);
+        const QRect rightText = claimed(right);
+        int shortfall = 0;
+        if (leftText.intersects(rightGeometry))
+            shortfall = leftText.right() + 1 - rightGeometry.left();
+        if (rightText.intersects(leftGeometry))
+            shortfall = std::max(shortfall, leftGeometry.right() + 1 - rightText.left());
+        return shortfall;
+    }
 
-// How close two placed controls stand, when they stand together; nothing when they stand apart.
-std::optional<int> touchingGap(const PlacedControl& a, const PlacedControl& b) {
-    const QRect one = a.control->geometry();
-    const QRect other = b.control->geometry();
-    const bool oneRow = one.top() <= other.bottom() && other.top() <= one.bottom();
-    const int across = std::max(other.left() - one.right(), one.left() - other.right()) - 1;
-    const int down = std::max(other.top() - one.bottom(), one.top() - other.bottom()) - 1;
-    const PlacedControl& left = one.left() <= other.left() ? a : b;
-    if (oneRow && across <= kTouching && endsAsDrawn(left))
-        return across;
-    if (a.drawn.x() == b.drawn.x() && down <= kTouching)
-        return down;
-    return std::nullopt;
-}
+    bool inEachOthersWay(std::size_t a, std::size_t b) const {
+        return shortfall(a, b) > 0 || shortfall(b, a) > 0;
+    }
+
+    // How close two controls stand, when they stand together: side by side on one row, the left
+    // one ending where the page drew it, or one over the other at one left; nothing when they
+    // stand apart.
+    std::optional<int> touchingGap(std::size_t a, std::size_t b) const {
+        const QRect one = m_placed[a].control->geometry();
+        const QRect other = m_placed[b].control->geometry();
+        const bool oneRow = one.top() <= other.bottom() && other.top() <= one.bottom();
+        const int across = std::max(other.left() - one.right(), one.left() - other.right()) - 1;
+        const int down = std::max(other.top() - one.bottom(), one.top() - other.bottom()) - 1;
+        if (oneRow && across <= kTouching && endsAsDrawn(one.left() <= other.left() ? a : b))
+            return across;
+        if (m_placed[a].drawn.x() == m_placed[b].drawn.x() && down <= kTouching)
+            return down;
+        return std::nullopt;
+    }
+
+private:
+    // Whether a control ends where the page drew it: a field without text of its own, or a list
+    // drawn wide enough for its widest item. A caption ends where its text does, in each
+    // language somewhere else.
+    bool endsAsDrawn(std::size_t i) const {
+        return m_rooms[i].isEmpty() || m_placed[i].fixedWidth >= m_rooms[i].width();
+    }
+
+    const std::vector<PlacedControl>& m_placed;
+    std::vector<QSize> m_rooms;
+};
 
 // The block each control belongs to (the index of one of its members): controls that touch are
 // joined, the closest first. A block never holds two controls where one's text runs into the
 // other: those two must be able to part.
-std::vector<std::size_t> findBlocks(const std::vector<PlacedControl>& placed) {
+std::vector<std::size_t> findBlocks(const PlacedRooms& rooms, std::size_t count) {
     struct Touch {
         std::size_t a;
         std::size_t b;
         int gap;
     };
     std::vector<Touch> touches;
-    for (std::size_t i = 0; i < placed.size(); ++i)
-        for (std::size_t j = i + 1; j < placed.size(); ++j) {
-            const std::optional<int> gap = touchingGap(placed[i], placed[j]);
-            if (gap && !inEachOthersWay(placed[i].control, placed[j].control))
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = i + 1; j < count; ++j) {
+            const std::optional<int> gap = rooms.touchingGap(i, j);
+            if (gap && !rooms.inEachOthersWay(i, j))
                 touches.push_back({i, j, *gap});
         }
     std::stable_sort(touches.begin(), touches.end(),
                      [](const Touch& x, const Touch& y) { return x.gap < y.gap; });
 
-    std::vector<std::size_t> block(placed.size());
-    std::vector<std::vector<std::size_t>> members(placed.size());
-    for (std::size_t i = 0; i < placed.size(); ++i) {
+    std::vector<std::size_t> block(count);
+    std::vector<std::vector<std::size_t>> members(count);
+    for (std::size_t i = 0; i < count; ++i) {
         block[i] = i;
         members[i] = {i};
     }
-    const auto canJoin = [&placed, &members](std::size_t a, std::size_t b) {
+    const auto canJoin = [&rooms, &members](std::size_t a, std::size_t b) {
         for (std::size_t i : members[a])
             for (std::size_t j : members[b])
-                if (inEachOthersWay(placed[i].control, placed[j].control))
+                if (rooms.inEachOthersWay(i, j))
                     return false;
         return true;
     };
@@ -189,7 +215,8 @@ std::vector<std::size_t> findBlocks(const std::vector<PlacedControl>& placed) {
 void moveColumnsForRoom(std::vector<PlacedControl>& placed) {
     std::stable_sort(placed.begin(), placed.end(),
                      [](const auto& a, const auto& b) { return a.drawn.x() < b.drawn.x(); });
-    const std::vector<std::size_t> block = findBlocks(placed);
+    const PlacedRooms rooms(placed);
+    const std::vector<std::size_t> block = findBlocks(rooms, placed.size());
     std::vector<int> reach(placed.size(), 0); // each block's right-most column
     for (std::size_t i = 0; i < placed.size(); ++i)
         reach[block[i]] = std::max(reach[block[i]], placed[i].drawn.x());
@@ -201,7 +228,7 @@ void moveColumnsForRoom(std::vector<PlacedControl>& placed) {
             for (std::size_t r = 0; r < placed.size(); ++r) {
                 if (placed[r].drawn.x() <= placed[l].drawn.x())
                     continue;
-                const int shortfall = shortfallBetween(placed[l].control, placed[r].control);
+                const int shortfall = rooms.shortfall(l, r);
                 if (shortfall <= 0)
                     continue;
                 const int column = placed[r].drawn.x();
