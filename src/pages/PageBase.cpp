@@ -575,8 +575,8 @@ void PageBase::placeWithRoom() {
     int rightmost = 0;
     for (const PlacedControl& p : placed) {
         margin = std::min(margin, p.drawn.x());
-        rightmost = std::max(
-            {rightmost, p.control->geometry().right() + 1, claimedPlaceOf(p.control).right() + 1});
+        rightmost = std::max({rightmost, p.control->geometry().right() + 1,
+                              claimedPlaceOf(p.control, textRoomOf(p.control)).right() + 1});
     }
     setMinimumSize(m_drawnMinimum->expandedTo(QSize(rightmost + margin, 0)));
 }

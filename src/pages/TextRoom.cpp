@@ -88,10 +88,10 @@ QRect textPlaceOf(const QWidget* control, QSize room) {
     return QStyle::alignedRect(control->layoutDirection(), alignment, room, control->geometry());
 }
 
-QRect claimedPlaceOf(const QWidget* control) {
+QRect claimedPlaceOf(const QWidget* control, QSize room) {
     if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap())
         return label->text().isEmpty() ? QRect() : label->geometry();
-    return textPlaceOf(control, textRoomOf(control));
+    return textPlaceOf(control, room);
 }
 
 int grownWidth(const QWidget* control, int needed) {
@@ -110,13 +110,7 @@ public:
             m_rooms.push_back(textRoomOf(p.control));
     }
 
-    // Where control `i` claims room now; see claimedPlaceOf.
-    QRect claimed(std::size_t i) const {
-        const QWidget* control = m_placed[i].control;
-        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->wordWrap())
-            return label->text().isEmpty() ? QRect() : label->geometry();
-        return textPlaceOf(control, m_rooms[i]);
-    }
+    QRect claimed(std::size_t i) const { return claimedPlaceOf(m_placed[i].control, m_rooms[i]); }
 
     // How far `right` must move right so that neither's text runs into the other; 0 when both
     // fit.

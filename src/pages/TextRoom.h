@@ -23,9 +23,10 @@ QRect textPlaceOf(const QWidget* control, QSize room);
 // list without items.
 QSize listRoomOf(const QComboBox* list);
 
-// Where a control a page places itself claims room for its text. A wrapping caption has its own
-// width to wrap in, which moving its neighbours does not change: it claims only its place.
-QRect claimedPlaceOf(const QWidget* control);
+// Where a control a page places itself claims `room` for its text: where the text stands. A
+// wrapping caption has its own width to wrap in, which moving its neighbours does not change: it
+// claims only its place.
+QRect claimedPlaceOf(const QWidget* control, QSize room);
 // The width a control drawn too narrow for its text grows to: its text's room, or what the
 // control itself asks for where that is more (a list measures its items' ink, which may reach a
 // pixel past their advance).
