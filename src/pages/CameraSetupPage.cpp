@@ -273,6 +273,7 @@ Bindings CameraSetupPage::timerBindings() {
 
 void CameraSetupPage::fillCameraList(bool nineCamera) {
     fillList(m_cmbCam, cameraItems(cameraCountOf(nineCamera)));
+    makeRoom(); // the list's new items
     if (m_zonesPage.clearZones)
         m_zonesPage.clearZones();
 }

@@ -162,6 +162,7 @@ QGridLayout* DisplayPage::buildFields() {
 void DisplayPage::layoutLists(bool nineCamera) {
     m_nineLayout = nineCamera;
     layoutCameraLists(m_cells, nineCamera);
+    makeRoom(); // the lists' new items
     // "16X" stays as it is on the sixteen-camera model.
     if (nineCamera)
         m_modeOptions[Sixteen]->setEnabled(false);

@@ -5,10 +5,12 @@
 #include "image/DayCode.h"
 #include "image/LayoutGrid.h"
 #include "pages/SpinTextPair.h"
+#include "pages/TextRoom.h"
 #include "text/qt/TranslatedText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -431,6 +433,7 @@ void PageBase::nameControl(QWidget* control, const QString& name) {
 }
 
 void PageBase::showEvent(QShowEvent* event) {
+    makeRoom();
     orderTabsByReading();
     QWidget::showEvent(event);
 }
@@ -470,13 +473,112 @@ void PageBase::orderTabsByReading() {
 }
 
 void PageBase::placeAt(QWidget* widget, int leftTwips, int topTwips) {
-    widget->move(twips(leftTwips), twips(topTwips));
+    const QPoint at(twips(leftTwips), twips(topTwips));
+    widget->move(at);
+    const auto drawn = std::find_if(m_drawn.begin(), m_drawn.end(),
+                                    [widget](const Drawn& d) { return d.control == widget; });
+    if (drawn == m_drawn.end())
+        m_drawn.push_back({widget, at, std::nullopt});
+    else
+        drawn->at = at;
 }
 
 QLabel* PageBase::placeLabel(const QString& caption, int leftTwips, int topTwips) {
     QLabel* label = makeLabel(caption);
     placeAt(label, leftTwips, topTwips);
     return label;
+}
+
+namespace {
+
+bool hasFixedWidth(const QWidget* control) {
+    return control->minimumWidth() == control->maximumWidth();
+}
+
+} // namespace
+
+bool PageBase::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // A window polishes all its pages when it first shows, the hidden tabs too, so the window's
+    // minimum size holds every page's room before it opens.
+    if (event->type() == QEvent::Polish)
+        makeRoom();
+    return handled;
+}
+
+void PageBase::makeRoom() {
+    // Texts are measured in the faces the style gives the controls, once the page has a style.
+    if (!testAttribute(Qt::WA_WState_Polished))
+        return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->ensurePolished();
+    growLists();
+    if (!layout())
+        placeWithRoom();
+}
+
+void PageBase::growLists() {
+    for (QComboBox* list : findChildren<QComboBox*>()) {
+        // A list the page places itself grows with the page's other controls.
+        if (!list->parentWidget()->layout())
+            continue;
+        const int needed = listRoomOf(list).width();
+        if (hasFixedWidth(list)) {
+            if (needed > list->minimumWidth())
+                list->setFixedWidth(grownWidth(list, needed));
+        } else if (needed > list->sizeHint().width() && needed > list->minimumWidth()) {
+            list->setMinimumWidth(needed);
+        }
+    }
+}
+
+void PageBase::placeWithRoom() {
+    if (!m_drawnMinimum)
+        m_drawnMinimum = minimumSize();
+    std::erase_if(m_drawn, [](const Drawn& d) { return d.control.isNull(); });
+    std::vector<PlacedControl> placed;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() || child->isHidden())
+            continue;
+        auto drawn = std::find_if(m_drawn.begin(), m_drawn.end(),
+                                  [child](const Drawn& d) { return d.control == child; });
+        if (drawn == m_drawn.end())
+            drawn = m_drawn.insert(m_drawn.end(), Drawn{child, child->pos(), std::nullopt});
+        if (!drawn->fixedWidth)
+            drawn->fixedWidth = hasFixedWidth(child) ? child->width() : 0;
+        placed.push_back({.control = child, .drawn = drawn->at, .fixedWidth = *drawn->fixedWidth});
+    }
+    // Each control at its drawn place, at the size showing it gives it, and at least as wide as
+    // its text.
+    for (const PlacedControl& p : placed) {
+        QWidget* control = p.control;
+        control->move(p.drawn);
+        if (!control->testAttribute(Qt::WA_Resized) &&
+            !control->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            // Showing the page sizes a control it never sized to its size hint; the same here,
+            // and showing it does it again.
+            control->adjustSize();
+            control->setAttribute(Qt::WA_Resized, false);
+        }
+        const int needed = textRoomOf(control).width();
+        if (p.fixedWidth > 0) {
+            const int width = needed > p.fixedWidth ? grownWidth(control, needed) : p.fixedWidth;
+            if (width != control->width())
+                control->setFixedWidth(width);
+        } else if (needed > control->width()) {
+            control->resize(needed, control->height());
+        }
+    }
+    moveColumnsForRoom(placed);
+    // The page keeps its left margin on the right of whatever now stands furthest right.
+    int margin = m_drawnMinimum->width();
+    int rightmost = 0;
+    for (const PlacedControl& p : placed) {
+        margin = std::min(margin, p.drawn.x());
+        rightmost = std::max({rightmost, p.control->geometry().right() + 1,
+                              claimedPlaceOf(p.control, textRoomOf(p.control)).right() + 1});
+    }
+    setMinimumSize(m_drawnMinimum->expandedTo(QSize(rightmost + margin, 0)));
 }
 
 } // namespace qorzul

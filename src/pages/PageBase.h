@@ -4,6 +4,7 @@
 #include "image/ModeSettings.h"
 #include "pages/PageBinding.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -159,9 +160,22 @@ protected:
     QLabel* makeLabel(const QString& caption, QWidget* parent);
     QLabel* makeLabel(const QString& caption) { return makeLabel(caption, this); }
 
-    // Absolute placement for pages laid out in twips.
-    static void placeAt(QWidget* widget, int leftTwips, int topTwips);
+    // Absolute placement for pages laid out in twips. The place given is the control's when every
+    // text fits as the page was drawn; makeRoom moves it right where a text in the program's
+    // language needs more room.
+    void placeAt(QWidget* widget, int leftTwips, int topTwips);
     QLabel* placeLabel(const QString& caption, int leftTwips, int topTwips);
+
+    // Gives every caption and list item of the page the room its text needs, in whatever language
+    // the page shows: a list grows to its widest item; on a page that places its controls itself,
+    // a control whose text runs into a control to its right, or is run into by one to its left,
+    // pushes that control's column rightwards across the whole page, so that columns stay columns
+    // (controls that touch, as a date's fields do, move together); the page's minimum size grows
+    // with them. Where every text fits as drawn nothing moves. Runs when the page is polished and
+    // each time it is shown; a page that changes a caption or a place while shown runs it again.
+    void makeRoom();
+
+    bool event(QEvent* event) override;
 
 private:
     // Byte `part` of a setting where the page shows its region, and its store through the
@@ -177,9 +191,26 @@ private:
     void storeTitle(const Field& field);
     void connectField(const Field& field, const std::function<void()>& changed);
 
+    // Lists that are narrower than their widest item grow; a list a layout places gets the
+    // minimum width instead.
+    void growLists();
+    // The places of a page without a layout, as makeRoom finds them.
+    void placeWithRoom();
+
     ConfigImage& m_image;
     ModeSettings& m_mode;
     bool m_showing = false;
+    // Where each control of a page without a layout stands when every text fits, in pixels, and
+    // the width the page fixed for it (0 where it fixed none), as makeRoom first finds it; a
+    // control placed without placeAt is taken where it stood when first seen.
+    struct Drawn {
+        QPointer<QWidget> control;
+        QPoint at;
+        std::optional<int> fixedWidth;
+    };
+    std::vector<Drawn> m_drawn;
+    // The page's own minimum size, before any text asked for more.
+    std::optional<QSize> m_drawnMinimum;
     std::vector<const CatalogEntry*> m_boundSettings;
 };
 

@@ -48,6 +48,7 @@ SequencePage::SequencePage(ConfigImage& image, ModeSettings& mode, QWidget* pare
 void SequencePage::applyModelLayout(bool nineCamera) {
     m_nineLayout = nineCamera;
     layoutCameraLists(m_steps, nineCamera);
+    makeRoom(); // the lists' new items
 }
 
 void SequencePage::showImage() {

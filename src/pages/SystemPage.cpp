@@ -403,13 +403,15 @@ void SystemPage::placeDateFields(bool europe) {
                           : tr("MM:DD:YY", "the order of the date fields below: month, day, year"));
     placeAt(europe ? m_day : m_month, 1080, 3120);
     placeAt(europe ? m_month : m_day, 1560, 3120);
-    // Tab follows the fields to their new places.
+    // The fields keep the room their caption was given; Tab follows them to their new places.
+    makeRoom();
     if (isVisible())
         orderTabsByReading();
 }
 
 void SystemPage::applyModelLayout(bool nineCamera) {
     m_model->setText(text(texts::modelName(nineCamera)));
+    makeRoom();
 }
 
 void SystemPage::resetUnitId() {
