@@ -63,7 +63,8 @@ QString wordOf(const std::string& value, std::span<const std::string_view> items
     for (std::string_view item : items)
         if (value == item)
             return text(item);
-    const std::string tail = " " + std::string(remark);
+    std::string tail(1, ' ');
+    tail.append(remark);
     if (value.size() > tail.size() && value.ends_with(tail))
         return QStringLiteral("%1 %2").arg(
             QString::fromStdString(value.substr(0, value.size() - tail.size())), text(remark));
