@@ -58,10 +58,7 @@ std::string PortEnvironment::Finding::kindName() const {
 }
 
 PortEnvironment::Finding PortEnvironment::Finding::of(Kind kind, Message text, Message remedy) {
-    Finding finding{kind, text.english(), remedy.english()};
-    finding.textMessage = std::move(text);
-    finding.remedyMessage = std::move(remedy);
-    return finding;
+    return {kind, std::move(text), std::move(remedy)};
 }
 
 PortEnvironment::User PortEnvironment::User::current() {

@@ -25,13 +25,9 @@ public:
             LatencyTimer, // a USB adapter that holds what it receives for longer than 16 ms
         };
         Kind kind = Kind::DeviceHeld;
-        std::string text;   // what was found, in plain words
-        std::string remedy; // one line: what to do about it
-        // The same two for the program to show in its language.
-        Message textMessage{};
-        Message remedyMessage{};
+        Message text;   // what was found, in plain words
+        Message remedy; // one line: what to do about it
 
-        // A finding of the two messages, with text and remedy their English.
         static Finding of(Kind kind, Message text, Message remedy);
 
         // The kind as a script reads it: "device-held", "modemmanager", ...

@@ -177,8 +177,8 @@ void LineTestReport::addPortFailure(const Message& message) {
 void LineTestReport::addEnvironment(const std::vector<PortEnvironment::Finding>& found) {
     for (const PortEnvironment::Finding& finding : found)
         m_computer.push_back({finding.kindName(),
-                              Message::joined({Message(finding.text), std::string(".")}, ""),
-                              {Message(finding.remedy)},
+                              Message::joined({finding.text, std::string(".")}, ""),
+                              {finding.remedy},
                               {}});
 }
 

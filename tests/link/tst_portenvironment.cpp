@@ -187,9 +187,10 @@ private slots:
         const auto found = PortEnvironment(system.root()).check(device.toStdString(), user);
         QCOMPARE(kindsOf(found), kinds);
         if (!found.empty()) {
-            QVERIFY2(QString::fromStdString(found[0].text).contains(said), found[0].text.c_str());
-            QVERIFY2(QString::fromStdString(found[0].remedy).contains(remedy),
-                     found[0].remedy.c_str());
+            const std::string text = found[0].text.english();
+            const std::string remedyText = found[0].remedy.english();
+            QVERIFY2(QString::fromStdString(text).contains(said), text.c_str());
+            QVERIFY2(QString::fromStdString(remedyText).contains(remedy), remedyText.c_str());
         }
     }
 
